@@ -1,0 +1,18 @@
+#include "core/app.h"
+
+QString App::versionText()
+{
+    return QStringLiteral("%1.%2").arg(majorVersion).arg(minorVersion);
+}
+
+void App::initFields()
+{
+    theFiles.clear();
+    if (batchListView) {
+        batchListView->removeAllRows();
+        batchListView->setColumnWidths(QStringLiteral("100%"));
+        batchListView->addRow(ltDragFiles());
+        batchListView->setStatusText(QString());
+    }
+    cleanList = false;
+}

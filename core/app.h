@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/messagecatalogue.h"
+
+#include <QString>
+#include <QStringList>
+
+// What resetting the batch list needs from the main window.
+class BatchListView
+{
+public:
+    virtual ~BatchListView() = default;
+    virtual void removeAllRows() = 0;
+    virtual void setColumnWidths(const QString &widths) = 0;
+    virtual void addRow(const QString &text) = 0;
+    virtual void setStatusText(const QString &text) = 0;
+};
+
+// The state shared by every part of the program; exactly one instance lives as long as the
+// process. The keyed texts are reachable as App::ltAbout() and so on.
+class App : public MessageCatalogue
+{
+public:
+    static constexpr int majorVersion = REELBATCHER_VERSION_MAJOR;
+    static constexpr int minorVersion = REELBATCHER_VERSION_MINOR;
+    static constexpr int patchLevel = REELBATCHER_VERSION_PATCH;
+    // The short version text that the preferences file and the update check compare.
+    static QString versionText();
+
+    QStringList theFiles;
+    QStringList thePresets;
+    QString thePreset;
+    QStringList theExtensions;
+    QString theExtension;
+    QString theToolPath;
+    bool isProcessing = false;
+    bool cleanList = false;
+    int msgOK = 0;
+    int hasDonated = 0;
+    QString osversionText;
+
+    // The main window's list, once the window stands.
+    void setBatchListView(BatchListView *view) { batchListView = view; }
+
+    // Empties the batch list and shows the drop hint.
+    void initFields();
+
+private:
+    BatchListView *batchListView = nullptr;
+};

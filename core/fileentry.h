@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// One element of the batch list: three fields joined by "~~~". After a run took the file up,
+// the element is a status text (an in-progress or done mark) with two empty fields.
+struct FileEntry
+{
+    QString sourceShellPath;
+    QString sourceShellFolder;
+    QString displayPath;
+
+    static const QString separator;
+
+    static FileEntry parse(const QString &entry);
+    QString toText() const;
+    // What the list shows for this entry: the plain path, or the status text of a mark.
+    QString shownText() const;
+};
+
+// "--> Processing...: <path>", written when a run takes the file up.
+QString inProgressMark(const QString &displayPath);
+// "Ready : <path>", written when the file was converted.
+QString doneMark(const QString &displayPath);
+// Whether a run passes over an entry whose first field is this text.
+bool carriesMark(const QString &firstField);

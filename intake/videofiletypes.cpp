@@ -1,0 +1,95 @@
+#include "intake/videofiletypes.h"
+
+#include <QStringList>
+
+namespace {
+
+VideoType makeType(const char *name, const char *extensions, const char *macType,
+                   const char *macCreator, const char *uti = "")
+{
+    VideoType type;
+    type.Name = QString::fromLatin1(name);
+    type.Extensions = QString::fromLatin1(extensions);
+    type.MacType = QString::fromLatin1(macType);
+    type.MacCreator = QString::fromLatin1(macCreator);
+    type.Imported = true;
+    type.ConformsTo = QStringLiteral(", public.data");
+    type.UTI = QString::fromLatin1(uti);
+    return type;
+}
+
+} // namespace
+
+FileTypes1::FileTypes1()
+{
+    const char *asfExtensions = ".wmv;.wma;.wm;.asf;.ass;.wvx;.wmx;.wax;.asx";
+    const char *mpegExtensions = ".mpeg;.mpg;.m1s;.m1v;.m1a;.m75;.m15;.mp2;.mpm;.mpv;.mpa";
+    types = {
+        makeType("video/3gpp", ".3gp;.3gpp", "3gpp", "TVOD"),
+        makeType("video/3gpp2", ".3g2;.3gp2", "3gp2", "TVOD"),
+        makeType("video/avi", ".avi;.vfw;.avi", "VfW ", "TVOD"),
+        makeType("video/flc", ".flc;.fli;.cel", "FLI ", "TVOD"),
+        makeType("video/mp4", ".mp4", "mpg4", "TVOD"),
+        makeType("video/mpeg", ".mpe;.mpeg;.mpg;.m1s;.m1v;.m1a;.m75;.m15;.mp2;.mpm;.mpv;.mpa",
+                 "MPEG", "TVOD", "public.mpeg"),
+        makeType("video/msvideo", ".avi;.vfw", "VfW ", "TVOD"),
+        makeType("video/quicktime", ".moov;.mov;.qt;.mqv", "MooV", "TVOD",
+                 "com.apple.quicktime-movie"),
+        makeType("video/sd-video", ".sdv", "sdv ", "TVOD"),
+        makeType("video/x-dv", ".dv;.dif", "dvc!", "TVOD"),
+        makeType("video/x-m4v", ".m4v", "M4V ", "hook"),
+        makeType("video/x-mpeg", mpegExtensions, "MPEG", "TVOD", "public.mpeg"),
+        makeType("video/x-ms-asf", asfExtensions, "ASF_", "TVOD"),
+        makeType("video/x-ms-asx", asfExtensions, "ASF_", "TVOD"),
+        makeType("video/x-ms-wm", asfExtensions, "ASF_", "TVOD"),
+        makeType("video/x-ms-wmv", asfExtensions, "ASF_", "TVOD"),
+        makeType("video/x-ms-wmx", asfExtensions, "ASF_", "TVOD"),
+        makeType("video/x-ms-wvx", asfExtensions, "ASF_", "TVOD"),
+        makeType("video/x-msvideo", ".vfw;.avi", "VfW ", "TVOD"),
+        makeType("video/Flash", ".flv;.swfl;.swf2", "", ""),
+        makeType("video/dvd", ".vob", "", ""),
+    };
+    for (const VideoType &type : std::as_const(types)) {
+        for (const QString &extension : type.Extensions.split(u';')) {
+            const QString key = extension.toLower();
+            if (!nameByExtension.contains(key)) {
+                nameByExtension.insert(key, type.Name);
+                extensionsInOrder += extension;
+            }
+        }
+    }
+}
+
+QString FileTypes1::All()
+{
+    return QStringLiteral(
+        "video/3gpp;video/3gpp2;video/avi;video/flc;video/mp4;video/mpeg;video/msvideo;"
+        "video/quicktime;video/sd-video;video/x-dv;video/x-m4v;video/x-mpeg;video/x-ms-asf;"
+        "video/x-ms-asx;video/x-ms-wm;video/x-ms-wmv;video/x-ms-wmx;video/x-ms-wvx;"
+        "video/x-msvideo;video/Flash;video/dvd");
+}
+
+QStringList FileTypes1::allExtensions() const
+{
+    return extensionsInOrder;
+}
+
+QString FileTypes1::typeNameOf(const QString &plainPath) const
+{
+    const QString fileName = plainPath.section(u'/', -1);
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0)
+        return QString();
+    return nameByExtension.value(fileName.mid(dot).toLower());
+}
+
+bool FileTypes1::isVideoFile(const QString &plainPath) const
+{
+    const QString all = All();
+    const QString typeName = typeNameOf(plainPath);
+    // An empty text is found nowhere: a file that no type lists falls through to its suffix.
+    if (!typeName.isEmpty() && all.contains(typeName, Qt::CaseInsensitive))
+        return true;
+    const QString suffix = plainPath.section(u'.', -1);
+    return !suffix.isEmpty() && all.contains(suffix, Qt::CaseInsensitive);
+}

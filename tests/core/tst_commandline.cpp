@@ -1,0 +1,146 @@
+#include "core/commandline.h"
+
+#include <QTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExampleSaveInSourceFolder();
+    void workedExampleChosenFolderWithoutCrop();
+    void workedExampleSameFileIsRefused();
+    void outputPath_data();
+    void outputPath();
+    void sameFile_data();
+    void sameFile();
+    void presetName_data();
+    void presetName();
+    void outputFolderFromOutsideIsQuotedAgain();
+};
+
+namespace {
+const QString flatpakPrefix = QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI");
+const QString preset = QStringLiteral("Alpha 1080p");
+} // namespace
+
+void TestCommandLine::workedExampleSaveInSourceFolder()
+{
+    const QString source = QStringLiteral("/home/ann/Videos/My\\ Trip.avi");
+    const QString folder = QStringLiteral("/home/ann/Videos/");
+    const QString output = buildOutputPath(folder, source, folder, QStringLiteral(".mkv"));
+    QCOMPARE(output, QStringLiteral("/home/ann/Videos/My\\ Trip.mkv"));
+    QVERIFY(!isSameFile(source, output));
+    QCOMPARE(buildCommand(flatpakPrefix, preset, true, source, output),
+             QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
+                            "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --no-comb-detect "
+                            "--no-deinterlace --no-decomb  -i /home/ann/Videos/My\\ Trip.avi -o "
+                            "/home/ann/Videos/My\\ Trip.mkv"));
+}
+
+void TestCommandLine::workedExampleChosenFolderWithoutCrop()
+{
+    const QString source = QStringLiteral("/home/ann/Videos/G.A.G.avi");
+    const QString output = buildOutputPath(QStringLiteral("/media/out/"), source,
+                                           QStringLiteral("/home/ann/Videos/"),
+                                           QStringLiteral(".m4v"));
+    QCOMPARE(output, QStringLiteral("/media/out/G.A.G.m4v"));
+    QCOMPARE(buildCommand(flatpakPrefix, preset, false, source, output),
+             QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
+                            "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --crop 0:0:0:0  "
+                            "--no-comb-detect --no-deinterlace --no-decomb  -i "
+                            "/home/ann/Videos/G.A.G.avi -o /media/out/G.A.G.m4v"));
+}
+
+void TestCommandLine::workedExampleSameFileIsRefused()
+{
+    const QString source = QStringLiteral("/home/ann/Videos/clip.MKV");
+    const QString folder = QStringLiteral("/home/ann/Videos/");
+    const QString output = buildOutputPath(folder, source, folder, QStringLiteral(".mkv"));
+    QCOMPARE(output, QStringLiteral("/home/ann/Videos/clip.mkv"));
+    QVERIFY(isSameFile(source, output));
+}
+
+void TestCommandLine::outputPath_data()
+{
+    QTest::addColumn<QString>("outputFolder");
+    QTest::addColumn<QString>("sourceShellPath");
+    QTest::addColumn<QString>("sourceShellFolder");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("several dots keep all but the last")
+        << "/out/" << "/in/G.A.G.avi" << "/in/" << ".m4v" << "/out/G.A.G.m4v";
+    QTest::newRow("leading dot is kept") << "/out/" << "/in/.hidden.avi" << "/in/" << ".mkv"
+                                         << "/out/.hidden.mkv";
+    QTest::newRow("no dot keeps the whole name")
+        << "/out/" << "/in/README" << "/in/" << ".mp4" << "/out/README.mp4";
+    QTest::newRow("quoted name stays quoted") << "/out/" << "/in/My\\ Trip\\ \\(1\\).avi"
+                                              << "/in/" << ".webm" << "/out/My\\ Trip\\ \\(1\\).webm";
+    QTest::newRow("root folder") << "/" << "/clip.avi" << "/" << ".mkv" << "/clip.mkv";
+    QTest::newRow("only dots") << "/out/" << "/in/..." << "/in/" << ".mkv" << "/out/...mkv";
+}
+
+void TestCommandLine::outputPath()
+{
+    QFETCH(QString, outputFolder);
+    QFETCH(QString, sourceShellPath);
+    QFETCH(QString, sourceShellFolder);
+    QFETCH(QString, extension);
+    QFETCH(QString, expected);
+    QCOMPARE(buildOutputPath(outputFolder, sourceShellPath, sourceShellFolder, extension), expected);
+}
+
+void TestCommandLine::sameFile_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("identical") << "/a/clip.mkv" << "/a/clip.mkv" << true;
+    QTest::newRow("other letter case") << "/a/clip.MKV" << "/a/clip.mkv" << true;
+    QTest::newRow("other folder") << "/a/clip.mkv" << "/b/clip.mkv" << false;
+    QTest::newRow("other extension") << "/a/clip.avi" << "/a/clip.mkv" << false;
+}
+
+void TestCommandLine::sameFile()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, output);
+    QFETCH(bool, same);
+    QCOMPARE(isSameFile(source, output), same);
+}
+
+void TestCommandLine::presetName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("quoted");
+
+    QTest::newRow("plain with blanks") << "Fast 1080p30" << "\"Fast 1080p30\"";
+    QTest::newRow("dollar") << "a$HOME" << "\"a\\$HOME\"";
+    QTest::newRow("backquote") << "a`id`" << "\"a\\`id\\`\"";
+    QTest::newRow("backslash") << "a\\b" << "\"a\\\\b\"";
+    QTest::newRow("double quote") << "say \"hi\"" << "\"say \\\"hi\\\"\"";
+    QTest::newRow("single quote unchanged") << "it's" << "\"it's\"";
+}
+
+void TestCommandLine::presetName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, quoted);
+    QCOMPARE(quotedPresetName(name), quoted);
+}
+
+void TestCommandLine::outputFolderFromOutsideIsQuotedAgain()
+{
+    // A hand-edited preferences file may hold the folder unquoted.
+    const QString output = buildOutputPath(QStringLiteral("/home/ann/My Movies/"),
+                                           QStringLiteral("/in/a.avi"), QStringLiteral("/in/"),
+                                           QStringLiteral(".mkv"));
+    const QString command = buildCommand(QStringLiteral("HandBrakeCLI"), preset, true,
+                                         QStringLiteral("/in/a.avi"), output);
+    QVERIFY(command.endsWith(QStringLiteral(" -o /home/ann/My\\ Movies/a.mkv")));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
