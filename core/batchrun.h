@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/commandrunner.h"
+#include "core/fileentry.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <sys/types.h>
+
+class App;
+class BatchRunView;
+
+// The decisions of a batch run, free of processes and windows.
+namespace BatchRunRules {
+
+// The operating-system version text's last 8 characters, trimmed, of them the first 5.
+QString versionTag(const QString &osVersionText);
+// Whether a failure is reported with the Full Disk Access advice: only on macOS (as
+// QSysInfo::productType() names it), for an exit status above 0 and a tag at or above "10.14".
+bool advisesFullDiskAccess(const QString &productType, const QString &versionTag, int exitStatus);
+
+// The error report's lines; each line ends with a carriage return.
+QString noFolderReport();
+QString sameFileReport(const QString &displayPath);
+QString failureReport(int exitStatus, const QString &output, bool fullDiskAccessAdvice);
+QString outputCollisionReport(const QString &displayPath, const QString &outputPath);
+
+// What an exit status 0 left behind at the output path.
+enum class OutputCheck
+{
+    Written,
+    Missing,
+    Empty
+};
+OutputCheck checkOutputFile(const QString &plainPath);
+QString missingOutputReport(const QString &displayPath, OutputCheck check, const QString &output);
+
+// A file as the file system knows it, whatever spelling of its path led there.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+std::optional<FileIdentity> fileIdentity(const QString &plainPath);
+// Whether two plain paths reach one existing file (links, "..", hard links).
+bool namesSameFile(const QString &plainPathA, const QString &plainPathB);
+
+// The count of entries still to come after a successful entry `index`: empty when none.
+QString remainingCountText(qsizetype lastIndex, qsizetype index);
+// "Conversion has finished. N movies converted."
+QString finishedText(qsizetype entryCount);
+
+} // namespace BatchRunRules
+
+// Converts the entries of theFiles one after the other, each by one HandBrakeCLI command run
+// through the shell, marks each row with its outcome and collects every failure into one report.
+// The event loop keeps running throughout; isProcessing stays true for the whole run.
+class BatchRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Rows that stay visible above the current one once the list scrolls.
+    static constexpr int visibleRows = 15;
+
+    // The view must outlive the run.
+    BatchRun(App &app, BatchRunView &view, QObject *parent = nullptr);
+
+    // The count text worked out after the last successful file (empty before and at the end).
+    QString remainingCount() const { return remainingCountLine; }
+    // The running command's output arrives through this runner's outputArrived().
+    const CommandRunner &commandRunner() const { return runner; }
+
+public slots:
+    // Starts a run; ignored while one is under way.
+    void processBatch();
+    // Ends the run at once, whatever it is doing: ends the running command's process group and
+    // removes the output file that this command created. finished() follows when nothing of
+    // the command runs any more. Does nothing when no run is under way.
+    void abort();
+
+signals:
+    void finished();
+    void remainingCountChanged(const QString &text);
+
+private:
+    enum class Phase
+    {
+        Idle,
+        BetweenFiles,
+        Converting,
+        Aborting
+    };
+
+    void takeUpNextEntry();
+    void convertCurrentEntry();
+    void onCommandFinished(int exitStatus);
+    void goOnWithNextEntry();
+    void letEventsThrough(void (BatchRun::*step)());
+    void removePartialOutput() const;
+    void finishRun();
+    void endRun();
+
+    App &app;
+    BatchRunView &view;
+    CommandRunner runner;
+    Phase phase = Phase::Idle;
+    // Tells continuations queued by an earlier or aborted run that they are stale.
+    quint64 runGeneration = 0;
+
+    QString report;
+    QString currentOutputFolder;
+    bool anyEntry = false;
+    qsizetype index = 0;
+    FileEntry currentEntry;
+    QString currentOutputPlain;
+    bool outputExistedBefore = false;
+    QList<BatchRunRules::FileIdentity> convertedOutputs;
+    QString remainingCountLine;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringDecoder>
+#include <QTimer>
+
+// Runs one command line through /bin/sh -c as a child process without blocking the event loop.
+// The child leads a process group of its own, so stop() reaches whatever the shell started.
+class CommandRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Exit status reported when /bin/sh could not be started at all.
+    static constexpr int failedToStartStatus = -1;
+
+    explicit CommandRunner(QObject *parent = nullptr);
+    ~CommandRunner() override;
+
+    // Starts the command; finished() follows exactly once. Ignored while a command runs.
+    void start(const QString &commandLine);
+    bool isRunning() const;
+    // Standard output and standard error of the current or last command, in write order.
+    QString output() const { return collectedOutput; }
+
+    // Ends the whole process group: SIGTERM now, SIGKILL after the grace period. Returns at
+    // once; finished() follows when the shell has ended and its group is gone.
+    void stop();
+
+    static constexpr int gracePeriodMs = 2000;
+
+signals:
+    void outputArrived(const QString &text);
+    // The shell's exit status, or minus the number of the signal that ended it.
+    void finished(int exitStatus);
+
+private:
+    void readOutput();
+    void onProcessFinished(int exitCode, QProcess::ExitStatus status);
+    void onErrorOccurred(QProcess::ProcessError error);
+    void signalGroup(int signalNumber) const;
+    bool groupIsGone() const;
+    void waitForGroupThenFinish();
+
+    QProcess process;
+    QStringDecoder decoder{QStringDecoder::Utf8};
+    QString collectedOutput;
+    qint64 groupId = 0;
+    bool stopping = false;
+    bool running = false;
+    int pendingStatus = 0;
+    QTimer killTimer;
+    QTimer groupPollTimer;
+    int groupPolls = 0;
+};

@@ -1,0 +1,103 @@
+// Stands where HandBrakeCLI would be. Its behaviour is chosen by the preset name, which the
+// program passes after --preset:
+//   "write"        writes its arguments, one a line, into the -o file and exits 0; a source
+//                  whose name holds "fail" is refused with status 1 instead
+//   "empty"        creates an empty -o file and exits 0
+//   "nothing"      writes no file and exits 0
+//   "chatter:N"    prints to standard output and standard error in turn, then exits N
+//   "partial:N"    writes part of the -o file, then exits N
+//   "killgroup"    ends its own process group (the shell too) with SIGKILL
+//   "hang"         writes part of the -o file, starts a grandchild that ignores SIGTERM, prints
+//                  "pids <own> <grandchild>" and waits until it is killed
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string argumentAfter(int argc, char *argv[], const char *option)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return argv[i + 1];
+    return {};
+}
+
+void writeFile(const std::string &path, const std::string &content)
+{
+    if (FILE *file = std::fopen(path.c_str(), "w")) {
+        std::fputs(content.c_str(), file);
+        std::fclose(file);
+    }
+}
+
+int statusAfterColon(const std::string &mode)
+{
+    const auto colon = mode.find(':');
+    return colon == std::string::npos ? 0 : std::atoi(mode.c_str() + colon + 1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const std::string mode = argumentAfter(argc, argv, "--preset");
+    const std::string output = argumentAfter(argc, argv, "-o");
+
+    if (mode == "write") {
+        if (argumentAfter(argc, argv, "-i").find("fail") != std::string::npos) {
+            std::fputs("cannot read the source\n", stderr);
+            return 1;
+        }
+        std::string arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments += std::string(argv[i]) + "\n";
+        writeFile(output, arguments);
+        return 0;
+    }
+    if (mode == "empty") {
+        writeFile(output, "");
+        return 0;
+    }
+    if (mode == "nothing")
+        return 0;
+    if (mode.rfind("chatter:", 0) == 0) {
+        for (int line = 1; line <= 3; ++line) {
+            std::fprintf(stdout, "out %d\n", line);
+            std::fflush(stdout);
+            std::fprintf(stderr, "err %d\n", line);
+            std::fflush(stderr);
+        }
+        return statusAfterColon(mode);
+    }
+    if (mode.rfind("partial:", 0) == 0) {
+        writeFile(output, "half a movie");
+        std::fputs("Encode failed halfway\n", stderr);
+        return statusAfterColon(mode);
+    }
+    if (mode == "killgroup") {
+        std::puts("ending the group");
+        std::fflush(stdout);
+        ::kill(0, SIGKILL);
+        return 0;
+    }
+    if (mode == "hang") {
+        writeFile(output, "half a movie");
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
+            // Outlives a polite request, so only the group's SIGKILL ends it.
+            std::signal(SIGTERM, SIG_IGN);
+            for (;;)
+                ::pause();
+        }
+        std::printf("pids %d %d\n", static_cast<int>(::getpid()), static_cast<int>(grandchild));
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    std::fprintf(stderr, "unknown mode '%s'\n", mode.c_str());
+    return 2;
+}
