@@ -86,7 +86,11 @@ bool writeWhole(const QString &filePath, const QString &text)
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(text.toUtf8());
+    // A short write (a full disk) sets no error that commit() sees, so it is checked here;
+    // leaving without commit() discards the new file and keeps the old one.
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return false;
     return file.commit();
 }
 
