@@ -44,16 +44,17 @@ void HandBrakeLocator::locateHandBrakeCLI()
 
 void HandBrakeLocator::searchFinished(const QString &searchOutput)
 {
-    const auto nativeSearch = [] {
-        return QStandardPaths::findExecutable(
-            QString::fromLatin1(HandBrakeSearch::nativeProgramName));
-    };
     if (searchFindsTool(searchOutput)) {
-        emit located(decideToolLocation(searchOutput, {}, {}));
+        const auto notAsked = [] { return QString(); };
+        emit located(decideToolLocation(searchOutput, notAsked, notAsked));
         return;
     }
     runShellCommand(QString::fromLatin1(HandBrakeSearch::flatpakListCommand),
-                    [this, searchOutput, nativeSearch](const QString &listOutput) {
+                    [this, searchOutput](const QString &listOutput) {
+                        const auto nativeSearch = [] {
+                            return QStandardPaths::findExecutable(
+                                QString::fromLatin1(HandBrakeSearch::nativeProgramName));
+                        };
                         emit located(decideToolLocation(
                             searchOutput, [&listOutput] { return listOutput; }, nativeSearch));
                     });
