@@ -1,5 +1,59 @@
 #include "startup/presetcatalogue.h"
 
+#include "core/app.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+bool beginsWithBlanks(const QString &line, qsizetype count)
+{
+    if (line.size() < count)
+        return false;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (line.at(i) != u' ')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList presetsFromText(const QString &fileText)
+{
+    QStringList lines = fileText.split(u'\n');
+    if (lines.size() < 2)
+        lines = fileText.split(u'\r');
+
+    QStringList presets;
+    bool presetAdded = false;
+    for (const QString &line : std::as_const(lines)) {
+        if (line.trimmed().endsWith(u'/')) {
+            if (presetAdded)
+                presets.append(QString());
+        } else if (beginsWithBlanks(line, 5)) {
+            continue; // a description
+        } else if (beginsWithBlanks(line, 4)) {
+            const QString name = line.trimmed();
+            if (!presets.contains(name, Qt::CaseInsensitive)) {
+                presets.append(name);
+                presetAdded = true;
+            }
+        }
+    }
+    return presets;
+}
+
+PresetLoadResult loadPresets(App &app, const QString &resourcesFolder)
+{
+    QFile file(QDir(resourcesFolder).filePath(QStringLiteral("defaultpresets.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return PresetLoadResult::Missing;
+    app.thePresets.append(presetsFromText(QString::fromUtf8(file.readAll())));
+    return PresetLoadResult::Loaded;
+}
+
 int chosenPresetRow(const QStringList &presets, const QString &chosenPreset)
 {
     for (qsizetype i = 0; i < presets.size(); ++i) {
@@ -8,4 +62,10 @@ int chosenPresetRow(const QStringList &presets, const QString &chosenPreset)
             return static_cast<int>(i);
     }
     return 0;
+}
+
+void selectPresetRow(App &app, int selectedRow)
+{
+    if (selectedRow >= 0 && selectedRow < app.thePresets.size())
+        app.thePreset = app.thePresets.at(selectedRow);
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The command prefix that starts HandBrakeCLI, and whether one of the tests found it.
+struct ToolLocation
+{
+    QString prefix;
+    bool found = false;
+
+    bool operator==(const ToolLocation &) const = default;
+};
+
+namespace HandBrakeSearch {
+inline constexpr char searchCommand[] = "which fr.handbrake.HandBrakeCLI";
+inline constexpr char flatpakListCommand[] = "flatpak list --app | grep -i HandBrakeCLI";
+inline constexpr char flatpakRunPrefix[] = "flatpak run fr.handbrake.HandBrakeCLI";
+inline constexpr char nativeProgramName[] = "HandBrakeCLI";
+} // namespace HandBrakeSearch
+
+// First test: the search command printed the path of the Flatpak launcher ("no " in its output
+// means a search tool reporting that it found nothing).
+bool searchFindsTool(const QString &searchOutput);
+
+// Second test: the Flatpak application list names HandBrakeCLI.
+bool flatpakListShowsTool(const QString &flatpakListOutput);
+
+// The whole decision. The fall-back output is asked for only when the search fails, the native
+// search only when the Flatpak list fails too; the native search returns an absolute path or
+// nothing. Found paths are stored shell-quoted, so that a path with a blank or any other
+// character the shell reads stays one word at the start of every command line; when nothing is
+// found the prefix is the trimmed search output in the same form.
+ToolLocation decideToolLocation(const QString &searchOutput,
+                                const std::function<QString()> &flatpakListOutput,
+                                const std::function<QString()> &nativeToolPath);
+
+// Runs the searches through /bin/sh without blocking the event loop and emits located() once.
+// At most two child processes are started; the native search looks through the search path.
+class HandBrakeLocator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HandBrakeLocator(QObject *parent = nullptr);
+
+    void locateHandBrakeCLI();
+
+signals:
+    void located(const ToolLocation &location);
+
+private:
+    void runShellCommand(const QString &command, std::function<void(const QString &)> done);
+    void searchFinished(const QString &searchOutput);
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+// One HTTPS GET with a limit of five seconds, during which the event loop keeps running. The
+// server's certificate is always verified; a failure of any kind gives an empty body.
+class UpdateFetch : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int timeLimitMs = 5000;
+
+    explicit UpdateFetch(QObject *parent = nullptr);
+    // Trusts these authorities besides the system's, for a server that a test runs with a
+    // certificate of its own. Verification stays on.
+    UpdateFetch(const QList<QSslCertificate> &trustedAuthorities, QObject *parent);
+
+    void get(const QUrl &url);
+
+signals:
+    void fetched(const QString &body);
+
+private:
+    QNetworkAccessManager *network;
+    QList<QSslCertificate> extraAuthorities;
+};
+
+// Fetches the version file and emits newVersionOffered() when it names a newer version than the
+// program's own; finished() follows in every case, once the check is over.
+class UpdateCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UpdateCheck(QObject *parent = nullptr);
+    // Checks against another version file, trusting the given authorities besides the system's.
+    UpdateCheck(const QUrl &versionFileToCheck, const QList<QSslCertificate> &trustedAuthorities,
+                QObject *parent);
+
+    void checkForUpdate();
+
+signals:
+    void newVersionOffered(const QString &version);
+    void finished();
+
+private:
+    QUrl versionFile;
+    UpdateFetch *fetch;
+};
