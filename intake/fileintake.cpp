@@ -66,7 +66,7 @@ QList<QByteArray> rawEntryNames(const QString &folderPath)
 
 } // namespace
 
-QString oneLine(QString path)
+QString shownOnOneLine(QString path)
 {
     return path.replace(u'\r', QChar(0x21B5)).replace(u'\n', QChar(0x21B5));
 }
@@ -76,7 +76,7 @@ QString refusalMessage(const QList<RefusedPath> &refused)
     QString text = QCoreApplication::translate("Intake", "These files were not added:");
     for (const RefusedPath &item : refused)
         text += u'\r' + QCoreApplication::translate("Intake", "%1 (%2)")
-                            .arg(oneLine(item.path), reasonText(item.reason));
+                            .arg(shownOnOneLine(item.path), reasonText(item.reason));
     return text;
 }
 

@@ -36,7 +36,7 @@ struct IntakeOutcome
 
 // A path as a message shows it: a line break inside a name would split the message's own lines,
 // so each one is shown as "\u21B5".
-QString oneLine(QString path);
+QString shownOnOneLine(QString path);
 
 // The user's text that names every refused path with its reason, one per line.
 QString refusalMessage(const QList<RefusedPath> &refused);

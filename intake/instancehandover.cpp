@@ -28,9 +28,10 @@ QString InstanceHandover::defaultSocketPath()
     const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtimeFolder.isEmpty())
         return runtimeFolder + QStringLiteral("/org.reelbatcher.ReelBatcher.socket");
-    // Without a runtime folder Qt puts the socket in the temporary folder; the user id keeps
-    // users apart, and the socket's own access rights keep others out.
-    return QStringLiteral("org.reelbatcher.ReelBatcher-%1").arg(::getuid());
+    // Without a runtime folder the user id keeps users apart in the temporary folder, and the
+    // socket's own access rights keep others out.
+    return QDir::tempPath() +
+           QStringLiteral("/org.reelbatcher.ReelBatcher-%1.socket").arg(::getuid());
 }
 
 QStringList InstanceHandover::absolutePaths(const QStringList &paths, const QString &workingFolder)

@@ -85,7 +85,7 @@ void IntakeController::PushButton1_Pressed()
     view.showMessage(QCoreApplication::translate("Intake",
                                                  "This folder cannot take the converted movies "
                                                  "because its name holds a line break:") +
-                     u'\r' + oneLine(*chosen));
+                     u'\r' + shownOnOneLine(*chosen));
 }
 
 void IntakeController::apply(const IntakeOutcome &outcome)
