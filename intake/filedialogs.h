@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The settings of an open-file dialog.
+struct OpenFilesRequest
+{
+    QString actionCaption;
+    QString cancelCaption;
+    QString suggestedName;
+    QString title;
+    QString prompt;
+    QStringList filterExtensions; // each with its dot; letter case is ignored
+    bool multipleSelection = false;
+};
+
+// The settings of a select-folder dialog; an empty caption keeps the dialog's own.
+struct SelectFolderRequest
+{
+    QString actionCaption;
+    QString cancelCaption;
+    QString suggestedName;
+    QString title;
+    QString prompt;
+    QString initialFolder;
+};
+
+// The modal file dialogs that intake asks the user through, so that tests can answer them.
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+    // The absolute paths of the chosen files, or nothing when the user cancels.
+    virtual std::optional<QStringList> openFiles(const OpenFilesRequest &request) = 0;
+    // The absolute path of the chosen folder, or nothing when the user cancels.
+    virtual std::optional<QString> selectFolder(const SelectFolderRequest &request) = 0;
+};

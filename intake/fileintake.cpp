@@ -1,0 +1,181 @@
+#include "intake/fileintake.h"
+
+#include "core/app.h"
+#include "intake/videofiletypes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+#include <dirent.h>
+
+namespace {
+
+std::optional<RefusedPath::Reason> reasonFor(NameProblem problem)
+{
+    switch (problem) {
+    case NameProblem::None:
+        return std::nullopt;
+    case NameProblem::LineBreak:
+        return RefusedPath::Reason::LineBreak;
+    case NameProblem::Separator:
+        return RefusedPath::Reason::Separator;
+    case NameProblem::TrailingTilde:
+        return RefusedPath::Reason::TrailingTilde;
+    case NameProblem::NotUnicode:
+        return RefusedPath::Reason::NotUnicode;
+    }
+    return std::nullopt;
+}
+
+QString reasonText(RefusedPath::Reason reason)
+{
+    switch (reason) {
+    case RefusedPath::Reason::LineBreak:
+        return QCoreApplication::translate("Intake", "its name holds a line break");
+    case RefusedPath::Reason::Separator:
+        return QCoreApplication::translate("Intake", "its name holds \"~~~\"");
+    case RefusedPath::Reason::TrailingTilde:
+        return QCoreApplication::translate("Intake", "its name ends with \"~\"");
+    case RefusedPath::Reason::NotUnicode:
+        return QCoreApplication::translate("Intake", "its name is not valid UTF-8");
+    case RefusedPath::Reason::Missing:
+        return QCoreApplication::translate("Intake", "it does not exist");
+    }
+    return QString();
+}
+
+// The raw bytes of every visible entry directly inside a folder, as the file system lists them.
+// QDir would silently skip names that are not UTF-8, which must be reported instead.
+QList<QByteArray> rawEntryNames(const QString &folderPath)
+{
+    QList<QByteArray> names;
+    DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
+    if (!folder)
+        return names;
+    while (const dirent *entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith('.'))
+            names += name;
+    }
+    ::closedir(folder);
+    return names;
+}
+
+} // namespace
+
+QString shownOnOneLine(QString path)
+{
+    return path.replace(u'\r', QChar(0x21B5)).replace(u'\n', QChar(0x21B5));
+}
+
+QString refusalMessage(const QList<RefusedPath> &refused)
+{
+    QString text = QCoreApplication::translate("Intake", "These files were not added:");
+    for (const RefusedPath &item : refused)
+        text += u'\r' + QCoreApplication::translate("Intake", "%1 (%2)")
+                            .arg(shownOnOneLine(item.path), reasonText(item.reason));
+    return text;
+}
+
+FileIntake::FileIntake(App &application, const FileTypes1 &videoTypes)
+    : app(application)
+    , types(videoTypes)
+{}
+
+QList<RefusedPath> FileIntake::appendFileEntry(const QString &plainPath)
+{
+    if (const auto reason = reasonFor(nameProblemOf(plainPath)))
+        return {RefusedPath{plainPath, *reason}};
+    app.theFiles += makeFileEntry(plainPath);
+    return {};
+}
+
+QList<RefusedPath> FileIntake::addFolderContents(const QString &folderPath)
+{
+    QList<RefusedPath> refused;
+    QByteArray rawFolder = QFile::encodeName(folderPath);
+    if (!rawFolder.endsWith('/'))
+        rawFolder += '/';
+    for (const QByteArray &name : rawEntryNames(folderPath)) {
+        const QByteArray rawPath = rawFolder + name;
+        const QString listedPath = QFile::decodeName(rawPath);
+        if (QFile::encodeName(listedPath) != rawPath) {
+            if (types.isVideoFile(listedPath))
+                refused += RefusedPath{listedPath, RefusedPath::Reason::NotUnicode};
+            continue;
+        }
+        const QFileInfo info(listedPath);
+        const QString path = info.isSymLink() ? info.canonicalFilePath() : listedPath;
+        if (path.isEmpty())
+            continue; // a link that leads nowhere carries no file
+        if (types.isVideoFile(path))
+            refused += appendFileEntry(path);
+    }
+    return refused;
+}
+
+IntakeOutcome FileIntake::dropped(const QStringList &plainPaths)
+{
+    if (app.isProcessing)
+        return {};
+    startFreshAfterRun();
+    IntakeOutcome outcome{true, {}};
+    for (const QString &path : plainPaths)
+        outcome.refused += takeItem(path);
+    return outcome;
+}
+
+IntakeOutcome FileIntake::openDocuments(const QStringList &paths)
+{
+    if (app.isProcessing)
+        return {};
+    startFreshAfterRun();
+    if (paths.isEmpty())
+        return {};
+    IntakeOutcome outcome{true, {}};
+    for (const QString &path : paths) {
+        if (QFileInfo::exists(path)) {
+            outcome.refused += takeItem(path);
+            continue;
+        }
+        const bool undecodable = nameProblemOf(path) == NameProblem::NotUnicode;
+        outcome.refused += RefusedPath{path, undecodable ? RefusedPath::Reason::NotUnicode
+                                                         : RefusedPath::Reason::Missing};
+    }
+    return outcome;
+}
+
+IntakeOutcome FileIntake::filesChosen(const QStringList &plainPaths)
+{
+    if (app.isProcessing)
+        return {};
+    IntakeOutcome outcome{true, {}};
+    for (const QString &path : plainPaths)
+        outcome.refused += appendFileEntry(path);
+    return outcome;
+}
+
+IntakeOutcome FileIntake::folderChosen(const QString &folderPath)
+{
+    if (app.isProcessing)
+        return {};
+    return IntakeOutcome{true, addFolderContents(folderPath)};
+}
+
+QList<RefusedPath> FileIntake::takeItem(const QString &plainPath)
+{
+    if (plainPath.isEmpty())
+        return {};
+    if (QFileInfo(plainPath).isDir())
+        return addFolderContents(plainPath);
+    return appendFileEntry(plainPath);
+}
+
+void FileIntake::startFreshAfterRun()
+{
+    if (app.cleanList)
+        app.initFields();
+}

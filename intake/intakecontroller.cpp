@@ -1,0 +1,97 @@
+#include "intake/intakecontroller.h"
+
+#include "core/app.h"
+#include "intake/filedialogs.h"
+#include "intake/outputfolder.h"
+#include "intake/videofiletypes.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace {
+
+// "Select Folder...", the caption of the output folder button, without its "...".
+QString selectFolderText()
+{
+    return replaceFirst(App::ltFolderSelect(), QStringLiteral("..."), QString());
+}
+
+} // namespace
+
+IntakeController::IntakeController(App &application, const FileTypes1 &videoTypes,
+                                   FileDialogs &fileDialogs, IntakeView &intakeView,
+                                   QObject *parent)
+    : QObject(parent)
+    , app(application)
+    , types(videoTypes)
+    , dialogs(fileDialogs)
+    , view(intakeView)
+    , intake(application, videoTypes)
+{}
+
+void IntakeController::dropped(const QStringList &plainPaths)
+{
+    apply(intake.dropped(plainPaths));
+}
+
+void IntakeController::openDocuments(const QStringList &paths)
+{
+    apply(intake.openDocuments(paths));
+}
+
+void IntakeController::FileOpenFile_Action()
+{
+    if (app.isProcessing)
+        return;
+    OpenFilesRequest request;
+    request.actionCaption = App::ltOpenFileButton();
+    request.cancelCaption = App::ltCancel();
+    request.title = App::ltOpenFileTitle();
+    request.prompt = App::ltOpenFileTitle();
+    request.filterExtensions = types.allExtensions();
+    request.multipleSelection = true;
+    if (const auto chosen = dialogs.openFiles(request))
+        apply(intake.filesChosen(*chosen));
+}
+
+void IntakeController::FileOpenFolder_Action()
+{
+    if (app.isProcessing)
+        return;
+    SelectFolderRequest request;
+    request.actionCaption = selectFolderText();
+    request.cancelCaption = App::ltCancel();
+    request.title = App::ltOpenFolderTitle();
+    request.prompt = App::ltOpenFolderTitle();
+    request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (const auto chosen = dialogs.selectFolder(request))
+        apply(intake.folderChosen(*chosen));
+}
+
+void IntakeController::PushButton1_Pressed()
+{
+    SelectFolderRequest request;
+    request.actionCaption = App::ltSelect();
+    request.title = selectFolderText();
+    request.prompt = App::ltSelectPrompt();
+    request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const auto chosen = dialogs.selectFolder(request);
+    if (!chosen)
+        return;
+    if (const auto text = outputFolderText(*chosen)) {
+        view.setOutputFolderText(*text);
+        return;
+    }
+    view.showMessage(QCoreApplication::translate("Intake",
+                                                 "This folder cannot take the converted movies "
+                                                 "because its name holds a line break:") +
+                     u'\r' + shownOnOneLine(*chosen));
+}
+
+void IntakeController::apply(const IntakeOutcome &outcome)
+{
+    if (outcome.refreshList)
+        view.ShowFileList(QStringLiteral("S"));
+    if (!outcome.refused.isEmpty())
+        view.showMessage(refusalMessage(outcome.refused));
+}

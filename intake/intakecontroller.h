@@ -1,0 +1,55 @@
+#pragma once
+
+#include "intake/fileintake.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class App;
+class FileDialogs;
+class FileTypes1;
+
+// What intake needs from the main window.
+class IntakeView
+{
+public:
+    virtual ~IntakeView() = default;
+    // Refills the file list; "S" sorts the batch list first, "N" keeps its order.
+    virtual void ShowFileList(const QString &mode) = 0;
+    virtual void showMessage(const QString &text) = 0;
+    // The text of TextAreaOutput.
+    virtual void setOutputFolderText(const QString &text) = 0;
+};
+
+// The four ways files reach the batch list, and the output folder button. While a run is under
+// way every way in is ignored, so that the run's entries stay where it addresses them.
+class IntakeController : public QObject
+{
+    Q_OBJECT
+
+public:
+    IntakeController(App &app, const FileTypes1 &types, FileDialogs &dialogs, IntakeView &view,
+                     QObject *parent = nullptr);
+
+public slots:
+    // Files and folders dropped on the main window, as absolute plain paths.
+    void dropped(const QStringList &plainPaths);
+    // Absolute paths handed over by the desktop (program arguments or a second start).
+    void openDocuments(const QStringList &paths);
+    // File > Add files...
+    void FileOpenFile_Action();
+    // File > Add a folder...
+    void FileOpenFolder_Action();
+    // The output folder's "Select Folder..." button.
+    void PushButton1_Pressed();
+
+private:
+    void apply(const IntakeOutcome &outcome);
+
+    App &app;
+    const FileTypes1 &types;
+    FileDialogs &dialogs;
+    IntakeView &view;
+    FileIntake intake;
+};

@@ -1,0 +1,15 @@
+#include "intake/outputfolder.h"
+
+#include "core/shellquoting.h"
+
+#include <QDir>
+
+std::optional<QString> outputFolderText(const QString &plainFolder)
+{
+    if (plainFolder.contains(u'\n') || plainFolder.contains(u'\r'))
+        return std::nullopt;
+    QString text = shellQuoted(QDir::cleanPath(plainFolder));
+    if (!text.endsWith(u'/'))
+        text += u'/';
+    return text;
+}

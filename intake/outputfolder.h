@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The output folder text for a chosen folder: its shell-quoted form with one trailing "/" (the
+// root folder gives "/"). Nothing when the name holds a line break, which a command line cannot
+// carry.
+std::optional<QString> outputFolderText(const QString &plainFolder);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/app.h"
+#include "intake/filedialogs.h"
+#include "intake/intakecontroller.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+// The main window as intake and the list reset see it: every call is logged, and a refresh with
+// "S" sorts the batch list as the real file list does.
+class FakeWindow : public IntakeView, public BatchListView
+{
+public:
+    explicit FakeWindow(App &application)
+        : app(application)
+    {
+        app.setBatchListView(this);
+    }
+    ~FakeWindow() override { app.setBatchListView(nullptr); }
+
+    void ShowFileList(const QString &mode) override
+    {
+        log += QStringLiteral("ShowFileList ") + mode;
+        if (mode != QStringLiteral("N"))
+            std::sort(app.theFiles.begin(), app.theFiles.end());
+    }
+    void showMessage(const QString &text) override { messages += text; }
+    void setOutputFolderText(const QString &text) override { outputFolder = text; }
+
+    void removeAllRows() override { log += QStringLiteral("removeAllRows"); }
+    void setColumnWidths(const QString &) override {}
+    void addRow(const QString &text) override { log += QStringLiteral("addRow ") + text; }
+    void setStatusText(const QString &) override {}
+
+    QStringList log;
+    QStringList messages;
+    QString outputFolder;
+
+private:
+    App &app;
+};
+
+// Dialogs that a test answers in advance; every request is kept.
+class FakeDialogs : public FileDialogs
+{
+public:
+    std::optional<QStringList> openFiles(const OpenFilesRequest &request) override
+    {
+        fileRequests += request;
+        return filesAnswer;
+    }
+    std::optional<QString> selectFolder(const SelectFolderRequest &request) override
+    {
+        folderRequests += request;
+        return folderAnswer;
+    }
+
+    std::optional<QStringList> filesAnswer;
+    std::optional<QString> folderAnswer;
+    QList<OpenFilesRequest> fileRequests;
+    QList<SelectFolderRequest> folderRequests;
+};

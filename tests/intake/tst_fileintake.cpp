@@ -1,0 +1,224 @@
+#include "core/app.h"
+#include "core/fileentry.h"
+#include "intake/fileintake.h"
+#include "intake/videofiletypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool touch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+// The shown paths of the batch list, relative to a folder, in list order.
+QStringList shownPaths(const App &app, const QString &folder)
+{
+    QStringList paths;
+    for (const QString &entry : app.theFiles)
+        paths += QDir(folder).relativeFilePath(FileEntry::parse(entry).displayPath);
+    return paths;
+}
+
+} // namespace
+
+class TestFileIntake : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void folderContents_data();
+    void folderContents();
+    void undecodableEntryIsReported();
+    void badNamesNeverReachTheList_data();
+    void badNamesNeverReachTheList();
+    void backslashInName();
+    void openDocumentsLeavesOutMissingPaths();
+    void refusalMessageNamesEachFile();
+
+private:
+    const FileTypes1 types;
+};
+
+void TestFileIntake::folderContents_data()
+{
+    QTest::addColumn<QStringList>("files"); // a trailing "/" makes a folder
+    QTest::addColumn<QStringList>("links"); // "name>target", the target inside the same folder
+    QTest::addColumn<QStringList>("added");
+
+    QTest::newRow("video only, one level")
+        << QStringList{"in/trip.mp4", "in/trip.mkv", "in/notes.txt", "in/extra/",
+                       "in/extra/deep.mp4"}
+        << QStringList{} << QStringList{"in/trip.mp4"};
+    QTest::newRow("subfolder that passes the video test")
+        << QStringList{"in/old.avi/", "in/a.mov"} << QStringList{}
+        << QStringList{"in/a.mov", "in/old.avi"};
+    QTest::newRow("hidden entries passed over")
+        << QStringList{"in/.part.mp4", "in/b.MP4"} << QStringList{} << QStringList{"in/b.MP4"};
+    QTest::newRow("link stands for its target")
+        << QStringList{"elsewhere/real.mp4", "elsewhere/data.bin", "in/"}
+        << QStringList{"in/clip.mp4>elsewhere/data.bin", "in/show.bin>elsewhere/real.mp4"}
+        << QStringList{"elsewhere/real.mp4"};
+    QTest::newRow("link that leads nowhere")
+        << QStringList{"in/"} << QStringList{"in/gone.mp4>elsewhere/missing.mp4"} << QStringList{};
+    QTest::newRow("no video at all")
+        << QStringList{"in/readme.txt", "in/x.mkv"} << QStringList{} << QStringList{};
+}
+
+void TestFileIntake::folderContents()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, added);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &name : files) {
+        const QString path = dir.filePath(name);
+        QVERIFY(QDir().mkpath(name.endsWith(u'/') ? path : QFileInfo(path).path()));
+        if (!name.endsWith(u'/'))
+            QVERIFY(touch(path));
+    }
+    for (const QString &link : links) {
+        const QStringList parts = link.split(u'>');
+        QVERIFY(QFile::link(dir.filePath(parts.at(1)), dir.filePath(parts.at(0))));
+    }
+
+    App app;
+    FileIntake intake(app, types);
+    QVERIFY(intake.addFolderContents(dir.filePath("in")).isEmpty());
+    QStringList shown = shownPaths(app, dir.path());
+    shown.sort();
+    QCOMPARE(shown, added);
+}
+
+void TestFileIntake::undecodableEntryIsReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const QByteArray &name : {QByteArray("bad\xff.mp4"), QByteArray("bad\xfe.txt")}) {
+        const int fd = ::open((folder + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    QVERIFY(touch(dir.filePath("good.mp4")));
+
+    App app;
+    FileIntake intake(app, types);
+    const QList<RefusedPath> refused = intake.addFolderContents(dir.path());
+    QCOMPARE(shownPaths(app, dir.path()), QStringList{"good.mp4"});
+    // Only the video entry is worth a word; its name is shown as well as it can be.
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().reason, RefusedPath::Reason::NotUnicode);
+    QCOMPARE(refused.first().path, dir.path() + QStringLiteral("/bad\uFFFD.mp4"));
+}
+
+void TestFileIntake::badNamesNeverReachTheList_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<RefusedPath::Reason>("reason");
+
+    QTest::newRow("line feed") << "two\nlines.mp4" << RefusedPath::Reason::LineBreak;
+    QTest::newRow("carriage return") << "two\rlines.mp4" << RefusedPath::Reason::LineBreak;
+    QTest::newRow("separator") << "a~~~b.mp4" << RefusedPath::Reason::Separator;
+    QTest::newRow("final tilde") << "backup.mp4~" << RefusedPath::Reason::TrailingTilde;
+}
+
+void TestFileIntake::badNamesNeverReachTheList()
+{
+    QFETCH(QString, name);
+    QFETCH(RefusedPath::Reason, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("in"));
+    const QString path = dir.filePath("in/" + name);
+    QVERIFY(touch(path));
+    QVERIFY(touch(dir.filePath("in/fine.mp4")));
+    const QList<RefusedPath> expected{RefusedPath{path, reason}};
+
+    App app;
+    FileIntake intake(app, types);
+    // The final-tilde name fails the video test, so a folder passes it over without a word.
+    if (reason != RefusedPath::Reason::TrailingTilde) {
+        QCOMPARE(intake.dropped({dir.filePath("in")}).refused, expected);
+        QCOMPARE(shownPaths(app, dir.path()), QStringList{"in/fine.mp4"});
+    }
+    app.theFiles.clear();
+    const IntakeOutcome chosen = intake.filesChosen({path, dir.filePath("in/fine.mp4")});
+    QCOMPARE(chosen.refused, expected);
+    QVERIFY(chosen.refreshList);
+    QCOMPARE(shownPaths(app, dir.path()), QStringList{"in/fine.mp4"});
+    QCOMPARE(intake.dropped({path}).refused, expected);
+    QCOMPARE(intake.openDocuments({path}).refused, expected);
+    QCOMPARE(app.theFiles.size(), 1);
+}
+
+void TestFileIntake::backslashInName()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("in\\out.mp4");
+    QVERIFY(touch(path));
+
+    App app;
+    FileIntake intake(app, types);
+    QVERIFY(intake.dropped({path}).refused.isEmpty());
+    QVERIFY(intake.addFolderContents(dir.path()).isEmpty());
+    QCOMPARE(app.theFiles.size(), 2);
+    for (const QString &text : std::as_const(app.theFiles)) {
+        const FileEntry entry = FileEntry::parse(text);
+        // The list shows the real name, and the command line gets it as one escaped word.
+        QCOMPARE(entry.displayPath, path);
+        QVERIFY(entry.sourceShellPath.endsWith("/in\\\\out.mp4"));
+        QVERIFY(entry.sourceShellPath.startsWith(entry.sourceShellFolder));
+    }
+}
+
+void TestFileIntake::openDocumentsLeavesOutMissingPaths()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(touch(dir.filePath("clip.avi")));
+    QVERIFY(QDir(dir.path()).mkpath("Trip"));
+    QVERIFY(touch(dir.filePath("Trip/day1.mp4")));
+    QVERIFY(touch(dir.filePath("Trip/notes.txt")));
+    const QString missing = dir.filePath("gone.mp4");
+
+    App app;
+    FileIntake intake(app, types);
+    const IntakeOutcome outcome =
+        intake.openDocuments({dir.filePath("clip.avi"), missing, dir.filePath("Trip")});
+    QVERIFY(outcome.refreshList);
+    const QList<RefusedPath> expected{RefusedPath{missing, RefusedPath::Reason::Missing}};
+    QCOMPARE(outcome.refused, expected);
+    QCOMPARE(shownPaths(app, dir.path()), (QStringList{"clip.avi", "Trip/day1.mp4"}));
+
+    const IntakeOutcome none = intake.openDocuments({});
+    QVERIFY(!none.refreshList);
+    QCOMPARE(app.theFiles.size(), 2);
+}
+
+void TestFileIntake::refusalMessageNamesEachFile()
+{
+    const QString message =
+        refusalMessage({RefusedPath{"/in/two\nlines.mp4", RefusedPath::Reason::LineBreak},
+                        RefusedPath{"/in/gone.mp4", RefusedPath::Reason::Missing}});
+    const QStringList lines = message.split(u'\r');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), "These files were not added:");
+    QCOMPARE(lines.at(1), QStringLiteral("/in/two\u21B5lines.mp4 (its name holds a line break)"));
+    QCOMPARE(lines.at(2), "/in/gone.mp4 (it does not exist)");
+}
+
+QTEST_GUILESS_MAIN(TestFileIntake)
+#include "tst_fileintake.moc"
