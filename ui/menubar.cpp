@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QUrl>
+#include <QWidgetAction>
 
 namespace {
 
@@ -287,9 +288,16 @@ Toolbar1::Toolbar1(QWidget *parent)
     };
     tbProcess = addItem("tbProcess", App::ltProcess(), picture(QStringLiteral("build1")));
     tbStartOver = addItem("tbStartOver", App::ltStartOver(), picture(QStringLiteral("reload")));
-    // An item without command, icon or tooltip: kept for its name, shown nowhere.
-    ToolItem2 = addItem("ToolItem2", QStringLiteral("Untitled"), QIcon());
-    ToolItem2->setVisible(false);
+    // An item without command, icon or tooltip, shown as an empty stretch.
+    auto *stretch = new QWidgetAction(this);
+    auto *space = new QWidget(this);
+    space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    stretch->setDefaultWidget(space);
+    stretch->setObjectName(QStringLiteral("ToolItem2"));
+    stretch->setText(QStringLiteral("Untitled"));
+    addAction(stretch);
+    space->setAccessibleName(stretch->text());
+    ToolItem2 = stretch;
 }
 
 bool Toolbar1::eventFilter(QObject *watched, QEvent *event)

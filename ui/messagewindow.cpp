@@ -120,8 +120,11 @@ MessagePresenter::~MessagePresenter()
 
 Message *MessagePresenter::takeWindow()
 {
-    if (!window)
+    if (!window) {
         window = new Message(app, menus, mainWindow);
+        // A closed window is gone for every later use, even before it is deleted.
+        connect(window, &QDialog::finished, this, [this] { window = nullptr; });
+    }
     return window;
 }
 
@@ -138,8 +141,10 @@ void MessagePresenter::showMessage(const QString &text)
 
 void MessagePresenter::closeMessage()
 {
-    if (window)
+    if (window) {
         window->close();
+        window = nullptr;
+    }
 }
 
 void MessagePresenter::hideOkButton()
