@@ -16,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -229,17 +230,19 @@ bool Window1::FileList_KeyDown(const QString &key)
         FileList->clearSelection();
         return false;
     }
-    const QModelIndexList selected = FileList->selectionModel()->selectedRows();
-    if (selected.isEmpty() || !isDeleteKey(key))
+    if (!FileList->selectionModel()->hasSelection() || !isDeleteKey(key))
         return false;
     // A run addresses its entries by index; the list must keep its rows until it ends.
     if (app.isProcessing)
         return false;
 
+    // Read the selected ranges directly: asking row by row costs time for every range.
     QList<int> rows;
-    rows.reserve(selected.size());
-    for (const QModelIndex &index : selected)
-        rows.append(index.row());
+    const QItemSelection selection = FileList->selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
     removeEntries(app.theFiles, rows);
     ShowFileList(QStringLiteral("N"));
     return true;

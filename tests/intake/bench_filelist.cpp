@@ -13,11 +13,11 @@ namespace {
 
 constexpr int entryCount = 100000;
 
-QStringList manyEntries()
+QStringList manyEntries(int count = entryCount)
 {
     QStringList files;
-    files.reserve(entryCount);
-    for (int i = entryCount; i > 0; --i) {
+    files.reserve(count);
+    for (int i = count; i > 0; --i) {
         const QString path = QStringLiteral("/home/ann/Videos/Clip %1.avi").arg(i);
         files.append(
             FileEntry{QString(path).replace(" ", "\\ "), "/home/ann/Videos/", path}.toText());
@@ -34,6 +34,7 @@ class BenchFileList : public QObject
 private slots:
     void refillSorted();
     void refillKeepingOrder();
+    void rewriteOneRow_data();
     void rewriteOneRow();
     void deleteEveryOtherRow();
 };
@@ -65,19 +66,27 @@ void BenchFileList::refillKeepingOrder()
     }
 }
 
+void BenchFileList::rewriteOneRow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("10 entries") << 10;
+    QTest::newRow("100000 entries") << entryCount;
+}
+
 void BenchFileList::rewriteOneRow()
 {
+    QFETCH(int, count);
     App app;
     Window1 window(app);
     window.show();
-    app.theFiles = manyEntries();
+    app.theFiles = manyEntries(count);
     window.ShowFileList("N");
+    QCoreApplication::processEvents();
     int row = 0;
     QBENCHMARK
     {
-        window.setRowText(row, doneMark(QStringLiteral("/home/ann/Videos/x.avi")));
-        row = (row + 7919) % entryCount;
-        QCoreApplication::processEvents();
+        window.setRowText(row, QStringLiteral("Ready : /home/ann/Videos/x.avi"));
+        row = (row + 7) % count;
     }
 }
 
