@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
 run=(handbrake-cli)
-test=(handbrake-cli ffmpeg xvfb xauth desktop-file-utils appstream)
+test=(handbrake-cli ffmpeg xvfb xauth desktop-file-utils appstream xdotool x11-utils)
 
 case "${1:-}" in
 run) wanted=("${build[@]}" "${run[@]}") ;;
