@@ -243,6 +243,8 @@ void TestMainWindow::looks()
     QCOMPARE(window.StaticText18->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(window.GroupBox1->title().isEmpty());
     QCOMPARE(window.FileList->selectionMode(), QAbstractItemView::ExtendedSelection);
+    app.initFields();
+    QCOMPARE(window.FileList->sizeHintForRow(0), 20);
     QCOMPARE(window.PopupMenuEXT->count(), 4);
     QCOMPARE(window.PopupMenuEXT->itemText(3), "webm");
     QCOMPARE(window.PopupMenuEXT->currentIndex(), -1);
