@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts ReelBatcher on a virtual screen (Xvfb) and saves pictures of its main window, its
+# message window and its about window.
+# Usage: scripts/screenshots.sh [build folder] [picture folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-docs/screenshots}
+scripts/install-deps.sh test
+mkdir -p "$out"
+
+screen=:97
+Xvfb "$screen" -screen 0 1280x1024x24 -nolisten tcp &
+xvfb=$!
+program=""
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$screen
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Prints "x y width height" of a window.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# Saves the screen area of a window as a PNG picture.
+capture() {
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    ffmpeg -loglevel error -y -f x11grab -video_size "${w}x${h}" -i "$DISPLAY+$x,$y" \
+        -frames:v 1 "$2"
+    echo "saved $2 (${w}x${h})"
+}
+
+"$build/reelbatcher" &
+program=$!
+
+# At start the about window greets the user over the main window.
+about=$(xdotool search --sync --onlyvisible --name '^About ReelBatcher')
+main=$(xdotool search --sync --onlyvisible --name '^reelbatcher$')
+sleep 1
+capture "$about" "$out/about-window.png"
+
+# The menu bar takes what the window has above its 454-pixel content area; the Close button
+# sits at 261,414 (117 by 20) in that area.
+read -r _ _ _ aboutHeight < <(geometry "$about")
+menuBar=$((aboutHeight - 454))
+xdotool mousemove --window "$about" $((261 + 58)) $((menuBar + 414 + 10)) click 1
+sleep 1
+capture "$main" "$out/main-window.png"
+
+# Process without an output folder asks for one in the message window. The toolbar lies
+# between the menu bar and the 690-pixel content area; Process is its first item.
+read -r _ _ _ mainHeight < <(geometry "$main")
+toolbar=$((mainHeight - 690 - menuBar))
+xdotool mousemove --window "$main" 30 $((menuBar + toolbar / 2)) click 1
+# Window names are compared without regard to case, so the main window matches too.
+message=""
+for _ in $(seq 100); do
+    message=$(xdotool search --onlyvisible --name '^ReelBatcher$' | grep -vx "$main" | head -n 1 || true)
+    [ -n "$message" ] && break
+    sleep 0.1
+done
+[ -n "$message" ] || { echo "the message window did not appear" >&2; exit 1; }
+sleep 1
+capture "$message" "$out/message-window.png"

@@ -1,0 +1,233 @@
+#include "core/app.h"
+#include "core/buildsettings.h"
+#include "ui/aboutwindow.h"
+#include "ui/anchoredarea.h"
+#include "ui/menubar.h"
+#include "urlcatcher.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QUrl setting(const char *url)
+{
+    return QUrl(QString::fromUtf8(url));
+}
+} // namespace
+
+class TestAboutWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void texts();
+    void donationStates_data();
+    void donationStates();
+    void pressingAPicture_data();
+    void pressingAPicture();
+    void donateButtonAndLink();
+    void returnAndEscapeKeepItOpen_data();
+    void returnAndEscapeKeepItOpen();
+    void oneAtATime();
+};
+
+void TestAboutWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("StaticText1") << "StaticText1" << QRect(160, 30, 218, 97);
+    QTest::newRow("StaticText2") << "StaticText2" << QRect(160, 139, 218, 19);
+    QTest::newRow("EditField1") << "EditField1" << QRect(20, 181, 358, 221);
+    QTest::newRow("PPbutton") << "PPbutton" << QRect(70, 320, 259, 62);
+    QTest::newRow("PPbutton1") << "PPbutton1" << QRect(70, 201, 259, 62);
+    QTest::newRow("PushButton1") << "PushButton1" << QRect(261, 414, 117, 20);
+    QTest::newRow("Canvas2") << "Canvas2" << QRect(20, 30, 128, 128);
+    QTest::newRow("btnDonate") << "btnDonate" << QRect(20, 414, 80, 20);
+}
+
+void TestAboutWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, expected);
+    App app;
+    MenuBar1 menus(app);
+    Splash about(app, menus);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.content->size(), QSize(398, 454));
+    QCOMPARE(about.content->palette().color(QPalette::Window), QColor("#F5F5EE"));
+    QCOMPARE(about.windowTitle(), App::ltAbout());
+    QVERIFY(about.findChild<QMenuBar *>());
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+
+    auto *control = about.content->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), expected);
+}
+
+void TestAboutWindow::texts()
+{
+    App app;
+    app.osversionText = "Debian GNU/Linux 12 <b>";
+    app.theToolPath = "flatpak run fr.handbrake.HandBrakeCLI";
+    MenuBar1 menus(app);
+    Splash about(app, menus);
+
+    const QString year = QString::number(QDate::currentDate().year());
+    QCOMPARE(about.StaticText1->text(), "ReelBatcher v" + App::versionText() + "\n\n2011-" + year +
+                                            "\n" + QString::fromUtf8(BuildSettings::makerName));
+    QCOMPARE(about.StaticText1->textFormat(), Qt::PlainText);
+    QCOMPARE(about.StaticText2->text(), App::ltWebPage());
+    QCOMPARE(about.StaticText2->textFormat(), Qt::PlainText);
+    QVERIFY(about.StaticText2->font().underline());
+    QCOMPARE(about.PushButton1->text(), App::ltClose());
+    QCOMPARE(about.btnDonate->text(), "Donate...");
+    QCOMPARE(about.PushButton1->accessibleName(), App::ltClose());
+
+    const QString text = about.EditField1->toPlainText();
+    QVERIFY(text.startsWith("Linux version : Debian GNU/Linux 12 <b>\nusing : "
+                            "flatpak run fr.handbrake.HandBrakeCLI\n\n"));
+    QVERIFY(text.contains(QString(37, QLatin1Char('-')) + "\n" +
+                          QString::fromUtf8(BuildSettings::makerNotice)));
+    QVERIFY(about.EditField1->isReadOnly());
+    QVERIFY(about.EditField1->tabChangesFocus());
+}
+
+void TestAboutWindow::donationStates_data()
+{
+    QTest::addColumn<int>("hasDonated");
+    QTest::addColumn<bool>("pictures");
+
+    QTest::newRow("not donated") << 0 << true;
+    QTest::newRow("donated") << 1 << false;
+    QTest::newRow("hand-edited value") << 2 << true;
+}
+
+void TestAboutWindow::donationStates()
+{
+    QFETCH(int, hasDonated);
+    QFETCH(bool, pictures);
+    App app;
+    app.hasDonated = hasDonated;
+    MenuBar1 menus(app);
+    Splash about(app, menus);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    for (QPushButton *picture : {about.PPbutton, about.PPbutton1}) {
+        QCOMPARE(picture->isVisible(), pictures);
+        QCOMPARE(picture->isEnabled(), pictures);
+        QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
+    }
+    QCOMPARE(about.btnDonate->isVisible(), !pictures);
+    QCOMPARE(about.btnDonate->isEnabled(), !pictures);
+    QCOMPARE(about.StaticText2->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestAboutWindow::pressingAPicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QUrl>("page");
+
+    QTest::newRow("PPbutton opens page B")
+        << "PPbutton" << setting(BuildSettings::donationPageBUrl);
+    QTest::newRow("PPbutton1 opens page A")
+        << "PPbutton1" << setting(BuildSettings::donationPageAUrl);
+}
+
+void TestAboutWindow::pressingAPicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(QUrl, page);
+    UrlCatcher browser;
+    App app;
+    MenuBar1 menus(app);
+    QSignalSpy saved(&menus, &MenuBar1::preferencesChanged);
+    Splash *about = menus.showAboutWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+
+    auto *button = about->findChild<QPushButton *>(picture);
+    bool donatedBeforeSaving = false;
+    connect(&menus, &MenuBar1::preferencesChanged, this,
+            [&] { donatedBeforeSaving = app.hasDonated == 1 && browser.opened.isEmpty(); });
+    QTest::mousePress(button, Qt::LeftButton);
+
+    QCOMPARE(app.hasDonated, 1);
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(donatedBeforeSaving);
+    QCOMPARE(browser.opened, QList<QUrl>{page});
+    QVERIFY(!about->PPbutton->isVisible() && !about->PPbutton1->isVisible());
+    QVERIFY(!about->btnDonate->isVisible());
+    about->close();
+}
+
+void TestAboutWindow::donateButtonAndLink()
+{
+    UrlCatcher browser;
+    App app;
+    app.hasDonated = 1;
+    MenuBar1 menus(app);
+    Splash about(app, menus);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    QTest::mouseClick(about.btnDonate, Qt::LeftButton);
+    QTest::mouseClick(about.StaticText2, Qt::LeftButton);
+    QCOMPARE(browser.opened, (QList<QUrl>{setting(BuildSettings::donationPageAUrl),
+                                          setting(BuildSettings::webPageUrl)}));
+    QCOMPARE(app.hasDonated, 1);
+}
+
+void TestAboutWindow::returnAndEscapeKeepItOpen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestAboutWindow::returnAndEscapeKeepItOpen()
+{
+    QFETCH(int, key);
+    App app;
+    MenuBar1 menus(app);
+    QPointer<Splash> about = menus.showAboutWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    for (QWidget *focus :
+         {static_cast<QWidget *>(about->EditField1), static_cast<QWidget *>(about->PushButton1)}) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key(key));
+        QVERIFY(about && about->isVisible());
+    }
+    QVERIFY(!about->PushButton1->isDefault() && !about->PushButton1->autoDefault());
+    QVERIFY(!about->btnDonate->isDefault() && !about->btnDonate->autoDefault());
+
+    about->PushButton1->click();
+    QTRY_VERIFY(about.isNull());
+}
+
+void TestAboutWindow::oneAtATime()
+{
+    App app;
+    MenuBar1 menus(app);
+    Splash *first = menus.showAboutWindow();
+    QCOMPARE(menus.showAboutWindow(), first);
+    // The About command brings the open window forward instead of making another.
+    menus.About->trigger();
+    QCOMPARE(menus.aboutWindow(), first);
+    int open = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        open += qobject_cast<Splash *>(window) != nullptr;
+    QCOMPARE(open, 1);
+}
+
+QTEST_MAIN(TestAboutWindow)
+#include "tst_aboutwindow.moc"

@@ -1,0 +1,231 @@
+#include "core/app.h"
+#include "core/buildsettings.h"
+#include "ui/aboutwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/menubar.h"
+#include "ui/messagewindow.h"
+#include "urlcatcher.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// "Menu/Caption/Shortcut" lines for a menu bar, separators as "-".
+QStringList menuTree(const QMenuBar *bar)
+{
+    QStringList tree;
+    for (QAction *menuAction : bar->actions()) {
+        QMenu *menu = menuAction->menu();
+        tree.append(menu->objectName() + " " + menu->title());
+        for (QAction *item : menu->actions()) {
+            tree.append(item->isSeparator()
+                            ? QStringLiteral("  -")
+                            : "  " + item->objectName() + " " + item->text() + " [" +
+                                  item->shortcut().toString(QKeySequence::PortableText) + "]");
+        }
+    }
+    return tree;
+}
+
+} // namespace
+
+class TestMenuBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWindowShowsTheSameMenus();
+    void appHandlers_data();
+    void appHandlers();
+    void manualOpensTheWebPage();
+    void aboutIsModal();
+    void editCommandsActOnTheFocusedField_data();
+    void editCommandsActOnTheFocusedField();
+    void quitClosesTheMainWindow();
+    void toolbarItems();
+};
+
+void TestMenuBar::everyWindowShowsTheSameMenus()
+{
+    App app;
+    MenuBar1 menus(app);
+    Window1 window(app);
+    window.useMenus(menus);
+    MessagePresenter messages(app, menus);
+    messages.showMessage("hello");
+    Splash about(app, menus);
+
+    const QStringList expected{
+        "FileMenu &File",
+        "  FileOpenFile Add files... [Ctrl+O]",
+        "  FileOpenFolder Add a folder... [Ctrl+F]",
+        "  -",
+        "  FileQuit &Quit [Ctrl+Q]",
+        "EditMenu &Edit",
+        "  EditUndo &Undo [Ctrl+Z]",
+        "  -",
+        "  EditCut Cu&t [Ctrl+X]",
+        "  EditCopy &Copy [Ctrl+C]",
+        "  EditPaste &Paste [Ctrl+V]",
+        "  EditClear &Delete []",
+        "  -",
+        "  EditSelectAll Select &All [Ctrl+A]",
+        "  About About ReelBatcher... []",
+        "WindowMenu Window",
+        "HelpMenu &Help",
+        "  HelpHelp Manual ... []",
+    };
+    QCOMPARE(App::ltOpenFile(), "Add files...");
+    const QList<QWidget *> windows{&window, messages.message(), &about};
+    for (QWidget *shown : windows) {
+        auto *bar = shown->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        QCOMPARE(menuTree(bar), expected);
+        // The very same commands, not copies.
+        QCOMPARE(bar->actions().at(0)->menu()->actions().at(0), menus.FileOpenFile);
+    }
+}
+
+void TestMenuBar::appHandlers_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<bool>("folder");
+
+    QTest::newRow("FileOpenFile") << "FileOpenFile" << true << false;
+    QTest::newRow("FileOpenFolder") << "FileOpenFolder" << false << true;
+}
+
+void TestMenuBar::appHandlers()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, files);
+    QFETCH(bool, folder);
+    App app;
+    MenuBar1 menus(app);
+    QSignalSpy fileSpy(&menus, &MenuBar1::fileOpenFileTriggered);
+    QSignalSpy folderSpy(&menus, &MenuBar1::fileOpenFolderTriggered);
+    // From the message window's menu, since the commands do not depend on the window.
+    MessagePresenter messages(app, menus);
+    messages.showMessage("in front");
+    auto *bar = messages.message()->findChild<QMenuBar *>();
+    QAction *item = nullptr;
+    for (QAction *candidate : bar->actions().at(0)->menu()->actions()) {
+        if (candidate->objectName() == action)
+            item = candidate;
+    }
+    QVERIFY(item);
+    item->trigger();
+    QCOMPARE(fileSpy.count(), files ? 1 : 0);
+    QCOMPARE(folderSpy.count(), folder ? 1 : 0);
+}
+
+void TestMenuBar::manualOpensTheWebPage()
+{
+    UrlCatcher browser;
+    App app;
+    MenuBar1 menus(app);
+    menus.HelpHelp->trigger();
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(BuildSettings::webPageUrl))});
+}
+
+void TestMenuBar::aboutIsModal()
+{
+    App app;
+    MenuBar1 menus(app);
+    bool modal = false;
+    QTimer::singleShot(0, this, [&] {
+        Splash *about = menus.aboutWindow();
+        modal = about && QApplication::activeModalWidget() == about;
+        if (about)
+            about->PushButton1->click();
+    });
+    menus.About->trigger();
+    QVERIFY(modal);
+    QTRY_VERIFY(menus.aboutWindow() == nullptr);
+}
+
+void TestMenuBar::editCommandsActOnTheFocusedField_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    QTest::newRow("EditCopy") << "EditCopy"
+                              << "alpha beta"
+                              << "alpha beta";
+    QTest::newRow("EditCut") << "EditCut"
+                             << ""
+                             << "alpha beta";
+    QTest::newRow("EditClear") << "EditClear"
+                               << ""
+                               << "before";
+    QTest::newRow("EditPaste") << "EditPaste"
+                               << "before"
+                               << "before";
+}
+
+void TestMenuBar::editCommandsActOnTheFocusedField()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, clipboardAfter);
+    App app;
+    MenuBar1 menus(app);
+    QWidget window;
+    auto *field = new QLineEdit("alpha beta", &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QApplication::clipboard()->setText("before");
+
+    QVERIFY(menus.EditSelectAll->isEnabled());
+    menus.EditSelectAll->trigger();
+    QCOMPARE(field->selectedText(), "alpha beta");
+    menus.findChild<QAction *>(command)->trigger();
+    QCOMPARE(field->text(), textAfter);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+
+    menus.EditUndo->trigger();
+    QCOMPARE(field->text(), "alpha beta");
+}
+
+void TestMenuBar::quitClosesTheMainWindow()
+{
+    App app;
+    MenuBar1 menus(app);
+    Window1 window(app);
+    window.useMenus(menus);
+    window.show();
+    QSignalSpy closing(&window, &Window1::closing);
+    menus.FileQuit->trigger();
+    QTRY_COMPARE(closing.count(), 1);
+    QVERIFY(!window.isVisible());
+}
+
+void TestMenuBar::toolbarItems()
+{
+    Toolbar1 toolbar;
+    QCOMPARE(toolbar.actions(),
+             (QList<QAction *>{toolbar.tbProcess, toolbar.tbStartOver, toolbar.ToolItem2}));
+    QCOMPARE(toolbar.tbProcess->text(), App::ltProcess());
+    QCOMPARE(toolbar.tbStartOver->text(), App::ltStartOver());
+    QCOMPARE(toolbar.ToolItem2->text(), "Untitled");
+    for (QAction *item : toolbar.actions())
+        QVERIFY(item->isEnabled());
+    QVERIFY(toolbar.ToolItem2->icon().isNull());
+    QCOMPARE(toolbar.widgetForAction(toolbar.tbProcess)->accessibleName(), "Process");
+}
+
+QTEST_MAIN(TestMenuBar)
+#include "tst_menubar.moc"

@@ -1,0 +1,226 @@
+#include "core/app.h"
+#include "ui/anchoredarea.h"
+#include "ui/mainwindow.h"
+#include "ui/menubar.h"
+#include "ui/messagewindow.h"
+#include "ui/messagewindowlimits.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class TestMessageWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshWindow();
+    void oneWindowAtATime();
+    void lineBreaksAndPlainText();
+    void longTextScrolls();
+    void okButtonHiddenUntilClosed();
+    void answers_data();
+    void answers();
+    void limits_data();
+    void limits();
+    void resizingKeepsTheLimits();
+};
+
+void TestMessageWindow::freshWindow()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QVERIFY(!messages.isMessageOpen());
+    messages.showMessage("Hello");
+    QVERIFY(messages.isMessageOpen());
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QCOMPARE(window->windowTitle(), "ReelBatcher");
+    QCOMPARE(window->content->size(), QSize(515, 160));
+    QCOMPARE(window->Canvas1->geometry(), QRect(20, 15, 64, 64));
+    QCOMPARE(window->TextArea1->geometry(), QRect(96, 20, 399, 84));
+    QCOMPARE(window->PushButton1->geometry(), QRect(405, 120, 90, 20));
+    QCOMPARE(window->PushButton2->geometry(), QRect(303, 120, 90, 20));
+    QVERIFY(window->PushButton1->isVisible() && window->PushButton1->isEnabled());
+    QVERIFY(window->PushButton1->isDefault());
+    QCOMPARE(window->PushButton1->text(), "OK");
+    QCOMPARE(window->PushButton1->accessibleName(), "OK");
+    QVERIFY(!window->PushButton2->isVisible() && !window->PushButton2->isEnabled());
+    QCOMPARE(window->PushButton2->text(), App::ltCancel());
+    QVERIFY(window->TextArea1->isReadOnly());
+    QCOMPARE(window->TextArea1->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(window->TextArea1->palette().color(QPalette::Text), QColor(Qt::black));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->findChild<QMenuBar *>());
+}
+
+void TestMessageWindow::oneWindowAtATime()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    messages.showMessage("first");
+    QPointer<Message> first = messages.message();
+    messages.showMessage("second");
+    QCOMPARE(messages.message(), first.data());
+    QCOMPARE(first->TextArea1->toPlainText(), "second");
+    const auto open = [] {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += qobject_cast<Message *>(window) && window->isVisible();
+        return count;
+    };
+    QCOMPARE(open(), 1);
+
+    messages.closeMessage();
+    QVERIFY(!messages.isMessageOpen());
+    QTRY_VERIFY(first.isNull());
+    messages.showMessage("third");
+    QVERIFY(messages.message() != nullptr);
+    QCOMPARE(open(), 1);
+}
+
+void TestMessageWindow::lineBreaksAndPlainText()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    messages.showMessage(QStringLiteral("Error 1:\r<b>/v/x.avi</b>\r\n&amp; done"));
+    QPlainTextEdit *text = messages.message()->TextArea1;
+    QCOMPARE(text->document()->blockCount(), 3);
+    QCOMPARE(text->toPlainText(), "Error 1:\n<b>/v/x.avi</b>\n&amp; done");
+}
+
+void TestMessageWindow::longTextScrolls()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QStringList lines;
+    for (int i = 0; i < 400; ++i)
+        lines.append(QStringLiteral("line %1 ").arg(i) + QString(200, QLatin1Char('w')));
+    messages.showMessage(lines.join(QLatin1Char('\r')));
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(window->TextArea1->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(window->TextArea1->horizontalScrollBar()->maximum(), 0);
+    window->TextArea1->setFocus();
+    window->TextArea1->selectAll();
+    QCOMPARE(window->TextArea1->textCursor().selectedText().size(),
+             window->TextArea1->toPlainText().size());
+}
+
+void TestMessageWindow::okButtonHiddenUntilClosed()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    messages.showMessage(App::ltProcessing());
+    messages.hideOkButton();
+    messages.showMessage("next notice");
+    QVERIFY(!messages.message()->PushButton1->isVisible());
+    QVERIFY(!messages.message()->PushButton1->isEnabled());
+
+    messages.closeMessage();
+    messages.showMessage("after closing");
+    QVERIFY(messages.message()->PushButton1->isVisible());
+    QVERIFY(messages.message()->PushButton1->isEnabled());
+}
+
+void TestMessageWindow::answers_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("msgOK");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("OK") << "PushButton1" << 0 << 1 << true;
+    QTest::newRow("Cancel") << "PushButton2" << 1 << 0 << false;
+    QTest::newRow("close box") << "close" << 1 << 0 << false;
+}
+
+void TestMessageWindow::answers()
+{
+    QFETCH(QString, how);
+    QFETCH(int, before);
+    QFETCH(int, msgOK);
+    QFETCH(bool, yes);
+
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    app.msgOK = before;
+    bool wasModal = false;
+    bool cancelShown = false;
+    QTimer::singleShot(0, this, [&] {
+        Message *window = messages.message();
+        wasModal = window->isModal() && QApplication::activeModalWidget() == window;
+        cancelShown = window->PushButton2->isVisible() && window->PushButton2->isEnabled();
+        if (how == QLatin1String("close"))
+            window->close();
+        else
+            window->findChild<QPushButton *>(how)->click();
+    });
+    QCOMPARE(messages.askQuestion("A newer version exists."), yes);
+    QCOMPARE(app.msgOK, msgOK);
+    QVERIFY(wasModal);
+    QVERIFY(cancelShown);
+    QVERIFY(!messages.isMessageOpen());
+}
+
+void TestMessageWindow::limits_data()
+{
+    QTest::addColumn<QSize>("mainWindow");
+    QTest::addColumn<QSize>("maximum");
+
+    QTest::newRow("design size") << QSize(609, 690) << QSize(565, 646);
+    QTest::newRow("wide window") << QSize(1200, 800) << QSize(1156, 756);
+    QTest::newRow("smaller than the message") << QSize(300, 100) << QSize(515, 160);
+}
+
+void TestMessageWindow::limits()
+{
+    QFETCH(QSize, mainWindow);
+    QFETCH(QSize, maximum);
+    const SizeLimits limits = messageWindowLimits(mainWindow);
+    QCOMPARE(limits.minimum, QSize(515, 160));
+    QCOMPARE(limits.maximum, maximum);
+    QVERIFY(messageWindowLimits(QSize()).maximum.width() > 10000);
+}
+
+void TestMessageWindow::resizingKeepsTheLimits()
+{
+    App app;
+    MenuBar1 menus(app);
+    Window1 main(app);
+    main.resize(800, main.height());
+    MessagePresenter messages(app, menus);
+    messages.setMainWindow(&main);
+    messages.showMessage("resize me");
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    window->resize(100, 50);
+    QTRY_COMPARE(window->content->size(), QSize(515, 160));
+    QCOMPARE(window->TextArea1->geometry(), QRect(96, 20, 399, 84));
+
+    window->resize(5000, 5000);
+    QTRY_COMPARE(window->content->width(), 800 - 44);
+    QCOMPARE(window->content->height(), main.height() - 44);
+    // Anchored to all sides the text grows; the buttons keep their distance to the corner.
+    QCOMPARE(window->TextArea1->width(), 399 + (800 - 44 - 515));
+    QCOMPARE(window->PushButton1->geometry().right(), window->content->width() - 20 - 1);
+    QCOMPARE(window->PushButton1->geometry().bottom(), window->content->height() - 20 - 1);
+}
+
+QTEST_MAIN(TestMessageWindow)
+#include "tst_messagewindow.moc"

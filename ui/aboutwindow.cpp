@@ -1,0 +1,232 @@
+#include "ui/aboutwindow.h"
+
+#include "core/app.h"
+#include "core/buildsettings.h"
+#include "startup/resourcefolder.h"
+#include "ui/aboutcontent.h"
+#include "ui/anchoredarea.h"
+#include "ui/menubar.h"
+#include "ui/pictures.h"
+#include "ui/plaintext.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize designSize(398, 454);
+const QSize donationPictureSize(259, 62);
+constexpr Qt::Edges fixed = Qt::LeftEdge | Qt::TopEdge;
+
+void openPage(const char *url)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(url)));
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QPushButton *makePictureButton(const char *name, const QString &pictureName, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(pictureName);
+    button->setIcon(picture(pictureName));
+    button->setIconSize(donationPictureSize);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    return button;
+}
+
+QPushButton *makeButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+    , app(application)
+{
+    setObjectName(QStringLiteral("Splash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(App::ltAbout());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(menus.buildMenuBar(this));
+
+    content = new AnchoredArea(designSize, this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(designSize);
+    content->setAutoFillBackground(true);
+    QPalette background = content->palette();
+    background.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xEE));
+    content->setPalette(background);
+    layout->addWidget(content);
+
+    StaticText1 = new QLabel(content);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(StaticText1, Qt::black);
+    content->place(StaticText1, {160, 30, 218, 97}, fixed);
+
+    StaticText2 = new QLabel(App::ltWebPage(), content);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2->setAccessibleName(App::ltWebPage());
+    StaticText2->setTextFormat(Qt::PlainText);
+    QFont underlined = StaticText2->font();
+    underlined.setUnderline(true);
+    StaticText2->setFont(underlined);
+    setTextColour(StaticText2, QColor(0x00, 0x00, 0xFF));
+    StaticText2->installEventFilter(this);
+    content->place(StaticText2, {160, 139, 218, 19}, fixed);
+
+    EditField1 = new QPlainTextEdit(content);
+    EditField1->setObjectName(QStringLiteral("EditField1"));
+    EditField1->setAccessibleName(QStringLiteral("EditField1"));
+    EditField1->setReadOnly(true);
+    EditField1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    EditField1->setTabChangesFocus(true);
+    EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    EditField1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette page = EditField1->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    EditField1->setPalette(page);
+    content->place(EditField1, {20, 181, 358, 221}, fixed);
+
+    // Created after the text area, so that they lie on top of it.
+    PPbutton = makePictureButton("PPbutton", QStringLiteral("paypaldonateen"), content);
+    content->place(PPbutton, {70, 320, 259, 62}, fixed);
+    PPbutton1 = makePictureButton("PPbutton1", QStringLiteral("buymesomething"), content);
+    content->place(PPbutton1, {70, 201, 259, 62}, fixed);
+
+    PushButton1 = makeButton("PushButton1", App::ltClose(), content);
+    content->place(PushButton1, {261, 414, 117, 20}, fixed);
+
+    Canvas2 = new QLabel(content);
+    Canvas2->setObjectName(QStringLiteral("Canvas2"));
+    Canvas2->setAccessibleName(QStringLiteral("Canvas2"));
+    Canvas2->setPixmap(picture(QStringLiteral("telly_128")).pixmap(QSize(128, 128)));
+    content->place(Canvas2, {20, 30, 128, 128}, fixed);
+
+    btnDonate = makeButton("btnDonate", QStringLiteral("Donate..."), content);
+    content->place(btnDonate, {20, 414, 80, 20}, fixed);
+
+    setTabOrder(EditField1, PushButton1);
+    setTabOrder(PushButton1, btnDonate);
+
+    connect(PPbutton, &QPushButton::pressed, this, &Splash::PPbutton_Pressed);
+    connect(PPbutton1, &QPushButton::pressed, this, &Splash::PPbutton1_Pressed);
+    connect(btnDonate, &QPushButton::clicked, this, &Splash::btnDonate_Pressed);
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+
+    fillOnOpening();
+}
+
+void Splash::fillOnOpening()
+{
+    const QDate today = QDate::currentDate();
+    StaticText1->setText(withDisplayLineBreaks(AboutContent::headline(today)));
+    StaticText1->setAccessibleName(StaticText1->text());
+
+    if (app.hasDonated == 1) {
+        for (QPushButton *pictureButton : {PPbutton1, PPbutton}) {
+            pictureButton->hide();
+            pictureButton->setEnabled(false);
+        }
+        btnDonate->show();
+        btnDonate->setEnabled(true);
+    } else {
+        btnDonate->hide();
+        btnDonate->setEnabled(false);
+    }
+
+    if (palette().color(QPalette::Window).lightness() < 128)
+        setTextColour(StaticText2, QColor(0, 178, 238));
+
+    const QString history = AboutContent::readReleaseHistory(
+        QDir(resourceFolder()).filePath(QStringLiteral("releasehistory.txt")));
+    EditField1->setPlainText(
+        withDisplayLineBreaks(AboutContent::longText(app.osversionText, app.theToolPath, history)));
+}
+
+void Splash::donated(const char *pageUrl)
+{
+    app.hasDonated = 1;
+    emit preferencesChanged();
+    openPage(pageUrl);
+    for (QPushButton *pictureButton : {PPbutton, PPbutton1}) {
+        pictureButton->setEnabled(false);
+        pictureButton->hide();
+    }
+}
+
+void Splash::PPbutton_Pressed()
+{
+    donated(BuildSettings::donationPageBUrl);
+}
+
+void Splash::PPbutton1_Pressed()
+{
+    donated(BuildSettings::donationPageAUrl);
+}
+
+void Splash::btnDonate_Pressed()
+{
+    openPage(BuildSettings::donationPageAUrl);
+}
+
+void Splash::StaticText2_Pressed()
+{
+    openPage(BuildSettings::webPageUrl);
+}
+
+bool Splash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == StaticText2 && event->type() == QEvent::MouseButtonPress) {
+        StaticText2_Pressed();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Splash::keyPressEvent(QKeyEvent *event)
+{
+    // Neither Return nor Escape closes this window; only its buttons and close box do.
+    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,309 @@
+#include "ui/menubar.h"
+
+#include "core/app.h"
+#include "core/buildsettings.h"
+#include "ui/aboutwindow.h"
+#include "ui/pictures.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QUrl>
+#include <QWidgetAction>
+
+namespace {
+
+enum class EditCommand
+{
+    Undo,
+    Cut,
+    Copy,
+    Paste,
+    Clear,
+    SelectAll
+};
+
+// The standard edit commands act on the text field that has the keyboard focus; Select All
+// also selects every row of a focused list.
+bool applyEditCommand(QWidget *focus, EditCommand command)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        switch (command) {
+        case EditCommand::Undo:
+            line->undo();
+            break;
+        case EditCommand::Cut:
+            line->cut();
+            break;
+        case EditCommand::Copy:
+            line->copy();
+            break;
+        case EditCommand::Paste:
+            line->paste();
+            break;
+        case EditCommand::Clear:
+            line->del();
+            break;
+        case EditCommand::SelectAll:
+            line->selectAll();
+            break;
+        }
+        return true;
+    }
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
+        switch (command) {
+        case EditCommand::Undo:
+            plain->undo();
+            break;
+        case EditCommand::Cut:
+            plain->cut();
+            break;
+        case EditCommand::Copy:
+            plain->copy();
+            break;
+        case EditCommand::Paste:
+            plain->paste();
+            break;
+        case EditCommand::Clear:
+            if (!plain->isReadOnly())
+                plain->textCursor().removeSelectedText();
+            break;
+        case EditCommand::SelectAll:
+            plain->selectAll();
+            break;
+        }
+        return true;
+    }
+    if (auto *rich = qobject_cast<QTextEdit *>(focus)) {
+        switch (command) {
+        case EditCommand::Undo:
+            rich->undo();
+            break;
+        case EditCommand::Cut:
+            rich->cut();
+            break;
+        case EditCommand::Copy:
+            rich->copy();
+            break;
+        case EditCommand::Paste:
+            rich->paste();
+            break;
+        case EditCommand::Clear:
+            if (!rich->isReadOnly())
+                rich->textCursor().removeSelectedText();
+            break;
+        case EditCommand::SelectAll:
+            rich->selectAll();
+            break;
+        }
+        return true;
+    }
+    if (auto *view = qobject_cast<QAbstractItemView *>(focus);
+        view && command == EditCommand::SelectAll) {
+        view->selectAll();
+        return true;
+    }
+    return false;
+}
+
+bool canEdit(const QWidget *focus)
+{
+    return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QPlainTextEdit *>(focus) ||
+           qobject_cast<const QTextEdit *>(focus);
+}
+
+} // namespace
+
+MenuBar1::MenuBar1(App &application, QObject *parent)
+    : QObject(parent)
+    , app(application)
+{
+    FileOpenFile =
+        makeAction("FileOpenFile", App::ltOpenFile(), QKeySequence(QStringLiteral("Ctrl+O")));
+    FileOpenFolder =
+        makeAction("FileOpenFolder", App::ltOpenFolder(), QKeySequence(QStringLiteral("Ctrl+F")));
+    FileQuit =
+        makeAction("FileQuit", QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EditUndo =
+        makeAction("EditUndo", QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EditCut = makeAction("EditCut", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
+    EditCopy =
+        makeAction("EditCopy", QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
+    EditPaste =
+        makeAction("EditPaste", QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
+    EditClear = makeAction("EditClear", QStringLiteral("&Delete"), {});
+    EditSelectAll = makeAction("EditSelectAll", QStringLiteral("Select &All"),
+                               QKeySequence(QStringLiteral("Ctrl+A")));
+    About = makeAction("About", App::ltAbout(), {});
+    HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
+
+    connect(FileOpenFile, &QAction::triggered, this, &MenuBar1::FileOpenFile_Action);
+    connect(FileOpenFolder, &QAction::triggered, this, &MenuBar1::FileOpenFolder_Action);
+    connect(About, &QAction::triggered, this, &MenuBar1::About_Action);
+    connect(HelpHelp, &QAction::triggered, this, &MenuBar1::HelpHelp_Action);
+    // The toolkit's own quit path closes every window, so the main window's closing runs.
+    connect(FileQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows,
+            Qt::QueuedConnection);
+
+    const std::pair<QAction *, EditCommand> editActions[] = {
+        {EditUndo, EditCommand::Undo},   {EditCut, EditCommand::Cut},
+        {EditCopy, EditCommand::Copy},   {EditPaste, EditCommand::Paste},
+        {EditClear, EditCommand::Clear}, {EditSelectAll, EditCommand::SelectAll}};
+    for (const auto &[action, command] : editActions) {
+        connect(action, &QAction::triggered, this,
+                [command] { applyEditCommand(QApplication::focusWidget(), command); });
+    }
+    connect(qApp, &QApplication::focusChanged, this, &MenuBar1::updateEditCommands);
+    updateEditCommands();
+}
+
+MenuBar1::~MenuBar1()
+{
+    delete splash;
+}
+
+QAction *MenuBar1::makeAction(const char *name, const QString &caption,
+                              const QKeySequence &shortcut)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
+{
+    auto *bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("MenuBar1"));
+    const auto addMenu = [bar](const char *name, const QString &caption) {
+        QMenu *menu = bar->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+
+    QMenu *fileMenu = addMenu("FileMenu", QStringLiteral("&File"));
+    fileMenu->addAction(FileOpenFile);
+    fileMenu->addAction(FileOpenFolder);
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("UntitledSeparator"));
+    fileMenu->addAction(FileQuit);
+
+    QMenu *editMenu = addMenu("EditMenu", QStringLiteral("&Edit"));
+    editMenu->addAction(EditUndo);
+    editMenu->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
+    editMenu->addAction(EditCut);
+    editMenu->addAction(EditCopy);
+    editMenu->addAction(EditPaste);
+    editMenu->addAction(EditClear);
+    editMenu->addSeparator()->setObjectName(QStringLiteral("EditSeparator2"));
+    editMenu->addAction(EditSelectAll);
+    editMenu->addAction(About);
+
+    addMenu("WindowMenu", QStringLiteral("Window"));
+
+    QMenu *helpMenu = addMenu("HelpMenu", QStringLiteral("&Help"));
+    helpMenu->addAction(HelpHelp);
+    return bar;
+}
+
+void MenuBar1::updateEditCommands()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const bool editable = canEdit(focus);
+    for (QAction *action : {EditUndo, EditCut, EditCopy, EditPaste, EditClear})
+        action->setEnabled(editable);
+    EditSelectAll->setEnabled(editable || qobject_cast<QAbstractItemView *>(focus));
+}
+
+void MenuBar1::FileOpenFile_Action()
+{
+    emit fileOpenFileTriggered();
+}
+
+void MenuBar1::FileOpenFolder_Action()
+{
+    emit fileOpenFolderTriggered();
+}
+
+Splash *MenuBar1::takeAboutWindow()
+{
+    if (!splash) {
+        splash = new Splash(app, *this);
+        connect(splash, &Splash::preferencesChanged, this, &MenuBar1::preferencesChanged);
+    }
+    return splash;
+}
+
+Splash *MenuBar1::aboutWindow() const
+{
+    return splash;
+}
+
+Splash *MenuBar1::showAboutWindow()
+{
+    Splash *window = takeAboutWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void MenuBar1::About_Action()
+{
+    Splash *window = takeAboutWindow();
+    if (window->isVisible()) {
+        // Already open (the greeting at start): bring it forward rather than make a second one.
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    window->exec();
+}
+
+void MenuBar1::HelpHelp_Action()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(BuildSettings::webPageUrl)));
+}
+
+Toolbar1::Toolbar1(QWidget *parent)
+    : QToolBar(parent)
+{
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    const auto addItem = [this](const char *name, const QString &caption, const QIcon &icon) {
+        QAction *item = addAction(icon, caption);
+        item->setObjectName(QLatin1String(name));
+        if (QWidget *button = widgetForAction(item)) {
+            button->setAccessibleName(caption);
+            button->installEventFilter(this);
+        }
+        return item;
+    };
+    tbProcess = addItem("tbProcess", App::ltProcess(), picture(QStringLiteral("build1")));
+    tbStartOver = addItem("tbStartOver", App::ltStartOver(), picture(QStringLiteral("reload")));
+    // An item without command, icon or tooltip, shown as an empty stretch.
+    auto *stretch = new QWidgetAction(this);
+    auto *space = new QWidget(this);
+    space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    stretch->setDefaultWidget(space);
+    stretch->setObjectName(QStringLiteral("ToolItem2"));
+    stretch->setText(QStringLiteral("Untitled"));
+    addAction(stretch);
+    space->setAccessibleName(stretch->text());
+    ToolItem2 = stretch;
+}
+
+bool Toolbar1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The items carry no tooltip; the toolkit would otherwise repeat the caption.
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QToolBar::eventFilter(watched, event);
+}

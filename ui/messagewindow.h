@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+class AnchoredArea;
+class App;
+class MenuBar1;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The one window through which the program talks to the user: a picture, a scrolling plain
+// text and up to two buttons. Made on use, discarded with all its changes when closed.
+class Message : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Message(App &app, MenuBar1 &menus, QWidget *mainWindow);
+
+    AnchoredArea *content;
+    QLabel *Canvas1;
+    QPlainTextEdit *TextArea1;
+    QPushButton *PushButton1;
+    QPushButton *PushButton2;
+
+    void PushButton1_Pressed();
+    void PushButton2_Pressed();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applySizeLimits();
+
+    App &app;
+    QPointer<QWidget> mainWindow;
+};
+
+// Gives the program its messages: keeps the one message window and makes a fresh one when the
+// last was closed.
+class MessagePresenter : public QObject
+{
+    Q_OBJECT
+
+public:
+    MessagePresenter(App &app, MenuBar1 &menus, QObject *parent = nullptr);
+    ~MessagePresenter() override;
+
+    // The main window bounds the message window's size once it exists.
+    void setMainWindow(QWidget *main) { mainWindow = main; }
+
+    // Shows a notice and returns at once; carriage returns break its lines.
+    void showMessage(const QString &text);
+    void closeMessage();
+    // The batch run's "please wait" note has no button.
+    void hideOkButton();
+    bool isMessageOpen() const;
+    // Asks with OK and Cancel, waits for the answer and tells whether OK was pressed.
+    bool askQuestion(const QString &text);
+
+    // The open message window, or null.
+    Message *message() const { return window; }
+
+private:
+    Message *takeWindow();
+
+    App &app;
+    MenuBar1 &menus;
+    QPointer<QWidget> mainWindow;
+    QPointer<Message> window;
+};
