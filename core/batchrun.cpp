@@ -16,6 +16,8 @@ namespace {
 
 const QChar lineEnd(13);
 
+// Callers mark their texts with QT_TRANSLATE_NOOP("BatchRun", ...) so the translation tools
+// find them.
 QString translated(const char *text)
 {
     return QCoreApplication::translate("BatchRun", text);
@@ -65,8 +67,8 @@ QString failureReport(int exitStatus, const QString &output, bool fullDiskAccess
 
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath)
 {
-    return translated("'%1': not converted because another file of this batch was already "
-                      "converted to '%2'.")
+    return translated(QT_TRANSLATE_NOOP("BatchRun", "'%1': not converted because another file of "
+                                                    "this batch was already converted to '%2'."))
                .arg(displayPath, outputPath) +
            lineEnd;
 }
@@ -83,10 +85,12 @@ QString missingOutputReport(const QString &displayPath, OutputCheck check, const
 {
     const QString line =
         check == OutputCheck::Empty
-            ? translated("'%1': not converted: HandBrakeCLI ended without an error, but the "
-                         "output file is empty.")
-            : translated("'%1': not converted: HandBrakeCLI ended without an error, but wrote "
-                         "no output file.");
+            ? translated(QT_TRANSLATE_NOOP("BatchRun", "'%1': not converted: HandBrakeCLI ended "
+                                                       "without an error, but the output file is "
+                                                       "empty."))
+            : translated(QT_TRANSLATE_NOOP("BatchRun", "'%1': not converted: HandBrakeCLI ended "
+                                                       "without an error, but wrote no output "
+                                                       "file."));
     return line.arg(displayPath) + lineEnd + output + lineEnd;
 }
 

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/buildsettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -36,14 +37,17 @@ QString closingBlock()
     return QString(ruleLength, QLatin1Char('-')) + lineBreak +
            QString::fromUtf8(BuildSettings::makerNotice) + lineBreak +
            QString::fromUtf8(BuildSettings::iconCredit) + lineBreak +
-           QStringLiteral("ReelBatcher comes without any warranty; you use it at your own risk.") +
+           QCoreApplication::translate(
+               "AboutContent",
+               "ReelBatcher comes without any warranty; you use it at your own risk.") +
            lineBreak + QString::fromUtf8(BuildSettings::contactLine) + lineBreak + lineBreak;
 }
 
 QString longText(const QString &osVersion, const QString &toolPath, const QString &history)
 {
-    QString text = QStringLiteral("Linux version : ") + osVersion + lineBreak +
-                   QStringLiteral("using : ") + toolPath + lineBreak + lineBreak + history;
+    QString text = QCoreApplication::translate("AboutContent", "Linux version : ") + osVersion +
+                   lineBreak + QCoreApplication::translate("AboutContent", "using : ") + toolPath +
+                   lineBreak + lineBreak + history;
     if (!history.isEmpty() && !history.endsWith(lineBreak))
         text += lineBreak;
     return text + closingBlock();

@@ -139,7 +139,7 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     Canvas2->setPixmap(picture(QStringLiteral("telly_128")).pixmap(QSize(128, 128)));
     content->place(Canvas2, {20, 30, 128, 128}, fixed);
 
-    btnDonate = makeButton("btnDonate", QStringLiteral("Donate..."), content);
+    btnDonate = makeButton("btnDonate", tr("Donate..."), content);
     content->place(btnDonate, {20, 414, 80, 20}, fixed);
 
     setTabOrder(EditField1, PushButton1);

@@ -127,18 +127,14 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
         makeAction("FileOpenFile", App::ltOpenFile(), QKeySequence(QStringLiteral("Ctrl+O")));
     FileOpenFolder =
         makeAction("FileOpenFolder", App::ltOpenFolder(), QKeySequence(QStringLiteral("Ctrl+F")));
-    FileQuit =
-        makeAction("FileQuit", QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
-    EditUndo =
-        makeAction("EditUndo", QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
-    EditCut = makeAction("EditCut", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
-    EditCopy =
-        makeAction("EditCopy", QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
-    EditPaste =
-        makeAction("EditPaste", QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
-    EditClear = makeAction("EditClear", QStringLiteral("&Delete"), {});
-    EditSelectAll = makeAction("EditSelectAll", QStringLiteral("Select &All"),
-                               QKeySequence(QStringLiteral("Ctrl+A")));
+    FileQuit = makeAction("FileQuit", tr("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EditUndo = makeAction("EditUndo", tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EditCut = makeAction("EditCut", tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
+    EditCopy = makeAction("EditCopy", tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
+    EditPaste = makeAction("EditPaste", tr("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
+    EditClear = makeAction("EditClear", tr("&Delete"), {});
+    EditSelectAll =
+        makeAction("EditSelectAll", tr("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
     About = makeAction("About", App::ltAbout(), {});
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
@@ -186,13 +182,13 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
         return menu;
     };
 
-    QMenu *fileMenu = addMenu("FileMenu", QStringLiteral("&File"));
+    QMenu *fileMenu = addMenu("FileMenu", tr("&File"));
     fileMenu->addAction(FileOpenFile);
     fileMenu->addAction(FileOpenFolder);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("UntitledSeparator"));
     fileMenu->addAction(FileQuit);
 
-    QMenu *editMenu = addMenu("EditMenu", QStringLiteral("&Edit"));
+    QMenu *editMenu = addMenu("EditMenu", tr("&Edit"));
     editMenu->addAction(EditUndo);
     editMenu->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
     editMenu->addAction(EditCut);
@@ -203,9 +199,9 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     editMenu->addAction(EditSelectAll);
     editMenu->addAction(About);
 
-    addMenu("WindowMenu", QStringLiteral("Window"));
+    addMenu("WindowMenu", tr("Window"));
 
-    QMenu *helpMenu = addMenu("HelpMenu", QStringLiteral("&Help"));
+    QMenu *helpMenu = addMenu("HelpMenu", tr("&Help"));
     helpMenu->addAction(HelpHelp);
     return bar;
 }
@@ -294,7 +290,7 @@ Toolbar1::Toolbar1(QWidget *parent)
     space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     stretch->setDefaultWidget(space);
     stretch->setObjectName(QStringLiteral("ToolItem2"));
-    stretch->setText(QStringLiteral("Untitled"));
+    stretch->setText(tr("Untitled"));
     addAction(stretch);
     space->setAccessibleName(stretch->text());
     ToolItem2 = stretch;

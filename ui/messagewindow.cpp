@@ -59,7 +59,7 @@ Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
     TextArea1->setPalette(page);
     content->place(TextArea1, {96, 20, 399, 84}, Qt::LeftEdge | Qt::TopEdge | bottomRight);
 
-    PushButton1 = new QPushButton(QStringLiteral("OK"), content);
+    PushButton1 = new QPushButton(tr("OK"), content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setAccessibleName(PushButton1->text());
     PushButton1->setDefault(true);

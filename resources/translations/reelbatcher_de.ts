@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutContent</name>
+    <message>
+        <source>ReelBatcher comes without any warranty; you use it at your own risk.</source>
+        <translation>ReelBatcher wird ohne jede Gewährleistung geliefert; die Nutzung erfolgt auf eigene Gefahr.</translation>
+    </message>
+    <message>
+        <source>Linux version : </source>
+        <translation>Linux-Version: </translation>
+    </message>
+    <message>
+        <source>using : </source>
+        <translation>verwendet: </translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>About ReelBatcher...</source>
+        <comment>ltAbout</comment>
+        <translation>Über ReelBatcher...</translation>
+    </message>
+    <message>
+        <source>Auto-crop</source>
+        <comment>ltAutoCrop</comment>
+        <translation>Automatisch zuschneiden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>ltCancel</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ltClose</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <comment>ltConversionFin</comment>
+        <translation>Konvertierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Conversion has finished.</source>
+        <comment>ltConversionFin1</comment>
+        <translation>Die Konvertierung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>movies converted.</source>
+        <comment>ltConversionFin2</comment>
+        <translation>Filme konvertiert.</translation>
+    </message>
+    <message>
+        <source>Drag movies onto this window...</source>
+        <comment>ltDragFiles</comment>
+        <translation>Filme auf dieses Fenster ziehen...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ltErr</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
+        <comment>ltErrFDA</comment>
+        <translation>Fügen Sie ReelBatcher unter Systemeinstellungen-&gt;Sicherheit &amp; Datenschutz-&gt;Datenschutz-&gt;Festplattenvollzugriff hinzu oder entfernen Sie das Häkchen und setzen Sie es erneut, falls es dort bereits steht, und versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <source>Some files are not accepted because of a / in the name.</source>
+        <comment>ltErrFileName</comment>
+        <translation>Einige Dateien werden nicht angenommen, weil ihr Name einen / enthält.</translation>
+    </message>
+    <message>
+        <source>fr.handbrake.HandBrakeCLI not found. Didi you install it using FlatPak?</source>
+        <comment>ltErrHBinstall</comment>
+        <translation>fr.handbrake.HandBrakeCLI wurde nicht gefunden. Haben Sie es mit FlatPak installiert?</translation>
+    </message>
+    <message>
+        <source>There is a problem with reading presets. Installing HandBrake might solve it.</source>
+        <comment>ltErrHBpresets</comment>
+        <translation>Beim Lesen der Voreinstellungen ist ein Problem aufgetreten. Eine Installation von HandBrake könnte es beheben.</translation>
+    </message>
+    <message>
+        <source>No folder chosen for converted movies</source>
+        <comment>ltErrNoFolder</comment>
+        <translation>Kein Ordner für die konvertierten Filme gewählt</translation>
+    </message>
+    <message>
+        <source>There was an error processing your movie files</source>
+        <comment>ltErrProcessing</comment>
+        <translation>Beim Verarbeiten Ihrer Filmdateien ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>not converted because the output file is the same as the input file</source>
+        <comment>ltErrSameFile</comment>
+        <translation>nicht konvertiert, weil die Ausgabedatei dieselbe ist wie die Eingabedatei</translation>
+    </message>
+    <message>
+        <source>Drag video files onto this window...</source>
+        <comment>ltFilesDrag</comment>
+        <translation>Videodateien auf dieses Fenster ziehen...</translation>
+    </message>
+    <message>
+        <source>Number of files read :</source>
+        <comment>ltFilesRead</comment>
+        <translation>Anzahl gelesener Dateien:</translation>
+    </message>
+    <message>
+        <source>Select Folder...</source>
+        <comment>ltFolderSelect</comment>
+        <translation>Ordner auswählen...</translation>
+    </message>
+    <message>
+        <source>Manual ...</source>
+        <comment>ltHelp</comment>
+        <translation>Handbuch ...</translation>
+    </message>
+    <message>
+        <source>Movie %s converted</source>
+        <comment>ltMovieConverted</comment>
+        <translation>Film %s konvertiert</translation>
+    </message>
+    <message>
+        <source>Convert movies to</source>
+        <comment>ltMovieTypeSelect</comment>
+        <translation>Filme konvertieren in</translation>
+    </message>
+    <message>
+        <source>A new version (v%v) is available. Would like to go to the download page?</source>
+        <comment>ltNewVersion</comment>
+        <translation>Eine neue Version (v%v) ist verfügbar. Möchten Sie die Download-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>Add files...</source>
+        <comment>ltOpenFile</comment>
+        <translation>Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add selected files</source>
+        <comment>ltOpenFileButton</comment>
+        <translation>Ausgewählte Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select one or more movie files</source>
+        <comment>ltOpenFileTitle</comment>
+        <translation>Eine oder mehrere Filmdateien auswählen</translation>
+    </message>
+    <message>
+        <source>Add a folder...</source>
+        <comment>ltOpenFolder</comment>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Select a Folder with Movie Files</source>
+        <comment>ltOpenFolderTitle</comment>
+        <translation>Ordner mit Filmdateien auswählen</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <comment>ltOr</comment>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>Choose a preset</source>
+        <comment>ltPresetSelect</comment>
+        <translation>Voreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <comment>ltProcess</comment>
+        <translation>Verarbeiten</translation>
+    </message>
+    <message>
+        <source>Only 1 file left to convert.</source>
+        <comment>ltProcess1</comment>
+        <translation>Nur noch 1 Datei zu konvertieren.</translation>
+    </message>
+    <message>
+        <source>Still %n files left to convert.</source>
+        <comment>ltProcessCount</comment>
+        <translation>Noch %n Dateien zu konvertieren.</translation>
+    </message>
+    <message>
+        <source>No files processed.</source>
+        <comment>ltProcessedNone</comment>
+        <translation>Keine Dateien verarbeitet.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>ltProcessedReady</comment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <comment>ltProcessing</comment>
+        <translation>Wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Save in source folder</source>
+        <comment>ltSaveInSorce</comment>
+        <translation>Im Quellordner speichern</translation>
+    </message>
+    <message>
+        <source>Save into</source>
+        <comment>ltSaveInto</comment>
+        <translation>Speichern in</translation>
+    </message>
+    <message>
+        <source>Please choose a folder where to save the converted movies.</source>
+        <comment>ltSaveIntoMsg</comment>
+        <translation>Bitte wählen Sie einen Ordner, in dem die konvertierten Filme gespeichert werden sollen.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>ltSelect</comment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select folder where to save converted movies</source>
+        <comment>ltSelectPrompt</comment>
+        <translation>Ordner zum Speichern der konvertierten Filme auswählen</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <comment>ltStartOver</comment>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>ReelBatcher webpage</source>
+        <comment>ltWebPage</comment>
+        <translation>ReelBatcher-Webseite</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert, weil bereits eine andere Datei dieses Stapels nach &apos;%2&apos; konvertiert wurde.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber die Ausgabedatei ist leer.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, hat aber keine Ausgabedatei geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>/bin/sh konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Intake</name>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>der Name enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>its name holds &quot;~~~&quot;</source>
+        <translation>der Name enthält „~~~“</translation>
+    </message>
+    <message>
+        <source>its name ends with &quot;~&quot;</source>
+        <translation>der Name endet auf „~“</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>der Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>existiert nicht</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Diese Dateien wurden nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>This folder cannot take the converted movies because its name holds a line break:</source>
+        <translation>Dieser Ordner kann die konvertierten Filme nicht aufnehmen, weil sein Name einen Zeilenumbruch enthält:</translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation>Videodateien</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar1</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Donate...</source>
+        <translation>Spenden...</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar1</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+</context>
+</TS>

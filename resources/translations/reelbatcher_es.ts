@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutContent</name>
+    <message>
+        <source>ReelBatcher comes without any warranty; you use it at your own risk.</source>
+        <translation>ReelBatcher se ofrece sin ninguna garantía; su uso corre por su cuenta y riesgo.</translation>
+    </message>
+    <message>
+        <source>Linux version : </source>
+        <translation>Versión de Linux: </translation>
+    </message>
+    <message>
+        <source>using : </source>
+        <translation>usando: </translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>About ReelBatcher...</source>
+        <comment>ltAbout</comment>
+        <translation>Acerca de ReelBatcher...</translation>
+    </message>
+    <message>
+        <source>Auto-crop</source>
+        <comment>ltAutoCrop</comment>
+        <translation>Recorte automático</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>ltCancel</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ltClose</comment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <comment>ltConversionFin</comment>
+        <translation>Conversión finalizada</translation>
+    </message>
+    <message>
+        <source>Conversion has finished.</source>
+        <comment>ltConversionFin1</comment>
+        <translation>La conversión ha finalizado.</translation>
+    </message>
+    <message>
+        <source>movies converted.</source>
+        <comment>ltConversionFin2</comment>
+        <translation>películas convertidas.</translation>
+    </message>
+    <message>
+        <source>Drag movies onto this window...</source>
+        <comment>ltDragFiles</comment>
+        <translation>Arrastre películas a esta ventana...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ltErr</comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
+        <comment>ltErrFDA</comment>
+        <translation>Añada ReelBatcher en Preferencias del Sistema-&gt;Seguridad y privacidad-&gt;Privacidad-&gt;Acceso total al disco, o desmárquelo y vuelva a marcarlo si ya está ahí, e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Some files are not accepted because of a / in the name.</source>
+        <comment>ltErrFileName</comment>
+        <translation>Algunos archivos no se aceptan porque su nombre contiene una /.</translation>
+    </message>
+    <message>
+        <source>fr.handbrake.HandBrakeCLI not found. Didi you install it using FlatPak?</source>
+        <comment>ltErrHBinstall</comment>
+        <translation>No se encontró fr.handbrake.HandBrakeCLI. ¿Lo instaló con FlatPak?</translation>
+    </message>
+    <message>
+        <source>There is a problem with reading presets. Installing HandBrake might solve it.</source>
+        <comment>ltErrHBpresets</comment>
+        <translation>Hay un problema al leer los ajustes preestablecidos. Instalar HandBrake podría solucionarlo.</translation>
+    </message>
+    <message>
+        <source>No folder chosen for converted movies</source>
+        <comment>ltErrNoFolder</comment>
+        <translation>No se ha elegido ninguna carpeta para las películas convertidas</translation>
+    </message>
+    <message>
+        <source>There was an error processing your movie files</source>
+        <comment>ltErrProcessing</comment>
+        <translation>Se produjo un error al procesar sus archivos de película</translation>
+    </message>
+    <message>
+        <source>not converted because the output file is the same as the input file</source>
+        <comment>ltErrSameFile</comment>
+        <translation>no convertido porque el archivo de salida es el mismo que el de entrada</translation>
+    </message>
+    <message>
+        <source>Drag video files onto this window...</source>
+        <comment>ltFilesDrag</comment>
+        <translation>Arrastre archivos de vídeo a esta ventana...</translation>
+    </message>
+    <message>
+        <source>Number of files read :</source>
+        <comment>ltFilesRead</comment>
+        <translation>Número de archivos leídos:</translation>
+    </message>
+    <message>
+        <source>Select Folder...</source>
+        <comment>ltFolderSelect</comment>
+        <translation>Elegir carpeta...</translation>
+    </message>
+    <message>
+        <source>Manual ...</source>
+        <comment>ltHelp</comment>
+        <translation>Manual ...</translation>
+    </message>
+    <message>
+        <source>Movie %s converted</source>
+        <comment>ltMovieConverted</comment>
+        <translation>Película %s convertida</translation>
+    </message>
+    <message>
+        <source>Convert movies to</source>
+        <comment>ltMovieTypeSelect</comment>
+        <translation>Convertir películas a</translation>
+    </message>
+    <message>
+        <source>A new version (v%v) is available. Would like to go to the download page?</source>
+        <comment>ltNewVersion</comment>
+        <translation>Hay una nueva versión (v%v) disponible. ¿Desea ir a la página de descarga?</translation>
+    </message>
+    <message>
+        <source>Add files...</source>
+        <comment>ltOpenFile</comment>
+        <translation>Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>Add selected files</source>
+        <comment>ltOpenFileButton</comment>
+        <translation>Añadir los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>Select one or more movie files</source>
+        <comment>ltOpenFileTitle</comment>
+        <translation>Seleccione uno o más archivos de película</translation>
+    </message>
+    <message>
+        <source>Add a folder...</source>
+        <comment>ltOpenFolder</comment>
+        <translation>Añadir una carpeta...</translation>
+    </message>
+    <message>
+        <source>Select a Folder with Movie Files</source>
+        <comment>ltOpenFolderTitle</comment>
+        <translation>Seleccione una carpeta con archivos de película</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <comment>ltOr</comment>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Choose a preset</source>
+        <comment>ltPresetSelect</comment>
+        <translation>Elija un ajuste preestablecido</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <comment>ltProcess</comment>
+        <translation>Procesar</translation>
+    </message>
+    <message>
+        <source>Only 1 file left to convert.</source>
+        <comment>ltProcess1</comment>
+        <translation>Solo queda 1 archivo por convertir.</translation>
+    </message>
+    <message>
+        <source>Still %n files left to convert.</source>
+        <comment>ltProcessCount</comment>
+        <translation>Aún quedan %n archivos por convertir.</translation>
+    </message>
+    <message>
+        <source>No files processed.</source>
+        <comment>ltProcessedNone</comment>
+        <translation>No se procesó ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>ltProcessedReady</comment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <comment>ltProcessing</comment>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>Save in source folder</source>
+        <comment>ltSaveInSorce</comment>
+        <translation>Guardar en la carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Save into</source>
+        <comment>ltSaveInto</comment>
+        <translation>Guardar en</translation>
+    </message>
+    <message>
+        <source>Please choose a folder where to save the converted movies.</source>
+        <comment>ltSaveIntoMsg</comment>
+        <translation>Elija una carpeta donde guardar las películas convertidas.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>ltSelect</comment>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select folder where to save converted movies</source>
+        <comment>ltSelectPrompt</comment>
+        <translation>Seleccione la carpeta donde guardar las películas convertidas</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <comment>ltStartOver</comment>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>ReelBatcher webpage</source>
+        <comment>ltWebPage</comment>
+        <translation>Página web de ReelBatcher</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos;: no convertido porque otro archivo de este lote ya se convirtió en &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
+        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin errores, pero el archivo de salida está vacío.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
+        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin errores, pero no escribió ningún archivo de salida.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>No se pudo iniciar /bin/sh: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Intake</name>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>su nombre contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>its name holds &quot;~~~&quot;</source>
+        <translation>su nombre contiene «~~~»</translation>
+    </message>
+    <message>
+        <source>its name ends with &quot;~&quot;</source>
+        <translation>su nombre termina en «~»</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>su nombre no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Estos archivos no se añadieron:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>This folder cannot take the converted movies because its name holds a line break:</source>
+        <translation>Esta carpeta no puede recibir las películas convertidas porque su nombre contiene un salto de línea:</translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation>Archivos de vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar1</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar t&amp;odo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Donate...</source>
+        <translation>Donar...</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar1</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+</context>
+</TS>

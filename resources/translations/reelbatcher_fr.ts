@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutContent</name>
+    <message>
+        <source>ReelBatcher comes without any warranty; you use it at your own risk.</source>
+        <translation>ReelBatcher est fourni sans aucune garantie ; vous l&apos;utilisez à vos propres risques.</translation>
+    </message>
+    <message>
+        <source>Linux version : </source>
+        <translation>Version de Linux : </translation>
+    </message>
+    <message>
+        <source>using : </source>
+        <translation>utilise : </translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>About ReelBatcher...</source>
+        <comment>ltAbout</comment>
+        <translation>À propos de ReelBatcher...</translation>
+    </message>
+    <message>
+        <source>Auto-crop</source>
+        <comment>ltAutoCrop</comment>
+        <translation>Recadrage automatique</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>ltCancel</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ltClose</comment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <comment>ltConversionFin</comment>
+        <translation>Conversion terminée</translation>
+    </message>
+    <message>
+        <source>Conversion has finished.</source>
+        <comment>ltConversionFin1</comment>
+        <translation>La conversion est terminée.</translation>
+    </message>
+    <message>
+        <source>movies converted.</source>
+        <comment>ltConversionFin2</comment>
+        <translation>vidéos converties.</translation>
+    </message>
+    <message>
+        <source>Drag movies onto this window...</source>
+        <comment>ltDragFiles</comment>
+        <translation>Faites glisser des vidéos sur cette fenêtre...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ltErr</comment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
+        <comment>ltErrFDA</comment>
+        <translation>Ajoutez ReelBatcher dans Préférences Système-&gt;Sécurité et confidentialité-&gt;Confidentialité-&gt;Accès complet au disque, ou décochez-le puis recochez-le s&apos;il y figure déjà, et réessayez</translation>
+    </message>
+    <message>
+        <source>Some files are not accepted because of a / in the name.</source>
+        <comment>ltErrFileName</comment>
+        <translation>Certains fichiers ne sont pas acceptés car leur nom contient un /.</translation>
+    </message>
+    <message>
+        <source>fr.handbrake.HandBrakeCLI not found. Didi you install it using FlatPak?</source>
+        <comment>ltErrHBinstall</comment>
+        <translation>fr.handbrake.HandBrakeCLI introuvable. L&apos;avez-vous installé avec FlatPak ?</translation>
+    </message>
+    <message>
+        <source>There is a problem with reading presets. Installing HandBrake might solve it.</source>
+        <comment>ltErrHBpresets</comment>
+        <translation>Un problème est survenu lors de la lecture des préréglages. Installer HandBrake pourrait le résoudre.</translation>
+    </message>
+    <message>
+        <source>No folder chosen for converted movies</source>
+        <comment>ltErrNoFolder</comment>
+        <translation>Aucun dossier choisi pour les vidéos converties</translation>
+    </message>
+    <message>
+        <source>There was an error processing your movie files</source>
+        <comment>ltErrProcessing</comment>
+        <translation>Une erreur s&apos;est produite lors du traitement de vos fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>not converted because the output file is the same as the input file</source>
+        <comment>ltErrSameFile</comment>
+        <translation>non converti car le fichier de sortie est le même que le fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Drag video files onto this window...</source>
+        <comment>ltFilesDrag</comment>
+        <translation>Faites glisser des fichiers vidéo sur cette fenêtre...</translation>
+    </message>
+    <message>
+        <source>Number of files read :</source>
+        <comment>ltFilesRead</comment>
+        <translation>Nombre de fichiers lus :</translation>
+    </message>
+    <message>
+        <source>Select Folder...</source>
+        <comment>ltFolderSelect</comment>
+        <translation>Choisir un dossier...</translation>
+    </message>
+    <message>
+        <source>Manual ...</source>
+        <comment>ltHelp</comment>
+        <translation>Manuel ...</translation>
+    </message>
+    <message>
+        <source>Movie %s converted</source>
+        <comment>ltMovieConverted</comment>
+        <translation>Vidéo %s convertie</translation>
+    </message>
+    <message>
+        <source>Convert movies to</source>
+        <comment>ltMovieTypeSelect</comment>
+        <translation>Convertir les vidéos en</translation>
+    </message>
+    <message>
+        <source>A new version (v%v) is available. Would like to go to the download page?</source>
+        <comment>ltNewVersion</comment>
+        <translation>Une nouvelle version (v%v) est disponible. Voulez-vous aller à la page de téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Add files...</source>
+        <comment>ltOpenFile</comment>
+        <translation>Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>Add selected files</source>
+        <comment>ltOpenFileButton</comment>
+        <translation>Ajouter les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>Select one or more movie files</source>
+        <comment>ltOpenFileTitle</comment>
+        <translation>Sélectionnez un ou plusieurs fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>Add a folder...</source>
+        <comment>ltOpenFolder</comment>
+        <translation>Ajouter un dossier...</translation>
+    </message>
+    <message>
+        <source>Select a Folder with Movie Files</source>
+        <comment>ltOpenFolderTitle</comment>
+        <translation>Sélectionnez un dossier contenant des fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <comment>ltOr</comment>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Choose a preset</source>
+        <comment>ltPresetSelect</comment>
+        <translation>Choisir un préréglage</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <comment>ltProcess</comment>
+        <translation>Traiter</translation>
+    </message>
+    <message>
+        <source>Only 1 file left to convert.</source>
+        <comment>ltProcess1</comment>
+        <translation>Plus qu&apos;un fichier à convertir.</translation>
+    </message>
+    <message>
+        <source>Still %n files left to convert.</source>
+        <comment>ltProcessCount</comment>
+        <translation>Encore %n fichiers à convertir.</translation>
+    </message>
+    <message>
+        <source>No files processed.</source>
+        <comment>ltProcessedNone</comment>
+        <translation>Aucun fichier traité.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>ltProcessedReady</comment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <comment>ltProcessing</comment>
+        <translation>Traitement en cours...</translation>
+    </message>
+    <message>
+        <source>Save in source folder</source>
+        <comment>ltSaveInSorce</comment>
+        <translation>Enregistrer dans le dossier source</translation>
+    </message>
+    <message>
+        <source>Save into</source>
+        <comment>ltSaveInto</comment>
+        <translation>Enregistrer dans</translation>
+    </message>
+    <message>
+        <source>Please choose a folder where to save the converted movies.</source>
+        <comment>ltSaveIntoMsg</comment>
+        <translation>Veuillez choisir un dossier où enregistrer les vidéos converties.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>ltSelect</comment>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Select folder where to save converted movies</source>
+        <comment>ltSelectPrompt</comment>
+        <translation>Sélectionnez le dossier où enregistrer les vidéos converties</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <comment>ltStartOver</comment>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>ReelBatcher webpage</source>
+        <comment>ltWebPage</comment>
+        <translation>Site web de ReelBatcher</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; : non converti car un autre fichier de ce lot a déjà été converti en &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
+        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le fichier de sortie est vide.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
+        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais n&apos;a écrit aucun fichier de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>Impossible de démarrer /bin/sh : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Intake</name>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>son nom contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>its name holds &quot;~~~&quot;</source>
+        <translation>son nom contient « ~~~ »</translation>
+    </message>
+    <message>
+        <source>its name ends with &quot;~&quot;</source>
+        <translation>son nom se termine par « ~ »</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>son nom n&apos;est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Ces fichiers n&apos;ont pas été ajoutés :</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>This folder cannot take the converted movies because its name holds a line break:</source>
+        <translation>Ce dossier ne peut pas recevoir les vidéos converties car son nom contient un saut de ligne :</translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation>Fichiers vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar1</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Donate...</source>
+        <translation>Faire un don...</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar1</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutContent</name>
+    <message>
+        <source>ReelBatcher comes without any warranty; you use it at your own risk.</source>
+        <translation>ReelBatcher è fornito senza alcuna garanzia; l&apos;uso è a proprio rischio.</translation>
+    </message>
+    <message>
+        <source>Linux version : </source>
+        <translation>Versione di Linux: </translation>
+    </message>
+    <message>
+        <source>using : </source>
+        <translation>in uso: </translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>About ReelBatcher...</source>
+        <comment>ltAbout</comment>
+        <translation>Informazioni su ReelBatcher...</translation>
+    </message>
+    <message>
+        <source>Auto-crop</source>
+        <comment>ltAutoCrop</comment>
+        <translation>Ritaglio automatico</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>ltCancel</comment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ltClose</comment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <comment>ltConversionFin</comment>
+        <translation>Conversione terminata</translation>
+    </message>
+    <message>
+        <source>Conversion has finished.</source>
+        <comment>ltConversionFin1</comment>
+        <translation>La conversione è terminata.</translation>
+    </message>
+    <message>
+        <source>movies converted.</source>
+        <comment>ltConversionFin2</comment>
+        <translation>filmati convertiti.</translation>
+    </message>
+    <message>
+        <source>Drag movies onto this window...</source>
+        <comment>ltDragFiles</comment>
+        <translation>Trascina i filmati su questa finestra...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ltErr</comment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
+        <comment>ltErrFDA</comment>
+        <translation>Aggiungi ReelBatcher in Preferenze di Sistema-&gt;Sicurezza e Privacy-&gt;Privacy-&gt;Accesso completo al disco, oppure deselezionalo e selezionalo di nuovo se è già presente, e riprova</translation>
+    </message>
+    <message>
+        <source>Some files are not accepted because of a / in the name.</source>
+        <comment>ltErrFileName</comment>
+        <translation>Alcuni file non sono accettati perché il loro nome contiene una /.</translation>
+    </message>
+    <message>
+        <source>fr.handbrake.HandBrakeCLI not found. Didi you install it using FlatPak?</source>
+        <comment>ltErrHBinstall</comment>
+        <translation>fr.handbrake.HandBrakeCLI non trovato. L&apos;hai installato con FlatPak?</translation>
+    </message>
+    <message>
+        <source>There is a problem with reading presets. Installing HandBrake might solve it.</source>
+        <comment>ltErrHBpresets</comment>
+        <translation>Si è verificato un problema nella lettura dei preset. Installare HandBrake potrebbe risolverlo.</translation>
+    </message>
+    <message>
+        <source>No folder chosen for converted movies</source>
+        <comment>ltErrNoFolder</comment>
+        <translation>Nessuna cartella scelta per i filmati convertiti</translation>
+    </message>
+    <message>
+        <source>There was an error processing your movie files</source>
+        <comment>ltErrProcessing</comment>
+        <translation>Si è verificato un errore durante l&apos;elaborazione dei tuoi filmati</translation>
+    </message>
+    <message>
+        <source>not converted because the output file is the same as the input file</source>
+        <comment>ltErrSameFile</comment>
+        <translation>non convertito perché il file di uscita coincide con il file di ingresso</translation>
+    </message>
+    <message>
+        <source>Drag video files onto this window...</source>
+        <comment>ltFilesDrag</comment>
+        <translation>Trascina i file video su questa finestra...</translation>
+    </message>
+    <message>
+        <source>Number of files read :</source>
+        <comment>ltFilesRead</comment>
+        <translation>Numero di file letti:</translation>
+    </message>
+    <message>
+        <source>Select Folder...</source>
+        <comment>ltFolderSelect</comment>
+        <translation>Scegli cartella...</translation>
+    </message>
+    <message>
+        <source>Manual ...</source>
+        <comment>ltHelp</comment>
+        <translation>Manuale ...</translation>
+    </message>
+    <message>
+        <source>Movie %s converted</source>
+        <comment>ltMovieConverted</comment>
+        <translation>Filmato %s convertito</translation>
+    </message>
+    <message>
+        <source>Convert movies to</source>
+        <comment>ltMovieTypeSelect</comment>
+        <translation>Converti i filmati in</translation>
+    </message>
+    <message>
+        <source>A new version (v%v) is available. Would like to go to the download page?</source>
+        <comment>ltNewVersion</comment>
+        <translation>È disponibile una nuova versione (v%v). Vuoi andare alla pagina di download?</translation>
+    </message>
+    <message>
+        <source>Add files...</source>
+        <comment>ltOpenFile</comment>
+        <translation>Aggiungi file...</translation>
+    </message>
+    <message>
+        <source>Add selected files</source>
+        <comment>ltOpenFileButton</comment>
+        <translation>Aggiungi i file selezionati</translation>
+    </message>
+    <message>
+        <source>Select one or more movie files</source>
+        <comment>ltOpenFileTitle</comment>
+        <translation>Seleziona uno o più filmati</translation>
+    </message>
+    <message>
+        <source>Add a folder...</source>
+        <comment>ltOpenFolder</comment>
+        <translation>Aggiungi una cartella...</translation>
+    </message>
+    <message>
+        <source>Select a Folder with Movie Files</source>
+        <comment>ltOpenFolderTitle</comment>
+        <translation>Seleziona una cartella con dei filmati</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <comment>ltOr</comment>
+        <translation>oppure</translation>
+    </message>
+    <message>
+        <source>Choose a preset</source>
+        <comment>ltPresetSelect</comment>
+        <translation>Scegli un preset</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <comment>ltProcess</comment>
+        <translation>Elabora</translation>
+    </message>
+    <message>
+        <source>Only 1 file left to convert.</source>
+        <comment>ltProcess1</comment>
+        <translation>Resta solo 1 file da convertire.</translation>
+    </message>
+    <message>
+        <source>Still %n files left to convert.</source>
+        <comment>ltProcessCount</comment>
+        <translation>Restano ancora %n file da convertire.</translation>
+    </message>
+    <message>
+        <source>No files processed.</source>
+        <comment>ltProcessedNone</comment>
+        <translation>Nessun file elaborato.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>ltProcessedReady</comment>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <comment>ltProcessing</comment>
+        <translation>Elaborazione in corso...</translation>
+    </message>
+    <message>
+        <source>Save in source folder</source>
+        <comment>ltSaveInSorce</comment>
+        <translation>Salva nella cartella di origine</translation>
+    </message>
+    <message>
+        <source>Save into</source>
+        <comment>ltSaveInto</comment>
+        <translation>Salva in</translation>
+    </message>
+    <message>
+        <source>Please choose a folder where to save the converted movies.</source>
+        <comment>ltSaveIntoMsg</comment>
+        <translation>Scegli una cartella in cui salvare i filmati convertiti.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>ltSelect</comment>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Select folder where to save converted movies</source>
+        <comment>ltSelectPrompt</comment>
+        <translation>Seleziona la cartella in cui salvare i filmati convertiti</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <comment>ltStartOver</comment>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>ReelBatcher webpage</source>
+        <comment>ltWebPage</comment>
+        <translation>Sito web di ReelBatcher</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos;: non convertito perché un altro file di questo gruppo è già stato convertito in &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
+        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il file di uscita è vuoto.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
+        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma non ha scritto alcun file di uscita.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>Impossibile avviare /bin/sh: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Intake</name>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>il nome contiene un a capo</translation>
+    </message>
+    <message>
+        <source>its name holds &quot;~~~&quot;</source>
+        <translation>il nome contiene «~~~»</translation>
+    </message>
+    <message>
+        <source>its name ends with &quot;~&quot;</source>
+        <translation>il nome termina con «~»</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>il nome non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Questi file non sono stati aggiunti:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>This folder cannot take the converted movies because its name holds a line break:</source>
+        <translation>Questa cartella non può ricevere i filmati convertiti perché il suo nome contiene un a capo:</translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation>File video</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar1</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona t&amp;utto</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Donate...</source>
+        <translation>Fai una donazione...</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar1</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>AboutContent</name>
+    <message>
+        <source>ReelBatcher comes without any warranty; you use it at your own risk.</source>
+        <translation>ReelBatcher wordt geleverd zonder enige garantie; gebruik is op eigen risico.</translation>
+    </message>
+    <message>
+        <source>Linux version : </source>
+        <translation>Linux-versie: </translation>
+    </message>
+    <message>
+        <source>using : </source>
+        <translation>gebruikt: </translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>About ReelBatcher...</source>
+        <comment>ltAbout</comment>
+        <translation>Over ReelBatcher...</translation>
+    </message>
+    <message>
+        <source>Auto-crop</source>
+        <comment>ltAutoCrop</comment>
+        <translation>Automatisch bijsnijden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>ltCancel</comment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ltClose</comment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <comment>ltConversionFin</comment>
+        <translation>Conversie voltooid</translation>
+    </message>
+    <message>
+        <source>Conversion has finished.</source>
+        <comment>ltConversionFin1</comment>
+        <translation>De conversie is voltooid.</translation>
+    </message>
+    <message>
+        <source>movies converted.</source>
+        <comment>ltConversionFin2</comment>
+        <translation>films geconverteerd.</translation>
+    </message>
+    <message>
+        <source>Drag movies onto this window...</source>
+        <comment>ltDragFiles</comment>
+        <translation>Sleep films naar dit venster...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ltErr</comment>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
+        <comment>ltErrFDA</comment>
+        <translation>Voeg ReelBatcher toe aan Systeemvoorkeuren-&gt;Beveiliging en privacy-&gt;Privacy-&gt;Volledige schijftoegang, of vink het uit en weer aan als het er al staat, en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Some files are not accepted because of a / in the name.</source>
+        <comment>ltErrFileName</comment>
+        <translation>Sommige bestanden worden niet geaccepteerd omdat hun naam een / bevat.</translation>
+    </message>
+    <message>
+        <source>fr.handbrake.HandBrakeCLI not found. Didi you install it using FlatPak?</source>
+        <comment>ltErrHBinstall</comment>
+        <translation>fr.handbrake.HandBrakeCLI niet gevonden. Hebt u het met FlatPak geïnstalleerd?</translation>
+    </message>
+    <message>
+        <source>There is a problem with reading presets. Installing HandBrake might solve it.</source>
+        <comment>ltErrHBpresets</comment>
+        <translation>Er is een probleem met het lezen van de voorinstellingen. Het installeren van HandBrake kan dit oplossen.</translation>
+    </message>
+    <message>
+        <source>No folder chosen for converted movies</source>
+        <comment>ltErrNoFolder</comment>
+        <translation>Geen map gekozen voor de geconverteerde films</translation>
+    </message>
+    <message>
+        <source>There was an error processing your movie files</source>
+        <comment>ltErrProcessing</comment>
+        <translation>Er is een fout opgetreden bij het verwerken van uw filmbestanden</translation>
+    </message>
+    <message>
+        <source>not converted because the output file is the same as the input file</source>
+        <comment>ltErrSameFile</comment>
+        <translation>niet geconverteerd omdat het uitvoerbestand hetzelfde is als het invoerbestand</translation>
+    </message>
+    <message>
+        <source>Drag video files onto this window...</source>
+        <comment>ltFilesDrag</comment>
+        <translation>Sleep videobestanden naar dit venster...</translation>
+    </message>
+    <message>
+        <source>Number of files read :</source>
+        <comment>ltFilesRead</comment>
+        <translation>Aantal ingelezen bestanden:</translation>
+    </message>
+    <message>
+        <source>Select Folder...</source>
+        <comment>ltFolderSelect</comment>
+        <translation>Map kiezen...</translation>
+    </message>
+    <message>
+        <source>Manual ...</source>
+        <comment>ltHelp</comment>
+        <translation>Handleiding ...</translation>
+    </message>
+    <message>
+        <source>Movie %s converted</source>
+        <comment>ltMovieConverted</comment>
+        <translation>Film %s geconverteerd</translation>
+    </message>
+    <message>
+        <source>Convert movies to</source>
+        <comment>ltMovieTypeSelect</comment>
+        <translation>Films converteren naar</translation>
+    </message>
+    <message>
+        <source>A new version (v%v) is available. Would like to go to the download page?</source>
+        <comment>ltNewVersion</comment>
+        <translation>Er is een nieuwe versie (v%v) beschikbaar. Wilt u naar de downloadpagina gaan?</translation>
+    </message>
+    <message>
+        <source>Add files...</source>
+        <comment>ltOpenFile</comment>
+        <translation>Bestanden toevoegen...</translation>
+    </message>
+    <message>
+        <source>Add selected files</source>
+        <comment>ltOpenFileButton</comment>
+        <translation>Geselecteerde bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Select one or more movie files</source>
+        <comment>ltOpenFileTitle</comment>
+        <translation>Selecteer een of meer filmbestanden</translation>
+    </message>
+    <message>
+        <source>Add a folder...</source>
+        <comment>ltOpenFolder</comment>
+        <translation>Map toevoegen...</translation>
+    </message>
+    <message>
+        <source>Select a Folder with Movie Files</source>
+        <comment>ltOpenFolderTitle</comment>
+        <translation>Selecteer een map met filmbestanden</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <comment>ltOr</comment>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Choose a preset</source>
+        <comment>ltPresetSelect</comment>
+        <translation>Kies een voorinstelling</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <comment>ltProcess</comment>
+        <translation>Verwerken</translation>
+    </message>
+    <message>
+        <source>Only 1 file left to convert.</source>
+        <comment>ltProcess1</comment>
+        <translation>Nog maar 1 bestand te converteren.</translation>
+    </message>
+    <message>
+        <source>Still %n files left to convert.</source>
+        <comment>ltProcessCount</comment>
+        <translation>Nog %n bestanden te converteren.</translation>
+    </message>
+    <message>
+        <source>No files processed.</source>
+        <comment>ltProcessedNone</comment>
+        <translation>Geen bestanden verwerkt.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>ltProcessedReady</comment>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <comment>ltProcessing</comment>
+        <translation>Bezig met verwerken...</translation>
+    </message>
+    <message>
+        <source>Save in source folder</source>
+        <comment>ltSaveInSorce</comment>
+        <translation>Opslaan in bronmap</translation>
+    </message>
+    <message>
+        <source>Save into</source>
+        <comment>ltSaveInto</comment>
+        <translation>Opslaan in</translation>
+    </message>
+    <message>
+        <source>Please choose a folder where to save the converted movies.</source>
+        <comment>ltSaveIntoMsg</comment>
+        <translation>Kies een map waarin de geconverteerde films worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>ltSelect</comment>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Select folder where to save converted movies</source>
+        <comment>ltSelectPrompt</comment>
+        <translation>Selecteer de map waarin de geconverteerde films worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <comment>ltStartOver</comment>
+        <translation>Opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>ReelBatcher webpage</source>
+        <comment>ltWebPage</comment>
+        <translation>ReelBatcher-website</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd omdat een ander bestand uit deze reeks al naar &apos;%2&apos; is geconverteerd.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI is zonder fout gestopt, maar het uitvoerbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI is zonder fout gestopt, maar heeft geen uitvoerbestand geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>Kan /bin/sh niet starten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Intake</name>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>de naam bevat een regeleinde</translation>
+    </message>
+    <message>
+        <source>its name holds &quot;~~~&quot;</source>
+        <translation>de naam bevat &quot;~~~&quot;</translation>
+    </message>
+    <message>
+        <source>its name ends with &quot;~&quot;</source>
+        <translation>de naam eindigt op &quot;~&quot;</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>de naam is geen geldige UTF-8</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>het bestaat niet</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Deze bestanden zijn niet toegevoegd:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>This folder cannot take the converted movies because its name holds a line break:</source>
+        <translation>Deze map kan de geconverteerde films niet opnemen omdat de naam een regeleinde bevat:</translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation>Videobestanden</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar1</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Donate...</source>
+        <translation>Doneren...</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar1</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+</context>
+</TS>
