@@ -4,9 +4,9 @@
 set -euo pipefail
 
 build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
-run=(handbrake-cli)
+run=(handbrake-cli qt6-translations-l10n)
 test=(handbrake-cli ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils appstream
-      openssl)
+      openssl qt6-translations-l10n)
 
 case "${1:-}" in
 run) wanted=("${build[@]}" "${run[@]}") ;;
