@@ -1,5 +1,6 @@
 #include "intake/instancehandover.h"
 #include "startup/startupsequence.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    installTranslations(application);
 
     // A second start hands its paths to the running program and ends.
     InstanceHandover handover(InstanceHandover::defaultSocketPath());
