@@ -73,6 +73,20 @@ QString outputCollisionReport(const QString &displayPath, const QString &outputP
            lineEnd;
 }
 
+QString stoppedReport()
+{
+    return translated("The conversion was stopped by the user.") + lineEnd;
+}
+
+int entriesToConvert(const QStringList &theFiles)
+{
+    int count = 0;
+    for (const QString &entry : theFiles)
+        if (!entry.isEmpty() && !carriesMark(FileEntry::parse(entry).sourceShellPath))
+            ++count;
+    return count;
+}
+
 OutputCheck checkOutputFile(const QString &plainPath)
 {
     const QFileInfo info(plainPath);
@@ -134,6 +148,7 @@ BatchRun::BatchRun(App &application, BatchRunView &batchView, QObject *parent)
     , view(batchView)
 {
     connect(&runner, &CommandRunner::finished, this, &BatchRun::onCommandFinished);
+    connect(&runner, &CommandRunner::outputArrived, this, &BatchRun::readProgress);
 }
 
 void BatchRun::processBatch()
@@ -149,6 +164,8 @@ void BatchRun::processBatch()
     index = 0;
     convertedOutputs.clear();
     remainingCountLine.clear();
+    failedFiles = 0;
+    progress = BatchProgress{};
 
     const quint64 generation = runGeneration;
     view.hideMessageOkButton();
@@ -166,6 +183,7 @@ void BatchRun::processBatch()
         return;
     }
 
+    progress.fileCount = entriesToConvert(app.theFiles);
     view.focusFileList();
     if (view.firstVisibleRow() > 0)
         view.setFirstVisibleRow(0);
@@ -194,6 +212,13 @@ void BatchRun::takeUpNextEntry()
         view.selectRow(static_cast<int>(index));
         if (index > visibleRows)
             view.setFirstVisibleRow(static_cast<int>(index - visibleRows));
+        ++progress.fileNumber;
+        progress.displayPath = fields.displayPath;
+        progress.filePercent = 0;
+        progress.eta.clear();
+        encodeProgress.reset();
+        if (generation == runGeneration)
+            emit progressChanged(progress);
         if (generation == runGeneration)
             letEventsThrough(&BatchRun::convertCurrentEntry);
         return;
@@ -209,14 +234,12 @@ void BatchRun::convertCurrentEntry()
     const QString sourcePlain = shellUnquoted(currentEntry.sourceShellPath);
     if (isSameFile(currentEntry.sourceShellPath, outputPath) ||
         namesSameFile(sourcePlain, currentOutputPlain)) {
-        report += sameFileReport(currentEntry.displayPath);
-        goOnWithNextEntry();
+        failEntry(sameFileReport(currentEntry.displayPath));
         return;
     }
     const std::optional<FileIdentity> existing = fileIdentity(currentOutputPlain);
     if (existing && convertedOutputs.contains(*existing)) {
-        report += outputCollisionReport(currentEntry.displayPath, currentOutputPlain);
-        goOnWithNextEntry();
+        failEntry(outputCollisionReport(currentEntry.displayPath, currentOutputPlain));
         return;
     }
 
@@ -229,25 +252,25 @@ void BatchRun::convertCurrentEntry()
 
 void BatchRun::onCommandFinished(int exitStatus)
 {
-    if (phase == Phase::Aborting) {
+    if (phase == Phase::Ending) {
         removePartialOutput();
-        endRun();
+        concludeEarlyEnd();
         return;
     }
+    // The command is over: a Stop or a close from here on needs no process ended.
+    phase = Phase::BetweenFiles;
     if (exitStatus != 0) {
         const bool advice = advisesFullDiskAccess(QSysInfo::productType(),
                                                   versionTag(app.osversionText), exitStatus);
-        report += failureReport(exitStatus, runner.output(), advice);
         removePartialOutput();
-        goOnWithNextEntry();
+        failEntry(failureReport(exitStatus, runner.output(), advice));
         return;
     }
     // HandBrakeCLI can end with status 0 after an encode that produced nothing.
     const OutputCheck check = checkOutputFile(currentOutputPlain);
     if (check != OutputCheck::Written) {
-        report += missingOutputReport(currentEntry.displayPath, check, runner.output());
         removePartialOutput();
-        goOnWithNextEntry();
+        failEntry(missingOutputReport(currentEntry.displayPath, check, runner.output()));
         return;
     }
 
@@ -262,6 +285,22 @@ void BatchRun::onCommandFinished(int exitStatus)
     // A view call or a receiver of the count may have aborted the run.
     if (generation == runGeneration)
         letEventsThrough(&BatchRun::takeUpNextEntry);
+}
+
+void BatchRun::failEntry(const QString &reportLines)
+{
+    report += reportLines;
+    ++failedFiles;
+    goOnWithNextEntry();
+}
+
+void BatchRun::readProgress(const QString &output)
+{
+    if (phase != Phase::Converting || !encodeProgress.feed(output))
+        return;
+    progress.filePercent = encodeProgress.percent();
+    progress.eta = encodeProgress.eta();
+    emit progressChanged(progress);
 }
 
 void BatchRun::goOnWithNextEntry()
@@ -295,29 +334,63 @@ void BatchRun::removePartialOutput() const
 
 void BatchRun::abort()
 {
+    endEarly(EarlyEnd::Abort);
+}
+
+void BatchRun::stop()
+{
+    endEarly(EarlyEnd::Stop);
+}
+
+void BatchRun::endEarly(EarlyEnd how)
+{
     switch (phase) {
     case Phase::Idle:
-    case Phase::Aborting:
+        return;
+    case Phase::Ending:
+        // Closing the program while a Stop waits for the command leaves out the final message.
+        if (how == EarlyEnd::Abort)
+            endingBy = how;
         return;
     case Phase::Converting:
-        phase = Phase::Aborting;
+        phase = Phase::Ending;
+        endingBy = how;
         runner.stop();
         return;
     case Phase::BetweenFiles:
+        endingBy = how;
+        concludeEarlyEnd();
+        return;
+    }
+}
+
+void BatchRun::concludeEarlyEnd()
+{
+    if (endingBy == EarlyEnd::Abort) {
         endRun();
         return;
     }
+    report += stoppedReport();
+    finishRun();
 }
 
 void BatchRun::finishRun()
 {
     view.closeMessage();
-    if (!report.isEmpty())
+    RunOutcome outcome{failedFiles, report};
+    if (!report.isEmpty()) {
         view.showMessage(report);
-    else if (anyEntry)
-        view.setStatusText(finishedText(app.theFiles.size()));
-    else
-        view.showMessage(App::ltProcessedNone());
+    } else if (anyEntry) {
+        outcome.finalText = finishedText(app.theFiles.size());
+        view.setStatusText(outcome.finalText);
+    } else {
+        outcome.finalText = App::ltProcessedNone();
+        view.showMessage(outcome.finalText);
+    }
+    // A stale continuation must not start anything while the receivers of ended() run.
+    ++runGeneration;
+    phase = Phase::Idle;
+    emit ended(outcome);
     endRun();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/batchprogress.h"
 #include "core/commandrunner.h"
+#include "core/encodeprogress.h"
 #include "core/fileentry.h"
+#include "core/runendnotice.h"
 
 #include <QList>
 #include <QObject>
@@ -27,6 +30,10 @@ QString noFolderReport();
 QString sameFileReport(const QString &displayPath);
 QString failureReport(int exitStatus, const QString &output, bool fullDiskAccessAdvice);
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath);
+QString stoppedReport();
+
+// The entries that a run would take up: not empty and without a mark.
+int entriesToConvert(const QStringList &theFiles);
 
 // What an exit status 0 left behind at the output path.
 enum class OutputCheck
@@ -82,10 +89,19 @@ public slots:
     // removes the output file that this command created. finished() follows when nothing of
     // the command runs any more. Does nothing when no run is under way.
     void abort();
+    // The user's Stop: ends the command as abort() does, then ends the run the normal way with
+    // a report line saying so. The current row keeps its in-progress mark and the rows not yet
+    // taken up stay as they are. Does nothing when no run is under way.
+    void stop();
 
 signals:
+    // Every end of a run, also after abort().
     void finished();
+    // A run that went to its end (not aborted), just before finished().
+    void ended(const RunOutcome &outcome);
     void remainingCountChanged(const QString &text);
+    // A file was taken up, or its command reported a new percentage or estimate.
+    void progressChanged(const BatchProgress &progress);
 
 private:
     enum class Phase
@@ -93,7 +109,13 @@ private:
         Idle,
         BetweenFiles,
         Converting,
-        Aborting
+        // The command is being ended; endingBy tells what follows.
+        Ending
+    };
+    enum class EarlyEnd
+    {
+        Abort,
+        Stop
     };
 
     void takeUpNextEntry();
@@ -102,6 +124,10 @@ private:
     void goOnWithNextEntry();
     void letEventsThrough(void (BatchRun::*step)());
     void removePartialOutput() const;
+    void endEarly(EarlyEnd how);
+    void concludeEarlyEnd();
+    void readProgress(const QString &output);
+    void failEntry(const QString &reportLines);
     void finishRun();
     void endRun();
 
@@ -109,6 +135,7 @@ private:
     BatchRunView &view;
     CommandRunner runner;
     Phase phase = Phase::Idle;
+    EarlyEnd endingBy = EarlyEnd::Abort;
     // Tells continuations queued by an earlier or aborted run that they are stale.
     quint64 runGeneration = 0;
 
@@ -121,4 +148,7 @@ private:
     bool outputExistedBefore = false;
     QList<BatchRunRules::FileIdentity> convertedOutputs;
     QString remainingCountLine;
+    int failedFiles = 0;
+    EncodeProgressParser encodeProgress;
+    BatchProgress progress;
 };

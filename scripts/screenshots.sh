@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts ReelBatcher on a virtual screen (Xvfb) and saves pictures of its main window, its
-# message window and its about window.
+# message window, its about window and its message window during a run with progress.
 # Usage: scripts/screenshots.sh [build folder] [picture folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,9 +13,11 @@ screen=:97
 Xvfb "$screen" -screen 0 1280x1024x24 -nolisten tcp &
 xvfb=$!
 program=""
+work=$(mktemp -d)
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
 }
 trap cleanup EXIT
 export DISPLAY=$screen
@@ -68,3 +70,38 @@ done
 [ -n "$message" ] || { echo "the message window did not appear" >&2; exit 1; }
 sleep 1
 capture "$message" "$out/message-window.png"
+
+kill "$program"
+wait "$program" || true
+program=""
+
+# A run in progress: a clip long enough to watch, handed over as the program's argument, and an
+# output folder and preset set through a preferences file of its own. The version line keeps the
+# about window away.
+mkdir -p "$work/config" "$work/runtime" "$work/converted"
+chmod 700 "$work/runtime"
+ffmpeg -loglevel error -y -f lavfi -i testsrc=size=640x360:rate=30:duration=60 \
+    -f lavfi -i sine=frequency=440:duration=60 -shortest "$work/Holiday at the sea.avi"
+printf '1\n\n[output]\n%s/\n[v]\n3.6\n[p]\np:HQ 1080p30 Surround\nc:0\n\n' \
+    "$work/converted" >"$work/config/rlb-prefs.ini"
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    "$build/reelbatcher" "$work/Holiday at the sea.avi" &
+program=$!
+main=$(xdotool search --sync --onlyvisible --name '^reelbatcher$')
+sleep 1
+xdotool mousemove --window "$main" 30 $((menuBar + toolbar / 2)) click 1
+message=""
+for _ in $(seq 100); do
+    message=$(xdotool search --onlyvisible --name '^ReelBatcher$' | grep -vx "$main" | head -n 1 || true)
+    [ -n "$message" ] && break
+    sleep 0.1
+done
+[ -n "$message" ] || { echo "the message window did not appear during the run" >&2; exit 1; }
+# Let the conversion get under way so that the bars and the estimate show.
+sleep 6
+capture "$message" "$out/progress.png"
+
+# Quit through the program, so that it ends its HandBrakeCLI and removes the partial file.
+xdotool windowfocus --sync "$main" key ctrl+q
+wait "$program" || true
+program=""

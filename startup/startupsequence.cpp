@@ -1,6 +1,7 @@
 #include "startup/startupsequence.h"
 
 #include "core/batchrun.h"
+#include "core/desktopnotifier.h"
 #include "intake/intakecontroller.h"
 #include "intake/qtfiledialogs.h"
 #include "startup/outputformats.h"
@@ -94,7 +95,13 @@ void StartupSequence::connectMainWindow()
     intake = std::make_unique<IntakeController>(state, videoTypes, *fileDialogs, *views);
     batchRun = std::make_unique<BatchRun>(state, *views);
 
+    notifier = std::make_unique<DesktopNotifier>();
+
     connect(window.get(), &Window1::processRequested, batchRun.get(), &BatchRun::processBatch);
+    connect(batchRun.get(), &BatchRun::progressChanged, &messagePresenter,
+            &MessagePresenter::showRunProgress);
+    connect(&messagePresenter, &MessagePresenter::stopRequested, batchRun.get(), &BatchRun::stop);
+    connect(batchRun.get(), &BatchRun::ended, this, &StartupSequence::runEnded);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
     connect(window.get(), &Window1::outputFolderButtonPressed, intake.get(),
             &IntakeController::PushButton1_Pressed);
@@ -128,6 +135,16 @@ void StartupSequence::offerNewVersion(const QString &version)
 {
     if (messagePresenter.askQuestion(newVersionQuestion(version)))
         QDesktopServices::openUrl(downloadPageUrl());
+}
+
+void StartupSequence::runEnded(const RunOutcome &outcome)
+{
+    // The message window counts as well: a user who watches it needs no notification. The
+    // application's state, unlike the active window, does not change the moment the run closes
+    // the message window.
+    const bool programActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (const std::optional<QString> notice = runEndNotice(outcome, programActive))
+        notifier->notify(*notice);
 }
 
 void StartupSequence::savePreferences()

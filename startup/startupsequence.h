@@ -14,6 +14,8 @@
 #include <memory>
 
 class BatchRun;
+class DesktopNotifier;
+struct RunOutcome;
 class IntakeController;
 class MainWindowViews;
 class QtFileDialogs;
@@ -63,6 +65,7 @@ private:
     void connectMainWindow();
     void offerNewVersion(const QString &version);
     void Event_Closing();
+    void runEnded(const RunOutcome &outcome);
     void savePreferences();
 
     StartupPlaces places;
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<QtFileDialogs> fileDialogs;
     std::unique_ptr<IntakeController> intake;
     std::unique_ptr<BatchRun> batchRun;
+    std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<UpdateCheck> updateCheck;
     QStringList pendingDocuments;
 };

@@ -6,6 +6,7 @@
 #include "ui/messagewindowlimits.h"
 #include "ui/pictures.h"
 #include "ui/plaintext.h"
+#include "ui/runprogresspanel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -92,6 +93,15 @@ void Message::PushButton2_Pressed()
     close();
 }
 
+RunProgressPanel *Message::addProgressPanel()
+{
+    if (!runProgress) {
+        runProgress = new RunProgressPanel(this);
+        layout()->addWidget(runProgress);
+    }
+    return runProgress;
+}
+
 void Message::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
@@ -157,6 +167,18 @@ void MessagePresenter::hideOkButton()
 bool MessagePresenter::isMessageOpen() const
 {
     return window && window->isVisible();
+}
+
+void MessagePresenter::showRunProgress(const BatchProgress &progress)
+{
+    if (!window)
+        return;
+    RunProgressPanel *panel = window->progressPanel();
+    if (!panel) {
+        panel = window->addProgressPanel();
+        connect(panel, &RunProgressPanel::stopPressed, this, &MessagePresenter::stopRequested);
+    }
+    panel->setProgress(progress);
 }
 
 bool MessagePresenter::askQuestion(const QString &text)

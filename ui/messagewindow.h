@@ -10,6 +10,8 @@ class MenuBar1;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class RunProgressPanel;
+struct BatchProgress;
 
 // The one window through which the program talks to the user: a picture, a scrolling plain
 // text and up to two buttons. Made on use, discarded with all its changes when closed.
@@ -29,6 +31,10 @@ public:
     void PushButton1_Pressed();
     void PushButton2_Pressed();
 
+    // The batch run's progress below the text, added on first use; null before.
+    RunProgressPanel *progressPanel() const { return runProgress; }
+    RunProgressPanel *addProgressPanel();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -37,6 +43,7 @@ private:
 
     App &app;
     QPointer<QWidget> mainWindow;
+    RunProgressPanel *runProgress = nullptr;
 };
 
 // Gives the program its messages: keeps the one message window and makes a fresh one when the
@@ -58,11 +65,18 @@ public:
     // The batch run's "please wait" note has no button.
     void hideOkButton();
     bool isMessageOpen() const;
+    // Shows where a batch run stands below "Processing..." with a Stop button. A message window
+    // that the user closed during the run stays closed.
+    void showRunProgress(const BatchProgress &progress);
     // Asks with OK and Cancel, waits for the answer and tells whether OK was pressed.
     bool askQuestion(const QString &text);
 
     // The open message window, or null.
     Message *message() const { return window; }
+
+signals:
+    // The Stop button of a run's progress was pressed.
+    void stopRequested();
 
 private:
     Message *takeWindow();

@@ -41,6 +41,12 @@ private slots:
     void abortWhileConverting();
     void abortBetweenFiles();
     void abortWhenIdle();
+    void progressOfARun();
+    void endedTellsTheOutcome_data();
+    void endedTellsTheOutcome();
+    void stopWhileConverting_data();
+    void stopWhileConverting();
+    void stopBetweenFiles();
 
 private:
     QString makeSource(const QString &relativePath, const QByteArray &content = "source");
@@ -445,8 +451,145 @@ void TestBatchRun::abortWhenIdle()
 {
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     batch->abort();
+    batch->stop();
     QCOMPARE(finished.size(), 0);
     QVERIFY(!app->cleanList);
+    QCOMPARE(view->calls, QStringList());
+}
+
+void TestBatchRun::progressOfARun()
+{
+    // A converter that reports progress as HandBrakeCLI does, through the real shell.
+    const QString script = dir->filePath(QStringLiteral("progress tool.sh"));
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n"
+               "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
+               "printf '\\rEncoding: task 1 of 1, 0.00 %%'\n"
+               "printf '\\rEncoding: task 1 of 1, 50.00 %% (9.00 fps, avg 9.00 fps, ETA "
+               "00h00m05s)'\n"
+               "printf 'movie' > \"$out\"\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    app->theToolPath = shellQuoted(script);
+
+    const QString done = makeSource(QStringLiteral("videos/done.avi"));
+    app->theFiles.last() = doneMark(done);
+    const QString first = makeSource(QStringLiteral("videos/a.avi"));
+    const QString second = makeSource(QStringLiteral("videos/b.avi"));
+    QSignalSpy progress(batch.get(), &BatchRun::progressChanged);
+    QCOMPARE(run(), QString());
+
+    QList<BatchProgress> shown;
+    for (const QList<QVariant> &signal : progress)
+        shown << signal.at(0).value<BatchProgress>();
+    // The entry marked before the run is not among the files that it converts.
+    QCOMPARE(shown, (QList<BatchProgress>{{1, 2, first, 0, {}},
+                                          {1, 2, first, 50, QStringLiteral("00h00m05s")},
+                                          {2, 2, second, 0, {}},
+                                          {2, 2, second, 50, QStringLiteral("00h00m05s")}}));
+}
+
+void TestBatchRun::endedTellsTheOutcome_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<int>("failedFiles");
+    QTest::addColumn<QString>("finalTextStart");
+
+    QTest::newRow("all converted")
+        << QStringList{"a.avi", "b.avi"} << 0 << "Conversion has finished. 2 movies converted.";
+    QTest::newRow("one failed") << QStringList{"a.avi", "fail.avi"} << 1 << "Error 1\r";
+    QTest::newRow("two failed") << QStringList{"fail 1.avi", "fail 2.avi"} << 2 << "Error 1\r";
+}
+
+void TestBatchRun::endedTellsTheOutcome()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(int, failedFiles);
+    QFETCH(QString, finalTextStart);
+    for (const QString &source : sources)
+        makeSource(QStringLiteral("videos/") + source);
+    QSignalSpy ended(batch.get(), &BatchRun::ended);
+    QCOMPARE(run(), QString());
+    QCOMPARE(ended.size(), 1);
+    const RunOutcome outcome = ended.first().first().value<RunOutcome>();
+    QCOMPARE(outcome.failedFiles, failedFiles);
+    QVERIFY2(outcome.finalText.startsWith(finalTextStart), qPrintable(outcome.finalText));
+}
+
+void TestBatchRun::stopWhileConverting_data()
+{
+    QTest::addColumn<bool>("closedWhileStopping");
+    QTest::newRow("stop") << false;
+    QTest::newRow("program closed while stopping") << true;
+}
+
+void TestBatchRun::stopWhileConverting()
+{
+    QFETCH(bool, closedWhileStopping);
+    app->thePreset = QStringLiteral("hang");
+    const QString first = makeSource(QStringLiteral("videos/a.avi"));
+    makeSource(QStringLiteral("videos/b.avi"));
+    const QString untouched = app->theFiles.at(1);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    QSignalSpy ended(batch.get(), &BatchRun::ended);
+    batch->processBatch();
+    QTRY_VERIFY(batch->commandRunner().output().contains(u'\n'));
+    const QStringList pids = batch->commandRunner().output().trimmed().split(u' ');
+    QCOMPARE(pids.size(), 3);
+
+    batch->stop();
+    if (closedWhileStopping)
+        batch->abort();
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(!isAlive(pids.at(1).toLongLong()));
+    QVERIFY(!isAlive(pids.at(2).toLongLong()));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/a.mkv"))));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/b.mkv"))));
+    QCOMPARE(app->theFiles, (QStringList{inProgressMark(first), untouched}));
+    QVERIFY(!app->isProcessing);
+    QVERIFY(app->cleanList);
+
+    const QString stopped = QStringLiteral("The conversion was stopped by the user.\r");
+    if (closedWhileStopping) {
+        QCOMPARE(ended.size(), 0);
+        QVERIFY(!view->argumentsOf(QStringLiteral("showMessage")).contains(stopped));
+        return;
+    }
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().value<RunOutcome>(), (RunOutcome{0, stopped}));
+    QCOMPARE(view->calls.mid(view->calls.size() - 3),
+             (QStringList{"closeMessage", "showMessage:" + stopped, "setArrowCursor"}));
+
+    // A later run converts the rows that the stopped one did not take up.
+    app->thePreset = QStringLiteral("write");
+    QCOMPARE(run(), QString());
+    QCOMPARE(app->theFiles.at(0), inProgressMark(first));
+    QCOMPARE(app->theFiles.at(1), doneMark(dir->filePath(QStringLiteral("videos/b.avi"))));
+}
+
+void TestBatchRun::stopBetweenFiles()
+{
+    const QString first = makeSource(QStringLiteral("videos/a.avi"));
+    const QString second = makeSource(QStringLiteral("videos/b.avi"));
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    QSignalSpy ended(batch.get(), &BatchRun::ended);
+    // Stop in the moment after the first file was converted.
+    view->onEntryRewritten = [this](int index) {
+        if (app->theFiles.at(index).startsWith(QStringLiteral("Ready")))
+            batch->stop();
+    };
+    batch->processBatch();
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(app->theFiles.at(0), doneMark(first));
+    QCOMPARE(app->theFiles.at(1), makeFileEntry(second));
+    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")).last(),
+             QStringLiteral("The conversion was stopped by the user.\r"));
+    // The step queued before the stop must not take up the next entry.
+    QCoreApplication::processEvents();
+    QVERIFY(!batch->commandRunner().isRunning());
+    QCOMPARE(app->theFiles.at(1), makeFileEntry(second));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRun)

@@ -7,6 +7,7 @@
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
+#include "ui/runprogresspanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +44,7 @@ private slots:
     void droppedFilesAreConvertedByProcess();
     void secondStartHandsItsPathsToTheRunningWindow();
     void closingDuringARunLeavesNothingBehind();
+    void progressRisesAndStopEndsTheConversion();
 
 private:
     std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
@@ -275,6 +279,64 @@ void TestProgram::closingDuringARunLeavesNothingBehind()
     QFile preferences(preferencesFilePath());
     QVERIFY(preferences.open(QIODevice::ReadOnly));
     QVERIFY(preferences.readAll().contains("\n[output]\n" + outFolder.toUtf8() + "/\n"));
+}
+
+void TestProgram::progressRisesAndStopEndsTheConversion()
+{
+    const QString longClip = home->filePath(QStringLiteral("a long clip.avi"));
+    const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString shortClip = home->filePath(QStringLiteral("b short clip.avi"));
+    QVERIFY(QFile::copy(clip, shortClip));
+    const QString outFolder = home->filePath(QStringLiteral("converted"));
+    QVERIFY(QDir().mkpath(outFolder));
+
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    drop({longClip, shortClip});
+    window->PopupMenuPreset->setCurrentIndex(
+        window->PopupMenuPreset->findText(QStringLiteral("HQ 1080p30 Surround")));
+    window->TextAreaOutput->setText(outFolder + "/");
+    toolbarItem("tbProcess")->trigger();
+
+    // The window that the user watches shows the first file and its rising percentage.
+    const auto panel = [this]() -> RunProgressPanel * {
+        Message *message = program->messages().message();
+        return message ? message->progressPanel() : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(panel() && panel()->fileBar->value() > 0, 60000);
+    QCOMPARE(panel()->fileLabel->text(), "File 1 of 2: " + longClip);
+    QCOMPARE(panel()->remainingLabel->text(), QStringLiteral("Still 2 files left to convert."));
+    const int firstSample = panel()->fileBar->value();
+    QTRY_VERIFY_WITH_TIMEOUT(panel()->fileBar->value() > firstSample, 30000);
+    QVERIFY(panel()->percentLabel->text().contains(QStringLiteral(" %")));
+    QVERIFY(panel()->batchBar->value() > 0);
+    QVERIFY(panel()->batchBar->value() < panel()->fileBar->value());
+
+    const QString output = outFolder + "/a long clip.m4v";
+    QVERIFY(QFile::exists(output));
+    QVERIFY(!livingProcessesMentioning(outFolder).isEmpty());
+    QTest::mouseClick(panel()->stopButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing &&
+                                 livingProcessesMentioning(outFolder).isEmpty() &&
+                                 !QFile::exists(output),
+                             2000);
+
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"--> Processing...: " + longClip, shortClip}));
+    QVERIFY(program->messages().isMessageOpen());
+    QCOMPARE(program->messages().message()->TextArea1->toPlainText(),
+             QStringLiteral("The conversion was stopped by the user.\n"));
+    QCOMPARE(QDir(outFolder).entryList(QDir::Files), QStringList());
+
+    // Process takes up the rows that the stopped run left.
+    toolbarItem("tbProcess")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"--> Processing...: " + longClip, "Ready : " + shortClip}));
+    QCOMPARE(QDir(outFolder).entryList(QDir::Files), QStringList{"b short clip.m4v"});
 }
 
 QTEST_MAIN(TestProgram)

@@ -1,14 +1,17 @@
 #include "core/app.h"
+#include "core/batchprogress.h"
 #include "ui/anchoredarea.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 #include "ui/messagewindowlimits.h"
+#include "ui/runprogresspanel.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -30,6 +33,8 @@ private slots:
     void limits_data();
     void limits();
     void resizingKeepsTheLimits();
+    void runProgressBelowTheNote();
+    void runProgressLeavesAClosedWindowClosed();
 };
 
 void TestMessageWindow::freshWindow()
@@ -220,6 +225,68 @@ void TestMessageWindow::resizingKeepsTheLimits()
     QCOMPARE(window->TextArea1->width(), 399 + (800 - 44 - 515));
     QCOMPARE(window->PushButton1->geometry().right(), window->content->width() - 20 - 1);
     QCOMPARE(window->PushButton1->geometry().bottom(), window->content->height() - 20 - 1);
+}
+
+void TestMessageWindow::runProgressBelowTheNote()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QSignalSpy stopRequested(&messages, &MessagePresenter::stopRequested);
+    messages.hideOkButton();
+    messages.showMessage(App::ltProcessing());
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->progressPanel());
+    const int noteHeight = window->height();
+
+    const QString name = QStringLiteral("/v/<b>trip</b>.avi");
+    messages.showRunProgress({2, 3, name, 45.67, QStringLiteral("00h01m02s")});
+    RunProgressPanel *panel = window->progressPanel();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(window->height() > noteHeight);
+    QCOMPARE(window->content->size(), QSize(515, 160));
+    QCOMPARE(window->TextArea1->toPlainText(), QStringLiteral("Processing..."));
+    QCOMPARE(panel->fileLabel->text(), "File 2 of 3: " + name);
+    QCOMPARE(panel->fileLabel->textFormat(), Qt::PlainText);
+    QCOMPARE(panel->percentLabel->text(), QStringLiteral("45.7 %, about 00h01m02s left"));
+    QCOMPARE(panel->fileBar->value() * 100 / panel->fileBar->maximum(), 45);
+    QCOMPARE(panel->batchBar->value() * 100 / panel->batchBar->maximum(), 48);
+    QCOMPARE(panel->remainingLabel->text(), QStringLiteral("Still 2 files left to convert."));
+    QVERIFY(!window->PushButton1->isVisible());
+    QVERIFY(panel->stopButton->isVisible() && panel->stopButton->isEnabled());
+    QCOMPARE(panel->stopButton->text(), QStringLiteral("Stop"));
+
+    // Later progress reaches the same panel.
+    messages.showRunProgress({3, 3, name, 10, {}});
+    QCOMPARE(window->progressPanel(), panel);
+    QCOMPARE(panel->percentLabel->text(), QStringLiteral("10.0 %"));
+    QCOMPARE(panel->remainingLabel->text(), QStringLiteral("Only 1 file left to convert."));
+
+    QTest::mouseClick(panel->stopButton, Qt::LeftButton);
+    QTest::mouseClick(panel->stopButton, Qt::LeftButton);
+    QCOMPARE(stopRequested.size(), 1);
+    QVERIFY(!panel->stopButton->isEnabled());
+
+    // The run's final message comes in a fresh window as every notice does.
+    messages.closeMessage();
+    messages.showMessage(QStringLiteral("The conversion was stopped by the user."));
+    QVERIFY(!messages.message()->progressPanel());
+    QVERIFY(messages.message()->PushButton1->isVisibleTo(messages.message()));
+}
+
+void TestMessageWindow::runProgressLeavesAClosedWindowClosed()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    messages.hideOkButton();
+    messages.showMessage(App::ltProcessing());
+    messages.message()->close();
+    messages.showRunProgress({1, 1, QStringLiteral("/v/a.avi"), 5, {}});
+    QVERIFY(!messages.message());
+    QVERIFY(!messages.isMessageOpen());
 }
 
 QTEST_MAIN(TestMessageWindow)

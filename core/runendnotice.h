@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+// How a batch run that went to its end (not one cut short by closing the program) turned out.
+struct RunOutcome
+{
+    // Files that failed or were refused.
+    int failedFiles = 0;
+    // What the run showed at its end: the error report, the finished text or the empty-list
+    // notice.
+    QString finalText;
+
+    bool operator==(const RunOutcome &) const = default;
+};
+
+// The desktop notification's text at the end of a run, or none while one of the program's
+// windows is active (the user sees the outcome there).
+Q_DECLARE_METATYPE(RunOutcome)
+
+std::optional<QString> runEndNotice(const RunOutcome &outcome, bool programActive);
