@@ -5,11 +5,13 @@
 #include "intake/fileentrybuilder.h"
 #include "recordingbatchrunview.h"
 
+#include "processes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QTest>
 
 // The batch run over real files and the real shell, with a stand-in converter whose behaviour
@@ -65,16 +67,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool isAlive(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const char state = text.at(text.lastIndexOf(')') + 2);
-    return state != 'Z' && state != 'X';
 }
 
 } // namespace
@@ -423,8 +415,8 @@ void TestBatchRun::abortWhileConverting()
 
     batch->abort();
     QTRY_COMPARE(finished.size(), 1);
-    QVERIFY(!isAlive(pids.at(1).toLongLong()));
-    QVERIFY(!isAlive(pids.at(2).toLongLong()));
+    QVERIFY(!Processes::isAlive(pids.at(1).toLongLong()));
+    QVERIFY(!Processes::isAlive(pids.at(2).toLongLong()));
     QCOMPARE(QFileInfo::exists(output), existedBefore);
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/b.mkv"))));
     QVERIFY(!app->isProcessing);
@@ -542,8 +534,8 @@ void TestBatchRun::stopWhileConverting()
     if (closedWhileStopping)
         batch->abort();
     QTRY_COMPARE(finished.size(), 1);
-    QVERIFY(!isAlive(pids.at(1).toLongLong()));
-    QVERIFY(!isAlive(pids.at(2).toLongLong()));
+    QVERIFY(!Processes::isAlive(pids.at(1).toLongLong()));
+    QVERIFY(!Processes::isAlive(pids.at(2).toLongLong()));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/a.mkv"))));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/b.mkv"))));
     QCOMPARE(app->theFiles, (QStringList{inProgressMark(first), untouched}));

@@ -1,10 +1,12 @@
 #include "core/commandrunner.h"
 #include "core/shellquoting.h"
 
+#include "processes.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QTest>
 
 #include <csignal>
@@ -26,21 +28,6 @@ private slots:
 private:
     QString tool;
 };
-
-namespace {
-
-// Whether the process still runs (a zombie has ended).
-bool isAlive(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const char state = text.at(text.lastIndexOf(')') + 2);
-    return state != 'Z' && state != 'X';
-}
-
-} // namespace
 
 void TestCommandRunner::initTestCase()
 {
@@ -119,15 +106,15 @@ void TestCommandRunner::stopEndsTheWholeGroup()
     QCOMPARE(pids.size(), 3);
     const qint64 child = pids.at(1).toLongLong();
     const qint64 grandchild = pids.at(2).toLongLong();
-    QVERIFY(isAlive(child));
-    QVERIFY(isAlive(grandchild));
+    QVERIFY(Processes::isAlive(child));
+    QVERIFY(Processes::isAlive(grandchild));
 
     runner.stop();
     QVERIFY(finished.isEmpty()); // stop() does not wait
     QTRY_COMPARE(finished.size(), 1);
     QVERIFY(!runner.isRunning());
-    QVERIFY(!isAlive(child));
-    QVERIFY(!isAlive(grandchild));
+    QVERIFY(!Processes::isAlive(child));
+    QVERIFY(!Processes::isAlive(grandchild));
 }
 
 void TestCommandRunner::stopWhenIdleDoesNothing()

@@ -2,6 +2,7 @@
 #include "intake/filelistmodel.h"
 #include "intake/instancehandover.h"
 #include "mediatools.h"
+#include "processes.h"
 #include "startup/preferences.h"
 #include "startup/startupsequence.h"
 #include "ui/aboutwindow.h"
@@ -61,28 +62,6 @@ private:
 namespace {
 
 const QString fastPreset = QStringLiteral("Very Fast 480p30");
-
-// The processes whose command line mentions the text, zombies left out.
-QStringList livingProcessesMentioning(const QString &text)
-{
-    QStringList found;
-    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (proc.hasNext()) {
-        const QString folder = proc.next();
-        QFile status(folder + "/stat");
-        QFile commandLine(folder + "/cmdline");
-        if (!status.open(QIODevice::ReadOnly) || !commandLine.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray stat = status.readAll();
-        const qsizetype state = stat.lastIndexOf(')') + 2;
-        if (state < stat.size() && stat.at(state) == 'Z')
-            continue;
-        const QString arguments = QString::fromUtf8(commandLine.readAll().replace('\0', ' '));
-        if (arguments.contains(text))
-            found << arguments;
-    }
-    return found;
-}
 
 } // namespace
 
@@ -269,12 +248,12 @@ void TestProgram::closingDuringARunLeavesNothingBehind()
     const QString output = outFolder + "/long clip.m4v";
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 30000);
     QVERIFY(program->app().isProcessing);
-    QVERIFY(!livingProcessesMentioning(outFolder).isEmpty());
+    QVERIFY(!Processes::livingProcessesMentioning(outFolder).isEmpty());
 
     QTimer::singleShot(0, window, &QWidget::close);
     QCOMPARE(exitCodeOfEventLoop(20000), 0);
 
-    QCOMPARE(livingProcessesMentioning(outFolder), QStringList());
+    QCOMPARE(Processes::livingProcessesMentioning(outFolder), QStringList());
     QVERIFY(!QFile::exists(output));
     QFile preferences(preferencesFilePath());
     QVERIFY(preferences.open(QIODevice::ReadOnly));
@@ -317,10 +296,10 @@ void TestProgram::progressRisesAndStopEndsTheConversion()
 
     const QString output = outFolder + "/a long clip.m4v";
     QVERIFY(QFile::exists(output));
-    QVERIFY(!livingProcessesMentioning(outFolder).isEmpty());
+    QVERIFY(!Processes::livingProcessesMentioning(outFolder).isEmpty());
     QTest::mouseClick(panel()->stopButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing &&
-                                 livingProcessesMentioning(outFolder).isEmpty() &&
+                                 Processes::livingProcessesMentioning(outFolder).isEmpty() &&
                                  !QFile::exists(output),
                              2000);
 

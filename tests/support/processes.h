@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What tests see of processes, read from /proc. A zombie has ended and counts as gone.
+namespace Processes {
+
+bool isAlive(qint64 pid);
+
+// The command lines of the living processes that mention the text.
+QStringList livingProcessesMentioning(const QString &text);
+
+} // namespace Processes
