@@ -2,8 +2,8 @@
 // time, seen through a view that does nothing. Also writes the same N commands, one a line, for
 // the plain shell loop that scripts/benchmark.sh runs as the reference.
 // Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
-#include "core/app.h"
 #include "core/batchrun.h"
+#include "core/app.h"
 #include "core/batchrunview.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
@@ -79,10 +79,10 @@ int main(int argc, char *argv[])
         const FileEntry fields = FileEntry::parse(entry);
         const QString output = buildOutputPath(outputFolder, fields.sourceShellPath,
                                                fields.sourceShellFolder, app.theExtension);
-        commands.write(buildCommand(app.theToolPath, app.thePreset, true, fields.sourceShellPath,
-                                    output)
-                           .toUtf8() +
-                       '\n');
+        commands.write(
+            buildCommand(app.theToolPath, app.thePreset, true, fields.sourceShellPath, output)
+                .toUtf8() +
+            '\n');
     }
     commands.close();
 

@@ -51,7 +51,8 @@ void rewriteRows(App &app, Window1 &window, int count, const char *medianName,
         settle();
         QElapsedTimer timer;
         timer.start();
-        window.setRowText(row, doneMark(QStringLiteral("/home/ann/Videos/Holiday %1.avi").arg(row)));
+        window.setRowText(row,
+                          doneMark(QStringLiteral("/home/ann/Videos/Holiday %1.avi").arg(row)));
         settle();
         times.append(double(timer.nsecsElapsed()) / 1e6);
     }
@@ -79,14 +80,12 @@ int main(int argc, char *argv[])
     Measure::report("idle_peak_kib", double(idlePeak));
     Measure::report("filled_peak_kib", double(Measure::statusKiB("VmHWM")));
 
-    Measure::report(
-        "refill_sorted_ms",
-        Measure::medianMs(
-            5, [&] { app.theFiles = files; },
-            [&] {
-                window.ShowFileList(QStringLiteral("S"));
-                settle();
-            }));
+    Measure::report("refill_sorted_ms", Measure::medianMs(
+                                            5, [&] { app.theFiles = files; },
+                                            [&] {
+                                                window.ShowFileList(QStringLiteral("S"));
+                                                settle();
+                                            }));
     Measure::report("refill_ms", Measure::medianMs(
                                      5, [] {},
                                      [&] {
@@ -98,24 +97,24 @@ int main(int argc, char *argv[])
     rewriteRows(app, window, entryCount, "rewrite_100000_ms", "rewrite_100000_worst_ms");
 
     bool allDeleted = true;
-    Measure::report(
-        "delete_half_ms",
-        Measure::medianMs(
-            5,
-            [&] {
-                app.theFiles = files;
-                window.ShowFileList(QStringLiteral("N"));
-                QItemSelection selection;
-                for (int i = 0; i < entryCount; i += 2)
-                    selection.select(window.fileListModel()->index(i),
-                                     window.fileListModel()->index(i));
-                window.FileList->selectionModel()->select(selection, QItemSelectionModel::Select);
-                settle();
-            },
-            [&] {
-                window.FileList_KeyDown(QString(QChar(127)));
-                settle();
-                allDeleted = allDeleted && app.theFiles.size() == entryCount / 2;
-            }));
+    Measure::report("delete_half_ms",
+                    Measure::medianMs(
+                        5,
+                        [&] {
+                            app.theFiles = files;
+                            window.ShowFileList(QStringLiteral("N"));
+                            QItemSelection selection;
+                            for (int i = 0; i < entryCount; i += 2)
+                                selection.select(window.fileListModel()->index(i),
+                                                 window.fileListModel()->index(i));
+                            window.FileList->selectionModel()->select(selection,
+                                                                      QItemSelectionModel::Select);
+                            settle();
+                        },
+                        [&] {
+                            window.FileList_KeyDown(QString(QChar(127)));
+                            settle();
+                            allDeleted = allDeleted && app.theFiles.size() == entryCount / 2;
+                        }));
     return allDeleted ? 0 : 1;
 }

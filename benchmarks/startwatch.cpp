@@ -69,8 +69,8 @@ bool ownedBy(Display *display, Window window, pid_t pid)
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char *data = nullptr;
-    const bool found = XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL,
-                                          &type, &format, &items, &after, &data) == Success &&
+    const bool found = XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                                          &format, &items, &after, &data) == Success &&
                        data && items == 1 && format == 32 &&
                        static_cast<pid_t>(*reinterpret_cast<unsigned long *>(data)) == pid;
     if (data)
@@ -80,8 +80,8 @@ bool ownedBy(Display *display, Window window, pid_t pid)
 
 bool stripHasTwoColours(Display *display, Window window, int y, int width)
 {
-    XImage *strip = XGetImage(display, window, 0, y, static_cast<unsigned>(width), 1, AllPlanes,
-                              ZPixmap);
+    XImage *strip =
+        XGetImage(display, window, 0, y, static_cast<unsigned>(width), 1, AllPlanes, ZPixmap);
     if (!strip)
         return false;
     bool differs = false;
