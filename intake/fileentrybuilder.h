@@ -3,7 +3,8 @@
 #include <QString>
 
 // Why a file cannot be put on the batch list.
-enum class NameProblem {
+enum class NameProblem
+{
     None,
     LineBreak,     // the shell drops a backslash-newline pair, and rows and reports break
     Separator,     // "~~~" separates the fields of an entry

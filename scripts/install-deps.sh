@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
 run=(handbrake-cli)
-test=(handbrake-cli ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils appstream
+test=(clang-format git handbrake-cli ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils appstream
       openssl)
 bench=(handbrake-cli xvfb libx11-dev)
 

@@ -1,30 +1,26 @@
-#include "core/app.h"
-#include "startup/outputformats.h"
-#include "ui/mainwindow.h"
-#include "ui/menubar.h"
-#include "ui/messagewindow.h"
+#include "intake/instancehandover.h"
+#include "startup/startupsequence.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    App app;
-    fillExtensions(app);
-    MenuBar1 menus(app);
-    Window1 window(app);
-    window.useMenus(menus);
-    MessagePresenter messages(app, menus);
-    messages.setMainWindow(&window);
-    window.setMessagePresenter(&messages);
 
-    window.buildPopSetPreset();
-    window.buildPopExtensions();
-    app.initFields();
-    window.setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    window.show();
-    if (app.hasDonated == 0)
-        menus.showAboutWindow();
+    // A second start hands its paths to the running program and ends.
+    InstanceHandover handover(InstanceHandover::defaultSocketPath());
+    const QStringList documents =
+        InstanceHandover::absolutePaths(QApplication::arguments().mid(1), QDir::currentPath());
+    if (handover.start(documents) == InstanceHandover::Role::HandedOver)
+        return 0;
+
+    StartupSequence program;
+    QObject::connect(&handover, &InstanceHandover::pathsHandedOver, &program,
+                     &StartupSequence::openDocuments);
+    QObject::connect(&handover, &InstanceHandover::activationRequested, &program,
+                     &StartupSequence::raiseMainWindow);
+    program.openDocuments(documents);
+    program.start();
     return QApplication::exec();
 }

@@ -9,8 +9,8 @@ QString resourceFolderFor(const QString &executableFolder)
     const QString besideExecutable = QDir(executableFolder).filePath(QStringLiteral("resources"));
     if (QFileInfo(besideExecutable).isDir())
         return besideExecutable;
-    const QString installed = QDir::cleanPath(executableFolder +
-                                              QStringLiteral("/../share/reelbatcher"));
+    const QString installed =
+        QDir::cleanPath(executableFolder + QStringLiteral("/../share/reelbatcher"));
     if (QFileInfo(installed).isDir())
         return installed;
     return besideExecutable;

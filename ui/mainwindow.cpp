@@ -301,6 +301,9 @@ void Window1::cbSaveInSource_ValueChanged()
 
 void Window1::Toolbar11_Pressed(QAction *item)
 {
+    // The run addresses its entries by index: nothing may change the list under it.
+    if (app.isProcessing)
+        return;
     const QString name = item->objectName().toLower();
     if (name == QLatin1String("tbstartover")) {
         app.initFields();

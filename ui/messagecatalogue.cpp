@@ -42,8 +42,7 @@ constexpr std::array<Entry, static_cast<int>(MessageCatalogue::Key::Count)> entr
                        "ltErrHBpresets"),
     QT_TRANSLATE_NOOP3("App", "No folder chosen for converted movies", "ltErrNoFolder"),
     QT_TRANSLATE_NOOP3("App", "There was an error processing your movie files", "ltErrProcessing"),
-    QT_TRANSLATE_NOOP3("App",
-                       "not converted because the output file is the same as the input file",
+    QT_TRANSLATE_NOOP3("App", "not converted because the output file is the same as the input file",
                        "ltErrSameFile"),
     QT_TRANSLATE_NOOP3("App", "Drag video files onto this window...", "ltFilesDrag"),
     QT_TRANSLATE_NOOP3("App", "Number of files read :", "ltFilesRead"),
@@ -89,8 +88,8 @@ const QTranslator *translatorFor(const QString &language)
     auto found = loaded.constFind(language);
     if (found == loaded.constEnd()) {
         auto translator = std::make_shared<QTranslator>();
-        if (!translator->load(QLocale(language), QStringLiteral("reelbatcher"),
-                              QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        if (!translator->load(QLocale(language), QStringLiteral("reelbatcher"), QStringLiteral("_"),
+                              QStringLiteral(":/i18n"))) {
             translator.reset();
         }
         found = loaded.insert(language, translator);

@@ -52,7 +52,8 @@
 class MessageCatalogue
 {
 public:
-    enum class Key {
+    enum class Key
+    {
 #define REELBATCHER_ENUMERATOR(N) N,
         REELBATCHER_MESSAGE_KEYS(REELBATCHER_ENUMERATOR)
 #undef REELBATCHER_ENUMERATOR
@@ -67,7 +68,10 @@ public:
     static QString lookupKey(Key key);
 
 #define REELBATCHER_ACCESSOR(N)                                                                    \
-    static QString N(const QString &language = {}) { return text(Key::N, language); }
+    static QString N(const QString &language = {})                                                 \
+    {                                                                                              \
+        return text(Key::N, language);                                                             \
+    }
     REELBATCHER_MESSAGE_KEYS(REELBATCHER_ACCESSOR)
 #undef REELBATCHER_ACCESSOR
 };

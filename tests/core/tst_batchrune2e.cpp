@@ -3,6 +3,7 @@
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
+#include "mediatools.h"
 #include "recordingbatchrunview.h"
 
 #include <QDir>
@@ -34,7 +35,6 @@ private slots:
 private:
     QString addClip(const QString &name);
     QString run();
-    QString probe(const QString &path, const QString &entry) const;
 
     QTemporaryDir toolDir;
     QString clip;
@@ -72,13 +72,8 @@ void TestBatchRunEndToEnd::initTestCase()
     qputenv("PATH", (toolDir.path() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
 
     clip = toolDir.filePath(QStringLiteral("clip.avi"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-f", "lavfi",
-                                            "-i", "testsrc=size=160x120:rate=15:duration=1", "-f",
-                                            "lavfi", "-i", "sine=frequency=440:duration=1", "-c:v",
-                                            "mpeg4", "-c:a", "aac", "-shortest", clip});
-    QVERIFY(ffmpeg.waitForFinished(60000));
-    QCOMPARE(ffmpeg.exitCode(), 0);
+    const QString made = MediaTools::makeClip(clip, 1);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     openUp(clip);
 }
 
@@ -116,16 +111,6 @@ QString TestBatchRunEndToEnd::run()
     if (finished.isEmpty() && !finished.wait(120000))
         return QStringLiteral("the run did not finish");
     return app->isProcessing ? QStringLiteral("still processing") : QString();
-}
-
-QString TestBatchRunEndToEnd::probe(const QString &path, const QString &entry) const
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", entry, "-of",
-                                              "default=noprint_wrappers=1:nokey=1", path});
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
-        return QStringLiteral("<ffprobe failed>");
-    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
 }
 
 void TestBatchRunEndToEnd::convertsEveryFile_data()
@@ -166,10 +151,12 @@ void TestBatchRunEndToEnd::convertsEveryFile()
             (saveInSource ? source.path() : dir->filePath(QStringLiteral("out"))) + u'/' +
             source.completeBaseName() + extension;
         QVERIFY2(QFileInfo::exists(output), qPrintable(output));
-        QVERIFY(probe(output, QStringLiteral("format=format_name")).contains(container));
-        const double duration = probe(output, QStringLiteral("format=duration")).toDouble();
+        QVERIFY(
+            MediaTools::probe(output, QStringLiteral("format=format_name")).contains(container));
+        const double duration =
+            MediaTools::probe(output, QStringLiteral("format=duration")).toDouble();
         QVERIFY2(duration > 0.8 && duration < 1.3, qPrintable(QString::number(duration)));
-        QVERIFY(!probe(output, QStringLiteral("stream=codec_type"))
+        QVERIFY(!MediaTools::probe(output, QStringLiteral("stream=codec_type"))
                      .split(u'\n')
                      .filter("audio")
                      .isEmpty());

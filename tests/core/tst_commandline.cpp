@@ -31,25 +31,27 @@ void TestCommandLine::workedExampleSaveInSourceFolder()
     const QString output = buildOutputPath(folder, source, folder, QStringLiteral(".mkv"));
     QCOMPARE(output, QStringLiteral("/home/ann/Videos/My\\ Trip.mkv"));
     QVERIFY(!isSameFile(source, output));
-    QCOMPARE(buildCommand(flatpakPrefix, preset, true, source, output),
-             QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
-                            "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --no-comb-detect "
-                            "--no-deinterlace --no-decomb  -i /home/ann/Videos/My\\ Trip.avi -o "
-                            "/home/ann/Videos/My\\ Trip.mkv"));
+    QCOMPARE(
+        buildCommand(flatpakPrefix, preset, true, source, output),
+        QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
+                       "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --no-comb-detect "
+                       "--no-deinterlace --no-decomb  -i /home/ann/Videos/My\\ Trip.avi -o "
+                       "/home/ann/Videos/My\\ Trip.mkv"));
 }
 
 void TestCommandLine::workedExampleChosenFolderWithoutCrop()
 {
     const QString source = QStringLiteral("/home/ann/Videos/G.A.G.avi");
-    const QString output = buildOutputPath(QStringLiteral("/media/out/"), source,
-                                           QStringLiteral("/home/ann/Videos/"),
-                                           QStringLiteral(".m4v"));
+    const QString output =
+        buildOutputPath(QStringLiteral("/media/out/"), source, QStringLiteral("/home/ann/Videos/"),
+                        QStringLiteral(".m4v"));
     QCOMPARE(output, QStringLiteral("/media/out/G.A.G.m4v"));
-    QCOMPARE(buildCommand(flatpakPrefix, preset, false, source, output),
-             QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
-                            "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --crop 0:0:0:0  "
-                            "--no-comb-detect --no-deinterlace --no-decomb  -i "
-                            "/home/ann/Videos/G.A.G.avi -o /media/out/G.A.G.m4v"));
+    QCOMPARE(
+        buildCommand(flatpakPrefix, preset, false, source, output),
+        QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
+                       "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --crop 0:0:0:0  "
+                       "--no-comb-detect --no-deinterlace --no-decomb  -i "
+                       "/home/ann/Videos/G.A.G.avi -o /media/out/G.A.G.m4v"));
 }
 
 void TestCommandLine::workedExampleSameFileIsRefused()
@@ -69,16 +71,36 @@ void TestCommandLine::outputPath_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("several dots keep all but the last")
-        << "/out/" << "/in/G.A.G.avi" << "/in/" << ".m4v" << "/out/G.A.G.m4v";
-    QTest::newRow("leading dot is kept") << "/out/" << "/in/.hidden.avi" << "/in/" << ".mkv"
+    QTest::newRow("several dots keep all but the last") << "/out/"
+                                                        << "/in/G.A.G.avi"
+                                                        << "/in/"
+                                                        << ".m4v"
+                                                        << "/out/G.A.G.m4v";
+    QTest::newRow("leading dot is kept") << "/out/"
+                                         << "/in/.hidden.avi"
+                                         << "/in/"
+                                         << ".mkv"
                                          << "/out/.hidden.mkv";
-    QTest::newRow("no dot keeps the whole name")
-        << "/out/" << "/in/README" << "/in/" << ".mp4" << "/out/README.mp4";
-    QTest::newRow("quoted name stays quoted") << "/out/" << "/in/My\\ Trip\\ \\(1\\).avi"
-                                              << "/in/" << ".webm" << "/out/My\\ Trip\\ \\(1\\).webm";
-    QTest::newRow("root folder") << "/" << "/clip.avi" << "/" << ".mkv" << "/clip.mkv";
-    QTest::newRow("only dots") << "/out/" << "/in/..." << "/in/" << ".mkv" << "/out/...mkv";
+    QTest::newRow("no dot keeps the whole name") << "/out/"
+                                                 << "/in/README"
+                                                 << "/in/"
+                                                 << ".mp4"
+                                                 << "/out/README.mp4";
+    QTest::newRow("quoted name stays quoted") << "/out/"
+                                              << "/in/My\\ Trip\\ \\(1\\).avi"
+                                              << "/in/"
+                                              << ".webm"
+                                              << "/out/My\\ Trip\\ \\(1\\).webm";
+    QTest::newRow("root folder") << "/"
+                                 << "/clip.avi"
+                                 << "/"
+                                 << ".mkv"
+                                 << "/clip.mkv";
+    QTest::newRow("only dots") << "/out/"
+                               << "/in/..."
+                               << "/in/"
+                               << ".mkv"
+                               << "/out/...mkv";
 }
 
 void TestCommandLine::outputPath()
@@ -88,7 +110,8 @@ void TestCommandLine::outputPath()
     QFETCH(QString, sourceShellFolder);
     QFETCH(QString, extension);
     QFETCH(QString, expected);
-    QCOMPARE(buildOutputPath(outputFolder, sourceShellPath, sourceShellFolder, extension), expected);
+    QCOMPARE(buildOutputPath(outputFolder, sourceShellPath, sourceShellFolder, extension),
+             expected);
 }
 
 void TestCommandLine::sameFile_data()
@@ -97,10 +120,14 @@ void TestCommandLine::sameFile_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<bool>("same");
 
-    QTest::newRow("identical") << "/a/clip.mkv" << "/a/clip.mkv" << true;
-    QTest::newRow("other letter case") << "/a/clip.MKV" << "/a/clip.mkv" << true;
-    QTest::newRow("other folder") << "/a/clip.mkv" << "/b/clip.mkv" << false;
-    QTest::newRow("other extension") << "/a/clip.avi" << "/a/clip.mkv" << false;
+    QTest::newRow("identical") << "/a/clip.mkv"
+                               << "/a/clip.mkv" << true;
+    QTest::newRow("other letter case") << "/a/clip.MKV"
+                                       << "/a/clip.mkv" << true;
+    QTest::newRow("other folder") << "/a/clip.mkv"
+                                  << "/b/clip.mkv" << false;
+    QTest::newRow("other extension") << "/a/clip.avi"
+                                     << "/a/clip.mkv" << false;
 }
 
 void TestCommandLine::sameFile()
@@ -116,12 +143,18 @@ void TestCommandLine::presetName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("quoted");
 
-    QTest::newRow("plain with blanks") << "Fast 1080p30" << "\"Fast 1080p30\"";
-    QTest::newRow("dollar") << "a$HOME" << "\"a\\$HOME\"";
-    QTest::newRow("backquote") << "a`id`" << "\"a\\`id\\`\"";
-    QTest::newRow("backslash") << "a\\b" << "\"a\\\\b\"";
-    QTest::newRow("double quote") << "say \"hi\"" << "\"say \\\"hi\\\"\"";
-    QTest::newRow("single quote unchanged") << "it's" << "\"it's\"";
+    QTest::newRow("plain with blanks") << "Fast 1080p30"
+                                       << "\"Fast 1080p30\"";
+    QTest::newRow("dollar") << "a$HOME"
+                            << "\"a\\$HOME\"";
+    QTest::newRow("backquote") << "a`id`"
+                               << "\"a\\`id\\`\"";
+    QTest::newRow("backslash") << "a\\b"
+                               << "\"a\\\\b\"";
+    QTest::newRow("double quote") << "say \"hi\""
+                                  << "\"say \\\"hi\\\"\"";
+    QTest::newRow("single quote unchanged") << "it's"
+                                            << "\"it's\"";
 }
 
 void TestCommandLine::presetName()
@@ -134,9 +167,9 @@ void TestCommandLine::presetName()
 void TestCommandLine::outputFolderFromOutsideIsQuotedAgain()
 {
     // A hand-edited preferences file may hold the folder unquoted.
-    const QString output = buildOutputPath(QStringLiteral("/home/ann/My Movies/"),
-                                           QStringLiteral("/in/a.avi"), QStringLiteral("/in/"),
-                                           QStringLiteral(".mkv"));
+    const QString output =
+        buildOutputPath(QStringLiteral("/home/ann/My Movies/"), QStringLiteral("/in/a.avi"),
+                        QStringLiteral("/in/"), QStringLiteral(".mkv"));
     const QString command = buildCommand(QStringLiteral("HandBrakeCLI"), preset, true,
                                          QStringLiteral("/in/a.avi"), output);
     QVERIFY(command.endsWith(QStringLiteral(" -o /home/ann/My\\ Movies/a.mkv")));

@@ -157,13 +157,16 @@ void TestMessageCatalogue::placeholderReplacement_data()
         << App::ltNewVersion() << "%v"
         << "3.7"
         << "A new version (v3.7) is available. Would like to go to the download page?";
-    QTest::newRow("only the first occurrence") << "%s and %s" << "%s"
+    QTest::newRow("only the first occurrence") << "%s and %s"
+                                               << "%s"
                                                << "a"
                                                << "a and %s";
-    QTest::newRow("value holding the placeholder") << "x %v y" << "%v"
+    QTest::newRow("value holding the placeholder") << "x %v y"
+                                                   << "%v"
                                                    << "%v%v"
                                                    << "x %v%v y";
-    QTest::newRow("no placeholder") << "plain" << "%n"
+    QTest::newRow("no placeholder") << "plain"
+                                    << "%n"
                                     << "1"
                                     << "plain";
 }

@@ -54,12 +54,18 @@ namespace {
 
 QStringList expectedArguments(const QString &preset, const QString &source, const QString &output)
 {
-    return {QStringLiteral("--preset"),         preset,
-            QStringLiteral("--audio"),          QStringLiteral("1,2,3,4,5,6"),
-            QStringLiteral("--subtitle"),       QStringLiteral("1,2,3,4,5,6"),
-            QStringLiteral("--no-comb-detect"), QStringLiteral("--no-deinterlace"),
-            QStringLiteral("--no-decomb"),      QStringLiteral("-i"),
-            source,                             QStringLiteral("-o"),
+    return {QStringLiteral("--preset"),
+            preset,
+            QStringLiteral("--audio"),
+            QStringLiteral("1,2,3,4,5,6"),
+            QStringLiteral("--subtitle"),
+            QStringLiteral("1,2,3,4,5,6"),
+            QStringLiteral("--no-comb-detect"),
+            QStringLiteral("--no-deinterlace"),
+            QStringLiteral("--no-decomb"),
+            QStringLiteral("-i"),
+            source,
+            QStringLiteral("-o"),
             output};
 }
 
@@ -76,23 +82,34 @@ void TestShellRoundTrip::hostileNames_data()
         const QString label = QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         QTest::addRow("%s at start", qPrintable(label))
             << QString(c) + "dir" << QString(c) + "clip.avi" << QString(c) + "clip.mkv";
-        QTest::addRow("%s in middle", qPrintable(label))
-            << "d" + QString(c) + "ir" << "cl" + QString(c) + "ip.avi"
-            << "cl" + QString(c) + "ip.mkv";
+        QTest::addRow("%s in middle", qPrintable(label)) << "d" + QString(c) + "ir"
+                                                         << "cl" + QString(c) + "ip.avi"
+                                                         << "cl" + QString(c) + "ip.mkv";
         if (c != u'~') // a final tilde is refused where files come in
             QTest::addRow("%s at end", qPrintable(label))
                 << "dir" + QString(c) << "clip.avi" + QString(c) << "clip.mkv";
     }
-    QTest::newRow("leading dash") << "-dir" << "-clip.avi" << "-clip.mkv";
-    QTest::newRow("command substitution") << "$(touch pwned)" << "$(touch pwned).avi"
+    QTest::newRow("leading dash") << "-dir"
+                                  << "-clip.avi"
+                                  << "-clip.mkv";
+    QTest::newRow("command substitution") << "$(touch pwned)"
+                                          << "$(touch pwned).avi"
                                           << "$(touch pwned).mkv";
-    QTest::newRow("backquote substitution") << "`touch pwned`" << "`touch pwned`.avi"
+    QTest::newRow("backquote substitution") << "`touch pwned`"
+                                            << "`touch pwned`.avi"
                                             << "`touch pwned`.mkv";
     QTest::newRow("non-ASCII") << QStringLiteral("Vidéos") << QStringLiteral("Ça été — 日本.avi")
                                << QStringLiteral("Ça été — 日本.mkv");
-    QTest::newRow("only dots") << "..." << "..." << "...mkv";
-    QTest::newRow("control characters") << "a\x01" "b" << "c\x1b[31m.avi" << "c\x1b[31m.mkv";
-    QTest::newRow("redirection") << "a>b" << "x 2>&1 .avi" << "x 2>&1 .mkv";
+    QTest::newRow("only dots") << "..."
+                               << "..."
+                               << "...mkv";
+    QTest::newRow("control characters") << "a\x01"
+                                           "b"
+                                        << "c\x1b[31m.avi"
+                                        << "c\x1b[31m.mkv";
+    QTest::newRow("redirection") << "a>b"
+                                 << "x 2>&1 .avi"
+                                 << "x 2>&1 .mkv";
 }
 
 void TestShellRoundTrip::hostileNames()

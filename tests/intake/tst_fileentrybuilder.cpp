@@ -32,13 +32,21 @@ void TestFileEntryBuilder::entryFields_data()
     QTest::newRow("blanks") << "/home/ann/My Videos/trip 1.mp4"
                             << "/home/ann/My\\ Videos/trip\\ 1.mp4"
                             << "/home/ann/My\\ Videos/";
-    QTest::newRow("plain") << "/home/ann/Videos/G.A.G.avi" << "/home/ann/Videos/G.A.G.avi"
+    QTest::newRow("plain") << "/home/ann/Videos/G.A.G.avi"
+                           << "/home/ann/Videos/G.A.G.avi"
                            << "/home/ann/Videos/";
-    QTest::newRow("root folder") << "/clip.avi" << "/clip.avi" << "/";
-    QTest::newRow("backslash") << "/in/a\\b.avi" << "/in/a\\\\b.avi" << "/in/";
-    QTest::newRow("specials") << "/in/$x (1)&'y'.avi" << "/in/\\$x\\ \\(1\\)\\&\\'y\\'.avi"
+    QTest::newRow("root folder") << "/clip.avi"
+                                 << "/clip.avi"
+                                 << "/";
+    QTest::newRow("backslash") << "/in/a\\b.avi"
+                               << "/in/a\\\\b.avi"
+                               << "/in/";
+    QTest::newRow("specials") << "/in/$x (1)&'y'.avi"
+                              << "/in/\\$x\\ \\(1\\)\\&\\'y\\'.avi"
                               << "/in/";
-    QTest::newRow("tilde inside") << "/in/~a~~b.avi" << "/in/\\~a\\~\\~b.avi" << "/in/";
+    QTest::newRow("tilde inside") << "/in/~a~~b.avi"
+                                  << "/in/\\~a\\~\\~b.avi"
+                                  << "/in/";
     QTest::newRow("non-ASCII") << QStringLiteral("/in/Ça été.avi")
                                << QStringLiteral("/in/Ça\\ été.avi") << "/in/";
 }

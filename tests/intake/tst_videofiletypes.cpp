@@ -86,11 +86,16 @@ void TestVideoFileTypes::typeNameOf_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("mp4") << "/a/b.mp4" << "video/mp4";
-    QTest::newRow("mpe only in video/mpeg") << "/a/b.mpe" << "video/mpeg";
-    QTest::newRow("upper case") << "/a/b.MOV" << "video/quicktime";
-    QTest::newRow("unknown") << "/a/b.mkv" << "";
-    QTest::newRow("dot in folder only") << "/a.b/c" << "";
+    QTest::newRow("mp4") << "/a/b.mp4"
+                         << "video/mp4";
+    QTest::newRow("mpe only in video/mpeg") << "/a/b.mpe"
+                                            << "video/mpeg";
+    QTest::newRow("upper case") << "/a/b.MOV"
+                                << "video/quicktime";
+    QTest::newRow("unknown") << "/a/b.mkv"
+                             << "";
+    QTest::newRow("dot in folder only") << "/a.b/c"
+                                        << "";
 }
 
 void TestVideoFileTypes::typeNameOf()

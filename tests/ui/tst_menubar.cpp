@@ -8,11 +8,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>

@@ -1,0 +1,156 @@
+#include "startup/startupsequence.h"
+
+#include "core/batchrun.h"
+#include "intake/intakecontroller.h"
+#include "intake/qtfiledialogs.h"
+#include "startup/outputformats.h"
+#include "startup/presetcatalogue.h"
+#include "startup/updatecheck.h"
+#include "startup/updatefetch.h"
+#include "ui/mainwindow.h"
+#include "ui/mainwindowviews.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoopLocker>
+#include <QFileInfo>
+#include <QSysInfo>
+
+StartupSequence::StartupSequence(const StartupPlaces &startupPlaces, QObject *parent)
+    : QObject(parent)
+    , places(startupPlaces)
+    , menuBar(state)
+    , messagePresenter(state, menuBar)
+{}
+
+StartupSequence::~StartupSequence() = default;
+
+void StartupSequence::start()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    state.osversionText = QSysInfo::prettyProductName();
+    state.theFiles.clear();
+    state.thePresets.clear();
+    fillExtensions(state);
+    connect(&locator, &HandBrakeLocator::located, this, &StartupSequence::toolLocated,
+            Qt::SingleShotConnection);
+    locator.locateHandBrakeCLI();
+}
+
+void StartupSequence::toolLocated(const ToolLocation &location)
+{
+    state.theToolPath = location.prefix;
+    if (!location.found)
+        messagePresenter.showMessage(App::ltErrHBinstall());
+    if (loadPresets(state, places.resourceFolder) == PresetLoadResult::Missing) {
+        presetsMissing();
+        return;
+    }
+    openMainWindow();
+}
+
+void StartupSequence::presetsMissing()
+{
+    messagePresenter.showMessage(App::ltErrHBpresets());
+    // The program ends once the user has read the message and closed its window.
+    connect(messagePresenter.message(), &QObject::destroyed, qApp, &QCoreApplication::quit);
+}
+
+void StartupSequence::openMainWindow()
+{
+    window = std::make_unique<Window1>(state);
+    window->useMenus(menuBar);
+    window->setMessagePresenter(&messagePresenter);
+    messagePresenter.setMainWindow(window.get());
+    connectMainWindow();
+
+    // The window's opening steps.
+    window->buildPopSetPreset();
+    window->buildPopExtensions();
+    state.initFields();
+    window->setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+
+    Preferences(state, *views, QStringLiteral("R"), places.preferencesFile);
+    window->buildPopSetPreset();
+    window->show();
+    window->raise();
+    if (state.hasDonated == 0)
+        menuBar.showAboutWindow();
+
+    updateCheck = std::make_unique<UpdateCheck>();
+    connect(updateCheck.get(), &UpdateCheck::newVersionOffered, this,
+            &StartupSequence::offerNewVersion);
+    updateCheck->checkForUpdate();
+
+    emit mainWindowShown();
+    if (!pendingDocuments.isEmpty())
+        intake->openDocuments(std::exchange(pendingDocuments, {}));
+}
+
+void StartupSequence::connectMainWindow()
+{
+    views = std::make_unique<MainWindowViews>(state, *window, messagePresenter);
+    fileDialogs = std::make_unique<QtFileDialogs>(window.get());
+    intake = std::make_unique<IntakeController>(state, videoTypes, *fileDialogs, *views);
+    batchRun = std::make_unique<BatchRun>(state, *views);
+
+    connect(window.get(), &Window1::processRequested, batchRun.get(), &BatchRun::processBatch);
+    connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
+    connect(window.get(), &Window1::outputFolderButtonPressed, intake.get(),
+            &IntakeController::PushButton1_Pressed);
+    connect(window.get(), &Window1::closing, this, &StartupSequence::Event_Closing);
+    connect(&menuBar, &MenuBar1::fileOpenFileTriggered, intake.get(),
+            &IntakeController::FileOpenFile_Action);
+    connect(&menuBar, &MenuBar1::fileOpenFolderTriggered, intake.get(),
+            &IntakeController::FileOpenFolder_Action);
+    connect(&menuBar, &MenuBar1::preferencesChanged, this, &StartupSequence::savePreferences);
+}
+
+void StartupSequence::openDocuments(const QStringList &paths)
+{
+    if (!intake) {
+        pendingDocuments += paths;
+        return;
+    }
+    intake->openDocuments(paths);
+}
+
+void StartupSequence::raiseMainWindow()
+{
+    if (!window)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void StartupSequence::offerNewVersion(const QString &version)
+{
+    if (messagePresenter.askQuestion(newVersionQuestion(version)))
+        QDesktopServices::openUrl(downloadPageUrl());
+}
+
+void StartupSequence::savePreferences()
+{
+    if (views)
+        Preferences(state, *views, QStringLiteral("S"), places.preferencesFile);
+}
+
+void StartupSequence::Event_Closing()
+{
+    savePreferences();
+    if (!state.isProcessing) {
+        QCoreApplication::quit();
+        return;
+    }
+    // Stay alive until the running conversion has ended and its partial output is gone.
+    auto keepRunning = std::make_shared<QEventLoopLocker>();
+    connect(
+        batchRun.get(), &BatchRun::finished, this,
+        [keepRunning]() mutable {
+            keepRunning.reset();
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
+    batchRun->abort();
+}

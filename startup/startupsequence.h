@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/app.h"
+#include "intake/videofiletypes.h"
+#include "startup/handbrakelocator.h"
+#include "startup/preferences.h"
+#include "startup/resourcefolder.h"
+#include "ui/menubar.h"
+#include "ui/messagewindow.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class BatchRun;
+class IntakeController;
+class MainWindowViews;
+class QtFileDialogs;
+class UpdateCheck;
+class Window1;
+
+// Where the program finds what it reads at start; the defaults are the installed places.
+struct StartupPlaces
+{
+    QString resourceFolder = ::resourceFolder();
+    QString preferencesFile = preferencesFilePath();
+};
+
+// The program from its start to its end: the order of the opening steps, the main window with
+// everything connected to it, and what closing the main window does.
+class StartupSequence : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StartupSequence(const StartupPlaces &places = {}, QObject *parent = nullptr);
+    ~StartupSequence() override;
+
+    // The application's opening steps. Finding HandBrakeCLI and checking for a newer version
+    // answer later; mainWindowShown() tells when the main window stands.
+    void start();
+
+    App &app() { return state; }
+    Window1 *mainWindow() const { return window.get(); }
+    MessagePresenter &messages() { return messagePresenter; }
+    MenuBar1 &menus() { return menuBar; }
+
+public slots:
+    // Paths handed over by the desktop: the program's arguments or a second start. They wait
+    // until the main window stands.
+    void openDocuments(const QStringList &paths);
+    // A second start without paths brings the running window forward.
+    void raiseMainWindow();
+
+signals:
+    void mainWindowShown();
+
+private:
+    void toolLocated(const ToolLocation &location);
+    void presetsMissing();
+    void openMainWindow();
+    void connectMainWindow();
+    void offerNewVersion(const QString &version);
+    void Event_Closing();
+    void savePreferences();
+
+    StartupPlaces places;
+    App state;
+    FileTypes1 videoTypes;
+    MenuBar1 menuBar;
+    MessagePresenter messagePresenter;
+    HandBrakeLocator locator;
+    std::unique_ptr<Window1> window;
+    std::unique_ptr<MainWindowViews> views;
+    std::unique_ptr<QtFileDialogs> fileDialogs;
+    std::unique_ptr<IntakeController> intake;
+    std::unique_ptr<BatchRun> batchRun;
+    std::unique_ptr<UpdateCheck> updateCheck;
+    QStringList pendingDocuments;
+};

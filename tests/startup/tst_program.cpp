@@ -1,0 +1,281 @@
+#include "core/batchrun.h"
+#include "intake/filelistmodel.h"
+#include "intake/instancehandover.h"
+#include "mediatools.h"
+#include "startup/preferences.h"
+#include "startup/startupsequence.h"
+#include "ui/aboutwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/messagewindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QListView>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+// The whole program in this process: its start-up, drops on the real window, conversions with
+// the real HandBrakeCLI, a second start handing over its paths, and closing during a run.
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstStartOnAFreshMachine();
+    void missingPresetCatalogueEndsTheProgram();
+    void droppedFilesAreConvertedByProcess();
+    void secondStartHandsItsPathsToTheRunningWindow();
+    void closingDuringARunLeavesNothingBehind();
+
+private:
+    std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
+    void drop(const QStringList &paths);
+    QAction *toolbarItem(const char *name) const;
+    int exitCodeOfEventLoop(int watchdogMs);
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<StartupSequence> program;
+    QString clip;
+    QTemporaryDir clips;
+};
+
+namespace {
+
+const QString fastPreset = QStringLiteral("Very Fast 480p30");
+
+// The processes whose command line mentions the text, zombies left out.
+QStringList livingProcessesMentioning(const QString &text)
+{
+    QStringList found;
+    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (proc.hasNext()) {
+        const QString folder = proc.next();
+        QFile status(folder + "/stat");
+        QFile commandLine(folder + "/cmdline");
+        if (!status.open(QIODevice::ReadOnly) || !commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = status.readAll();
+        const qsizetype state = stat.lastIndexOf(')') + 2;
+        if (state < stat.size() && stat.at(state) == 'Z')
+            continue;
+        const QString arguments = QString::fromUtf8(commandLine.readAll().replace('\0', ' '));
+        if (arguments.contains(text))
+            found << arguments;
+    }
+    return found;
+}
+
+} // namespace
+
+void TestProgram::initTestCase()
+{
+    QVERIFY(clips.isValid());
+    clip = clips.filePath(QStringLiteral("clip.avi"));
+    const QString made = MediaTools::makeClip(clip, 1);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+}
+
+void TestProgram::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home->path().toLocal8Bit());
+}
+
+void TestProgram::cleanup()
+{
+    program.reset();
+}
+
+std::unique_ptr<StartupSequence> TestProgram::startProgram(const QString &resources)
+{
+    StartupPlaces places;
+    places.resourceFolder = resources;
+    places.preferencesFile = preferencesFilePath();
+    auto started = std::make_unique<StartupSequence>(places);
+    started->start();
+    return started;
+}
+
+void TestProgram::drop(const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    Window1 *window = program->mainWindow();
+    const QPoint middle = window->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &dropped);
+}
+
+QAction *TestProgram::toolbarItem(const char *name) const
+{
+    return program->mainWindow()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+int TestProgram::exitCodeOfEventLoop(int watchdogMs)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(watchdogMs);
+    return QCoreApplication::exec();
+}
+
+void TestProgram::firstStartOnAFreshMachine()
+{
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+
+    QFile preferences(preferencesFilePath());
+    QVERIFY(preferences.open(QIODevice::ReadOnly));
+    QCOMPARE(preferences.readAll(), QByteArray("0\n\n[output]\n\n[v]\n\n\n"));
+
+    Window1 *window = program->mainWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("tst_program"));
+    QVERIFY(program->menus().aboutWindow() && program->menus().aboutWindow()->isVisible());
+    QCOMPARE(window->PopupMenuPreset->currentIndex(), 0);
+    QCOMPARE(program->app().thePreset, program->app().thePresets.first());
+    QCOMPARE(window->PopupMenuEXT->currentText(), QStringLiteral(".m4v"));
+    QCOMPARE(program->app().theExtension, QStringLiteral(".m4v"));
+    QVERIFY(!window->cbSaveInSource->isChecked());
+    QVERIFY(!window->cbCrop->isChecked());
+    // HandBrakeCLI is installed: no message about a missing tool, and commands start with it.
+    QVERIFY(!program->messages().isMessageOpen());
+    QVERIFY(program->app().theToolPath.endsWith(QStringLiteral("HandBrakeCLI")));
+    QCOMPARE(window->fileListModel()->rows(), QStringList{"Drag movies onto this window..."});
+}
+
+void TestProgram::missingPresetCatalogueEndsTheProgram()
+{
+    QTemporaryDir emptyResources;
+    program = startProgram(emptyResources.path());
+    QTRY_VERIFY_WITH_TIMEOUT(program->messages().isMessageOpen(), 20000);
+    QCOMPARE(program->messages().message()->TextArea1->toPlainText(), App::ltErrHBpresets());
+    QVERIFY(!program->mainWindow());
+
+    // The program waits for the user to close the message, then ends.
+    QTimer::singleShot(200, program->messages().message(), &QWidget::close);
+    QCOMPARE(exitCodeOfEventLoop(10000), 0);
+}
+
+void TestProgram::droppedFilesAreConvertedByProcess()
+{
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+
+    const QString folder = home->filePath(QStringLiteral("My Videos"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString second = folder + "/b clip.avi";
+    const QString first = folder + "/a clip.avi";
+    QVERIFY(QFile::copy(clip, second));
+    QVERIFY(QFile::copy(clip, first));
+    drop({second, first});
+    QCOMPARE(window->fileListModel()->rows(), (QStringList{first, second}));
+    QCOMPARE(window->ProcInfo->text(), QStringLiteral("Number of files read : 2"));
+
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mkv")));
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QVERIFY(program->app().isProcessing);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+
+    QCOMPARE(window->ProcInfo->text(),
+             QStringLiteral("Conversion has finished. 2 movies converted."));
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"Ready : " + first, "Ready : " + second}));
+    for (const QString &output : {folder + "/a clip.mkv", folder + "/b clip.mkv"})
+        QVERIFY(
+            MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
+
+    // A drop after the finished run starts a fresh list.
+    drop({first});
+    QCOMPARE(window->fileListModel()->rows(), QStringList{first});
+}
+
+void TestProgram::secondStartHandsItsPathsToTheRunningWindow()
+{
+    InstanceHandover handover(InstanceHandover::defaultSocketPath());
+    QCOMPARE(handover.start({}), InstanceHandover::Role::First);
+    program = startProgram();
+    connect(&handover, &InstanceHandover::pathsHandedOver, program.get(),
+            &StartupSequence::openDocuments);
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+
+    const QString folder = home->filePath(QStringLiteral("Trip"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(clip, folder + "/day one.avi"));
+    QVERIFY(QFile::copy(clip, folder + "/notes.txt"));
+
+    QProcess secondStart;
+    secondStart.setWorkingDirectory(home->path());
+    secondStart.start(QStringLiteral(PROGRAM_BINARY), {QStringLiteral("Trip")});
+    QVERIFY(secondStart.waitForFinished(20000));
+    QCOMPARE(secondStart.exitCode(), 0);
+
+    QTRY_COMPARE(program->mainWindow()->fileListModel()->rows(),
+                 QStringList{folder + "/day one.avi"});
+}
+
+void TestProgram::closingDuringARunLeavesNothingBehind()
+{
+    const QString longClip = home->filePath(QStringLiteral("long clip.avi"));
+    const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString outFolder = home->filePath(QStringLiteral("converted"));
+    QVERIFY(QDir().mkpath(outFolder));
+
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    drop({longClip});
+    window->PopupMenuPreset->setCurrentIndex(
+        window->PopupMenuPreset->findText(QStringLiteral("HQ 1080p30 Surround")));
+    window->TextAreaOutput->setText(outFolder + "/");
+    toolbarItem("tbProcess")->trigger();
+
+    const QString output = outFolder + "/long clip.m4v";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 30000);
+    QVERIFY(program->app().isProcessing);
+    QVERIFY(!livingProcessesMentioning(outFolder).isEmpty());
+
+    QTimer::singleShot(0, window, &QWidget::close);
+    QCOMPARE(exitCodeOfEventLoop(20000), 0);
+
+    QCOMPARE(livingProcessesMentioning(outFolder), QStringList());
+    QVERIFY(!QFile::exists(output));
+    QFile preferences(preferencesFilePath());
+    QVERIFY(preferences.open(QIODevice::ReadOnly));
+    QVERIFY(preferences.readAll().contains("\n[output]\n" + outFolder.toUtf8() + "/\n"));
+}
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"
