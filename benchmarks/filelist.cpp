@@ -1,5 +1,5 @@
 // The main window's file list with many entries: refilling it, rewriting one row as a batch run
-// does, deleting half of it, and the memory that 100,000 entries take.
+// does, and deleting half of it.
 // Usage: bench_filelist
 #include "core/app.h"
 #include "core/fileentry.h"
@@ -71,14 +71,8 @@ int main(int argc, char *argv[])
     window.show();
     app.initFields();
     settle();
-    const qint64 idlePeak = Measure::statusKiB("VmHWM");
 
     const QStringList files = manyEntries(entryCount);
-    app.theFiles = files;
-    window.ShowFileList(QStringLiteral("S"));
-    settle();
-    Measure::report("idle_peak_kib", double(idlePeak));
-    Measure::report("filled_peak_kib", double(Measure::statusKiB("VmHWM")));
 
     Measure::report("refill_sorted_ms", Measure::medianMs(
                                             5, [&] { app.theFiles = files; },
