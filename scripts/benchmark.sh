@@ -17,6 +17,8 @@ cmake --build "$build" --parallel "$(nproc)" --target reelbatcher bench_instantt
 bench="$build/benchmarks"
 
 work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb=""
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
