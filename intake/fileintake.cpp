@@ -47,21 +47,29 @@ QString reasonText(RefusedPath::Reason reason)
     return QString();
 }
 
-// The raw bytes of every visible entry directly inside a folder, as the file system lists them.
-// QDir would silently skip names that are not UTF-8, which must be reported instead.
-QList<QByteArray> rawEntryNames(const QString &folderPath)
+// A visible entry directly inside a folder, by the raw bytes of its name.
+struct ListedEntry
 {
-    QList<QByteArray> names;
+    QByteArray name;
+    bool mayBeLink; // the listing says it is a link, or does not say what it is
+};
+
+// Every visible entry directly inside a folder, as the file system lists them. QDir would
+// silently skip names that are not UTF-8, which must be reported instead. The listing's own
+// type field spares a look-up of each entry in a big folder.
+QList<ListedEntry> listedEntries(const QString &folderPath)
+{
+    QList<ListedEntry> entries;
     DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
     if (!folder)
-        return names;
+        return entries;
     while (const dirent *entry = ::readdir(folder)) {
         const QByteArray name(entry->d_name);
         if (!name.startsWith('.'))
-            names += name;
+            entries += ListedEntry{name, entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN};
     }
     ::closedir(folder);
-    return names;
+    return entries;
 }
 
 } // namespace
@@ -99,16 +107,20 @@ QList<RefusedPath> FileIntake::addFolderContents(const QString &folderPath)
     QByteArray rawFolder = QFile::encodeName(folderPath);
     if (!rawFolder.endsWith('/'))
         rawFolder += '/';
-    for (const QByteArray &name : rawEntryNames(folderPath)) {
-        const QByteArray rawPath = rawFolder + name;
+    for (const ListedEntry &entry : listedEntries(folderPath)) {
+        const QByteArray rawPath = rawFolder + entry.name;
         const QString listedPath = QFile::decodeName(rawPath);
         if (QFile::encodeName(listedPath) != rawPath) {
             if (types.isVideoFile(listedPath))
                 refused += RefusedPath{listedPath, RefusedPath::Reason::NotUnicode};
             continue;
         }
-        const QFileInfo info(listedPath);
-        const QString path = info.isSymLink() ? info.canonicalFilePath() : listedPath;
+        QString path = listedPath;
+        if (entry.mayBeLink) {
+            const QFileInfo info(listedPath);
+            if (info.isSymLink())
+                path = info.canonicalFilePath();
+        }
         if (path.isEmpty())
             continue; // a link that leads nowhere carries no file
         if (types.isVideoFile(path))

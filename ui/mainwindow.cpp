@@ -5,6 +5,7 @@
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "ui/anchoredarea.h"
+#include "ui/filelistview.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
@@ -181,7 +182,7 @@ void Window1::createControls()
     StaticText1811->setBuddy(PopupMenuEXT);
 
     model = new FileListModel(this);
-    FileList = new QListView(content);
+    FileList = new FileListView(content);
     FileList->setObjectName(QStringLiteral("FileList"));
     FileList->setAccessibleName(QStringLiteral("FileList"));
     FileList->setModel(model);

@@ -1,0 +1,110 @@
+// The batch run's own cost: the real BatchRun over N entries with a stand-in tool that takes no
+// time, seen through a view that does nothing. Also writes the same N commands, one a line, for
+// the plain shell loop that scripts/benchmark.sh runs as the reference.
+// Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
+#include "core/batchrun.h"
+#include "core/app.h"
+#include "core/batchrunview.h"
+#include "core/commandline.h"
+#include "core/fileentry.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
+#include "measure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+// The main window's part in a run, reduced to nothing.
+class NullView : public BatchRunView
+{
+public:
+    explicit NullView(QString folder)
+        : folderText(std::move(folder))
+    {}
+
+    QString outputFolderText() const override { return folderText; }
+    bool saveInSourceTicked() const override { return false; }
+    bool autoCropTicked() const override { return true; }
+    void showMessage(const QString &text) override { lastMessage = text; }
+    void closeMessage() override { lastMessage.clear(); }
+    void hideMessageOkButton() override {}
+    void focusFileList() override {}
+    int firstVisibleRow() const override { return 0; }
+    void setFirstVisibleRow(int) override {}
+    void selectRow(int) override {}
+    void entryRewritten(int) override {}
+    void setStatusText(const QString &text) override { lastStatus = text; }
+    void setArrowCursor() override {}
+
+    QString lastMessage;
+    QString lastStatus;
+
+private:
+    QString folderText;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <entries> <tool> <work folder> <commands file>\n", argv[0]);
+        return 2;
+    }
+    const int count = QString::fromLocal8Bit(argv[1]).toInt();
+    const QString tool = QString::fromLocal8Bit(argv[2]);
+    const QDir work(QString::fromLocal8Bit(argv[3]));
+    work.mkpath(QStringLiteral("out"));
+    const QString outputFolder = shellQuoted(work.filePath(QStringLiteral("out"))) + u'/';
+
+    App app;
+    app.theToolPath = shellQuoted(tool);
+    app.thePreset = QStringLiteral("Fast 1080p30");
+    app.theExtension = QStringLiteral(".mp4");
+    QFile commands(QString::fromLocal8Bit(argv[4]));
+    if (!commands.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    for (int i = 0; i < count; ++i) {
+        const QString source = work.filePath(QStringLiteral("Clip %1.avi").arg(i));
+        const QString entry = makeFileEntry(source);
+        app.theFiles.append(entry);
+        const FileEntry fields = FileEntry::parse(entry);
+        const QString output = buildOutputPath(outputFolder, fields.sourceShellPath,
+                                               fields.sourceShellFolder, app.theExtension);
+        commands.write(
+            buildCommand(app.theToolPath, app.thePreset, true, fields.sourceShellPath, output)
+                .toUtf8() +
+            '\n');
+    }
+    commands.close();
+
+    NullView view(outputFolder);
+    BatchRun run(app, view);
+    QEventLoop loop;
+    QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    run.processBatch();
+    loop.exec();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+
+    // Only a run in which every file took the success path measures what it should.
+    const QString expected = BatchRunRules::finishedText(count);
+    if (view.lastStatus != expected || !view.lastMessage.isEmpty()) {
+        std::fprintf(stderr, "the run did not convert every file: %s\n",
+                     qPrintable(view.lastMessage.left(300)));
+        return 1;
+    }
+    Measure::report("seconds", seconds);
+    Measure::report("ms_per_file", seconds * 1000.0 / count);
+    Measure::report("peak_kib", double(Measure::statusKiB("VmHWM")));
+    return 0;
+}

@@ -1,0 +1,44 @@
+// Adding one folder of video files to the batch list, as "Add a folder..." does, and sorting
+// the list as the refill that follows it does.
+// Usage: bench_intake <folder>
+#include "core/app.h"
+#include "intake/fileintake.h"
+#include "intake/filelist.h"
+#include "intake/videofiletypes.h"
+#include "measure.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    App app;
+    const FileTypes1 types;
+    FileIntake intake(app, types);
+    const qint64 peakBefore = Measure::statusKiB("VmHWM");
+
+    QElapsedTimer timer;
+    timer.start();
+    const IntakeOutcome outcome = intake.folderChosen(folder);
+    const double intakeMs = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    const FileListDisplay display = showFileList(app.theFiles, QStringLiteral("S"), 0);
+    const double sortMs = double(timer.nsecsElapsed()) / 1e6;
+
+    if (!outcome.refused.isEmpty() || display.rows.size() != app.theFiles.size())
+        return 1;
+    Measure::report("entries", double(app.theFiles.size()));
+    Measure::report("intake_ms", intakeMs);
+    Measure::report("sort_and_rows_ms", sortMs);
+    Measure::report("peak_before_kib", double(peakBefore));
+    Measure::report("peak_kib", double(Measure::statusKiB("VmHWM")));
+    return 0;
+}

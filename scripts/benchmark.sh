@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Measures what ReelBatcher itself adds to a conversion, builds in Release and prints one table:
+# the batch run against a plain shell loop, adding a big folder, the file list with 100,000
+# entries, and start-up and memory against a minimal Qt Widgets program on a virtual screen.
+# Usage: scripts/benchmark.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+scripts/install-deps.sh bench
+
+# The update check asks this port, where the watcher holds a socket that never answers.
+silentPort=47913
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELBATCHER_BENCHMARKS=ON \
+    -DREELBATCHER_WEB_HOST="127.0.0.1:$silentPort" >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target reelbatcher bench_instanttool \
+    bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_startwatch >/dev/null
+bench="$build/benchmarks"
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# value <name> <output>: the figure of a "name value" line.
+value() { awk -v name="$1" '$1 == name { print $2 }' <<<"$2"; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+calc() { awk "BEGIN { printf \"%.${2:-3}f\", $1 }"; }
+now_ns() { date +%s%N; }
+
+rows=()
+# row <what> <figure> <reference> <ratio> <target> <met>
+row() { rows+=("$(printf '%s\t%s\t%s\t%s\t%s\t%s' "$@")"); }
+yesno() { awk "BEGIN { print ($1) ? \"yes\" : \"no\" }"; }
+progress() { echo "... $*" >&2; }
+
+# 1. Batch overhead: the real run against the same commands in a plain shell loop.
+declare -A runMs loopMs
+for n in 100 1000 10000; do
+    repeats=3
+    [ "$n" -eq 10000 ] && repeats=1
+    progress "batch run over $n entries"
+    runs=()
+    loops=()
+    for _ in $(seq "$repeats"); do
+        rm -rf "$work/run"
+        out=$("$bench/bench_batchrun" "$n" "$PWD/$bench/bench_instanttool" "$work/run" \
+            "$work/commands")
+        runs+=("$(value ms_per_file "$out")")
+        rm -rf "$work/run/out"
+        mkdir -p "$work/run/out"
+        start=$(now_ns)
+        while IFS= read -r command; do sh -c "$command"; done <"$work/commands"
+        loops+=("$(calc "($(now_ns) - $start) / 1e6 / $n" 4)")
+    done
+    runMs[$n]=$(median "${runs[@]}")
+    loopMs[$n]=$(median "${loops[@]}")
+done
+for n in 100 1000 10000; do
+    ratio=$(calc "${runMs[$n]} / ${loopMs[$n]}" 2)
+    if [ "$n" -eq 1000 ]; then
+        row "batch run, ms per file, N=$n" "${runMs[$n]}" "${loopMs[$n]} (sh -c loop)" "$ratio" \
+            "<= 1.2" "$(yesno "$ratio <= 1.2")"
+    else
+        row "batch run, ms per file, N=$n" "${runMs[$n]}" "${loopMs[$n]} (sh -c loop)" "$ratio" \
+            "-" "-"
+    fi
+done
+flat=$(calc "${runMs[10000]} / ${runMs[100]}" 2)
+row "batch run, flatness: per file N=10000 / N=100" "${runMs[10000]}" "${runMs[100]} (N=100)" \
+    "$flat" "<= 1.5" "$(yesno "$flat <= 1.5")"
+
+# 2. Intake: one folder of 100,000 empty video files.
+progress "intake of a folder of 100,000 files"
+mkdir -p "$work/videos"
+(cd "$work/videos" && seq -f 'Clip %06g.mp4' 1 100000 | xargs -d '\n' touch)
+intakes=()
+sorts=()
+for _ in 1 2 3; do
+    out=$("$bench/bench_intake" "$work/videos")
+    [ "$(value entries "$out")" = 100000 ] || { echo "intake missed files" >&2; exit 1; }
+    intakes+=("$(value intake_ms "$out")")
+    sorts+=("$(value sort_and_rows_ms "$out")")
+done
+intakeMs=$(median "${intakes[@]}")
+row "intake of 100,000 files, ms" "$intakeMs" "-" "-" "< 1000" "$(yesno "$intakeMs < 1000")"
+row "  then sorting and making the rows, ms" "$(median "${sorts[@]}")" "-" "-" "-" "-"
+intakePeak=$(calc "$(value peak_kib "$out") / 1024" 1)
+intakeGrowth=$(calc "($(value peak_kib "$out") - $(value peak_before_kib "$out")) / 1024" 1)
+row "intake of 100,000 files, peak MiB" "$intakePeak" "+$intakeGrowth by the intake" "-" "-" "-"
+
+# The rest runs on a virtual screen with a black root window, so that an unpainted window is
+# one colour.
+screen=:$((90 + RANDOM % 9))
+Xvfb "$screen" -screen 0 1280x1024x24 -br -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$screen
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+
+# 3. The list with 100,000 entries.
+progress "the file list with 100,000 entries"
+list=$("$bench/bench_filelist")
+refill=$(value refill_ms "$list")
+row "list refill, 100,000 entries, ms" "$refill" "-" "-" "-" "-"
+row "list refill sorted, 100,000 entries, ms" "$(value refill_sorted_ms "$list")" "-" "-" "-" "-"
+for n in 100 100000; do
+    rewrite=$(value "rewrite_${n}_ms" "$list")
+    worst=$(value "rewrite_${n}_worst_ms" "$list")
+    row "row rewrite with repaint, $n entries, ms (median of 201)" "$rewrite (worst $worst)" \
+        "-" "-" "< 1" "$(yesno "$rewrite < 1")"
+done
+delete=$(value delete_half_ms "$list")
+row "delete 50,000 of 100,000 selected rows, ms" "$delete" "-" "-" "< 200" \
+    "$(yesno "$delete < 200")"
+
+# 4. and 5. Start-up to the first paint and memory, against the minimal Qt program, in a fresh
+# home whose preferences say the donation window was answered in this version.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+mkdir -p "$XDG_CONFIG_HOME"
+version=$(sed -n 's/^project(ReelBatcher VERSION \([0-9]*\)\.\([0-9]*\).*/\1.\2/p' CMakeLists.txt)
+printf '1\n\n[output]\n1\n[v]\n%s\n[p]\np:Fast 1080p30\nc:1\n\n' "$version" \
+    >"$XDG_CONFIG_HOME/rlb-prefs.ini"
+progress "start-up and memory, 5 starts each"
+ownPaint=()
+refPaint=()
+ownPeak=()
+refPeak=()
+for _ in 1 2 3 4 5; do
+    out=$("$bench/bench_startwatch" --settle-ms 2000 -- "$bench/bench_minimalwindow")
+    refPaint+=("$(value paint_ms "$out")")
+    refPeak+=("$(value peak_kib "$out")")
+    out=$("$bench/bench_startwatch" --silent-port "$silentPort" --settle-ms 2000 -- \
+        "$build/reelbatcher")
+    ownPaint+=("$(value paint_ms "$out")")
+    ownPeak+=("$(value peak_kib "$out")")
+done
+paint=$(median "${ownPaint[@]}")
+refPaintMs=$(median "${refPaint[@]}")
+ratio=$(calc "$paint / $refPaintMs" 2)
+row "start-up to first paint, ms" "$paint" "$refPaintMs (minimal Qt)" "$ratio" "<= 1.5" \
+    "$(yesno "$ratio <= 1.5")"
+peak=$(calc "$(median "${ownPeak[@]}") / 1024" 1)
+refPeakMiB=$(calc "$(median "${refPeak[@]}") / 1024" 1)
+ratio=$(calc "$peak / $refPeakMiB" 2)
+row "idle peak memory after start-up, MiB" "$peak" "$refPeakMiB (minimal Qt)" "$ratio" "<= 1.5" \
+    "$(yesno "$ratio <= 1.5")"
+# The program started with the folder of 100,000 files, as the desktop hands over documents.
+out=$("$bench/bench_startwatch" --silent-port "$silentPort" --settle-ms 6000 -- \
+    "$build/reelbatcher" "$work/videos")
+filled=$(calc "$(value peak_kib "$out") / 1024" 1)
+growth=$(calc "$filled - $peak" 1)
+row "peak memory with 100,000 entries, MiB" "$filled" "$peak (idle)" "+$growth" "<= +100" \
+    "$(yesno "$growth <= 100")"
+
+{
+    printf 'what\tfigure\treference\tratio\ttarget\tmet\n'
+    printf '%s\n' "${rows[@]}"
+} | awk -F '\t' '
+    { for (i = 1; i <= NF; ++i) { cell[NR, i] = $i; if (length($i) > w[i]) w[i] = length($i) } }
+    END {
+        for (r = 1; r <= NR; ++r) {
+            line = ""
+            for (i = 1; i <= 6; ++i) line = line sprintf("%-" (w[i] + 2) "s", cell[r, i])
+            sub(/ +$/, "", line)
+            print line
+        }
+    }'
