@@ -16,6 +16,7 @@
 #include <QEventLoopLocker>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTimer>
 
 StartupSequence::StartupSequence(const StartupPlaces &startupPlaces, QObject *parent)
     : QObject(parent)
@@ -78,10 +79,8 @@ void StartupSequence::openMainWindow()
     if (state.hasDonated == 0)
         menuBar.showAboutWindow();
 
-    updateCheck = std::make_unique<UpdateCheck>();
-    connect(updateCheck.get(), &UpdateCheck::newVersionOffered, this,
-            &StartupSequence::offerNewVersion);
-    updateCheck->checkForUpdate();
+    // The check loads the network and TLS libraries: let the window draw itself first.
+    window->installEventFilter(this);
 
     emit mainWindowShown();
     if (!pendingDocuments.isEmpty())
@@ -129,6 +128,23 @@ void StartupSequence::raiseMainWindow()
     window->showNormal();
     window->raise();
     window->activateWindow();
+}
+
+bool StartupSequence::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window.get() && event->type() == QEvent::Paint && !updateCheck) {
+        window->removeEventFilter(this);
+        QTimer::singleShot(0, this, &StartupSequence::checkForUpdate);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StartupSequence::checkForUpdate()
+{
+    updateCheck = std::make_unique<UpdateCheck>();
+    connect(updateCheck.get(), &UpdateCheck::newVersionOffered, this,
+            &StartupSequence::offerNewVersion);
+    updateCheck->checkForUpdate();
 }
 
 void StartupSequence::offerNewVersion(const QString &version)

@@ -47,6 +47,8 @@ public:
     Window1 *mainWindow() const { return window.get(); }
     MessagePresenter &messages() { return messagePresenter; }
     MenuBar1 &menus() { return menuBar; }
+    // The check for a newer version starts once the main window has been drawn.
+    bool hasCheckedForUpdate() const { return updateCheck != nullptr; }
 
 public slots:
     // Paths handed over by the desktop: the program's arguments or a second start. They wait
@@ -58,11 +60,15 @@ public slots:
 signals:
     void mainWindowShown();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void toolLocated(const ToolLocation &location);
     void presetsMissing();
     void openMainWindow();
     void connectMainWindow();
+    void checkForUpdate();
     void offerNewVersion(const QString &version);
     void Event_Closing();
     void runEnded(const RunOutcome &outcome);

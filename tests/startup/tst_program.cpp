@@ -150,6 +150,7 @@ void TestProgram::firstStartOnAFreshMachine()
     QVERIFY(!program->messages().isMessageOpen());
     QVERIFY(program->app().theToolPath.endsWith(QStringLiteral("HandBrakeCLI")));
     QCOMPARE(window->fileListModel()->rows(), QStringList{"Drag movies onto this window..."});
+    QTRY_VERIFY(program->hasCheckedForUpdate());
 }
 
 void TestProgram::missingPresetCatalogueEndsTheProgram()
