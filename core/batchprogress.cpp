@@ -7,6 +7,8 @@
 
 namespace {
 
+// Callers mark their texts with QT_TRANSLATE_NOOP("BatchProgress", ...) so the translation tools
+// find them.
 QString translated(const char *text)
 {
     return QCoreApplication::translate("BatchProgress", text);
@@ -23,7 +25,7 @@ double BatchProgress::batchPercent() const
 
 QString BatchProgress::fileLine() const
 {
-    return translated("File %1 of %2: %3")
+    return translated(QT_TRANSLATE_NOOP("BatchProgress", "File %1 of %2: %3"))
         .arg(QString::number(fileNumber), QString::number(fileCount), displayPath);
 }
 
@@ -31,8 +33,8 @@ QString BatchProgress::percentLine() const
 {
     const QString percent = QLocale().toString(filePercent, 'f', 1);
     if (eta.isEmpty())
-        return translated("%1 %").arg(percent);
-    return translated("%1 %, about %2 left").arg(percent, eta);
+        return translated(QT_TRANSLATE_NOOP("BatchProgress", "%1 %")).arg(percent);
+    return translated(QT_TRANSLATE_NOOP("BatchProgress", "%1 %, about %2 left")).arg(percent, eta);
 }
 
 QString BatchProgress::remainingLine() const

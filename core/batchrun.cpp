@@ -75,7 +75,8 @@ QString outputCollisionReport(const QString &displayPath, const QString &outputP
 
 QString stoppedReport()
 {
-    return translated("The conversion was stopped by the user.") + lineEnd;
+    return translated(QT_TRANSLATE_NOOP("BatchRun", "The conversion was stopped by the user.")) +
+           lineEnd;
 }
 
 int entriesToConvert(const QStringList &theFiles)

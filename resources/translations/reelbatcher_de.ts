@@ -235,6 +235,21 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>File %1 of %2: %3</source>
+        <translation>Datei %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, about %2 left</source>
+        <translation>%1 %, noch etwa %2</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
     <message>
         <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
@@ -247,6 +262,10 @@
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
         <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, hat aber keine Ausgabedatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped by the user.</source>
+        <translation>Die Konvertierung wurde vom Benutzer angehalten.</translation>
     </message>
 </context>
 <context>
@@ -347,6 +366,40 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEndNotice</name>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 Datei konnte nicht konvertiert werden</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 Dateien konnten nicht konvertiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgressPanel</name>
+    <message>
+        <source>Current file</source>
+        <translation>Aktuelle Datei</translation>
+    </message>
+    <message>
+        <source>All files:</source>
+        <translation>Alle Dateien:</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
+        <translation>Konvertierung anhalten; die noch nicht konvertierten Dateien bleiben für einen späteren Durchgang in der Liste</translation>
     </message>
 </context>
 <context>

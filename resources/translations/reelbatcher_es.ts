@@ -235,6 +235,21 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>File %1 of %2: %3</source>
+        <translation>Archivo %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, about %2 left</source>
+        <translation>%1 %, quedan unos %2</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
     <message>
         <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
@@ -247,6 +262,10 @@
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
         <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin errores, pero no escribió ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped by the user.</source>
+        <translation>El usuario ha detenido la conversión.</translation>
     </message>
 </context>
 <context>
@@ -347,6 +366,40 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEndNotice</name>
+    <message>
+        <source>1 file failed</source>
+        <translation>No se pudo convertir 1 archivo</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>No se pudieron convertir %1 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgressPanel</name>
+    <message>
+        <source>Current file</source>
+        <translation>Archivo actual</translation>
+    </message>
+    <message>
+        <source>All files:</source>
+        <translation>Todos los archivos:</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
+        <translation>Detener la conversión; los archivos aún no convertidos permanecen en la lista para una conversión posterior</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,21 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>File %1 of %2: %3</source>
+        <translation>Fichier %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, about %2 left</source>
+        <translation>%1 %, encore environ %2</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
     <message>
         <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
@@ -247,6 +262,10 @@
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
         <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais n&apos;a écrit aucun fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped by the user.</source>
+        <translation>La conversion a été arrêtée par l&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
@@ -347,6 +366,40 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEndNotice</name>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 fichier n&apos;a pas pu être converti</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 fichiers n&apos;ont pas pu être convertis</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgressPanel</name>
+    <message>
+        <source>Current file</source>
+        <translation>Fichier en cours</translation>
+    </message>
+    <message>
+        <source>All files:</source>
+        <translation>Tous les fichiers :</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
+        <translation>Arrêter la conversion ; les fichiers pas encore convertis restent dans la liste pour une conversion ultérieure</translation>
     </message>
 </context>
 <context>

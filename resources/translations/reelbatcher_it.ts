@@ -235,6 +235,21 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>File %1 of %2: %3</source>
+        <translation>File %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, about %2 left</source>
+        <translation>%1 %, mancano circa %2</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
     <message>
         <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
@@ -247,6 +262,10 @@
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
         <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma non ha scritto alcun file di uscita.</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped by the user.</source>
+        <translation>La conversione è stata interrotta dall&apos;utente.</translation>
     </message>
 </context>
 <context>
@@ -347,6 +366,40 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEndNotice</name>
+    <message>
+        <source>1 file failed</source>
+        <translation>Conversione non riuscita per 1 file</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>Conversione non riuscita per %1 file</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgressPanel</name>
+    <message>
+        <source>Current file</source>
+        <translation>File corrente</translation>
+    </message>
+    <message>
+        <source>All files:</source>
+        <translation>Tutti i file:</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
+        <translation>Interrompi la conversione; i file non ancora convertiti restano nell&apos;elenco per una conversione successiva</translation>
     </message>
 </context>
 <context>

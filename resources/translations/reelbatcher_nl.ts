@@ -235,6 +235,21 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>File %1 of %2: %3</source>
+        <translation>Bestand %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 %, about %2 left</source>
+        <translation>%1 %, nog ongeveer %2</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
     <message>
         <source>&apos;%1&apos;: not converted because another file of this batch was already converted to &apos;%2&apos;.</source>
@@ -247,6 +262,10 @@
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but wrote no output file.</source>
         <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI is zonder fout gestopt, maar heeft geen uitvoerbestand geschreven.</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped by the user.</source>
+        <translation>De conversie is door de gebruiker gestopt.</translation>
     </message>
 </context>
 <context>
@@ -347,6 +366,40 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEndNotice</name>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 bestand kon niet worden geconverteerd</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 bestanden konden niet worden geconverteerd</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgressPanel</name>
+    <message>
+        <source>Current file</source>
+        <translation>Huidig bestand</translation>
+    </message>
+    <message>
+        <source>All files:</source>
+        <translation>Alle bestanden:</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle bestanden</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
+        <translation>Conversie stoppen; de nog niet geconverteerde bestanden blijven in de lijst staan voor een latere conversie</translation>
     </message>
 </context>
 <context>
