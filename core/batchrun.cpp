@@ -23,13 +23,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("BatchRun", text);
 }
 
-// Also true for a link whose target is missing: writing through it would create a file.
-bool pathExists(const QString &plainPath)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(plainPath).constData(), &info) == 0;
-}
-
 } // namespace
 
 namespace BatchRunRules {
@@ -139,6 +132,42 @@ QString finishedText(qsizetype entryCount)
            App::ltConversionFin2();
 }
 
+bool pathExists(const QString &plainPath)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(plainPath).constData(), &info) == 0;
+}
+
+bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath)
+{
+    return isSameFile(sourceShellPath, outputPath) ||
+           namesSameFile(shellUnquoted(sourceShellPath), shellUnquoted(outputPath));
+}
+
+RunOutcome showRunEnd(BatchRunView &view, int failedFiles, const QString &report, bool anyEntry,
+                      qsizetype entryCount)
+{
+    view.closeMessage();
+    RunOutcome outcome{failedFiles, report};
+    if (!report.isEmpty()) {
+        view.showMessage(report);
+    } else if (anyEntry) {
+        outcome.finalText = finishedText(entryCount);
+        view.setStatusText(outcome.finalText);
+    } else {
+        outcome.finalText = App::ltProcessedNone();
+        view.showMessage(outcome.finalText);
+    }
+    return outcome;
+}
+
+void releaseRun(App &app, BatchRunView &view)
+{
+    app.isProcessing = false;
+    app.cleanList = true;
+    view.setArrowCursor();
+}
+
 } // namespace BatchRunRules
 
 using namespace BatchRunRules;
@@ -232,9 +261,7 @@ void BatchRun::convertCurrentEntry()
     const QString outputPath = buildOutputPath(currentOutputFolder, currentEntry.sourceShellPath,
                                                currentEntry.sourceShellFolder, app.theExtension);
     currentOutputPlain = shellUnquoted(outputPath);
-    const QString sourcePlain = shellUnquoted(currentEntry.sourceShellPath);
-    if (isSameFile(currentEntry.sourceShellPath, outputPath) ||
-        namesSameFile(sourcePlain, currentOutputPlain)) {
+    if (refusedAsSameFile(currentEntry.sourceShellPath, outputPath)) {
         failEntry(sameFileReport(currentEntry.displayPath));
         return;
     }
@@ -377,17 +404,7 @@ void BatchRun::concludeEarlyEnd()
 
 void BatchRun::finishRun()
 {
-    view.closeMessage();
-    RunOutcome outcome{failedFiles, report};
-    if (!report.isEmpty()) {
-        view.showMessage(report);
-    } else if (anyEntry) {
-        outcome.finalText = finishedText(app.theFiles.size());
-        view.setStatusText(outcome.finalText);
-    } else {
-        outcome.finalText = App::ltProcessedNone();
-        view.showMessage(outcome.finalText);
-    }
+    const RunOutcome outcome = showRunEnd(view, failedFiles, report, anyEntry, app.theFiles.size());
     // A stale continuation must not start anything while the receivers of ended() run.
     ++runGeneration;
     phase = Phase::Idle;
@@ -400,8 +417,6 @@ void BatchRun::endRun()
     ++runGeneration;
     phase = Phase::Idle;
     remainingCountLine.clear();
-    app.isProcessing = false;
-    app.cleanList = true;
-    view.setArrowCursor();
+    releaseRun(app, view);
     emit finished();
 }

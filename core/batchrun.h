@@ -61,6 +61,20 @@ QString remainingCountText(qsizetype lastIndex, qsizetype index);
 // "Conversion has finished. N movies converted."
 QString finishedText(qsizetype entryCount);
 
+// Whether anything is at the path; also true for a link whose target is missing, as writing
+// through it would create a file.
+bool pathExists(const QString &plainPath);
+
+// Whether a file is refused because its output path names the source itself.
+bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath);
+
+// The end of a run that went to its end: closes the progress message and shows the report, the
+// finished text or the empty-list notice.
+RunOutcome showRunEnd(BatchRunView &view, int failedFiles, const QString &report, bool anyEntry,
+                      qsizetype entryCount);
+// What every end of a run leaves: no run under way, the list holding its outcome.
+void releaseRun(App &app, BatchRunView &view);
+
 } // namespace BatchRunRules
 
 // Converts the entries of theFiles one after the other, each by one HandBrakeCLI command run

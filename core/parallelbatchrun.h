@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/batchplan.h"
+#include "core/batchprogress.h"
+#include "core/encodeprogress.h"
+#include "core/runendnotice.h"
+
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class App;
+class BatchRunView;
+class QTemporaryDir;
+
+// Runs a batch through GNU parallel, several files at once on this computer. Every decision is
+// taken before dispatch (makeBatchPlan); parallel only runs each file's command through
+// /bin/sh -c with an empty standard input. The run follows parallel's job log and per-job output
+// files as they grow, marks rows as their jobs end (in any order) and checks every output file
+// before its done mark. GNU parallel keeps its state and temporary files in the program's cache
+// folder, never in ~/.parallel or a shared /tmp.
+class ParallelBatchRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int pollIntervalMs = 100;
+
+    // The view must outlive the run.
+    ParallelBatchRun(App &app, BatchRunView &view, QObject *parent = nullptr);
+    ~ParallelBatchRun() override;
+
+    // How many files run at once, from the next run on.
+    void setJobCount(int count) { jobs = qMax(1, count); }
+    int jobCount() const { return jobs; }
+
+    // The folder under the user's cache folder that holds GNU parallel's state and each run's
+    // working files.
+    static QString cacheFolder();
+
+public slots:
+    // Starts a run; ignored while one is under way.
+    void processBatch();
+    // The user's Stop: SIGTERM to parallel, which ends its jobs; the partial outputs of the
+    // jobs it ended are removed and the report says that the user stopped the run. Rows of
+    // files not taken up stay as they are. Does nothing when no run is under way.
+    void stop();
+    // As stop(), but the run ends without showing anything (the program is closing).
+    void abort();
+
+signals:
+    void finished();
+    void ended(const RunOutcome &outcome);
+    void progressChanged(const BatchProgress &progress);
+
+private:
+    enum class Phase
+    {
+        Idle,
+        Running,
+        Ending
+    };
+    enum class EarlyEnd
+    {
+        None,
+        Abort,
+        Stop
+    };
+    struct JobState
+    {
+        bool started = false;
+        bool ended = false;
+        qint64 outputRead = 0;
+    };
+
+    bool dispatch();
+    void poll();
+    void readJobLog();
+    void noticeStartedJobs();
+    void readProgress();
+    void jobEnded(qsizetype job, int exitStatus);
+    void markInProgress(qsizetype job);
+    void removePartialOutput(qsizetype job) const;
+    QString jobOutputPath(qsizetype job) const;
+    QString jobOutput(qsizetype job) const;
+    void onEngineFinished();
+    void onEngineError(QProcess::ProcessError error);
+    void endEarly(EarlyEnd how);
+    void finishRun();
+    void endRun();
+
+    App &app;
+    BatchRunView &view;
+    int jobs = 2;
+    Phase phase = Phase::Idle;
+    EarlyEnd endingBy = EarlyEnd::None;
+    quint64 runGeneration = 0;
+
+    QProcess engine;
+    QTimer pollTimer;
+    std::unique_ptr<QTemporaryDir> workFolder;
+    qint64 jobLogRead = 0;
+    QByteArray jobLogPending;
+
+    BatchPlan plan;
+    QList<JobState> jobStates;
+    QString report;
+    int failedFiles = 0;
+    qsizetype progressJob = -1;
+    EncodeProgressParser encodeProgress;
+    BatchProgress progress;
+};
