@@ -37,6 +37,7 @@ public:
     // How many files run at once, from the next run on.
     void setJobCount(int count) { jobs = qMax(1, count); }
     int jobCount() const { return jobs; }
+    bool isRunning() const { return phase != Phase::Idle; }
 
     // The folder under the user's cache folder that holds GNU parallel's state and each run's
     // working files.

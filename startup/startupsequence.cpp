@@ -2,12 +2,14 @@
 
 #include "core/batchrun.h"
 #include "core/desktopnotifier.h"
+#include "core/parallelbatchrun.h"
 #include "intake/intakecontroller.h"
 #include "intake/qtfiledialogs.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "startup/updatecheck.h"
 #include "startup/updatefetch.h"
+#include "ui/enginedialog.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowviews.h"
 
@@ -93,14 +95,24 @@ void StartupSequence::connectMainWindow()
     fileDialogs = std::make_unique<QtFileDialogs>(window.get());
     intake = std::make_unique<IntakeController>(state, videoTypes, *fileDialogs, *views);
     batchRun = std::make_unique<BatchRun>(state, *views);
+    parallelRun = std::make_unique<ParallelBatchRun>(state, *views);
+    engine = readEngineSetting(places.engineSettingFile);
 
     notifier = std::make_unique<DesktopNotifier>();
 
-    connect(window.get(), &Window1::processRequested, batchRun.get(), &BatchRun::processBatch);
+    connect(window.get(), &Window1::processRequested, this, &StartupSequence::processBatch);
     connect(batchRun.get(), &BatchRun::progressChanged, &messagePresenter,
             &MessagePresenter::showRunProgress);
+    connect(parallelRun.get(), &ParallelBatchRun::progressChanged, &messagePresenter,
+            &MessagePresenter::showRunProgress);
+    // Only the engine that runs acts on a Stop; the other has no run to stop.
     connect(&messagePresenter, &MessagePresenter::stopRequested, batchRun.get(), &BatchRun::stop);
+    connect(&messagePresenter, &MessagePresenter::stopRequested, parallelRun.get(),
+            &ParallelBatchRun::stop);
     connect(batchRun.get(), &BatchRun::ended, this, &StartupSequence::runEnded);
+    connect(parallelRun.get(), &ParallelBatchRun::ended, this, &StartupSequence::runEnded);
+    connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
+            &StartupSequence::chooseWhereBatchesRun);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
     connect(window.get(), &Window1::outputFolderButtonPressed, intake.get(),
             &IntakeController::PushButton1_Pressed);
@@ -163,6 +175,29 @@ void StartupSequence::runEnded(const RunOutcome &outcome)
         notifier->notify(*notice);
 }
 
+void StartupSequence::processBatch()
+{
+    if (engine.runsOneAtATime()) {
+        batchRun->processBatch();
+        return;
+    }
+    parallelRun->setJobCount(engine.jobs);
+    parallelRun->processBatch();
+}
+
+void StartupSequence::chooseWhereBatchesRun()
+{
+    auto *dialog = new EngineDialog(engine, window.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        engine = dialog->chosen();
+        if (!writeEngineSetting(places.engineSettingFile, engine))
+            messagePresenter.showMessage(tr("Could not save the choice of where batches run in %1.")
+                                             .arg(places.engineSettingFile));
+    });
+    dialog->open();
+}
+
 void StartupSequence::savePreferences()
 {
     if (views)
@@ -178,12 +213,16 @@ void StartupSequence::Event_Closing()
     }
     // Stay alive until the running conversion has ended and its partial output is gone.
     auto keepRunning = std::make_shared<QEventLoopLocker>();
-    connect(
-        batchRun.get(), &BatchRun::finished, this,
-        [keepRunning]() mutable {
-            keepRunning.reset();
-            QCoreApplication::quit();
-        },
-        Qt::SingleShotConnection);
+    const auto quitOnceEnded = [keepRunning]() mutable {
+        keepRunning.reset();
+        QCoreApplication::quit();
+    };
+    if (parallelRun->isRunning()) {
+        connect(parallelRun.get(), &ParallelBatchRun::finished, this, quitOnceEnded,
+                Qt::SingleShotConnection);
+        parallelRun->abort();
+        return;
+    }
+    connect(batchRun.get(), &BatchRun::finished, this, quitOnceEnded, Qt::SingleShotConnection);
     batchRun->abort();
 }

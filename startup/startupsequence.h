@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "intake/videofiletypes.h"
+#include "startup/enginesetting.h"
 #include "startup/handbrakelocator.h"
 #include "startup/preferences.h"
 #include "startup/resourcefolder.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class BatchRun;
+class ParallelBatchRun;
 class DesktopNotifier;
 struct RunOutcome;
 class IntakeController;
@@ -27,6 +29,7 @@ struct StartupPlaces
 {
     QString resourceFolder = ::resourceFolder();
     QString preferencesFile = preferencesFilePath();
+    QString engineSettingFile = engineSettingFilePath();
 };
 
 // The program from its start to its end: the order of the opening steps, the main window with
@@ -47,6 +50,8 @@ public:
     Window1 *mainWindow() const { return window.get(); }
     MessagePresenter &messages() { return messagePresenter; }
     MenuBar1 &menus() { return menuBar; }
+    // Where the next Process runs its batch.
+    EngineSetting engineSetting() const { return engine; }
     // The check for a newer version starts once the main window has been drawn.
     bool hasCheckedForUpdate() const { return updateCheck != nullptr; }
 
@@ -71,6 +76,9 @@ private:
     void checkForUpdate();
     void offerNewVersion(const QString &version);
     void Event_Closing();
+    // Process: the batch runs where the user chose.
+    void processBatch();
+    void chooseWhereBatchesRun();
     void runEnded(const RunOutcome &outcome);
     void savePreferences();
 
@@ -85,6 +93,8 @@ private:
     std::unique_ptr<QtFileDialogs> fileDialogs;
     std::unique_ptr<IntakeController> intake;
     std::unique_ptr<BatchRun> batchRun;
+    std::unique_ptr<ParallelBatchRun> parallelRun;
+    EngineSetting engine;
     std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<UpdateCheck> updateCheck;
     QStringList pendingDocuments;

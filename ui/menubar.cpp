@@ -127,6 +127,7 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
         makeAction("FileOpenFile", App::ltOpenFile(), QKeySequence(QStringLiteral("Ctrl+O")));
     FileOpenFolder =
         makeAction("FileOpenFolder", App::ltOpenFolder(), QKeySequence(QStringLiteral("Ctrl+F")));
+    FileWhereBatchesRun = makeAction("FileWhereBatchesRun", tr("Where batches run..."), {});
     FileQuit = makeAction("FileQuit", tr("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
     EditUndo = makeAction("EditUndo", tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
     EditCut = makeAction("EditCut", tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
@@ -140,6 +141,7 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
 
     connect(FileOpenFile, &QAction::triggered, this, &MenuBar1::FileOpenFile_Action);
     connect(FileOpenFolder, &QAction::triggered, this, &MenuBar1::FileOpenFolder_Action);
+    connect(FileWhereBatchesRun, &QAction::triggered, this, &MenuBar1::whereBatchesRunTriggered);
     connect(About, &QAction::triggered, this, &MenuBar1::About_Action);
     connect(HelpHelp, &QAction::triggered, this, &MenuBar1::HelpHelp_Action);
     // The toolkit's own quit path closes every window, so the main window's closing runs.
@@ -185,6 +187,7 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     QMenu *fileMenu = addMenu("FileMenu", tr("&File"));
     fileMenu->addAction(FileOpenFile);
     fileMenu->addAction(FileOpenFolder);
+    fileMenu->addAction(FileWhereBatchesRun);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("UntitledSeparator"));
     fileMenu->addAction(FileQuit);
 

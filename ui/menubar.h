@@ -29,6 +29,7 @@ public:
 
     QAction *FileOpenFile;
     QAction *FileOpenFolder;
+    QAction *FileWhereBatchesRun;
     QAction *FileQuit;
     QAction *EditUndo;
     QAction *EditCut;
@@ -49,6 +50,7 @@ public slots:
 signals:
     void fileOpenFileTriggered();
     void fileOpenFolderTriggered();
+    void whereBatchesRunTriggered();
     // The about window changed a remembered setting (the donation state).
     void preferencesChanged();
 

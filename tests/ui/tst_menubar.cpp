@@ -68,6 +68,7 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "FileMenu &File",
         "  FileOpenFile Add files... [Ctrl+O]",
         "  FileOpenFolder Add a folder... [Ctrl+F]",
+        "  FileWhereBatchesRun Where batches run... []",
         "  -",
         "  FileQuit &Quit [Ctrl+Q]",
         "EditMenu &Edit",
@@ -100,9 +101,11 @@ void TestMenuBar::appHandlers_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("files");
     QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("engine");
 
-    QTest::newRow("FileOpenFile") << "FileOpenFile" << true << false;
-    QTest::newRow("FileOpenFolder") << "FileOpenFolder" << false << true;
+    QTest::newRow("FileOpenFile") << "FileOpenFile" << true << false << false;
+    QTest::newRow("FileOpenFolder") << "FileOpenFolder" << false << true << false;
+    QTest::newRow("FileWhereBatchesRun") << "FileWhereBatchesRun" << false << false << true;
 }
 
 void TestMenuBar::appHandlers()
@@ -110,10 +113,12 @@ void TestMenuBar::appHandlers()
     QFETCH(QString, action);
     QFETCH(bool, files);
     QFETCH(bool, folder);
+    QFETCH(bool, engine);
     App app;
     MenuBar1 menus(app);
     QSignalSpy fileSpy(&menus, &MenuBar1::fileOpenFileTriggered);
     QSignalSpy folderSpy(&menus, &MenuBar1::fileOpenFolderTriggered);
+    QSignalSpy engineSpy(&menus, &MenuBar1::whereBatchesRunTriggered);
     // From the message window's menu, since the commands do not depend on the window.
     MessagePresenter messages(app, menus);
     messages.showMessage("in front");
@@ -127,6 +132,7 @@ void TestMenuBar::appHandlers()
     item->trigger();
     QCOMPARE(fileSpy.count(), files ? 1 : 0);
     QCOMPARE(folderSpy.count(), folder ? 1 : 0);
+    QCOMPARE(engineSpy.count(), engine ? 1 : 0);
 }
 
 void TestMenuBar::manualOpensTheWebPage()
