@@ -1,7 +1,9 @@
 // Stands where HandBrakeCLI would be. Its behaviour is chosen by the preset name, which the
 // program passes after --preset:
 //   "write"        writes its arguments, one a line, into the -o file and exits 0; a source
-//                  whose name holds "fail" is refused with status 1 instead
+//                  whose name holds "fail" is refused with status 1 instead; one whose name
+//                  holds "late" first waits (up to 30 s) until the file that the environment
+//                  variable FAKECONVERTER_WAIT_FOR names exists
 //   "empty"        creates an empty -o file and exits 0
 //   "nothing"      writes no file and exits 0
 //   "chatter:N"    prints to standard output and standard error in turn, then exits N
@@ -48,6 +50,11 @@ int main(int argc, char *argv[])
     const std::string output = argumentAfter(argc, argv, "-o");
 
     if (mode == "write") {
+        const char *waitFor = std::getenv("FAKECONVERTER_WAIT_FOR");
+        if (waitFor && argumentAfter(argc, argv, "-i").find("late") != std::string::npos) {
+            for (int tries = 0; tries < 3000 && ::access(waitFor, F_OK) != 0; ++tries)
+                ::usleep(10000);
+        }
         if (argumentAfter(argc, argv, "-i").find("fail") != std::string::npos) {
             std::fputs("cannot read the source\n", stderr);
             return 1;
