@@ -4,8 +4,8 @@
 set -euo pipefail
 
 build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
-run=(handbrake-cli qt6-translations-l10n)
-test=(clang-format git handbrake-cli ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils
+run=(handbrake-cli parallel qt6-translations-l10n)
+test=(clang-format git handbrake-cli parallel ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils
       appstream openssl dbus qt6-translations-l10n)
 bench=(handbrake-cli xvfb libx11-dev)
 
