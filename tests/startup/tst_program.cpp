@@ -6,6 +6,7 @@
 #include "startup/preferences.h"
 #include "startup/startupsequence.h"
 #include "ui/aboutwindow.h"
+#include "ui/enginedialog.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
 #include "ui/runprogresspanel.h"
@@ -22,7 +23,9 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +49,7 @@ private slots:
     void secondStartHandsItsPathsToTheRunningWindow();
     void closingDuringARunLeavesNothingBehind();
     void progressRisesAndStopEndsTheConversion();
+    void chosenEngineConvertsSeveralClipsAtOnce();
 
 private:
     std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
@@ -317,6 +321,58 @@ void TestProgram::progressRisesAndStopEndsTheConversion()
     QCOMPARE(window->fileListModel()->rows(),
              (QStringList{"--> Processing...: " + longClip, "Ready : " + shortClip}));
     QCOMPARE(QDir(outFolder).entryList(QDir::Files), QStringList{"b short clip.m4v"});
+}
+
+void TestProgram::chosenEngineConvertsSeveralClipsAtOnce()
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home->path()));
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    QVERIFY(program->engineSetting().runsOneAtATime());
+
+    program->menus().FileWhereBatchesRun->trigger();
+    auto *dialog = window->findChild<EngineDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->oneAtATime->isChecked());
+    QVERIFY(!dialog->jobCount->isEnabled());
+    dialog->severalAtOnce->setChecked(true);
+    QVERIFY(dialog->jobCount->isEnabled());
+    dialog->jobCount->setValue(2);
+    dialog->accept();
+    QCOMPARE(program->engineSetting(), EngineSetting{2});
+    QFile setting(home->filePath(QStringLiteral("config/rlb-engine.ini")));
+    QVERIFY(setting.open(QIODevice::ReadOnly));
+    QCOMPARE(setting.readAll(), QByteArray("[engine]\njobs=2\n"));
+
+    const QString folder = home->filePath(QStringLiteral("Two at once"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString first = folder + "/a clip's (1).avi";
+    const QString second = folder + "/b & $clip.avi";
+    QVERIFY(QFile::copy(clip, first));
+    QVERIFY(QFile::copy(clip, second));
+    drop({first, second});
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mkv")));
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QVERIFY(program->app().isProcessing);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+    qputenv("HOME", realHome);
+
+    QCOMPARE(window->ProcInfo->text(),
+             QStringLiteral("Conversion has finished. 2 movies converted."));
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"Ready : " + first, "Ready : " + second}));
+    for (const QString &output : {folder + "/a clip's (1).mkv", folder + "/b & $clip.mkv"})
+        QVERIFY(
+            MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
+    // GNU parallel kept its state in the program's cache folder.
+    QVERIFY(!QFileInfo::exists(home->filePath(QStringLiteral(".parallel"))));
+    QVERIFY(QFileInfo(home->filePath(QStringLiteral("cache/reelbatcher/parallel"))).isDir());
 }
 
 QTEST_MAIN(TestProgram)
