@@ -276,6 +276,25 @@
     </message>
 </context>
 <context>
+    <name>EngineDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>dieser Computer, eine Datei nach der anderen</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>dieser Computer, N Dateien gleichzeitig</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Wo Stapel ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+</context>
+<context>
     <name>Intake</name>
     <message>
         <source>its name holds a line break</source>
@@ -360,12 +379,31 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Where batches run...</source>
+        <translation>Wo Stapel ausgeführt werden...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ParallelBatchRun</name>
+    <message>
+        <source>GNU parallel is not installed, so the files cannot be converted several at once. Install the package &apos;parallel&apos; or choose &quot;this computer, one file at a time&quot; under File &gt; Where batches run...</source>
+        <translation>GNU parallel ist nicht installiert, daher können die Dateien nicht gleichzeitig konvertiert werden. Installieren Sie das Paket &apos;parallel&apos; oder wählen Sie „dieser Computer, eine Datei nach der anderen“ unter Datei &gt; Wo Stapel ausgeführt werden...</translation>
+    </message>
+    <message>
+        <source>GNU parallel could not convert the files: %1</source>
+        <translation>GNU parallel konnte die Dateien nicht konvertieren: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: GNU parallel endete, bevor die Datei fertig war.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +445,13 @@
     <message>
         <source>Donate...</source>
         <translation>Spenden...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>Die Wahl, wo Stapel ausgeführt werden, konnte nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,25 @@
     </message>
 </context>
 <context>
+    <name>EngineDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>este ordenador, un archivo cada vez</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>este ordenador, N archivos a la vez</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Dónde se ejecutan los lotes</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+</context>
+<context>
     <name>Intake</name>
     <message>
         <source>its name holds a line break</source>
@@ -360,12 +379,31 @@
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>Where batches run...</source>
+        <translation>Dónde se ejecutan los lotes...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ParallelBatchRun</name>
+    <message>
+        <source>GNU parallel is not installed, so the files cannot be converted several at once. Install the package &apos;parallel&apos; or choose &quot;this computer, one file at a time&quot; under File &gt; Where batches run...</source>
+        <translation>GNU parallel no está instalado, así que los archivos no se pueden convertir varios a la vez. Instale el paquete &apos;parallel&apos; o elija &quot;este ordenador, un archivo cada vez&quot; en Archivo &gt; Dónde se ejecutan los lotes...</translation>
+    </message>
+    <message>
+        <source>GNU parallel could not convert the files: %1</source>
+        <translation>GNU parallel no pudo convertir los archivos: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
+        <translation>&apos;%1&apos;: no convertido: GNU parallel terminó antes de acabar el archivo.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +445,13 @@
     <message>
         <source>Donate...</source>
         <translation>Donar...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>No se pudo guardar la elección de dónde se ejecutan los lotes en %1.</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,25 @@
     </message>
 </context>
 <context>
+    <name>EngineDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>cet ordinateur, un fichier à la fois</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>cet ordinateur, N fichiers à la fois</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Où les lots sont traités</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+</context>
+<context>
     <name>Intake</name>
     <message>
         <source>its name holds a line break</source>
@@ -360,12 +379,31 @@
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Where batches run...</source>
+        <translation>Où les lots sont traités...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ParallelBatchRun</name>
+    <message>
+        <source>GNU parallel is not installed, so the files cannot be converted several at once. Install the package &apos;parallel&apos; or choose &quot;this computer, one file at a time&quot; under File &gt; Where batches run...</source>
+        <translation>GNU parallel n&apos;est pas installé : les fichiers ne peuvent pas être convertis plusieurs à la fois. Installez le paquet &apos;parallel&apos; ou choisissez « cet ordinateur, un fichier à la fois » dans Fichier &gt; Où les lots sont traités...</translation>
+    </message>
+    <message>
+        <source>GNU parallel could not convert the files: %1</source>
+        <translation>GNU parallel n&apos;a pas pu convertir les fichiers : %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
+        <translation>&apos;%1&apos; : non converti : GNU parallel s&apos;est arrêté avant la fin de ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +445,13 @@
     <message>
         <source>Donate...</source>
         <translation>Faire un don...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>Impossible d&apos;enregistrer le choix du lieu de traitement des lots dans %1.</translation>
     </message>
 </context>
 <context>

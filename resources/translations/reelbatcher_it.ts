@@ -276,6 +276,25 @@
     </message>
 </context>
 <context>
+    <name>EngineDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>questo computer, un file alla volta</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>questo computer, N file alla volta</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Dove vengono eseguiti i lotti</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+</context>
+<context>
     <name>Intake</name>
     <message>
         <source>its name holds a line break</source>
@@ -360,12 +379,31 @@
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
+    <message>
+        <source>Where batches run...</source>
+        <translation>Dove vengono eseguiti i lotti...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ParallelBatchRun</name>
+    <message>
+        <source>GNU parallel is not installed, so the files cannot be converted several at once. Install the package &apos;parallel&apos; or choose &quot;this computer, one file at a time&quot; under File &gt; Where batches run...</source>
+        <translation>GNU parallel non è installato, quindi i file non possono essere convertiti più alla volta. Installa il pacchetto &apos;parallel&apos; o scegli &quot;questo computer, un file alla volta&quot; in File &gt; Dove vengono eseguiti i lotti...</translation>
+    </message>
+    <message>
+        <source>GNU parallel could not convert the files: %1</source>
+        <translation>GNU parallel non è riuscito a convertire i file: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
+        <translation>&apos;%1&apos;: non convertito: GNU parallel è terminato prima di finire il file.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +445,13 @@
     <message>
         <source>Donate...</source>
         <translation>Fai una donazione...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>Impossibile salvare la scelta di dove eseguire i lotti in %1.</translation>
     </message>
 </context>
 <context>

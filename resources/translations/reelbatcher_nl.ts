@@ -276,6 +276,25 @@
     </message>
 </context>
 <context>
+    <name>EngineDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>deze computer, één bestand tegelijk</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>deze computer, N bestanden tegelijk</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Waar batches worden uitgevoerd</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+</context>
+<context>
     <name>Intake</name>
     <message>
         <source>its name holds a line break</source>
@@ -360,12 +379,31 @@
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Where batches run...</source>
+        <translation>Waar batches worden uitgevoerd...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ParallelBatchRun</name>
+    <message>
+        <source>GNU parallel is not installed, so the files cannot be converted several at once. Install the package &apos;parallel&apos; or choose &quot;this computer, one file at a time&quot; under File &gt; Where batches run...</source>
+        <translation>GNU parallel is niet geïnstalleerd, dus de bestanden kunnen niet met meerdere tegelijk worden geconverteerd. Installeer het pakket &apos;parallel&apos; of kies &quot;deze computer, één bestand tegelijk&quot; onder Bestand &gt; Waar batches worden uitgevoerd...</translation>
+    </message>
+    <message>
+        <source>GNU parallel could not convert the files: %1</source>
+        <translation>GNU parallel kon de bestanden niet converteren: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: GNU parallel stopte voordat het bestand klaar was.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +445,13 @@
     <message>
         <source>Donate...</source>
         <translation>Doneren...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>De keuze waar batches worden uitgevoerd kon niet worden opgeslagen in %1.</translation>
     </message>
 </context>
 <context>
