@@ -55,6 +55,32 @@ QString jobLostReport(const QString &displayPath, const QString &engineOutput)
            lineEnd + engineOutput + lineEnd;
 }
 
+// Whether a living process (not a zombie) is a job of the parallel with this process id: GNU
+// parallel puts PARALLEL_PID into the environment of every job it starts.
+bool jobProcessesLeft(qint64 enginePid)
+{
+    const QByteArray mark = "PARALLEL_PID=" + QByteArray::number(enginePid);
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        bool isNumber = false;
+        pid.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        QFile environ(QStringLiteral("/proc/") + pid + QStringLiteral("/environ"));
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(mark))
+            continue;
+        QFile statFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        if (!statFile.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ...": the name may hold blanks and parentheses.
+        const QByteArray stat = statFile.readAll();
+        const char state = stat.at(qMin(stat.lastIndexOf(')') + 2, stat.size() - 1));
+        if (state != 'Z' && state != 'X')
+            return true;
+    }
+    return false;
+}
+
 QString fileText(const QString &path)
 {
     QFile file(path);
@@ -76,6 +102,8 @@ ParallelBatchRun::ParallelBatchRun(App &application, BatchRunView &batchView, QO
     connect(&engine, &QProcess::errorOccurred, this, &ParallelBatchRun::onEngineError);
     pollTimer.setInterval(pollIntervalMs);
     connect(&pollTimer, &QTimer::timeout, this, &ParallelBatchRun::poll);
+    jobsGoneTimer.setInterval(jobsGonePollMs);
+    connect(&jobsGoneTimer, &QTimer::timeout, this, &ParallelBatchRun::waitForJobsThenConclude);
 }
 
 ParallelBatchRun::~ParallelBatchRun()
@@ -182,6 +210,7 @@ bool ParallelBatchRun::dispatch()
     jobLogRead = 0;
     jobLogPending.clear();
     engine.start();
+    enginePid = engine.processId();
     pollTimer.start();
     return true;
 }
@@ -325,6 +354,19 @@ void ParallelBatchRun::onEngineFinished()
     if (phase == Phase::Idle)
         return;
     pollTimer.stop();
+    // parallel has sent its jobs their last signal; the run is over once they have gone.
+    jobsGonePolls = 0;
+    waitForJobsThenConclude();
+}
+
+void ParallelBatchRun::waitForJobsThenConclude()
+{
+    if (enginePid > 0 && jobProcessesLeft(enginePid) && ++jobsGonePolls < maxJobsGonePolls) {
+        if (!jobsGoneTimer.isActive())
+            jobsGoneTimer.start();
+        return;
+    }
+    jobsGoneTimer.stop();
     const quint64 generation = runGeneration;
     // The last lines of the job log and the jobs that started since the last look.
     noticeStartedJobs();
@@ -393,7 +435,8 @@ void ParallelBatchRun::endEarly(EarlyEnd how)
         engine.terminate();
         return;
     }
-    onEngineFinished();
+    if (!jobsGoneTimer.isActive())
+        onEngineFinished();
 }
 
 void ParallelBatchRun::finishRun()
@@ -411,6 +454,8 @@ void ParallelBatchRun::endRun()
     ++runGeneration;
     phase = Phase::Idle;
     pollTimer.stop();
+    jobsGoneTimer.stop();
+    enginePid = 0;
     workFolder.reset();
     releaseRun(app, view);
     emit finished();

@@ -29,6 +29,9 @@ class ParallelBatchRun : public QObject
 
 public:
     static constexpr int pollIntervalMs = 100;
+    static constexpr int jobsGonePollMs = 10;
+    // A killed job leaves within moments; past this many looks the run ends regardless.
+    static constexpr int maxJobsGonePolls = 500;
 
     // The view must outlive the run.
     ParallelBatchRun(App &app, BatchRunView &view, QObject *parent = nullptr);
@@ -89,6 +92,7 @@ private:
     QString jobOutputPath(qsizetype job) const;
     QString jobOutput(qsizetype job) const;
     void onEngineFinished();
+    void waitForJobsThenConclude();
     void onEngineError(QProcess::ProcessError error);
     void endEarly(EarlyEnd how);
     void finishRun();
@@ -103,6 +107,9 @@ private:
 
     QProcess engine;
     QTimer pollTimer;
+    QTimer jobsGoneTimer;
+    qint64 enginePid = 0;
+    int jobsGonePolls = 0;
     std::unique_ptr<QTemporaryDir> workFolder;
     qint64 jobLogRead = 0;
     QByteArray jobLogPending;
