@@ -47,6 +47,7 @@ private slots:
     void missingPresetCatalogueEndsTheProgram();
     void droppedFilesAreConvertedByProcess();
     void secondStartHandsItsPathsToTheRunningWindow();
+    void closingDuringARunLeavesNothingBehind_data();
     void closingDuringARunLeavesNothingBehind();
     void progressRisesAndStopEndsTheConversion();
     void chosenEngineConvertsSeveralClipsAtOnce();
@@ -232,8 +233,18 @@ void TestProgram::secondStartHandsItsPathsToTheRunningWindow()
                  QStringList{folder + "/day one.avi"});
 }
 
+void TestProgram::closingDuringARunLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("one file at a time") << 1;
+    QTest::newRow("two files at once") << 2;
+}
+
 void TestProgram::closingDuringARunLeavesNothingBehind()
 {
+    QFETCH(int, jobs);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    QVERIFY(writeEngineSetting(engineSettingFilePath(), {jobs}));
     const QString longClip = home->filePath(QStringLiteral("long clip.avi"));
     const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
     QVERIFY2(made.isEmpty(), qPrintable(made));
@@ -243,6 +254,7 @@ void TestProgram::closingDuringARunLeavesNothingBehind()
     program = startProgram();
     QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
     QVERIFY(shown.wait(20000));
+    QCOMPARE(program->engineSetting().jobs, jobs);
     Window1 *window = program->mainWindow();
     drop({longClip});
     window->PopupMenuPreset->setCurrentIndex(
@@ -260,6 +272,9 @@ void TestProgram::closingDuringARunLeavesNothingBehind()
 
     QCOMPARE(Processes::livingProcessesMentioning(outFolder), QStringList());
     QVERIFY(!QFile::exists(output));
+    // Several at once run through GNU parallel, which keeps its state in the cache folder.
+    QCOMPARE(QFileInfo::exists(home->filePath(QStringLiteral("cache/reelbatcher/parallel"))),
+             jobs > 1);
     QFile preferences(preferencesFilePath());
     QVERIFY(preferences.open(QIODevice::ReadOnly));
     QVERIFY(preferences.readAll().contains("\n[output]\n" + outFolder.toUtf8() + "/\n"));
