@@ -95,11 +95,12 @@ ParallelBatchRun::ParallelBatchRun(App &application, BatchRunView &batchView, QO
     : QObject(parent)
     , app(application)
     , view(batchView)
+    , engine(new QProcess(this))
 {
-    engine.setProcessChannelMode(QProcess::MergedChannels);
-    engine.setStandardInputFile(QProcess::nullDevice());
-    connect(&engine, &QProcess::finished, this, &ParallelBatchRun::onEngineFinished);
-    connect(&engine, &QProcess::errorOccurred, this, &ParallelBatchRun::onEngineError);
+    engine->setProcessChannelMode(QProcess::MergedChannels);
+    engine->setStandardInputFile(QProcess::nullDevice());
+    connect(engine, &QProcess::finished, this, &ParallelBatchRun::onEngineFinished);
+    connect(engine, &QProcess::errorOccurred, this, &ParallelBatchRun::onEngineError);
     pollTimer.setInterval(pollIntervalMs);
     connect(&pollTimer, &QTimer::timeout, this, &ParallelBatchRun::poll);
     jobsGoneTimer.setInterval(jobsGonePollMs);
@@ -108,10 +109,13 @@ ParallelBatchRun::ParallelBatchRun(App &application, BatchRunView &batchView, QO
 
 ParallelBatchRun::~ParallelBatchRun()
 {
-    // parallel passes a SIGTERM on to its jobs; nothing of the run outlives the program.
-    if (engine.state() != QProcess::NotRunning) {
-        engine.disconnect(this);
-        engine.terminate();
+    // Destroying a running QProcess would SIGKILL parallel and leave its jobs running. After a
+    // SIGTERM parallel ends its jobs itself; the process object goes once parallel has ended.
+    if (engine->state() != QProcess::NotRunning) {
+        engine->disconnect(this);
+        engine->setParent(nullptr);
+        connect(engine, &QProcess::finished, engine, &QObject::deleteLater);
+        engine->terminate();
     }
 }
 
@@ -198,19 +202,19 @@ bool ParallelBatchRun::dispatch()
     environment.insert(QStringLiteral("PARALLEL_HOME"),
                        QDir(cache).filePath(QStringLiteral("parallel")));
     environment.insert(QStringLiteral("TMPDIR"), work.filePath(QStringLiteral("tmp")));
-    engine.setProcessEnvironment(environment);
-    engine.setProgram(program);
-    engine.setArguments({QStringLiteral("--jobs"), QString::number(jobs),
-                         QStringLiteral("--joblog"), work.filePath(QStringLiteral("joblog")),
-                         QStringLiteral("--results"), work.filePath(QStringLiteral("results/{#}")),
-                         QStringLiteral("--tmpdir"), work.filePath(QStringLiteral("tmp")),
-                         QStringLiteral("--arg-file"), commands.fileName(),
-                         // parallel quotes {} for the shell: sh -c gets the line as one word.
-                         QStringLiteral("/bin/sh -c {} </dev/null 2>&1")});
+    engine->setProcessEnvironment(environment);
+    engine->setProgram(program);
+    engine->setArguments({QStringLiteral("--jobs"), QString::number(jobs),
+                          QStringLiteral("--joblog"), work.filePath(QStringLiteral("joblog")),
+                          QStringLiteral("--results"), work.filePath(QStringLiteral("results/{#}")),
+                          QStringLiteral("--tmpdir"), work.filePath(QStringLiteral("tmp")),
+                          QStringLiteral("--arg-file"), commands.fileName(),
+                          // parallel quotes {} for the shell: sh -c gets the line as one word.
+                          QStringLiteral("/bin/sh -c {} </dev/null 2>&1")});
     jobLogRead = 0;
     jobLogPending.clear();
-    engine.start();
-    enginePid = engine.processId();
+    engine->start();
+    enginePid = engine->processId();
     pollTimer.start();
     return true;
 }
@@ -374,7 +378,7 @@ void ParallelBatchRun::waitForJobsThenConclude()
         readJobLog();
     if (generation != runGeneration)
         return;
-    const QString engineOutput = QString::fromLocal8Bit(engine.readAll());
+    const QString engineOutput = QString::fromLocal8Bit(engine->readAll());
     for (qsizetype job = 0; job < plan.jobs.size(); ++job) {
         if (jobStates.at(job).ended)
             continue;
@@ -400,7 +404,7 @@ void ParallelBatchRun::onEngineError(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart || phase == Phase::Idle)
         return;
     pollTimer.stop();
-    report += engineFailureReport(engine.errorString());
+    report += engineFailureReport(engine->errorString());
     failedFiles += plan.jobs.size();
     if (endingBy == EarlyEnd::Abort) {
         endRun();
@@ -431,8 +435,8 @@ void ParallelBatchRun::endEarly(EarlyEnd how)
     phase = Phase::Ending;
     endingBy = how;
     // Only parallel itself: it ends its jobs with its own sequence of signals.
-    if (engine.state() != QProcess::NotRunning) {
-        engine.terminate();
+    if (engine->state() != QProcess::NotRunning) {
+        engine->terminate();
         return;
     }
     if (!jobsGoneTimer.isActive())

@@ -105,7 +105,8 @@ private:
     EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
 
-    QProcess engine;
+    // Handed over to itself when the run is destroyed under way (see the destructor).
+    QProcess *engine;
     QTimer pollTimer;
     QTimer jobsGoneTimer;
     qint64 enginePid = 0;

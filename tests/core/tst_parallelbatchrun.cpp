@@ -36,6 +36,7 @@ private slots:
     void stopInTheMiddle();
     void abortEndsWithoutAMessage();
     void missingParallelIsReported();
+    void destroyedRunLeavesNoJobBehind();
 
 private:
     QString makeSource(const QString &name, const QByteArray &content = "source");
@@ -304,6 +305,20 @@ void TestParallelBatchRun::missingParallelIsReported()
     QVERIFY(view->argumentsOf("showMessage").constLast().contains("GNU parallel is not installed"));
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
+}
+
+void TestParallelBatchRun::destroyedRunLeavesNoJobBehind()
+{
+    app->thePreset = QStringLiteral("hang");
+    makeSource(QStringLiteral("movie.avi"));
+    batch->processBatch();
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("movie.avi")), QByteArray("half a movie"), 30000);
+    QVERIFY(!Processes::livingProcessesMentioning(dir->path()).isEmpty());
+    batch.reset();
+    // parallel, sent SIGTERM, ends the job itself once the run object is gone.
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProcessesMentioning(dir->path()), QStringList(),
+                              30000);
+    batch = std::make_unique<ParallelBatchRun>(*app, *view);
 }
 
 QTEST_GUILESS_MAIN(TestParallelBatchRun)
