@@ -185,14 +185,18 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
 
 void TestParallelBatchRun::rowsAreMarkedAsJobsEnd()
 {
-    // The first file's job waits for the second file's output, so the second ends first.
+    // The first file's job goes on only once the second file's row is marked done, which a run
+    // that marked rows in list order would never do.
     const QStringList doneMarks{doneMark(makeSource(QStringLiteral("late.avi"))),
                                 doneMark(makeSource(QStringLiteral("early.avi")))};
-    qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(outputOf("early.avi")));
+    const QString go = dir->filePath(QStringLiteral("go"));
+    qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
     QStringList doneOrder;
     view->onEntryRewritten = [&](int index) {
-        if (doneMarks.contains(app->theFiles.at(index)))
-            doneOrder << app->theFiles.at(index);
+        if (!doneMarks.contains(app->theFiles.at(index)))
+            return;
+        doneOrder << app->theFiles.at(index);
+        QFile(go).open(QIODevice::WriteOnly);
     };
     const QString problem = run();
     qunsetenv("FAKECONVERTER_WAIT_FOR");
