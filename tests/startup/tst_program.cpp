@@ -45,6 +45,7 @@ private slots:
     void cleanup();
     void firstStartOnAFreshMachine();
     void missingPresetCatalogueEndsTheProgram();
+    void dropsOnTheRealWindow();
     void droppedFilesAreConvertedByProcess();
     void secondStartHandsItsPathsToTheRunningWindow();
     void closingDuringARunLeavesNothingBehind_data();
@@ -169,6 +170,26 @@ void TestProgram::missingPresetCatalogueEndsTheProgram()
     // The program waits for the user to close the message, then ends.
     QTimer::singleShot(200, program->messages().message(), &QWidget::close);
     QCOMPARE(exitCodeOfEventLoop(10000), 0);
+}
+
+void TestProgram::dropsOnTheRealWindow()
+{
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+
+    const QString folder = home->filePath(QStringLiteral("Trip"));
+    QVERIFY(QDir().mkpath(folder + "/extra"));
+    for (const char *name : {"trip.mp4", "trip.mkv", "notes.txt", "extra/inside.mp4"})
+        QVERIFY(QFile::copy(clip, folder + "/" + QString::fromLatin1(name)));
+    drop({folder});
+    QCOMPARE(window->fileListModel()->rows(), QStringList{folder + "/trip.mp4"});
+
+    const QString single = folder + "/trip.mkv";
+    drop({single, folder + "/notes.txt", single});
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{folder + "/notes.txt", single, single, folder + "/trip.mp4"}));
 }
 
 void TestProgram::droppedFilesAreConvertedByProcess()
