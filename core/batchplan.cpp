@@ -40,6 +40,8 @@ BatchPlan makeBatchPlan(const App &app, const BatchRunView &view)
     BatchPlan plan;
     QList<OutputPlace> plannedOutputs;
     QList<BatchRunRules::FileIdentity> plannedFiles;
+    const QList<BatchRunRules::FileIdentity> sources =
+        BatchRunRules::sourcesToConvert(app.theFiles);
     const QString folderText = view.outputFolderText().trimmed();
     for (qsizetype index = 0; index < app.theFiles.size(); ++index) {
         const QString &entry = app.theFiles.at(index);
@@ -64,6 +66,11 @@ BatchPlan makeBatchPlan(const App &app, const BatchRunView &view)
         if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing))) {
             plan.refusals.append(
                 {index, BatchRunRules::outputCollisionReport(fields.displayPath, outputPlain)});
+            continue;
+        }
+        if (existing && sources.contains(*existing)) {
+            plan.refusals.append(
+                {index, BatchRunRules::outputIsSourceReport(fields.displayPath, outputPlain)});
             continue;
         }
         plannedOutputs.append(place);

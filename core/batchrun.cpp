@@ -66,6 +66,15 @@ QString outputCollisionReport(const QString &displayPath, const QString &outputP
            lineEnd;
 }
 
+QString outputIsSourceReport(const QString &displayPath, const QString &outputPath)
+{
+    return translated(QT_TRANSLATE_NOOP("BatchRun",
+                                        "'%1': not converted because its output '%2' is the "
+                                        "source of another file of this batch."))
+               .arg(displayPath, outputPath) +
+           lineEnd;
+}
+
 QString stoppedReport()
 {
     return translated(QT_TRANSLATE_NOOP("BatchRun", "The conversion was stopped by the user.")) +
@@ -138,6 +147,20 @@ bool pathExists(const QString &plainPath)
     return ::lstat(QFile::encodeName(plainPath).constData(), &info) == 0;
 }
 
+QList<FileIdentity> sourcesToConvert(const QStringList &entries)
+{
+    QList<FileIdentity> sources;
+    for (const QString &entry : entries) {
+        const FileEntry fields = FileEntry::parse(entry);
+        if (entry.isEmpty() || carriesMark(fields.sourceShellPath))
+            continue;
+        if (const std::optional<FileIdentity> source =
+                fileIdentity(shellUnquoted(fields.sourceShellPath)))
+            sources.append(*source);
+    }
+    return sources;
+}
+
 bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath)
 {
     return isSameFile(sourceShellPath, outputPath) ||
@@ -193,6 +216,7 @@ void BatchRun::processBatch()
     anyEntry = false;
     index = 0;
     convertedOutputs.clear();
+    sourcesOfRun = sourcesToConvert(app.theFiles);
     remainingCountLine.clear();
     failedFiles = 0;
     progress = BatchProgress{};
@@ -268,6 +292,10 @@ void BatchRun::convertCurrentEntry()
     const std::optional<FileIdentity> existing = fileIdentity(currentOutputPlain);
     if (existing && convertedOutputs.contains(*existing)) {
         failEntry(outputCollisionReport(currentEntry.displayPath, currentOutputPlain));
+        return;
+    }
+    if (existing && sourcesOfRun.contains(*existing)) {
+        failEntry(outputIsSourceReport(currentEntry.displayPath, currentOutputPlain));
         return;
     }
 

@@ -30,6 +30,7 @@ QString noFolderReport();
 QString sameFileReport(const QString &displayPath);
 QString failureReport(int exitStatus, const QString &output, bool fullDiskAccessAdvice);
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath);
+QString outputIsSourceReport(const QString &displayPath, const QString &outputPath);
 QString stoppedReport();
 
 // The entries that a run would take up: not empty and without a mark.
@@ -53,6 +54,9 @@ struct FileIdentity
     bool operator==(const FileIdentity &) const = default;
 };
 std::optional<FileIdentity> fileIdentity(const QString &plainPath);
+// The source files of the entries that a run will convert (those without a mark): no output
+// may overwrite one of them.
+QList<FileIdentity> sourcesToConvert(const QStringList &entries);
 // Whether two plain paths reach one existing file (links, "..", hard links).
 bool namesSameFile(const QString &plainPathA, const QString &plainPathB);
 
@@ -161,6 +165,7 @@ private:
     QString currentOutputPlain;
     bool outputExistedBefore = false;
     QList<BatchRunRules::FileIdentity> convertedOutputs;
+    QList<BatchRunRules::FileIdentity> sourcesOfRun;
     QString remainingCountLine;
     int failedFiles = 0;
     EncodeProgressParser encodeProgress;

@@ -267,6 +267,10 @@
         <source>The conversion was stopped by the user.</source>
         <translation>Die Konvertierung wurde vom Benutzer angehalten.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert, weil seine Ausgabe &apos;%2&apos; die Quelle einer anderen Datei dieses Stapels ist.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

@@ -267,6 +267,10 @@
         <source>The conversion was stopped by the user.</source>
         <translation>El usuario ha detenido la conversión.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
+        <translation>&apos;%1&apos;: no convertido porque su salida &apos;%2&apos; es el origen de otro archivo de este lote.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

@@ -267,6 +267,10 @@
         <source>The conversion was stopped by the user.</source>
         <translation>La conversion a été arrêtée par l&apos;utilisateur.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
+        <translation>&apos;%1&apos; : non converti, car sa sortie &apos;%2&apos; est la source d&apos;un autre fichier de ce lot.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

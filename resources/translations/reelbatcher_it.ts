@@ -267,6 +267,10 @@
         <source>The conversion was stopped by the user.</source>
         <translation>La conversione è stata interrotta dall&apos;utente.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
+        <translation>&apos;%1&apos;: non convertito perché il suo output &apos;%2&apos; è la sorgente di un altro file di questo gruppo.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

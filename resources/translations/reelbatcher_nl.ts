@@ -267,6 +267,10 @@
         <source>The conversion was stopped by the user.</source>
         <translation>De conversie is door de gebruiker gestopt.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd, omdat de uitvoer &apos;%2&apos; de bron is van een ander bestand in deze reeks.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

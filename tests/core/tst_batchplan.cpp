@@ -32,7 +32,8 @@ void TestBatchPlan::plan_data()
     QTest::addColumn<QStringList>("sources");
     QTest::addColumn<bool>("saveInSource");
     QTest::addColumn<QString>("extension");
-    // "name" for a job, "same:name" or "collision:name" for a refusal, in list order.
+    // "name" for a job, "same:name", "collision:name" or "source:name" for a refusal, in list
+    // order.
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("every file a job") << QStringList{"a/one.avi", "a/two.mov"} << false << ".mkv"
@@ -50,6 +51,9 @@ void TestBatchPlan::plan_data()
     QTest::newRow("one output folder in two spellings")
         << QStringList{"a/one.avi", "link-to-a/one.mov"} << true << ".mkv"
         << QStringList{"a/one.avi", "collision:link-to-a/one.mov"};
+    QTest::newRow("output is the source of another file")
+        << QStringList{"a/one.avi", "out/one.mkv"} << false << ".mkv"
+        << QStringList{"source:a/one.avi", "same:out/one.mkv"};
     QTest::newRow("same base names in their own folders")
         << QStringList{"a/one.avi", "b/one.avi"} << true << ".mkv"
         << QStringList{"a/one.avi", "b/one.avi"};
@@ -104,12 +108,14 @@ void TestBatchPlan::plan()
         const QString folder = saveInSource ? entry.sourceShellFolder : view.folderText;
         const QString outputPlain = shellUnquoted(
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
-        const bool same = refusal.reportLines == BatchRunRules::sameFileReport(entry.displayPath);
-        QVERIFY2(same || refusal.reportLines ==
-                             BatchRunRules::outputCollisionReport(entry.displayPath, outputPlain),
-                 qPrintable(refusal.reportLines));
+        const QMap<QString, QString> kinds{
+            {BatchRunRules::sameFileReport(entry.displayPath), "same:"},
+            {BatchRunRules::outputCollisionReport(entry.displayPath, outputPlain), "collision:"},
+            {BatchRunRules::outputIsSourceReport(entry.displayPath, outputPlain), "source:"},
+        };
+        QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
         outcome.insert(refusal.entryIndex,
-                       (same ? "same:" : "collision:") + root.relativeFilePath(entry.displayPath));
+                       kinds.value(refusal.reportLines) + root.relativeFilePath(entry.displayPath));
     }
     QCOMPARE(outcome.values(), expected);
 }

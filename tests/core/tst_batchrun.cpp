@@ -33,6 +33,7 @@ private slots:
     void sameFileRefused_data();
     void sameFileRefused();
     void secondEntryWithTheSameOutputIsRefused();
+    void outputThatIsAnotherSourceIsRefused();
     void guards_data();
     void guards();
     void fullDiskAccessAdviceNotOnLinux();
@@ -313,6 +314,21 @@ void TestBatchRun::secondEntryWithTheSameOutputIsRefused()
                  "': not converted because another file of this batch was already "
                  "converted to '" +
                  output + "'.\r");
+}
+
+void TestBatchRun::outputThatIsAnotherSourceIsRefused()
+{
+    // clip.avi would be converted to out/clip.mkv, which is the next file's untouched source.
+    const QString first = makeSource(QStringLiteral("videos/clip.avi"));
+    const QString second = makeSource(QStringLiteral("out/clip.mkv"), "original movie");
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(contentOf(second), QByteArray("original movie"));
+    QCOMPARE(app->theFiles.at(0), inProgressMark(first));
+    QVERIFY(view->argumentsOf(QStringLiteral("showMessage"))
+                .value(1)
+                .contains("'" + first + "': not converted because its output '" + second +
+                          "' is the source of another file of this batch.\r"));
 }
 
 void TestBatchRun::guards_data()
