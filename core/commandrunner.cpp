@@ -1,36 +1,12 @@
 #include "core/commandrunner.h"
 
-#include <QDir>
-#include <QFile>
+#include "core/processtable.h"
 
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
 
 namespace {
-
-// Whether a process that is not a zombie belongs to the group. A zombie has ended but stays
-// until its parent (for an orphan: init, which in some containers never reaps) collects it.
-bool groupHasLiveMember(qint64 groupId)
-{
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : pids) {
-        bool isNumber = false;
-        pid.toLongLong(&isNumber);
-        if (!isNumber)
-            continue;
-        QFile statFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
-        if (!statFile.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (comm) state ppid pgrp ...": the name may hold blanks and parentheses.
-        const QByteArray stat = statFile.readAll();
-        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields.at(2).toLongLong() == groupId && fields.at(0) != "Z" &&
-            fields.at(0) != "X")
-            return true;
-    }
-    return false;
-}
 
 constexpr int groupPollIntervalMs = 10;
 // A killed process leaves its group within moments; past this the run goes on regardless.
@@ -153,5 +129,6 @@ bool CommandRunner::groupIsGone() const
         return true;
     if (::kill(-static_cast<pid_t>(groupId), 0) == -1 && errno == ESRCH)
         return true;
-    return !groupHasLiveMember(groupId);
+    return !anyLivingProcess(
+        [this](const ListedProcess &listed) { return listed.groupId == groupId; });
 }

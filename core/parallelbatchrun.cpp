@@ -4,6 +4,7 @@
 #include "core/batchrun.h"
 #include "core/batchrunview.h"
 #include "core/fileentry.h"
+#include "core/processtable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,30 +56,14 @@ QString jobLostReport(const QString &displayPath, const QString &engineOutput)
            lineEnd + engineOutput + lineEnd;
 }
 
-// Whether a living process (not a zombie) is a job of the parallel with this process id: GNU
-// parallel puts PARALLEL_PID into the environment of every job it starts.
+// Whether a living process is a job of the parallel with this process id: GNU parallel puts
+// PARALLEL_PID into the environment of every job it starts.
 bool jobProcessesLeft(qint64 enginePid)
 {
     const QByteArray mark = "PARALLEL_PID=" + QByteArray::number(enginePid);
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : pids) {
-        bool isNumber = false;
-        pid.toLongLong(&isNumber);
-        if (!isNumber)
-            continue;
-        QFile environ(QStringLiteral("/proc/") + pid + QStringLiteral("/environ"));
-        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(mark))
-            continue;
-        QFile statFile(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
-        if (!statFile.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (comm) state ...": the name may hold blanks and parentheses.
-        const QByteArray stat = statFile.readAll();
-        const char state = stat.at(qMin(stat.lastIndexOf(')') + 2, stat.size() - 1));
-        if (state != 'Z' && state != 'X')
-            return true;
-    }
-    return false;
+    return anyLivingProcess([&mark](const ListedProcess &process) {
+        return environmentOf(process.pid).contains(mark);
+    });
 }
 
 QString fileText(const QString &path)

@@ -1,0 +1,42 @@
+#include "core/processtable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QStringList>
+
+namespace {
+
+QByteArray procFile(const QString &pid, const char *name)
+{
+    QFile file(QStringLiteral("/proc/") + pid + u'/' + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+bool anyLivingProcess(const std::function<bool(const ListedProcess &)> &matches)
+{
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        bool isNumber = false;
+        const qint64 id = pid.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        // "pid (comm) state ppid pgrp ...": the name may hold blanks and parentheses.
+        const QByteArray stat = procFile(pid, "stat");
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 3)
+            continue;
+        const ListedProcess process{id, fields.at(2).toLongLong(),
+                                    fields.at(0) == "Z" || fields.at(0) == "X"};
+        if (!process.ended && matches(process))
+            return true;
+    }
+    return false;
+}
+
+QList<QByteArray> environmentOf(qint64 pid)
+{
+    return procFile(QString::number(pid), "environ").split('\0');
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <functional>
+
+// A process as /proc shows it. A zombie has ended but stays listed until its parent (for an
+// orphan: init, which in some containers never reaps) collects it.
+struct ListedProcess
+{
+    qint64 pid = 0;
+    qint64 groupId = 0;
+    bool ended = false;
+};
+
+// Whether a process that has not ended matches the test.
+bool anyLivingProcess(const std::function<bool(const ListedProcess &)> &matches);
+
+// The environment of a process, as "NAME=value" texts.
+QList<QByteArray> environmentOf(qint64 pid);
