@@ -5,17 +5,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace {
-
-// Callers mark their texts with QT_TRANSLATE_NOOP("BatchProgress", ...) so the translation tools
-// find them.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("BatchProgress", text);
-}
-
-} // namespace
-
 double BatchProgress::batchPercent() const
 {
     if (fileCount < 1 || fileNumber < 1)
@@ -25,7 +14,7 @@ double BatchProgress::batchPercent() const
 
 QString BatchProgress::fileLine() const
 {
-    return translated(QT_TRANSLATE_NOOP("BatchProgress", "File %1 of %2: %3"))
+    return QCoreApplication::translate("BatchProgress", "File %1 of %2: %3")
         .arg(QString::number(fileNumber), QString::number(fileCount), displayPath);
 }
 
@@ -33,8 +22,8 @@ QString BatchProgress::percentLine() const
 {
     const QString percent = QLocale().toString(filePercent, 'f', 1);
     if (eta.isEmpty())
-        return translated(QT_TRANSLATE_NOOP("BatchProgress", "%1 %")).arg(percent);
-    return translated(QT_TRANSLATE_NOOP("BatchProgress", "%1 %, about %2 left")).arg(percent, eta);
+        return QCoreApplication::translate("BatchProgress", "%1 %").arg(percent);
+    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left").arg(percent, eta);
 }
 
 QString BatchProgress::remainingLine() const

@@ -16,13 +16,6 @@ namespace {
 
 const QChar lineEnd(13);
 
-// Callers mark their texts with QT_TRANSLATE_NOOP("BatchRun", ...) so the translation tools
-// find them.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("BatchRun", text);
-}
-
 } // namespace
 
 namespace BatchRunRules {
@@ -60,24 +53,24 @@ QString failureReport(int exitStatus, const QString &output, bool fullDiskAccess
 
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath)
 {
-    return translated(QT_TRANSLATE_NOOP("BatchRun", "'%1': not converted because another file of "
-                                                    "this batch was already converted to '%2'."))
+    return QCoreApplication::translate("BatchRun", "'%1': not converted because another file of "
+                                                   "this batch was already converted to '%2'.")
                .arg(displayPath, outputPath) +
            lineEnd;
 }
 
 QString outputIsSourceReport(const QString &displayPath, const QString &outputPath)
 {
-    return translated(QT_TRANSLATE_NOOP("BatchRun",
-                                        "'%1': not converted because its output '%2' is the "
-                                        "source of another file of this batch."))
+    return QCoreApplication::translate("BatchRun",
+                                       "'%1': not converted because its output '%2' is the "
+                                       "source of another file of this batch.")
                .arg(displayPath, outputPath) +
            lineEnd;
 }
 
 QString stoppedReport()
 {
-    return translated(QT_TRANSLATE_NOOP("BatchRun", "The conversion was stopped by the user.")) +
+    return QCoreApplication::translate("BatchRun", "The conversion was stopped by the user.") +
            lineEnd;
 }
 
@@ -102,12 +95,12 @@ QString missingOutputReport(const QString &displayPath, OutputCheck check, const
 {
     const QString line =
         check == OutputCheck::Empty
-            ? translated(QT_TRANSLATE_NOOP("BatchRun", "'%1': not converted: HandBrakeCLI ended "
-                                                       "without an error, but the output file is "
-                                                       "empty."))
-            : translated(QT_TRANSLATE_NOOP("BatchRun", "'%1': not converted: HandBrakeCLI ended "
-                                                       "without an error, but wrote no output "
-                                                       "file."));
+            ? QCoreApplication::translate("BatchRun", "'%1': not converted: HandBrakeCLI ended "
+                                                      "without an error, but the output file is "
+                                                      "empty.")
+            : QCoreApplication::translate("BatchRun", "'%1': not converted: HandBrakeCLI ended "
+                                                      "without an error, but wrote no output "
+                                                      "file.");
     return line.arg(displayPath) + lineEnd + output + lineEnd;
 }
 

@@ -24,34 +24,29 @@ namespace {
 
 const QChar lineEnd(13);
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ParallelBatchRun", text);
-}
-
 QString engineMissingReport()
 {
-    return translated(QT_TRANSLATE_NOOP("ParallelBatchRun",
-                                        "GNU parallel is not installed, so the files cannot be "
-                                        "converted several at once. Install the package "
-                                        "'parallel' or choose \"this computer, one file at a "
-                                        "time\" under File > Where batches run...")) +
+    return QCoreApplication::translate("ParallelBatchRun",
+                                       "GNU parallel is not installed, so the files cannot be "
+                                       "converted several at once. Install the package "
+                                       "'parallel' or choose \"this computer, one file at a "
+                                       "time\" under File > Where batches run...") +
            lineEnd;
 }
 
 QString engineFailureReport(const QString &reason)
 {
-    return translated(QT_TRANSLATE_NOOP("ParallelBatchRun",
-                                        "GNU parallel could not convert the files: %1"))
+    return QCoreApplication::translate("ParallelBatchRun",
+                                       "GNU parallel could not convert the files: %1")
                .arg(reason) +
            lineEnd;
 }
 
 QString jobLostReport(const QString &displayPath, const QString &engineOutput)
 {
-    return translated(QT_TRANSLATE_NOOP("ParallelBatchRun",
-                                        "'%1': not converted: GNU parallel ended without "
-                                        "running it to its end."))
+    return QCoreApplication::translate("ParallelBatchRun",
+                                       "'%1': not converted: GNU parallel ended without "
+                                       "running it to its end.")
                .arg(displayPath) +
            lineEnd + engineOutput + lineEnd;
 }
