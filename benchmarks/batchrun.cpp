@@ -4,12 +4,12 @@
 // Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
 #include "core/batchrun.h"
 #include "core/app.h"
-#include "core/batchrunview.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "measure.h"
+#include "nullview.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,39 +18,6 @@
 #include <QFile>
 
 #include <cstdio>
-
-namespace {
-
-// The main window's part in a run, reduced to nothing.
-class NullView : public BatchRunView
-{
-public:
-    explicit NullView(QString folder)
-        : folderText(std::move(folder))
-    {}
-
-    QString outputFolderText() const override { return folderText; }
-    bool saveInSourceTicked() const override { return false; }
-    bool autoCropTicked() const override { return true; }
-    void showMessage(const QString &text) override { lastMessage = text; }
-    void closeMessage() override { lastMessage.clear(); }
-    void hideMessageOkButton() override {}
-    void focusFileList() override {}
-    int firstVisibleRow() const override { return 0; }
-    void setFirstVisibleRow(int) override {}
-    void selectRow(int) override {}
-    void entryRewritten(int) override {}
-    void setStatusText(const QString &text) override { lastStatus = text; }
-    void setArrowCursor() override {}
-
-    QString lastMessage;
-    QString lastStatus;
-
-private:
-    QString folderText;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -13,7 +13,8 @@ silentPort=47913
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELBATCHER_BENCHMARKS=ON \
     -DREELBATCHER_WEB_HOST="127.0.0.1:$silentPort" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target reelbatcher bench_instanttool \
-    bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_startwatch >/dev/null
+    bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_startwatch \
+    bench_engines >/dev/null
 bench="$build/benchmarks"
 
 work=$(mktemp -d)
@@ -156,6 +157,31 @@ filled=$(calc "$(value peak_kib "$out") / 1024" 1)
 growth=$(calc "$filled - $peak" 1)
 row "peak memory with 100,000 entries, MiB" "$filled" "$peak (idle)" "+$growth" "<= +100" \
     "$(yesno "$growth <= 100")"
+
+# 6. Throughput: one batch of short real clips by the real HandBrakeCLI, one file at a time
+# against several files at once through GNU parallel.
+progress "a batch of 8 short clips, one at a time and $(nproc) at once"
+mkdir -p "$work/clips"
+for i in $(seq 8); do
+    ffmpeg -v error -y -f lavfi -i "testsrc=size=320x240:rate=25:duration=4" \
+        -f lavfi -i "sine=duration=4" -c:v mpeg4 -c:a aac "$work/clips/clip $i.avi"
+done
+# batch <mode...>: the median seconds of three runs of the batch.
+batch() {
+    local times=()
+    for _ in 1 2 3; do
+        rm -rf "$work/converted"
+        mkdir -p "$work/converted"
+        times+=("$(value seconds "$("$bench/bench_engines" "$work/clips" "$work/converted" "$@")")")
+    done
+    median "${times[@]}"
+}
+oneJob=$(batch one)
+severalJobs=$(batch jobs "$(nproc)")
+row "batch of 8 clips, one file at a time, s" "$oneJob" "-" "-" "-" "-"
+speedup=$(calc "$oneJob / $severalJobs" 2)
+row "batch of 8 clips, $(nproc) files at once, s" "$severalJobs" "$oneJob (one at a time)" \
+    "x$speedup" "-" "-"
 
 {
     printf 'what\tfigure\treference\tratio\ttarget\tmet\n'

@@ -7,7 +7,7 @@ build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-to
 run=(handbrake-cli parallel qt6-translations-l10n)
 test=(clang-format git handbrake-cli parallel ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils
       appstream openssl dbus qt6-translations-l10n)
-bench=(handbrake-cli xvfb libx11-dev)
+bench=(handbrake-cli parallel ffmpeg xvfb libx11-dev)
 
 case "${1:-}" in
 run) wanted=("${build[@]}" "${run[@]}") ;;

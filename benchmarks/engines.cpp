@@ -1,0 +1,87 @@
+// One batch of real clips converted by the real HandBrakeCLI, by the program's own run (one
+// file at a time) or through GNU parallel (several files at once): the throughput of each way.
+// Usage: bench_engines <clips folder> <output folder> one
+//        bench_engines <clips folder> <output folder> jobs <count>
+#include "core/app.h"
+#include "core/batchrun.h"
+#include "core/parallelbatchrun.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
+#include "measure.h"
+#include "nullview.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+int usage(const char *program)
+{
+    std::fprintf(stderr,
+                 "usage: %s <clips folder> <output folder> one\n"
+                 "       %s <clips folder> <output folder> jobs <count>\n",
+                 program, program);
+    return 2;
+}
+
+// Runs the engine's batch to its end; the seconds it took.
+template <typename Engine> double timeRun(Engine &engine)
+{
+    QEventLoop loop;
+    QObject::connect(&engine, &Engine::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    engine.processBatch();
+    loop.exec();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 4)
+        return usage(argv[0]);
+    const QDir clips(arguments.at(1));
+    const QString mode = arguments.at(3);
+    const bool oneAtATime = mode == QLatin1String("one") && arguments.size() == 4;
+    const bool severalAtOnce = mode == QLatin1String("jobs") && arguments.size() == 5;
+    if (!oneAtATime && !severalAtOnce)
+        return usage(argv[0]);
+
+    App app;
+    app.theToolPath = shellQuoted(QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI")));
+    app.thePreset = QStringLiteral("Very Fast 480p30");
+    app.theExtension = QStringLiteral(".mp4");
+    const QStringList names = clips.entryList(QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        app.theFiles.append(makeFileEntry(clips.filePath(name)));
+    NullView view(shellQuoted(arguments.at(2)) + u'/');
+
+    double seconds = 0;
+    if (oneAtATime) {
+        BatchRun run(app, view);
+        seconds = timeRun(run);
+    } else {
+        ParallelBatchRun run(app, view);
+        run.setJobCount(arguments.at(4).toInt());
+        seconds = timeRun(run);
+    }
+    // Only a batch in which every file was converted measures what it should.
+    if (view.lastStatus != BatchRunRules::finishedText(names.size()) ||
+        !view.lastMessage.isEmpty()) {
+        std::fprintf(stderr, "the batch did not convert every file: %s\n",
+                     qPrintable(view.lastMessage.left(300)));
+        return 1;
+    }
+    Measure::report("files", double(names.size()));
+    Measure::report("seconds", seconds);
+    return 0;
+}
