@@ -6,7 +6,7 @@ set -euo pipefail
 build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
 run=(handbrake-cli parallel qt6-translations-l10n)
 test=(clang-format git handbrake-cli parallel ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils
-      appstream openssl dbus qt6-translations-l10n)
+      appstream openssl dbus qt6-translations-l10n openssh-server openssh-client rsync iproute2)
 bench=(handbrake-cli xvfb libx11-dev)
 
 case "${1:-}" in
@@ -32,3 +32,13 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+
+# The tests start sshd processes of their own; installing the server must not leave this machine
+# with a system sshd it did not have.
+if [[ " ${missing[*]} " == *" openssh-server "* ]]; then
+    if [ -d /run/systemd/system ]; then
+        "${sudo[@]}" systemctl disable --now ssh.service ssh.socket >/dev/null 2>&1 || true
+    elif [ -x /etc/init.d/ssh ]; then
+        "${sudo[@]}" /etc/init.d/ssh stop >/dev/null 2>&1 || true
+    fi
+fi

@@ -61,6 +61,11 @@ processTree() {
         }' /proc/[0-9]*/stat 2>/dev/null || true
 }
 
+# Whether the process runs (a zombie has ended).
+running() {
+    [ -e "/proc/$1" ] && ! grep -q '^[^)]*) [ZX]' "/proc/$1/stat" 2>/dev/null
+}
+
 # Ends the processes: TERM, a bounded wait, then KILL.
 endProcesses() {
     [ $# -eq 0 ] && return 0
@@ -69,9 +74,7 @@ endProcesses() {
     for round in $(seq 50); do
         alive=0
         for pid in "$@"; do
-            if [ -e "/proc/$pid" ] && ! grep -q '^[^)]*) [ZX]' "/proc/$pid/stat" 2>/dev/null; then
-                alive=1
-            fi
+            if running "$pid"; then alive=1; fi
         done
         [ "$alive" -eq 0 ] && return 0
         [ "$round" -eq 25 ] && kill -KILL "$@" 2>/dev/null
@@ -143,15 +146,15 @@ EOF
 
 # Waits until the host runs a command over SSH (bounded); fails early when its sshd ended.
 waitUntilReady() {
-    local folder=$1 name=$2 launcher=$3 try
+    local folder=$1 name=$2 launcher=$3
     shift 3
-    for try in $(seq "$readyTries"); do
+    for _ in $(seq "$readyTries"); do
         if /usr/bin/ssh -F "$folder/ssh_config" -o BatchMode=yes -o ConnectTimeout=2 "$@" \
             "$name" true </dev/null 2>/dev/null; then
             return 0
         fi
-        kill -0 "$launcher" 2>/dev/null || return 1
-        [ "$try" -lt "$readyTries" ] && sleep 0.1
+        running "$launcher" || return 1
+        sleep 0.1
     done
     return 1
 }
@@ -238,8 +241,8 @@ startNamespaces() {
 
 # A free TCP port on 127.0.0.1 (nothing accepts a connection there now).
 freePort() {
-    local port try
-    for try in $(seq 100); do
+    local port
+    for _ in $(seq 100); do
         port=$((20000 + RANDOM % 40000))
         if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
             echo "$port"
@@ -251,7 +254,7 @@ freePort() {
 
 # Brings up the hosts of the loopback mode: sshd processes of the current user.
 startLoopback() {
-    local folder=$1 count=$2 sshd=$3 user name dir port try launcher
+    local folder=$1 count=$2 sshd=$3 user name dir port launcher
     local -a checkOptions
     user=$(id -un)
     echo "unreachable 127.0.0.1 $(freePort) -" >>"$folder/hosts"
@@ -262,7 +265,7 @@ startLoopback() {
             dir=stranger
             checkOptions=("${acceptStranger[@]}")
         fi
-        for try in $(seq 5); do
+        for _ in $(seq 5); do
             port=$(freePort)
             writeSshdConfig "$folder/$dir" "$user" "127.0.0.1:$port"
             grep -v "^$name " "$folder/hosts" >"$folder/hosts.new" || true
