@@ -7,12 +7,14 @@
 #
 # As root, each worker is a network namespace of its own, joined to this machine by a veth pair,
 # with an sshd inside that logs in as root, sees its own home (<folder>/wN/home) and, with
-# --private-tmp, its own empty /tmp, so files made under this machine's /tmp are invisible to it.
+# --private-tmp, its own empty /tmp (showing only its own <folder>/wN), so files made under this
+# machine's /tmp are invisible to it.
 # Elsewhere the workers are sshd processes of the current user on 127.0.0.1 (no --private-tmp).
 #
 # After start, <folder> holds:
-#   ssh_config   Host worker1..N, plus "unreachable" (nothing answers there) and "strangerhost"
-#                (a live worker whose host key is not in known_hosts)
+#   ssh_config   Host worker1..N, plus "unreachable" and "strangerhost" (a live sshd whose host
+#                key is not in known_hosts). Connections to "unreachable" get no answer at all
+#                (ssh waits for its ConnectTimeout) with namespaces, and are refused on 127.0.0.1.
 #   bin/ssh      runs /usr/bin/ssh with that ssh_config: put <folder>/bin first on PATH
 #   loginfile    1/worker1 ... (GNU parallel --sshloginfile)
 #   workers      the worker names, one per line
@@ -203,10 +205,11 @@ startNamespaces() {
         octet=$((octet + 1))
         while grep -q " 10\.231\.$octet\." <<<"$used"; do octet=$((octet + 1)); done
         [ "$octet" -le 254 ] || fail "no free 10.231.N.0/29 left for worker $i"
-        echo "$ns" >>"$folder/namespaces"
+        # Recorded once made, so that a clash with a name left by another run never removes it.
         ip netns add "$ns"
-        echo "$hostLink" >>"$folder/links"
+        echo "$ns" >>"$folder/namespaces"
         ip link add "$hostLink" type veth peer name "$workerLink"
+        echo "$hostLink" >>"$folder/links"
         ip link set "$workerLink" netns "$ns"
         ip addr add "10.231.$octet.1/29" dev "$hostLink"
         ip link set "$hostLink" up
