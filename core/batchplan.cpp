@@ -5,6 +5,7 @@
 #include "core/batchrunview.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
+#include "core/parallelinvocation.h"
 #include "core/shellquoting.h"
 
 #include <QDir>
@@ -76,10 +77,17 @@ BatchPlan makeBatchPlan(const App &app, const BatchRunView &view)
         plannedOutputs.append(place);
         if (existing)
             plannedFiles.append(*existing);
-        plan.jobs.append({index, fields.displayPath, outputPlain,
-                          buildCommand(app.theToolPath, app.thePreset, view.autoCropTicked(),
-                                       fields.sourceShellPath, outputPath),
-                          BatchRunRules::pathExists(outputPlain)});
+        const bool autoCrop = view.autoCropTicked();
+        const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
+        plan.jobs.append(
+            {index, fields.displayPath, outputPlain,
+             buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath,
+                          outputPath),
+             sourcePlain,
+             buildCommand(app.theToolPath, app.thePreset, autoCrop,
+                          shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
+             BatchRunRules::pathExists(outputPlain)});
     }
     return plan;
 }

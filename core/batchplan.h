@@ -14,6 +14,10 @@ struct PlannedJob
     QString outputPlain;
     // The HandBrakeCLI command line, in shell syntax, as the built-in run would run it.
     QString command;
+    QString sourcePlain;
+    // The same command for a worker that got the source sent to a work folder: it names the
+    // source and the output by their paths in that folder.
+    QString workerCommand;
     // A file already at the output path may be the user's own: it is never removed.
     bool outputExistedBefore = false;
 };

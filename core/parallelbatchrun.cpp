@@ -17,8 +17,10 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace BatchRunRules;
+using namespace ParallelInvocation;
 
 namespace {
 
@@ -51,6 +53,71 @@ QString jobLostReport(const QString &displayPath, const QString &engineOutput)
            lineEnd + engineOutput + lineEnd;
 }
 
+QString toolMissingReport(const QString &tool, const QString &package)
+{
+    return QCoreApplication::translate("ParallelBatchRun",
+                                       "%1 is not installed, so the files cannot be converted on "
+                                       "other computers. Install the package '%2' or choose "
+                                       "\"this computer\" under File > Where batches run...")
+               .arg(tool, package) +
+           lineEnd;
+}
+
+QString loginFileReport(const QString &loginFile, const QString &reason)
+{
+    return QCoreApplication::translate("ParallelBatchRun", "The login file '%1' cannot be read: %2")
+               .arg(loginFile, reason) +
+           lineEnd;
+}
+
+QString noLoginReport(const QString &loginFile)
+{
+    return QCoreApplication::translate("ParallelBatchRun", "The login file '%1' names no computer.")
+               .arg(loginFile) +
+           lineEnd;
+}
+
+QString downHostsLines(const QList<UnreachableHost> &hosts)
+{
+    QString lines;
+    for (const UnreachableHost &host : hosts)
+        lines +=
+            QStringLiteral("  ") + host.host + QStringLiteral(": ") +
+            (host.reason.isEmpty() ? QCoreApplication::translate("ParallelBatchRun", "no answer")
+                                   : host.reason) +
+            lineEnd;
+    return lines;
+}
+
+QString noComputerReport(const QString &loginFile, const QList<UnreachableHost> &hosts,
+                         const QList<PlannedJob> &jobs)
+{
+    QString report = QCoreApplication::translate("ParallelBatchRun",
+                                                 "None of the computers of the login file '%1' "
+                                                 "could be reached, so no file was converted:")
+                         .arg(loginFile) +
+                     lineEnd + downHostsLines(hosts) +
+                     QCoreApplication::translate("ParallelBatchRun", "Files not converted:") +
+                     lineEnd;
+    for (const PlannedJob &job : jobs)
+        report += QStringLiteral("  ") + job.displayPath + lineEnd;
+    return report;
+}
+
+QString someComputersDownReport(const QList<UnreachableHost> &hosts)
+{
+    return QCoreApplication::translate("ParallelBatchRun",
+                                       "These computers could not be reached and converted "
+                                       "nothing:") +
+           lineEnd + downHostsLines(hosts);
+}
+
+QString hostLine(const QString &host)
+{
+    return QCoreApplication::translate("ParallelBatchRun", "This file ran on %1.").arg(host) +
+           lineEnd;
+}
+
 // Whether a living process is a job of the parallel with this process id: GNU parallel puts
 // PARALLEL_PID into the environment of every job it starts.
 bool jobProcessesLeft(qint64 enginePid)
@@ -76,11 +143,18 @@ ParallelBatchRun::ParallelBatchRun(App &application, BatchRunView &batchView, QO
     , app(application)
     , view(batchView)
     , engine(new QProcess(this))
+    , helper(new QProcess(this))
 {
+    for (QProcess *process : {engine, helper}) {
+        process->setStandardInputFile(QProcess::nullDevice());
+        // A session of its own, without a terminal: nothing that ssh runs can ask the user.
+        process->setChildProcessModifier([] { ::setsid(); });
+    }
     engine->setProcessChannelMode(QProcess::MergedChannels);
-    engine->setStandardInputFile(QProcess::nullDevice());
     connect(engine, &QProcess::finished, this, &ParallelBatchRun::onEngineFinished);
     connect(engine, &QProcess::errorOccurred, this, &ParallelBatchRun::onEngineError);
+    connect(helper, &QProcess::finished, this, &ParallelBatchRun::onHelperFinished);
+    connect(helper, &QProcess::errorOccurred, this, &ParallelBatchRun::onHelperError);
     pollTimer.setInterval(pollIntervalMs);
     connect(&pollTimer, &QTimer::timeout, this, &ParallelBatchRun::poll);
     jobsGoneTimer.setInterval(jobsGonePollMs);
@@ -91,11 +165,13 @@ ParallelBatchRun::~ParallelBatchRun()
 {
     // Destroying a running QProcess would SIGKILL parallel and leave its jobs running. After a
     // SIGTERM parallel ends its jobs itself; the process object goes once parallel has ended.
-    if (engine->state() != QProcess::NotRunning) {
-        engine->disconnect(this);
-        engine->setParent(nullptr);
-        connect(engine, &QProcess::finished, engine, &QObject::deleteLater);
-        engine->terminate();
+    for (QProcess *process : {engine, helper}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->disconnect(this);
+        process->setParent(nullptr);
+        connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        process->terminate();
     }
 }
 
@@ -103,6 +179,12 @@ QString ParallelBatchRun::cacheFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
         .filePath(QStringLiteral("reelbatcher"));
+}
+
+void ParallelBatchRun::setTarget(const ParallelTarget &where)
+{
+    target = where;
+    target.jobs = qMax(1, target.jobs);
 }
 
 void ParallelBatchRun::processBatch()
@@ -113,12 +195,15 @@ void ParallelBatchRun::processBatch()
     phase = Phase::Running;
     endingBy = EarlyEnd::None;
     ++runGeneration;
+    runTarget = target;
     report.clear();
     failedFiles = 0;
     progress = BatchProgress{};
     progressJob = -1;
     plan = BatchPlan{};
     jobStates.clear();
+    downHosts.clear();
+    workerFolder.clear();
 
     const quint64 generation = runGeneration;
     view.hideMessageOkButton();
@@ -147,56 +232,183 @@ void ParallelBatchRun::processBatch()
         finishRun();
 }
 
+bool ParallelBatchRun::failDispatch(const QString &reportLines)
+{
+    failAllJobs(reportLines);
+    return false;
+}
+
+void ParallelBatchRun::failAllJobs(const QString &reportLines)
+{
+    report += reportLines;
+    failedFiles += plan.jobs.size();
+}
+
 bool ParallelBatchRun::dispatch()
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("parallel"));
-    if (program.isEmpty()) {
-        report += engineMissingReport();
-        failedFiles += plan.jobs.size();
-        return false;
+    if (QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty())
+        return failDispatch(engineMissingReport());
+    if (runTarget.onOtherComputers() &&
+        QStandardPaths::findExecutable(QStringLiteral("ssh")).isEmpty())
+        return failDispatch(
+            toolMissingReport(QStringLiteral("ssh"), QStringLiteral("openssh-client")));
+    if (runTarget.copiesFiles() &&
+        QStandardPaths::findExecutable(QStringLiteral("rsync")).isEmpty())
+        return failDispatch(toolMissingReport(QStringLiteral("rsync"), QStringLiteral("rsync")));
+    if (runTarget.onOtherComputers()) {
+        QFile logins(runTarget.loginFile);
+        if (!logins.open(QIODevice::ReadOnly))
+            return failDispatch(loginFileReport(runTarget.loginFile, logins.errorString()));
+        if (loginsWithout(QString::fromLocal8Bit(logins.readAll()), {}).isEmpty())
+            return failDispatch(noLoginReport(runTarget.loginFile));
     }
     const QString cache = cacheFolder();
     QDir().mkpath(cache);
     workFolder =
         std::make_unique<QTemporaryDir>(QDir(cache).filePath(QStringLiteral("run-XXXXXX")));
-    if (!workFolder->isValid()) {
-        report += engineFailureReport(workFolder->errorString());
-        failedFiles += plan.jobs.size();
+    if (!workFolder->isValid())
+        return failDispatch(engineFailureReport(workFolder->errorString()));
+    files = RunFiles{workFolder->path()};
+    if (!writeJobFiles())
         return false;
-    }
-    const QDir work(workFolder->path());
-    QFile commands(work.filePath(QStringLiteral("commands")));
-    if (!commands.open(QIODevice::WriteOnly)) {
-        report += engineFailureReport(commands.errorString());
-        failedFiles += plan.jobs.size();
-        return false;
-    }
-    // Paths with a line feed never enter the list, so every command is one line.
-    for (const PlannedJob &job : std::as_const(plan.jobs))
-        commands.write(job.command.toLocal8Bit() + '\n');
-    commands.close();
+    if (runTarget.onOtherComputers())
+        startHostCheck();
+    else
+        startEngine();
+    return true;
+}
+
+bool ParallelBatchRun::writeJobFiles()
+{
+    const QDir work(files.folder);
     work.mkpath(QStringLiteral("results"));
     work.mkpath(QStringLiteral("tmp"));
+    const bool copying = runTarget.copiesFiles();
+    QByteArray commands;
+    QByteArray transfers;
+    QByteArray returns;
+    // Paths with a line feed never enter the list, so every line is one job's.
+    for (qsizetype job = 0; job < plan.jobs.size(); ++job) {
+        const PlannedJob &planned = plan.jobs.at(job);
+        commands += (copying ? planned.workerCommand : planned.command).toLocal8Bit() + '\n';
+        if (!copying)
+            continue;
+        const QString link = sourceLink(files, job + 1, planned.sourcePlain);
+        if (!work.mkpath(QFileInfo(link).path()) || !QFile::link(planned.sourcePlain, link))
+            return failDispatch(engineFailureReport(link));
+        transfers += QFile::encodeName(transferFile(files, job + 1, planned.sourcePlain)) + '\n';
+        returns += QFile::encodeName(returnFile(planned.outputPlain)) + '\n';
+    }
+    const QList<std::pair<QString, QByteArray>> written{
+        {files.commands(), commands}, {files.transfers(), transfers}, {files.returns(), returns}};
+    for (const auto &[path, content] : written) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return failDispatch(engineFailureReport(file.errorString()));
+    }
+    return true;
+}
 
+QProcessEnvironment ParallelBatchRun::engineEnvironment() const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PARALLEL_HOME"),
-                       QDir(cache).filePath(QStringLiteral("parallel")));
-    environment.insert(QStringLiteral("TMPDIR"), work.filePath(QStringLiteral("tmp")));
-    engine->setProcessEnvironment(environment);
-    engine->setProgram(program);
-    engine->setArguments({QStringLiteral("--jobs"), QString::number(jobs),
-                          QStringLiteral("--joblog"), work.filePath(QStringLiteral("joblog")),
-                          QStringLiteral("--results"), work.filePath(QStringLiteral("results/{#}")),
-                          QStringLiteral("--tmpdir"), work.filePath(QStringLiteral("tmp")),
-                          QStringLiteral("--arg-file"), commands.fileName(),
-                          // parallel quotes {} for the shell: sh -c gets the line as one word.
-                          QStringLiteral("/bin/sh -c {} </dev/null 2>&1")});
+                       QDir(cacheFolder()).filePath(QStringLiteral("parallel")));
+    environment.insert(QStringLiteral("TMPDIR"), files.tmp());
+    // The rsync of Debian 12 otherwise gets the names that parallel quoted for the remote
+    // shell quoted once more, and misses outputs with blanks or quotes while reporting success.
+    environment.insert(QStringLiteral("RSYNC_OLD_ARGS"), QStringLiteral("1"));
+    // Not even a login line with its own ssh command may ask for a password.
+    environment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("never"));
+    return environment;
+}
+
+void ParallelBatchRun::startHelper(const QStringList &arguments)
+{
+    helper->setProcessEnvironment(engineEnvironment());
+    helper->setProgram(QStandardPaths::findExecutable(QStringLiteral("parallel")));
+    helper->setArguments(arguments);
+    helper->start();
+}
+
+void ParallelBatchRun::startHostCheck()
+{
+    phase = Phase::CheckingHosts;
+    startHelper(hostCheckArguments(runTarget.loginFile, files.hostCheckLog()));
+}
+
+void ParallelBatchRun::hostCheckEnded()
+{
+    QFile log(files.hostCheckLog());
+    const QByteArray jobLog = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    downHosts =
+        unreachableHosts(jobLog, helper->readAllStandardOutput() + helper->readAllStandardError());
+    QFile logins(runTarget.loginFile);
+    const QString reachable =
+        logins.open(QIODevice::ReadOnly)
+            ? loginsWithout(QString::fromLocal8Bit(logins.readAll()), downHosts)
+            : QString();
+    QFile reachableFile(files.reachableLogins());
+    if (reachable.isEmpty()) {
+        failAllJobs(noComputerReport(runTarget.loginFile, downHosts, plan.jobs));
+        downHosts.clear();
+        finishRun();
+        return;
+    }
+    if (!reachableFile.open(QIODevice::WriteOnly) ||
+        reachableFile.write(reachable.toLocal8Bit()) < 0 || !reachableFile.flush()) {
+        failAllJobs(engineFailureReport(reachableFile.errorString()));
+        finishRun();
+        return;
+    }
+    reachableFile.close();
+    phase = Phase::Running;
+    startEngine();
+}
+
+void ParallelBatchRun::startEngine()
+{
+    if (runTarget.copiesFiles())
+        workerFolder = newWorkerFolder();
+    engine->setProcessEnvironment(engineEnvironment());
+    engine->setProgram(QStandardPaths::findExecutable(QStringLiteral("parallel")));
+    engine->setArguments(runArguments(runTarget, files, workerFolder));
     jobLogRead = 0;
     jobLogPending.clear();
     engine->start();
     enginePid = engine->processId();
     pollTimer.start();
-    return true;
+}
+
+void ParallelBatchRun::onHelperFinished()
+{
+    if (phase == Phase::CleaningWorkers) {
+        concludeRun();
+        return;
+    }
+    if (phase != Phase::CheckingHosts)
+        return;
+    if (endingBy != EarlyEnd::None) {
+        // Stopped before any job ran: the rows stay as they are.
+        concludeRun();
+        return;
+    }
+    hostCheckEnded();
+}
+
+void ParallelBatchRun::onHelperError(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart)
+        return;
+    if (phase == Phase::CleaningWorkers) {
+        concludeRun();
+        return;
+    }
+    if (phase != Phase::CheckingHosts)
+        return;
+    if (endingBy == EarlyEnd::None)
+        failAllJobs(engineFailureReport(helper->errorString()));
+    concludeRun();
 }
 
 void ParallelBatchRun::poll()
@@ -230,7 +442,7 @@ void ParallelBatchRun::readJobLog()
 {
     if (!workFolder)
         return;
-    QFile log(QDir(workFolder->path()).filePath(QStringLiteral("joblog")));
+    QFile log(files.jobLog());
     if (!log.open(QIODevice::ReadOnly) || log.size() <= jobLogRead)
         return;
     log.seek(jobLogRead);
@@ -250,16 +462,18 @@ void ParallelBatchRun::readJobLog()
             continue;
         const int exitValue = fields.at(6).toInt();
         const int signalNumber = fields.at(7).toInt();
-        jobEnded(seq - 1, signalNumber != 0 ? -signalNumber : exitValue);
+        jobEnded(seq - 1, signalNumber != 0 ? -signalNumber : exitValue,
+                 QString::fromUtf8(fields.at(1)));
     }
 }
 
-void ParallelBatchRun::jobEnded(qsizetype job, int exitStatus)
+void ParallelBatchRun::jobEnded(qsizetype job, int exitStatus, const QString &host)
 {
     if (jobStates.at(job).ended)
         return;
     jobStates[job].ended = true;
     const PlannedJob &planned = plan.jobs.at(job);
+    // Whatever parallel says, the output must be here, also when a worker sent it back.
     if (exitStatus != 0 || checkOutputFile(planned.outputPlain) != OutputCheck::Written) {
         const OutputCheck check = checkOutputFile(planned.outputPlain);
         removePartialOutput(job);
@@ -269,6 +483,8 @@ void ParallelBatchRun::jobEnded(qsizetype job, int exitStatus)
                                 advisesFullDiskAccess(QSysInfo::productType(),
                                                       versionTag(app.osversionText), exitStatus))
                 : missingOutputReport(planned.displayPath, check, jobOutput(job));
+        if (runTarget.onOtherComputers())
+            report += hostLine(host);
         ++failedFiles;
         // A failed file keeps its in-progress mark, as in the built-in run.
         if (!jobStates.at(job).started)
@@ -318,12 +534,13 @@ void ParallelBatchRun::readProgress()
 
 QString ParallelBatchRun::jobOutputPath(qsizetype job) const
 {
-    return QDir(workFolder->path()).filePath(QStringLiteral("results/") + QString::number(job + 1));
+    return files.jobOutput(job + 1);
 }
 
 QString ParallelBatchRun::jobOutput(qsizetype job) const
 {
-    return fileText(jobOutputPath(job));
+    // The command's own output, then what ssh or rsync said about the job.
+    return fileText(jobOutputPath(job)) + fileText(files.jobErrors(job + 1));
 }
 
 void ParallelBatchRun::removePartialOutput(qsizetype job) const
@@ -335,7 +552,7 @@ void ParallelBatchRun::removePartialOutput(qsizetype job) const
 
 void ParallelBatchRun::onEngineFinished()
 {
-    if (phase == Phase::Idle)
+    if (phase == Phase::Idle || phase == Phase::CleaningWorkers)
         return;
     pollTimer.stop();
     // parallel has sent its jobs their last signal; the run is over once they have gone.
@@ -351,6 +568,21 @@ void ParallelBatchRun::waitForJobsThenConclude()
         return;
     }
     jobsGoneTimer.stop();
+    const quint64 generation = runGeneration;
+    settleJobs();
+    if (generation != runGeneration)
+        return;
+    if (!workerFolder.isEmpty()) {
+        // A job that was stopped or lost its worker leaves its work folder behind.
+        phase = Phase::CleaningWorkers;
+        startHelper(workerCleanupArguments(files.reachableLogins(), workerFolder));
+        return;
+    }
+    concludeRun();
+}
+
+void ParallelBatchRun::settleJobs()
+{
     const quint64 generation = runGeneration;
     // The last lines of the job log and the jobs that started since the last look.
     noticeStartedJobs();
@@ -370,6 +602,10 @@ void ParallelBatchRun::waitForJobsThenConclude()
             ++failedFiles;
         }
     }
+}
+
+void ParallelBatchRun::concludeRun()
+{
     if (endingBy == EarlyEnd::Abort) {
         endRun();
         return;
@@ -384,13 +620,8 @@ void ParallelBatchRun::onEngineError(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart || phase == Phase::Idle)
         return;
     pollTimer.stop();
-    report += engineFailureReport(engine->errorString());
-    failedFiles += plan.jobs.size();
-    if (endingBy == EarlyEnd::Abort) {
-        endRun();
-        return;
-    }
-    finishRun();
+    failAllJobs(engineFailureReport(engine->errorString()));
+    concludeRun();
 }
 
 void ParallelBatchRun::stop()
@@ -407,13 +638,18 @@ void ParallelBatchRun::endEarly(EarlyEnd how)
 {
     if (phase == Phase::Idle)
         return;
-    if (phase == Phase::Ending) {
+    // Once the run is ending, only whether it shows its end can change.
+    if (endingBy != EarlyEnd::None || phase == Phase::CleaningWorkers) {
         if (how == EarlyEnd::Abort)
             endingBy = how;
         return;
     }
-    phase = Phase::Ending;
     endingBy = how;
+    if (phase == Phase::CheckingHosts) {
+        helper->terminate();
+        return;
+    }
+    phase = Phase::Ending;
     // Only parallel itself: it ends its jobs with its own sequence of signals.
     if (engine->state() != QProcess::NotRunning) {
         engine->terminate();
@@ -425,6 +661,8 @@ void ParallelBatchRun::endEarly(EarlyEnd how)
 
 void ParallelBatchRun::finishRun()
 {
+    if (!report.isEmpty() && !downHosts.isEmpty())
+        report += someComputersDownReport(downHosts);
     const RunOutcome outcome =
         showRunEnd(view, failedFiles, report, plan.anyEntry, app.theFiles.size());
     ++runGeneration;

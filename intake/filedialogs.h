@@ -13,7 +13,7 @@ struct OpenFilesRequest
     QString suggestedName;
     QString title;
     QString prompt;
-    QStringList filterExtensions; // each with its dot; letter case is ignored
+    QStringList filterExtensions; // each with its dot; letter case is ignored; none: any file
     bool multipleSelection = false;
 };
 

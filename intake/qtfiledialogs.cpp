@@ -48,9 +48,10 @@ std::optional<QStringList> QtFileDialogs::openFiles(const OpenFilesRequest &requ
     dialog.setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles
                                                  : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(QCoreApplication::translate("Intake", "Video files") +
-                         QStringLiteral(" (") +
-                         caseBlindPatterns(request.filterExtensions).join(u' ') + u')');
+    if (!request.filterExtensions.isEmpty())
+        dialog.setNameFilter(QCoreApplication::translate("Intake", "Video files") +
+                             QStringLiteral(" (") +
+                             caseBlindPatterns(request.filterExtensions).join(u' ') + u')');
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles();

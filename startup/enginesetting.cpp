@@ -1,7 +1,6 @@
 #include "startup/enginesetting.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -9,8 +8,19 @@
 namespace {
 
 const QString jobsKey = QStringLiteral("engine/jobs");
+const QString whereKey = QStringLiteral("engine/where");
+const QString loginFileKey = QStringLiteral("engine/loginfile");
+const QString storageKey = QStringLiteral("engine/storage");
+const QString otherComputers = QStringLiteral("other computers");
+const QString copying = QStringLiteral("copying");
+const QString sharedFolders = QStringLiteral("shared folders");
 
 } // namespace
+
+ParallelTarget EngineSetting::parallelTarget() const
+{
+    return {jobs, onOtherComputers ? loginFile : QString(), storage};
+}
 
 int maxJobsAtOnce()
 {
@@ -26,19 +36,34 @@ QString engineSettingFilePath()
 EngineSetting readEngineSetting(const QString &filePath)
 {
     const QSettings file(filePath, QSettings::IniFormat);
+    EngineSetting setting;
     bool isNumber = false;
     const int jobs = file.value(jobsKey).toInt(&isNumber);
-    if (!isNumber)
-        return {};
-    return {qBound(1, jobs, maxJobsAtOnce())};
+    if (isNumber)
+        setting.jobs = qBound(1, jobs, maxJobsAtOnce());
+    setting.loginFile = file.value(loginFileKey).toString();
+    setting.storage = file.value(storageKey).toString() == copying ? WorkerStorage::Copying
+                                                                   : WorkerStorage::SharedFolders;
+    setting.onOtherComputers =
+        file.value(whereKey).toString() == otherComputers && !setting.loginFile.isEmpty();
+    return setting;
 }
 
 bool writeEngineSetting(const QString &filePath, const EngineSetting &setting)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("[engine]\njobs=" + QByteArray::number(setting.jobs) + '\n');
-    return file.commit();
+    // QSettings writes through a file of its own that then replaces the old one, and writes a
+    // path in the form that it reads back.
+    QSettings file(filePath, QSettings::IniFormat);
+    file.clear();
+    file.setValue(jobsKey, setting.jobs);
+    if (setting.onOtherComputers)
+        file.setValue(whereKey, otherComputers);
+    if (!setting.loginFile.isEmpty()) {
+        file.setValue(loginFileKey, setting.loginFile);
+        file.setValue(storageKey,
+                      setting.storage == WorkerStorage::Copying ? copying : sharedFolders);
+    }
+    file.sync();
+    return file.status() == QSettings::NoError;
 }

@@ -181,13 +181,13 @@ void StartupSequence::processBatch()
         batchRun->processBatch();
         return;
     }
-    parallelRun->setJobCount(engine.jobs);
+    parallelRun->setTarget(engine.parallelTarget());
     parallelRun->processBatch();
 }
 
 void StartupSequence::chooseWhereBatchesRun()
 {
-    auto *dialog = new EngineDialog(engine, window.get());
+    auto *dialog = new EngineDialog(engine, *fileDialogs, window.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         engine = dialog->chosen();

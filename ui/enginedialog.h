@@ -4,22 +4,44 @@
 
 #include <QDialog>
 
+class FileDialogs;
+class QDialogButtonBox;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-// The choice of where batches run: this computer one file at a time (the program itself), or
-// this computer several files at once (through GNU parallel).
+// The choice of where batches run: this computer one file at a time (the program itself), this
+// computer several files at once, or the computers of a GNU parallel login file (both through
+// GNU parallel), with their files in shared folders or copied to them.
 class EngineDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit EngineDialog(const EngineSetting &current, QWidget *parent = nullptr);
+    // The login file is chosen through the file dialogs, which must outlive the dialog.
+    EngineDialog(const EngineSetting &current, FileDialogs &fileDialogs, QWidget *parent = nullptr);
 
     // The choice as the dialog shows it now.
     EngineSetting chosen() const;
 
+    // Asks for the login file; a cancelled dialog keeps the one shown.
+    void chooseLoginFile();
+
     QRadioButton *oneAtATime;
     QRadioButton *severalAtOnce;
     QSpinBox *jobCount;
+    QRadioButton *otherComputers;
+    QLineEdit *loginFile;
+    QPushButton *chooseLogin;
+    QRadioButton *sharedFolders;
+    QRadioButton *copying;
+    QDialogButtonBox *buttons;
+
+private:
+    // OK only once "other computers" has its login file.
+    void updateControls();
+
+    FileDialogs &dialogs;
+    int jobsBefore;
 };

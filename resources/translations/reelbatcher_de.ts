@@ -297,6 +297,30 @@
         <source>N = </source>
         <translation>N = </translation>
     </message>
+    <message>
+        <source>other computers</source>
+        <translation>andere Computer</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>gemeinsame Ordner</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>GNU-parallel-Anmeldedatei, ein Computer pro Zeile: 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Eine GNU-parallel-Anmeldedatei auswählen</translation>
+    </message>
 </context>
 <context>
     <name>Intake</name>
@@ -408,6 +432,38 @@
     <message>
         <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
         <translation>&apos;%1&apos;: nicht konvertiert: GNU parallel endete, bevor die Datei fertig war.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed, so the files cannot be converted on other computers. Install the package &apos;%2&apos; or choose &quot;this computer&quot; under File &gt; Where batches run...</source>
+        <translation>%1 ist nicht installiert, daher können die Dateien nicht auf anderen Computern umgewandelt werden. Installieren Sie das Paket &apos;%2&apos; oder wählen Sie &quot;dieser Computer&quot; unter Datei &gt; Wo Stapel ausgeführt werden...</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Die Anmeldedatei &apos;%1&apos; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; names no computer.</source>
+        <translation>Die Anmeldedatei &apos;%1&apos; nennt keinen Computer.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>None of the computers of the login file &apos;%1&apos; could be reached, so no file was converted:</source>
+        <translation>Keiner der Computer der Anmeldedatei &apos;%1&apos; war erreichbar, daher wurde keine Datei umgewandelt:</translation>
+    </message>
+    <message>
+        <source>Files not converted:</source>
+        <translation>Nicht umgewandelte Dateien:</translation>
+    </message>
+    <message>
+        <source>These computers could not be reached and converted nothing:</source>
+        <translation>Diese Computer waren nicht erreichbar und haben nichts umgewandelt:</translation>
+    </message>
+    <message>
+        <source>This file ran on %1.</source>
+        <translation>Diese Datei lief auf %1.</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,30 @@
         <source>N = </source>
         <translation>N = </translation>
     </message>
+    <message>
+        <source>other computers</source>
+        <translation>otros ordenadores</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>carpetas compartidas</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copiando</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>Archivo de acceso de GNU parallel, un ordenador por línea: 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Elegir un archivo de acceso de GNU parallel</translation>
+    </message>
 </context>
 <context>
     <name>Intake</name>
@@ -408,6 +432,38 @@
     <message>
         <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
         <translation>&apos;%1&apos;: no convertido: GNU parallel terminó antes de acabar el archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed, so the files cannot be converted on other computers. Install the package &apos;%2&apos; or choose &quot;this computer&quot; under File &gt; Where batches run...</source>
+        <translation>%1 no está instalado, así que los archivos no se pueden convertir en otros ordenadores. Instale el paquete &apos;%2&apos; o elija &quot;este ordenador&quot; en Archivo &gt; Dónde se ejecutan los lotes...</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; cannot be read: %2</source>
+        <translation>No se puede leer el archivo de acceso &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; names no computer.</source>
+        <translation>El archivo de acceso &apos;%1&apos; no nombra ningún ordenador.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>None of the computers of the login file &apos;%1&apos; could be reached, so no file was converted:</source>
+        <translation>No se pudo acceder a ninguno de los ordenadores del archivo de acceso &apos;%1&apos;, así que no se convirtió ningún archivo:</translation>
+    </message>
+    <message>
+        <source>Files not converted:</source>
+        <translation>Archivos no convertidos:</translation>
+    </message>
+    <message>
+        <source>These computers could not be reached and converted nothing:</source>
+        <translation>No se pudo acceder a estos ordenadores y no convirtieron nada:</translation>
+    </message>
+    <message>
+        <source>This file ran on %1.</source>
+        <translation>Este archivo se procesó en %1.</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,30 @@
         <source>N = </source>
         <translation>N = </translation>
     </message>
+    <message>
+        <source>other computers</source>
+        <translation>d'autres ordinateurs</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>dossiers partagés</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copie</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>Fichier de connexion GNU parallel, un ordinateur par ligne : 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Choisir un fichier de connexion GNU parallel</translation>
+    </message>
 </context>
 <context>
     <name>Intake</name>
@@ -408,6 +432,38 @@
     <message>
         <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
         <translation>&apos;%1&apos; : non converti : GNU parallel s&apos;est arrêté avant la fin de ce fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed, so the files cannot be converted on other computers. Install the package &apos;%2&apos; or choose &quot;this computer&quot; under File &gt; Where batches run...</source>
+        <translation>%1 n&apos;est pas installé : les fichiers ne peuvent donc pas être convertis sur d&apos;autres ordinateurs. Installez le paquet &apos;%2&apos; ou choisissez &quot;cet ordinateur&quot; dans Fichier &gt; Où les lots sont traités...</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Le fichier de connexion &apos;%1&apos; ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; names no computer.</source>
+        <translation>Le fichier de connexion &apos;%1&apos; ne nomme aucun ordinateur.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>None of the computers of the login file &apos;%1&apos; could be reached, so no file was converted:</source>
+        <translation>Aucun des ordinateurs du fichier de connexion &apos;%1&apos; n&apos;a pu être joint : aucun fichier n&apos;a été converti :</translation>
+    </message>
+    <message>
+        <source>Files not converted:</source>
+        <translation>Fichiers non convertis :</translation>
+    </message>
+    <message>
+        <source>These computers could not be reached and converted nothing:</source>
+        <translation>Ces ordinateurs n&apos;ont pas pu être joints et n&apos;ont rien converti :</translation>
+    </message>
+    <message>
+        <source>This file ran on %1.</source>
+        <translation>Ce fichier a été traité sur %1.</translation>
     </message>
 </context>
 <context>

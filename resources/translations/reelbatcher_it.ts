@@ -297,6 +297,30 @@
         <source>N = </source>
         <translation>N = </translation>
     </message>
+    <message>
+        <source>other computers</source>
+        <translation>altri computer</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>cartelle condivise</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>File di accesso di GNU parallel, un computer per riga: 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Scegli un file di accesso di GNU parallel</translation>
+    </message>
 </context>
 <context>
     <name>Intake</name>
@@ -408,6 +432,38 @@
     <message>
         <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
         <translation>&apos;%1&apos;: non convertito: GNU parallel è terminato prima di finire il file.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed, so the files cannot be converted on other computers. Install the package &apos;%2&apos; or choose &quot;this computer&quot; under File &gt; Where batches run...</source>
+        <translation>%1 non è installato, quindi i file non possono essere convertiti su altri computer. Installa il pacchetto &apos;%2&apos; oppure scegli &quot;questo computer&quot; in File &gt; Dove vengono eseguiti i lotti...</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Impossibile leggere il file di accesso &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; names no computer.</source>
+        <translation>Il file di accesso &apos;%1&apos; non indica alcun computer.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+    <message>
+        <source>None of the computers of the login file &apos;%1&apos; could be reached, so no file was converted:</source>
+        <translation>Nessuno dei computer del file di accesso &apos;%1&apos; è raggiungibile, quindi nessun file è stato convertito:</translation>
+    </message>
+    <message>
+        <source>Files not converted:</source>
+        <translation>File non convertiti:</translation>
+    </message>
+    <message>
+        <source>These computers could not be reached and converted nothing:</source>
+        <translation>Questi computer non sono raggiungibili e non hanno convertito nulla:</translation>
+    </message>
+    <message>
+        <source>This file ran on %1.</source>
+        <translation>Questo file è stato elaborato su %1.</translation>
     </message>
 </context>
 <context>

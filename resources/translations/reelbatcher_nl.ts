@@ -297,6 +297,30 @@
         <source>N = </source>
         <translation>N = </translation>
     </message>
+    <message>
+        <source>other computers</source>
+        <translation>andere computers</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Kiezen...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>gedeelde mappen</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>kopiëren</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>GNU parallel-aanmeldbestand, één computer per regel: 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Kies een GNU parallel-aanmeldbestand</translation>
+    </message>
 </context>
 <context>
     <name>Intake</name>
@@ -408,6 +432,38 @@
     <message>
         <source>&apos;%1&apos;: not converted: GNU parallel ended without running it to its end.</source>
         <translation>&apos;%1&apos;: niet geconverteerd: GNU parallel stopte voordat het bestand klaar was.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed, so the files cannot be converted on other computers. Install the package &apos;%2&apos; or choose &quot;this computer&quot; under File &gt; Where batches run...</source>
+        <translation>%1 is niet geïnstalleerd, dus de bestanden kunnen niet op andere computers worden omgezet. Installeer het pakket &apos;%2&apos; of kies &quot;deze computer&quot; onder Bestand &gt; Waar batches worden uitgevoerd...</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Het aanmeldbestand &apos;%1&apos; kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The login file &apos;%1&apos; names no computer.</source>
+        <translation>Het aanmeldbestand &apos;%1&apos; noemt geen enkele computer.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>geen antwoord</translation>
+    </message>
+    <message>
+        <source>None of the computers of the login file &apos;%1&apos; could be reached, so no file was converted:</source>
+        <translation>Geen van de computers uit het aanmeldbestand &apos;%1&apos; was bereikbaar, dus er is geen bestand omgezet:</translation>
+    </message>
+    <message>
+        <source>Files not converted:</source>
+        <translation>Niet omgezette bestanden:</translation>
+    </message>
+    <message>
+        <source>These computers could not be reached and converted nothing:</source>
+        <translation>Deze computers waren niet bereikbaar en hebben niets omgezet:</translation>
+    </message>
+    <message>
+        <source>This file ran on %1.</source>
+        <translation>Dit bestand is verwerkt op %1.</translation>
     </message>
 </context>
 <context>

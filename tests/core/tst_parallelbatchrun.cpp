@@ -36,6 +36,8 @@ private slots:
     void stopInTheMiddle();
     void abortEndsWithoutAMessage();
     void missingParallelIsReported();
+    void otherComputersCannotBeUsed_data();
+    void otherComputersCannotBeUsed();
     void destroyedRunLeavesNoJobBehind();
 
 private:
@@ -309,6 +311,61 @@ void TestParallelBatchRun::missingParallelIsReported()
     QVERIFY(view->argumentsOf("showMessage").constLast().contains("GNU parallel is not installed"));
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
+}
+
+void TestParallelBatchRun::otherComputersCannotBeUsed_data()
+{
+    QTest::addColumn<QByteArray>("logins");
+    QTest::addColumn<int>("storage");
+    // The tools on PATH; all of this computer's where none are named.
+    QTest::addColumn<QStringList>("tools");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray worker("1/worker1\n");
+    QTest::newRow("login file missing")
+        << QByteArray() << int(WorkerStorage::SharedFolders) << QStringList() << "cannot be read";
+    QTest::newRow("login file without a computer")
+        << QByteArray("# 2/alice@studio-pc\n\n") << int(WorkerStorage::SharedFolders)
+        << QStringList() << "names no computer";
+    QTest::newRow("ssh not installed") << worker << int(WorkerStorage::SharedFolders)
+                                       << QStringList{"parallel"} << "'openssh-client'";
+    QTest::newRow("rsync not installed, copying")
+        << worker << int(WorkerStorage::Copying) << QStringList{"parallel", "ssh"} << "'rsync'";
+}
+
+void TestParallelBatchRun::otherComputersCannotBeUsed()
+{
+    QFETCH(QByteArray, logins);
+    QFETCH(int, storage);
+    QFETCH(QStringList, tools);
+    QFETCH(QString, expected);
+    const QString loginFile = dir->filePath(QStringLiteral("logins"));
+    if (!logins.isNull()) {
+        QFile file(loginFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(logins);
+    }
+    batch->setTarget({2, loginFile, static_cast<WorkerStorage>(storage)});
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir toolFolder;
+    for (const QString &name : std::as_const(tools))
+        QVERIFY(QFile::link(QStandardPaths::findExecutable(name), toolFolder.filePath(name)));
+    if (!tools.isEmpty())
+        qputenv("PATH", QFile::encodeName(toolFolder.path()));
+    makeSource(QStringLiteral("one.avi"));
+    makeSource(QStringLiteral("two.avi"));
+    const QStringList before = app->theFiles;
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    const QString problem = run();
+    qputenv("PATH", path);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // One clear report; no row is touched, so the next Process tries them all again.
+    const QString report = view->argumentsOf("showMessage").constLast();
+    QVERIFY2(report.contains(expected), qPrintable(report));
+    QCOMPARE(report.count(u'\r'), 1);
+    QCOMPARE(app->theFiles, before);
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 2);
 }
 
 void TestParallelBatchRun::destroyedRunLeavesNoJobBehind()

@@ -10,6 +10,7 @@
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
 #include "ui/runprogresspanel.h"
+#include "workerhosts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -52,6 +54,7 @@ private slots:
     void closingDuringARunLeavesNothingBehind();
     void progressRisesAndStopEndsTheConversion();
     void chosenEngineConvertsSeveralClipsAtOnce();
+    void otherComputersConvertTheClips();
 
 private:
     std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
@@ -409,6 +412,58 @@ void TestProgram::chosenEngineConvertsSeveralClipsAtOnce()
     // GNU parallel kept its state in the program's cache folder.
     QVERIFY(!QFileInfo::exists(home->filePath(QStringLiteral(".parallel"))));
     QVERIFY(QFileInfo(home->filePath(QStringLiteral("cache/reelbatcher/parallel"))).isDir());
+}
+
+void TestProgram::otherComputersConvertTheClips()
+{
+    // Two workers that do not see this machine's /tmp: the clips reach them by copying.
+    WorkerHosts workers(2, true);
+    if (!workers.skipReason().isEmpty())
+        QSKIP(qPrintable(workers.skipReason()));
+    QVERIFY2(workers.ok(), qPrintable(workers.error()));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", (workers.binFolder() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    // A login file chosen earlier, while this computer ran the batches.
+    QVERIFY(writeEngineSetting(engineSettingFilePath(), {2, false, workers.loginFile()}));
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+
+    program->menus().FileWhereBatchesRun->trigger();
+    auto *dialog = window->findChild<EngineDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->severalAtOnce->isChecked());
+    QCOMPARE(dialog->loginFile->text(), workers.loginFile());
+    dialog->otherComputers->setChecked(true);
+    dialog->copying->setChecked(true);
+    dialog->accept();
+    const EngineSetting chosen{2, true, workers.loginFile(), WorkerStorage::Copying};
+    QCOMPARE(program->engineSetting(), chosen);
+    QCOMPARE(readEngineSetting(engineSettingFilePath()), chosen);
+
+    const QString folder = home->filePath(QStringLiteral("On other computers"));
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList sources{folder + "/a \"clip\" it's (1).avi", folder + "/b & $clip.avi"};
+    for (const QString &source : sources)
+        QVERIFY(QFile::copy(clip, source));
+    drop(sources);
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mkv")));
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QVERIFY(program->app().isProcessing);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 240000);
+    qputenv("PATH", path);
+
+    QCOMPARE(window->ProcInfo->text(),
+             QStringLiteral("Conversion has finished. 2 movies converted."));
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"Ready : " + sources.at(0), "Ready : " + sources.at(1)}));
+    for (const QString &output : {folder + "/a \"clip\" it's (1).mkv", folder + "/b & $clip.mkv"})
+        QVERIFY(
+            MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
 }
 
 QTEST_MAIN(TestProgram)
