@@ -1,7 +1,9 @@
 // One batch of real clips converted by the real HandBrakeCLI, by the program's own run (one
-// file at a time) or through GNU parallel (several files at once): the throughput of each way.
+// file at a time) or through GNU parallel (several files at once, or on other computers over
+// SSH): the throughput of each way.
 // Usage: bench_engines <clips folder> <output folder> one
 //        bench_engines <clips folder> <output folder> jobs <count>
+//        bench_engines <clips folder> <output folder> workers <login file> shared|copying
 #include "core/app.h"
 #include "core/batchrun.h"
 #include "core/parallelbatchrun.h"
@@ -24,8 +26,9 @@ int usage(const char *program)
 {
     std::fprintf(stderr,
                  "usage: %s <clips folder> <output folder> one\n"
-                 "       %s <clips folder> <output folder> jobs <count>\n",
-                 program, program);
+                 "       %s <clips folder> <output folder> jobs <count>\n"
+                 "       %s <clips folder> <output folder> workers <login file> shared|copying\n",
+                 program, program, program);
     return 2;
 }
 
@@ -53,7 +56,10 @@ int main(int argc, char *argv[])
     const QString mode = arguments.at(3);
     const bool oneAtATime = mode == QLatin1String("one") && arguments.size() == 4;
     const bool severalAtOnce = mode == QLatin1String("jobs") && arguments.size() == 5;
-    if (!oneAtATime && !severalAtOnce)
+    const bool onWorkers =
+        mode == QLatin1String("workers") && arguments.size() == 6 &&
+        (arguments.at(5) == QLatin1String("shared") || arguments.at(5) == QLatin1String("copying"));
+    if (!oneAtATime && !severalAtOnce && !onWorkers)
         return usage(argv[0]);
 
     App app;
@@ -69,9 +75,15 @@ int main(int argc, char *argv[])
     if (oneAtATime) {
         BatchRun run(app, view);
         seconds = timeRun(run);
-    } else {
+    } else if (severalAtOnce) {
         ParallelBatchRun run(app, view);
         run.setJobCount(arguments.at(4).toInt());
+        seconds = timeRun(run);
+    } else {
+        ParallelBatchRun run(app, view);
+        run.setTarget({1, arguments.at(4),
+                       arguments.at(5) == QLatin1String("shared") ? WorkerStorage::SharedFolders
+                                                                  : WorkerStorage::Copying});
         seconds = timeRun(run);
     }
     // Only a batch in which every file was converted measures what it should.

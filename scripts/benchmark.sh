@@ -21,8 +21,10 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb=""
+workersStarted=""
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$workersStarted" ] && tests/support/worker-hosts.sh stop "$work/workers" || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -160,7 +162,7 @@ row "peak memory with 100,000 entries, MiB" "$filled" "$peak (idle)" "+$growth" 
 
 # 6. Throughput: one batch of short real clips by the real HandBrakeCLI, one file at a time
 # against several files at once through GNU parallel.
-progress "a batch of 8 short clips, one at a time and $(nproc) at once"
+progress "a batch of 8 short clips: one at a time, $(nproc) at once, on two worker hosts"
 mkdir -p "$work/clips"
 for i in $(seq 8); do
     ffmpeg -v error -y -f lavfi -i "testsrc=size=320x240:rate=25:duration=4" \
@@ -182,6 +184,20 @@ row "batch of 8 clips, one file at a time, s" "$oneJob" "-" "-" "-" "-"
 speedup=$(calc "$oneJob / $severalJobs" 2)
 row "batch of 8 clips, $(nproc) files at once, s" "$severalJobs" "$oneJob (one at a time)" \
     "x$speedup" "-" "-"
+# Two SSH worker hosts on this machine (network namespaces, which need root), one file at a
+# time each: the cost of reaching them, since they share this machine's processors.
+if tests/support/worker-hosts.sh start "$work/workers" 2 2>"$work/workers.err"; then
+    workersStarted=1
+    export PATH="$work/workers/bin:$PATH"
+    for storage in shared copying; do
+        onWorkers=$(batch workers "$work/workers/loginfile" "$storage")
+        row "batch of 8 clips, two worker hosts, $storage, s" "$onWorkers" \
+            "$oneJob (one at a time)" "x$(calc "$oneJob / $onWorkers" 2)" "-" "-"
+    done
+else
+    row "batch of 8 clips, two worker hosts" "not measured: $(head -1 "$work/workers.err")" \
+        "-" "-" "-" "-"
+fi
 
 {
     printf 'what\tfigure\treference\tratio\ttarget\tmet\n'
