@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <utility>
+
 bool searchFindsTool(const QString &searchOutput)
 {
     const QString trimmed = searchOutput.trimmed();
@@ -38,37 +40,34 @@ HandBrakeLocator::HandBrakeLocator(QObject *parent)
 
 void HandBrakeLocator::locateHandBrakeCLI()
 {
-    runShellCommand(QString::fromLatin1(HandBrakeSearch::searchCommand),
-                    [this](const QString &output) { searchFinished(output); });
+    searchOutput.reset();
+    flatpakListOutput.reset();
+    runShellCommand(QString::fromLatin1(HandBrakeSearch::searchCommand), searchOutput);
+    runShellCommand(QString::fromLatin1(HandBrakeSearch::flatpakListCommand), flatpakListOutput);
 }
 
-void HandBrakeLocator::searchFinished(const QString &searchOutput)
+void HandBrakeLocator::decideOnceBothAnswered()
 {
-    if (searchFindsTool(searchOutput)) {
-        const auto notAsked = [] { return QString(); };
-        emit located(decideToolLocation(searchOutput, notAsked, notAsked));
+    if (!searchOutput || !flatpakListOutput)
         return;
-    }
-    runShellCommand(QString::fromLatin1(HandBrakeSearch::flatpakListCommand),
-                    [this, searchOutput](const QString &listOutput) {
-                        const auto nativeSearch = [] {
-                            return QStandardPaths::findExecutable(
-                                QString::fromLatin1(HandBrakeSearch::nativeProgramName));
-                        };
-                        emit located(decideToolLocation(
-                            searchOutput, [&listOutput] { return listOutput; }, nativeSearch));
-                    });
+    const QString listOutput = *std::exchange(flatpakListOutput, std::nullopt);
+    const QString search = *std::exchange(searchOutput, std::nullopt);
+    const auto nativeSearch = [] {
+        return QStandardPaths::findExecutable(
+            QString::fromLatin1(HandBrakeSearch::nativeProgramName));
+    };
+    emit located(decideToolLocation(
+        search, [&listOutput] { return listOutput; }, nativeSearch));
 }
 
-void HandBrakeLocator::runShellCommand(const QString &command,
-                                       std::function<void(const QString &)> done)
+void HandBrakeLocator::runShellCommand(const QString &command, std::optional<QString> &output)
 {
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
-    const auto finish = [process, done] {
-        const QString output = QString::fromLocal8Bit(process->readAll());
+    const auto finish = [this, process, &output] {
+        output = QString::fromLocal8Bit(process->readAll());
         process->deleteLater();
-        done(output);
+        decideOnceBothAnswered();
     };
     connect(process, &QProcess::finished, this, finish);
     // A shell that cannot start never emits finished(); its output is empty.

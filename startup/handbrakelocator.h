@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The command prefix that starts HandBrakeCLI, and whether one of the tests found it.
 struct ToolLocation
@@ -38,7 +39,8 @@ ToolLocation decideToolLocation(const QString &searchOutput,
                                 const std::function<QString()> &nativeToolPath);
 
 // Runs the searches through /bin/sh without blocking the event loop and emits located() once.
-// At most two child processes are started; the native search looks through the search path.
+// The two shell searches run at the same time, so that start-up waits for the slower one rather
+// than for both in turn; the native search looks through the search path.
 class HandBrakeLocator : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ signals:
     void located(const ToolLocation &location);
 
 private:
-    void runShellCommand(const QString &command, std::function<void(const QString &)> done);
-    void searchFinished(const QString &searchOutput);
+    void runShellCommand(const QString &command, std::optional<QString> &output);
+    void decideOnceBothAnswered();
+
+    std::optional<QString> searchOutput;
+    std::optional<QString> flatpakListOutput;
 };

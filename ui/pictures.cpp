@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QPixmap>
 
 const QIcon &picture(const QString &name)
 {
@@ -13,19 +12,9 @@ const QIcon &picture(const QString &name)
     if (found != loaded.end())
         return *found;
 
+    // Qt adds the "@2x"/"@3x" file that suits the screen and reads a file only when the
+    // picture is first drawn, so the start of the program decodes no picture it does not show.
     QIcon icon;
-    const QDir folder(resourceFolder());
-    const struct
-    {
-        const char *suffix;
-        qreal density;
-    } files[] = {{".png", 1.0}, {"@2x.png", 2.0}, {"@3x.png", 3.0}};
-    for (const auto &file : files) {
-        QPixmap pixmap(folder.filePath(name + QLatin1String(file.suffix)));
-        if (pixmap.isNull())
-            continue;
-        pixmap.setDevicePixelRatio(file.density);
-        icon.addPixmap(pixmap);
-    }
+    icon.addFile(QDir(resourceFolder()).filePath(name + QLatin1String(".png")));
     return *loaded.insert(name, icon);
 }

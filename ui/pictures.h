@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QString>
 
-// A picture of the program, read on first use from "<name>.png", "<name>@2x.png" and
-// "<name>@3x.png" in the resource folder and kept until the program ends. The toolkit draws the
-// file that fits the screen's pixel density.
+// A picture of the program from "<name>.png" in the resource folder, with "<name>@2x.png" or
+// "<name>@3x.png" where the screen's pixel density asks for it, kept until the program ends.
 const QIcon &picture(const QString &name);
