@@ -5,8 +5,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <utility>
-
 bool searchFindsTool(const QString &searchOutput)
 {
     const QString trimmed = searchOutput.trimmed();
@@ -40,24 +38,25 @@ HandBrakeLocator::HandBrakeLocator(QObject *parent)
 
 void HandBrakeLocator::locateHandBrakeCLI()
 {
+    decided = false;
     searchOutput.reset();
     flatpakListOutput.reset();
     runShellCommand(QString::fromLatin1(HandBrakeSearch::searchCommand), searchOutput);
     runShellCommand(QString::fromLatin1(HandBrakeSearch::flatpakListCommand), flatpakListOutput);
 }
 
-void HandBrakeLocator::decideOnceBothAnswered()
+void HandBrakeLocator::decideWhenAnswered()
 {
-    if (!searchOutput || !flatpakListOutput)
+    // A successful search decides alone; otherwise the Flatpak list is needed as well.
+    if (decided || !searchOutput || (!searchFindsTool(*searchOutput) && !flatpakListOutput))
         return;
-    const QString listOutput = *std::exchange(flatpakListOutput, std::nullopt);
-    const QString search = *std::exchange(searchOutput, std::nullopt);
+    decided = true;
+    const auto listOutput = [this] { return flatpakListOutput.value_or(QString()); };
     const auto nativeSearch = [] {
         return QStandardPaths::findExecutable(
             QString::fromLatin1(HandBrakeSearch::nativeProgramName));
     };
-    emit located(decideToolLocation(
-        search, [&listOutput] { return listOutput; }, nativeSearch));
+    emit located(decideToolLocation(*searchOutput, listOutput, nativeSearch));
 }
 
 void HandBrakeLocator::runShellCommand(const QString &command, std::optional<QString> &output)
@@ -67,7 +66,7 @@ void HandBrakeLocator::runShellCommand(const QString &command, std::optional<QSt
     const auto finish = [this, process, &output] {
         output = QString::fromLocal8Bit(process->readAll());
         process->deleteLater();
-        decideOnceBothAnswered();
+        decideWhenAnswered();
     };
     connect(process, &QProcess::finished, this, finish);
     // A shell that cannot start never emits finished(); its output is empty.

@@ -39,8 +39,9 @@ ToolLocation decideToolLocation(const QString &searchOutput,
                                 const std::function<QString()> &nativeToolPath);
 
 // Runs the searches through /bin/sh without blocking the event loop and emits located() once.
-// The two shell searches run at the same time, so that start-up waits for the slower one rather
-// than for both in turn; the native search looks through the search path.
+// The two shell searches start at the same time, so that start-up never waits for both in turn;
+// a successful first search decides without the Flatpak list. The native search looks through
+// the search path.
 class HandBrakeLocator : public QObject
 {
     Q_OBJECT
@@ -55,8 +56,9 @@ signals:
 
 private:
     void runShellCommand(const QString &command, std::optional<QString> &output);
-    void decideOnceBothAnswered();
+    void decideWhenAnswered();
 
+    bool decided = false;
     std::optional<QString> searchOutput;
     std::optional<QString> flatpakListOutput;
 };

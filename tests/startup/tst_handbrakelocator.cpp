@@ -1,4 +1,5 @@
 #include "core/shellquoting.h"
+#include "processes.h"
 #include "startup/handbrakelocator.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private slots:
     void decision();
     void searchesThroughTheShell_data();
     void searchesThroughTheShell();
+    void foundLauncherDoesNotWaitForTheFlatpakList();
     void foundPrefixStartsTheInstalledTool();
 
 private:
@@ -188,6 +190,37 @@ void TestHandBrakeLocator::searchesThroughTheShell()
     prefix.replace("{bin}", shellQuoted(bin)).replace("{native}", shellQuoted(native));
     QCOMPARE(location.prefix, prefix);
     QCOMPARE(location.found, found);
+}
+
+void TestHandBrakeLocator::foundLauncherDoesNotWaitForTheFlatpakList()
+{
+    // Both searches start at once; a Flatpak list that never answers must not hold up a search
+    // that has already found the launcher.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString bin = folder.filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QFile::link(QStandardPaths::findExecutable("which"), bin + "/which"));
+    const QList<std::pair<QString, QByteArray>> scripts{
+        {"fr.handbrake.HandBrakeCLI", "#!/bin/sh\necho HandBrake\n"},
+        {"flatpak", "#!/bin/sh\nexec /bin/sleep 600\n"}};
+    for (const auto &[name, text] : scripts) {
+        QFile script(bin + "/" + name);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(text);
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    }
+    qputenv("PATH", bin.toLocal8Bit());
+
+    HandBrakeLocator locator;
+    QSignalSpy located(&locator, &HandBrakeLocator::located);
+    locator.locateHandBrakeCLI();
+    QVERIFY(located.wait(60000));
+    const auto location = located.first().first().value<ToolLocation>();
+    QCOMPARE(location.prefix, shellQuoted(bin + "/fr.handbrake.HandBrakeCLI"));
+    QVERIFY(location.found);
+    QVERIFY(!Processes::livingProcessesMentioning("sleep 600").isEmpty());
 }
 
 void TestHandBrakeLocator::foundPrefixStartsTheInstalledTool()
