@@ -201,9 +201,10 @@ void TestHandBrakeLocator::foundLauncherDoesNotWaitForTheFlatpakList()
     const QString bin = folder.filePath("bin");
     QVERIFY(QDir().mkpath(bin));
     QVERIFY(QFile::link(QStandardPaths::findExecutable("which"), bin + "/which"));
+    // The stand-in list waits until the test lets it go.
     const QList<std::pair<QString, QByteArray>> scripts{
         {"fr.handbrake.HandBrakeCLI", "#!/bin/sh\necho HandBrake\n"},
-        {"flatpak", "#!/bin/sh\nexec /bin/sleep 600\n"}};
+        {"flatpak", "#!/bin/sh\nwhile [ ! -e \"$0.release\" ]; do sleep 0.1; done\n"}};
     for (const auto &[name, text] : scripts) {
         QFile script(bin + "/" + name);
         QVERIFY(script.open(QIODevice::WriteOnly));
@@ -211,6 +212,7 @@ void TestHandBrakeLocator::foundLauncherDoesNotWaitForTheFlatpakList()
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
     }
+    QVERIFY(QFile::link(QStandardPaths::findExecutable("sleep"), bin + "/sleep"));
     qputenv("PATH", bin.toLocal8Bit());
 
     HandBrakeLocator locator;
@@ -220,7 +222,13 @@ void TestHandBrakeLocator::foundLauncherDoesNotWaitForTheFlatpakList()
     const auto location = located.first().first().value<ToolLocation>();
     QCOMPARE(location.prefix, shellQuoted(bin + "/fr.handbrake.HandBrakeCLI"));
     QVERIFY(location.found);
-    QVERIFY(!Processes::livingProcessesMentioning("sleep 600").isEmpty());
+    QVERIFY(!Processes::livingProcessesMentioning(bin + "/flatpak").isEmpty());
+
+    QFile release(bin + "/flatpak.release");
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QTRY_VERIFY(Processes::livingProcessesMentioning(bin + "/flatpak").isEmpty());
+    QCOMPARE(located.count(), 1);
 }
 
 void TestHandBrakeLocator::foundPrefixStartsTheInstalledTool()
