@@ -44,7 +44,7 @@ private slots:
 private:
     enum class Place
     {
-        // A folder that the workers see at the same path.
+        // A folder that the workers see at the same path (under /var/tmp).
         Shared,
         // A folder under /tmp, which the workers do not see.
         Private
@@ -155,10 +155,10 @@ void TestRemoteBatchRun::cleanup()
 
 void TestRemoteBatchRun::makeFolder(Place place)
 {
-    // The build folder is outside /tmp, and so seen by the workers.
-    dir = std::make_unique<QTemporaryDir>(
-        place == Place::Shared ? QDir::current().filePath(QStringLiteral("remote-XXXXXX"))
-                               : QDir::temp().filePath(QStringLiteral("remote-XXXXXX")));
+    // The workers see /var/tmp as it is here, wherever the build folder lies (a clone under /tmp
+    // is hidden from them).
+    const QDir parent(place == Place::Shared ? QStringLiteral("/var/tmp") : QDir::tempPath());
+    dir = std::make_unique<QTemporaryDir>(parent.filePath(QStringLiteral("remote-XXXXXX")));
     QVERIFY(dir->isValid());
     openUp(dir->path());
 }
