@@ -6,6 +6,7 @@
 #include "recordingbatchrunview.h"
 
 #include "processes.h"
+#include "testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,15 +63,7 @@ private:
     std::unique_ptr<BatchRun> batch;
 };
 
-namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
+using TestFiles::contentOf;
 
 void TestBatchRun::initTestCase()
 {

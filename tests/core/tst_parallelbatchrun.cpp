@@ -7,6 +7,7 @@
 #include "recordingbatchrunview.h"
 
 #include "processes.h"
+#include "testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,15 +54,7 @@ private:
     std::unique_ptr<ParallelBatchRun> batch;
 };
 
-namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
+using TestFiles::contentOf;
 
 void TestParallelBatchRun::initTestCase()
 {

@@ -1,4 +1,5 @@
 #include "startup/preferences.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,12 +43,6 @@ const QStringList donorFile{
     "1", "", "[output]", "/home/user/Videos/", "[v]", "3.6", "[p]", "p:Alpha 1080p", "c:1", ""};
 const QStringList donorChanges{"hasDonated=1", "saveInSource=0", "outputFolder=/home/user/Videos/",
                                "preset=Alpha 1080p", "autoCrop=1"};
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
 
 // The window's controls as the preferences see them; ticking the box empties the folder label
 // and clearing it keeps the label, as the box's change handler does.
@@ -225,7 +220,7 @@ void TestPreferences::defaultFileInConfigurationFolder()
     QVERIFY(!QFile::exists(expectedPath));
 
     const QList<PreferenceChange> changes = readPreferencesFile(preferencesFilePath());
-    QCOMPARE(fileContent(expectedPath), QByteArray("0\n\n[output]\n\n[v]\n\n\n"));
+    QCOMPARE(TestFiles::contentOf(expectedPath), QByteArray("0\n\n[output]\n\n[v]\n\n\n"));
     QCOMPARE(described(changes),
              (QStringList{"hasDonated=0", "saveInSource=0", "outputFolder=", "hasDonated=0"}));
 }
@@ -239,7 +234,7 @@ void TestPreferences::saveAndReadThroughTheWindow()
     controls.folder = "/home/ann/Out\\ put/";
     controls.crop = true;
     QVERIFY(Preferences(app, controls, "S"));
-    QCOMPARE(fileContent(preferencesFilePath()),
+    QCOMPARE(TestFiles::contentOf(preferencesFilePath()),
              QByteArray("1\n\n[output]\n/home/ann/Out\\ put/\n[v]\n" + App::versionText().toUtf8() +
                         "\n[p]\np:Fast 720p30\nc:1\n\n"));
 
@@ -276,7 +271,7 @@ void TestPreferences::failedWriteKeepsTheOldFile()
     const QString path = preferencesFilePath();
     const PreferenceSettings before{1, false, "/before/", "Gamma", true};
     QVERIFY(writePreferencesFile(path, before));
-    const QByteArray oldContent = fileContent(path);
+    const QByteArray oldContent = TestFiles::contentOf(path);
 
     // A disk that takes no more than a few bytes per file, as a full disk would.
     rlimit saved{};
@@ -291,7 +286,7 @@ void TestPreferences::failedWriteKeepsTheOldFile()
     std::signal(SIGXFSZ, savedSignal);
 
     QVERIFY(!written);
-    QCOMPARE(fileContent(path), oldContent);
+    QCOMPARE(TestFiles::contentOf(path), oldContent);
     QCOMPARE(QDir(home.filePath("config")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"rlb-prefs.ini"});
 }
