@@ -2,14 +2,14 @@
 // time, seen through a view that does nothing. Also writes the same N commands, one a line, for
 // the plain shell loop that scripts/benchmark.sh runs as the reference.
 // Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
-#include "core/batchrun.h"
+#include "core/oneatatimerun.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "measure.h"
-#include "nullview.h"
+#include "timedrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,21 +53,16 @@ int main(int argc, char *argv[])
     }
     commands.close();
 
-    NullView view(outputFolder);
-    BatchRun run(app, view);
-    QEventLoop loop;
-    QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit);
-    QElapsedTimer timer;
-    timer.start();
-    run.processBatch();
-    loop.exec();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const FixedChoices choices(outputFolder);
+    OneAtATimeRun run(app, choices);
+    const TimedRun timed = timeRun(run);
+    const double seconds = timed.seconds;
 
     // Only a run in which every file took the success path measures what it should.
     const QString expected = BatchRunRules::finishedText(count);
-    if (view.lastStatus != expected || !view.lastMessage.isEmpty()) {
+    if (timed.outcome.finalText != expected) {
         std::fprintf(stderr, "the run did not convert every file: %s\n",
-                     qPrintable(view.lastMessage.left(300)));
+                     qPrintable(timed.outcome.finalText.left(300)));
         return 1;
     }
     Measure::report("seconds", seconds);

@@ -5,17 +5,15 @@
 //        bench_engines <clips folder> <output folder> jobs <count>
 //        bench_engines <clips folder> <output folder> workers <login file> shared|copying
 #include "core/app.h"
-#include "core/batchrun.h"
+#include "core/oneatatimerun.h"
 #include "core/parallelbatchrun.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "measure.h"
-#include "nullview.h"
+#include "timedrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -30,18 +28,6 @@ int usage(const char *program)
                  "       %s <clips folder> <output folder> workers <login file> shared|copying\n",
                  program, program, program);
     return 2;
-}
-
-// Runs the engine's batch to its end; the seconds it took.
-template <typename Engine> double timeRun(Engine &engine)
-{
-    QEventLoop loop;
-    QObject::connect(&engine, &Engine::finished, &loop, &QEventLoop::quit);
-    QElapsedTimer timer;
-    timer.start();
-    engine.processBatch();
-    loop.exec();
-    return double(timer.nsecsElapsed()) / 1e9;
 }
 
 } // namespace
@@ -69,31 +55,30 @@ int main(int argc, char *argv[])
     const QStringList names = clips.entryList(QDir::Files, QDir::Name);
     for (const QString &name : names)
         app.theFiles.append(makeFileEntry(clips.filePath(name)));
-    NullView view(shellQuoted(arguments.at(2)) + u'/');
+    const FixedChoices choices(shellQuoted(arguments.at(2)) + u'/');
 
-    double seconds = 0;
+    TimedRun timed;
     if (oneAtATime) {
-        BatchRun run(app, view);
-        seconds = timeRun(run);
+        OneAtATimeRun run(app, choices);
+        timed = timeRun(run);
     } else if (severalAtOnce) {
-        ParallelBatchRun run(app, view);
+        ParallelBatchRun run(app, choices);
         run.setJobCount(arguments.at(4).toInt());
-        seconds = timeRun(run);
+        timed = timeRun(run);
     } else {
-        ParallelBatchRun run(app, view);
+        ParallelBatchRun run(app, choices);
         run.setTarget({1, arguments.at(4),
                        arguments.at(5) == QLatin1String("shared") ? WorkerStorage::SharedFolders
                                                                   : WorkerStorage::Copying});
-        seconds = timeRun(run);
+        timed = timeRun(run);
     }
     // Only a batch in which every file was converted measures what it should.
-    if (view.lastStatus != BatchRunRules::finishedText(names.size()) ||
-        !view.lastMessage.isEmpty()) {
+    if (timed.outcome.finalText != BatchRunRules::finishedText(names.size())) {
         std::fprintf(stderr, "the batch did not convert every file: %s\n",
-                     qPrintable(view.lastMessage.left(300)));
+                     qPrintable(timed.outcome.finalText.left(300)));
         return 1;
     }
     Measure::report("files", double(names.size()));
-    Measure::report("seconds", seconds);
+    Measure::report("seconds", timed.seconds);
     return 0;
 }

@@ -1,8 +1,7 @@
 #include "core/batchplan.h"
 
 #include "core/app.h"
-#include "core/batchrun.h"
-#include "core/batchrunview.h"
+#include "core/batchchoices.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
 #include "core/parallelinvocation.h"
@@ -11,39 +10,68 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+using namespace BatchRunRules;
 
-// Where an output lands, whatever spelling of its path leads there: the folder as the file
-// system knows it and the file name. An output that does not exist yet has no identity of its
-// own, so its folder's stands in.
-struct OutputPlace
-{
-    std::optional<BatchRunRules::FileIdentity> folder;
-    QString folderPath;
-    QString fileName;
-    bool operator==(const OutputPlace &) const = default;
-};
+BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
+    : app(application)
+    , choices(batchChoices)
+    , folderText(batchChoices.outputFolderText().trimmed())
+    , sources(sourcesToConvert(application.theFiles))
+{}
 
-OutputPlace outputPlace(const QString &plainPath)
+BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QString &plainPath)
 {
     const QFileInfo info(plainPath);
     const QString folderPath = QDir::cleanPath(info.absolutePath());
-    const std::optional<BatchRunRules::FileIdentity> folder =
-        BatchRunRules::fileIdentity(folderPath);
-    // The folder's identity decides where there is one; the cleaned path only where there is not.
+    // An output that does not exist yet has no identity of its own, so its folder's stands in;
+    // the cleaned path only where the folder has none either.
+    const std::optional<FileIdentity> folder = fileIdentity(folderPath);
     return {folder, folder ? QString() : folderPath, info.fileName()};
 }
 
-} // namespace
+std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
+                                                          const FileEntry &fields)
+{
+    const QString outputFolder = choices.saveInSourceTicked() ? fields.sourceShellFolder : folderText;
+    const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
+                                               fields.sourceShellFolder, app.theExtension);
+    const QString outputPlain = shellUnquoted(outputPath);
+    if (refusedAsSameFile(fields.sourceShellPath, outputPath))
+        return RefusedEntry{entryIndex, sameFileReport(fields.displayPath)};
+    const OutputPlace place = outputPlace(outputPlain);
+    const std::optional<FileIdentity> existing = fileIdentity(outputPlain);
+    if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing)))
+        return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain)};
+    if (existing && sources.contains(*existing))
+        return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain)};
 
-BatchPlan makeBatchPlan(const App &app, const BatchRunView &view)
+    plannedOutputs.append(place);
+    if (existing)
+        plannedFiles.append(*existing);
+    const bool autoCrop = choices.autoCropTicked();
+    const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
+    return PlannedJob{
+        entryIndex,
+        fields.displayPath,
+        outputPlain,
+        buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath, outputPath),
+        sourcePlain,
+        buildCommand(app.theToolPath, app.thePreset, autoCrop,
+                     shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                     shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
+        pathExists(outputPlain)};
+}
+
+void BatchPlanner::noteWritten(const QString &outputPlain)
+{
+    if (const std::optional<FileIdentity> written = fileIdentity(outputPlain))
+        plannedFiles.append(*written);
+}
+
+BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices)
 {
     BatchPlan plan;
-    QList<OutputPlace> plannedOutputs;
-    QList<BatchRunRules::FileIdentity> plannedFiles;
-    const QList<BatchRunRules::FileIdentity> sources =
-        BatchRunRules::sourcesToConvert(app.theFiles);
-    const QString folderText = view.outputFolderText().trimmed();
+    BatchPlanner planner(app, choices);
     for (qsizetype index = 0; index < app.theFiles.size(); ++index) {
         const QString &entry = app.theFiles.at(index);
         if (entry.isEmpty())
@@ -52,42 +80,11 @@ BatchPlan makeBatchPlan(const App &app, const BatchRunView &view)
         const FileEntry fields = FileEntry::parse(entry);
         if (carriesMark(fields.sourceShellPath))
             continue;
-        const QString outputFolder =
-            view.saveInSourceTicked() ? fields.sourceShellFolder : folderText;
-        const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
-                                                   fields.sourceShellFolder, app.theExtension);
-        const QString outputPlain = shellUnquoted(outputPath);
-        if (BatchRunRules::refusedAsSameFile(fields.sourceShellPath, outputPath)) {
-            plan.refusals.append({index, BatchRunRules::sameFileReport(fields.displayPath)});
-            continue;
-        }
-        const OutputPlace place = outputPlace(outputPlain);
-        const std::optional<BatchRunRules::FileIdentity> existing =
-            BatchRunRules::fileIdentity(outputPlain);
-        if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing))) {
-            plan.refusals.append(
-                {index, BatchRunRules::outputCollisionReport(fields.displayPath, outputPlain)});
-            continue;
-        }
-        if (existing && sources.contains(*existing)) {
-            plan.refusals.append(
-                {index, BatchRunRules::outputIsSourceReport(fields.displayPath, outputPlain)});
-            continue;
-        }
-        plannedOutputs.append(place);
-        if (existing)
-            plannedFiles.append(*existing);
-        const bool autoCrop = view.autoCropTicked();
-        const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
-        plan.jobs.append(
-            {index, fields.displayPath, outputPlain,
-             buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath,
-                          outputPath),
-             sourcePlain,
-             buildCommand(app.theToolPath, app.thePreset, autoCrop,
-                          shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
-             BatchRunRules::pathExists(outputPlain)});
+        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(index, fields);
+        if (auto *job = std::get_if<PlannedJob>(&planned))
+            plan.jobs.append(std::move(*job));
+        else
+            plan.refusals.append(std::get<RefusedEntry>(std::move(planned)));
     }
     return plan;
 }

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "core/batchrunrules.h"
+
 #include <QList>
 #include <QString>
 
-class App;
-class BatchRunView;
+#include <variant>
 
-// One file that a run dispatches: everything about it is decided before anything runs.
+class App;
+class BatchChoices;
+struct FileEntry;
+
+// One file that a run converts: everything about it is decided before its command runs.
 struct PlannedJob
 {
     qsizetype entryIndex = 0;
     QString displayPath;
     QString outputPlain;
-    // The HandBrakeCLI command line, in shell syntax, as the built-in run would run it.
+    // The HandBrakeCLI command line, in shell syntax, as this computer runs it.
     QString command;
     QString sourcePlain;
     // The same command for a worker that got the source sent to a work folder: it names the
@@ -29,7 +34,43 @@ struct RefusedEntry
     QString reportLines;
 };
 
-// The whole of a run that hands its files to an engine at once.
+// Decides, file by file, where each output of a run goes, whether the file is refused and the
+// command that converts it. A file is refused when its output path names its source, when an
+// earlier file of the run already writes that output (in whatever spelling), or when the output
+// is the source of another file of the run.
+class BatchPlanner
+{
+public:
+    // The output folder text is read once, as the run starts.
+    BatchPlanner(const App &app, const BatchChoices &choices);
+
+    // Plans entry `entryIndex` of theFiles with "Save in source folder" and Auto Crop as the
+    // user has them now.
+    std::variant<PlannedJob, RefusedEntry> plan(qsizetype entryIndex, const FileEntry &fields);
+    // An output that a job has written: no later file of the run may write it again.
+    void noteWritten(const QString &outputPlain);
+
+private:
+    // Where an output lands, whatever spelling of its path leads there: the folder as the file
+    // system knows it and the file name.
+    struct OutputPlace
+    {
+        std::optional<BatchRunRules::FileIdentity> folder;
+        QString folderPath;
+        QString fileName;
+        bool operator==(const OutputPlace &) const = default;
+    };
+    static OutputPlace outputPlace(const QString &plainPath);
+
+    const App &app;
+    const BatchChoices &choices;
+    const QString folderText;
+    const QList<BatchRunRules::FileIdentity> sources;
+    QList<OutputPlace> plannedOutputs;
+    QList<BatchRunRules::FileIdentity> plannedFiles;
+};
+
+// The whole of a run planned at once, as the run that hands its files to GNU parallel does.
 struct BatchPlan
 {
     QList<PlannedJob> jobs;
@@ -38,8 +79,6 @@ struct BatchPlan
     bool anyEntry = false;
 };
 
-// Plans the entries of app.theFiles that carry no mark, in list order, with the output folder,
-// the preset and the Auto Crop box as the view shows them now. A file whose output would land
-// on a path that an earlier file of the plan already writes (in whatever spelling) is refused,
-// as is a file whose output path names its source.
-BatchPlan makeBatchPlan(const App &app, const BatchRunView &view);
+// Plans the entries of app.theFiles that carry no mark, in list order, with the choices as the
+// user has them now.
+BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices);

@@ -1,6 +1,6 @@
 #include "core/batchprogress.h"
 
-#include "core/batchrun.h"
+#include "core/batchrunrules.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,389 +1,235 @@
 #include "core/batchrun.h"
 
 #include "core/app.h"
-#include "core/batchrunview.h"
-#include "core/commandline.h"
-#include "core/shellquoting.h"
+#include "core/batchchoices.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSysInfo>
-
-#include <sys/stat.h>
-
-namespace {
-
-const QChar lineEnd(13);
-
-} // namespace
-
-namespace BatchRunRules {
-
-QString versionTag(const QString &osVersionText)
-{
-    return osVersionText.right(8).trimmed().left(5);
-}
-
-bool advisesFullDiskAccess(const QString &productType, const QString &versionTag, int exitStatus)
-{
-    // The advice is about a macOS setting; any other system's version text says nothing.
-    if (productType.compare(QStringLiteral("macos"), Qt::CaseInsensitive) != 0)
-        return false;
-    return exitStatus > 0 && versionTag.compare(QStringLiteral("10.14"), Qt::CaseInsensitive) >= 0;
-}
-
-QString noFolderReport()
-{
-    return App::ltErrNoFolder() + lineEnd;
-}
-
-QString sameFileReport(const QString &displayPath)
-{
-    return u'\'' + displayPath + QStringLiteral("': ") + App::ltErrSameFile() + u'.' + lineEnd;
-}
-
-QString failureReport(int exitStatus, const QString &output, bool fullDiskAccessAdvice)
-{
-    if (fullDiskAccessAdvice)
-        return App::ltErrProcessing() + QStringLiteral(" (") + output + QStringLiteral(").") +
-               lineEnd + App::ltErrFDA() + lineEnd;
-    return App::ltErr() + u' ' + QString::number(exitStatus) + lineEnd + output + lineEnd;
-}
-
-QString outputCollisionReport(const QString &displayPath, const QString &outputPath)
-{
-    return QCoreApplication::translate("BatchRun", "'%1': not converted because another file of "
-                                                   "this batch was already converted to '%2'.")
-               .arg(displayPath, outputPath) +
-           lineEnd;
-}
-
-QString outputIsSourceReport(const QString &displayPath, const QString &outputPath)
-{
-    return QCoreApplication::translate("BatchRun",
-                                       "'%1': not converted because its output '%2' is the "
-                                       "source of another file of this batch.")
-               .arg(displayPath, outputPath) +
-           lineEnd;
-}
-
-QString stoppedReport()
-{
-    return QCoreApplication::translate("BatchRun", "The conversion was stopped by the user.") +
-           lineEnd;
-}
-
-int entriesToConvert(const QStringList &theFiles)
-{
-    int count = 0;
-    for (const QString &entry : theFiles)
-        if (!entry.isEmpty() && !carriesMark(FileEntry::parse(entry).sourceShellPath))
-            ++count;
-    return count;
-}
-
-OutputCheck checkOutputFile(const QString &plainPath)
-{
-    const QFileInfo info(plainPath);
-    if (!info.isFile())
-        return OutputCheck::Missing;
-    return info.size() > 0 ? OutputCheck::Written : OutputCheck::Empty;
-}
-
-QString missingOutputReport(const QString &displayPath, OutputCheck check, const QString &output)
-{
-    const QString line =
-        check == OutputCheck::Empty
-            ? QCoreApplication::translate("BatchRun", "'%1': not converted: HandBrakeCLI ended "
-                                                      "without an error, but the output file is "
-                                                      "empty.")
-            : QCoreApplication::translate("BatchRun", "'%1': not converted: HandBrakeCLI ended "
-                                                      "without an error, but wrote no output "
-                                                      "file.");
-    return line.arg(displayPath) + lineEnd + output + lineEnd;
-}
-
-std::optional<FileIdentity> fileIdentity(const QString &plainPath)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(plainPath).constData(), &info) != 0)
-        return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino};
-}
-
-bool namesSameFile(const QString &plainPathA, const QString &plainPathB)
-{
-    const std::optional<FileIdentity> a = fileIdentity(plainPathA);
-    return a && a == fileIdentity(plainPathB);
-}
-
-QString remainingCountText(qsizetype lastIndex, qsizetype index)
-{
-    const qsizetype left = lastIndex - index;
-    if (left <= 0)
-        return {};
-    if (left == 1)
-        return App::ltProcess1();
-    return replaceFirst(App::ltProcessCount(), QStringLiteral("%n"), QString::number(left));
-}
-
-QString finishedText(qsizetype entryCount)
-{
-    return App::ltConversionFin1() + u' ' + QString::number(entryCount) + u' ' +
-           App::ltConversionFin2();
-}
-
-bool pathExists(const QString &plainPath)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(plainPath).constData(), &info) == 0;
-}
-
-QList<FileIdentity> sourcesToConvert(const QStringList &entries)
-{
-    QList<FileIdentity> sources;
-    for (const QString &entry : entries) {
-        const FileEntry fields = FileEntry::parse(entry);
-        if (entry.isEmpty() || carriesMark(fields.sourceShellPath))
-            continue;
-        if (const std::optional<FileIdentity> source =
-                fileIdentity(shellUnquoted(fields.sourceShellPath)))
-            sources.append(*source);
-    }
-    return sources;
-}
-
-bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath)
-{
-    return isSameFile(sourceShellPath, outputPath) ||
-           namesSameFile(shellUnquoted(sourceShellPath), shellUnquoted(outputPath));
-}
-
-RunOutcome showRunEnd(BatchRunView &view, int failedFiles, const QString &report, bool anyEntry,
-                      qsizetype entryCount)
-{
-    view.closeMessage();
-    RunOutcome outcome{failedFiles, report};
-    if (!report.isEmpty()) {
-        view.showMessage(report);
-    } else if (anyEntry) {
-        outcome.finalText = finishedText(entryCount);
-        view.setStatusText(outcome.finalText);
-    } else {
-        outcome.finalText = App::ltProcessedNone();
-        view.showMessage(outcome.finalText);
-    }
-    return outcome;
-}
-
-void releaseRun(App &app, BatchRunView &view)
-{
-    app.isProcessing = false;
-    app.cleanList = true;
-    view.setArrowCursor();
-}
-
-} // namespace BatchRunRules
 
 using namespace BatchRunRules;
 
-BatchRun::BatchRun(App &application, BatchRunView &batchView, QObject *parent)
+BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *parent)
     : QObject(parent)
     , app(application)
-    , view(batchView)
-{
-    connect(&runner, &CommandRunner::finished, this, &BatchRun::onCommandFinished);
-    connect(&runner, &CommandRunner::outputArrived, this, &BatchRun::readProgress);
-}
+    , choices(batchChoices)
+{}
 
 void BatchRun::processBatch()
 {
-    // theFiles is addressed by index: a second run must not start under a running one.
     if (app.isProcessing)
         return;
     app.isProcessing = true;
-    phase = Phase::BetweenFiles;
+    running = true;
+    endingBy = EarlyEnd::None;
     ++runGeneration;
-    report.clear();
+    planner.reset();
+    plannedJobs.clear();
+    jobStates.clear();
+    nextEntry = 0;
+    takenUpIndex = -1;
     anyEntry = false;
-    index = 0;
-    convertedOutputs.clear();
-    sourcesOfRun = sourcesToConvert(app.theFiles);
-    remainingCountLine.clear();
+    takenUpFiles = 0;
     failedFiles = 0;
+    report.clear();
     progress = BatchProgress{};
 
-    const quint64 generation = runGeneration;
-    view.hideMessageOkButton();
-    view.showMessage(App::ltProcessing());
-    if (generation != runGeneration)
+    const quint64 thisRun = runGeneration;
+    emit started();
+    if (thisRun != runGeneration)
         return;
-
-    const QString folderText = view.outputFolderText().trimmed();
-    currentOutputFolder = folderText;
-    if (folderText.isEmpty() && !view.saveInSourceTicked()) {
+    if (choices.outputFolderText().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
         report += noFolderReport();
-        view.closeMessage();
-        view.showMessage(report);
-        endRun();
+        finishRun();
         return;
     }
-
     progress.fileCount = entriesToConvert(app.theFiles);
-    view.focusFileList();
-    if (view.firstVisibleRow() > 0)
-        view.setFirstVisibleRow(0);
-    if (generation == runGeneration)
-        takeUpNextEntry();
+    planner.emplace(app, choices);
+    convert();
 }
 
-void BatchRun::takeUpNextEntry()
+std::optional<qsizetype> BatchRun::takeUpNextEntry()
 {
     // The last index is read anew at every pass.
-    for (; index < app.theFiles.size(); ++index) {
-        const QString entry = app.theFiles.at(index);
+    for (; nextEntry < app.theFiles.size(); ++nextEntry) {
+        const QString &entry = app.theFiles.at(nextEntry);
         if (entry.isEmpty())
             continue;
         anyEntry = true;
         const FileEntry fields = FileEntry::parse(entry);
         if (carriesMark(fields.sourceShellPath))
             continue;
-        if (view.saveInSourceTicked())
-            currentOutputFolder = fields.sourceShellFolder;
-
-        currentEntry = fields;
-        app.theFiles[index] = inProgressMark(fields.displayPath);
-        const quint64 generation = runGeneration;
-        view.entryRewritten(static_cast<int>(index));
-        view.selectRow(static_cast<int>(index));
-        if (index > visibleRows)
-            view.setFirstVisibleRow(static_cast<int>(index - visibleRows));
-        ++progress.fileNumber;
+        takenUpIndex = nextEntry++;
+        takenUpFields = fields;
+        const quint64 thisRun = runGeneration;
+        markTakenUp(takenUpIndex);
+        if (thisRun != runGeneration)
+            return std::nullopt;
         progress.displayPath = fields.displayPath;
         progress.filePercent = 0;
         progress.eta.clear();
+        progress.fileNumber = takenUpFiles;
         encodeProgress.reset();
-        if (generation == runGeneration)
-            emit progressChanged(progress);
-        if (generation == runGeneration)
-            letEventsThrough(&BatchRun::convertCurrentEntry);
-        return;
+        emit progressChanged(progress);
+        if (thisRun != runGeneration)
+            return std::nullopt;
+        return takenUpIndex;
     }
-    finishRun();
+    return std::nullopt;
 }
 
-void BatchRun::convertCurrentEntry()
+std::optional<qsizetype> BatchRun::planTakenUpEntry()
 {
-    const QString outputPath = buildOutputPath(currentOutputFolder, currentEntry.sourceShellPath,
-                                               currentEntry.sourceShellFolder, app.theExtension);
-    currentOutputPlain = shellUnquoted(outputPath);
-    if (refusedAsSameFile(currentEntry.sourceShellPath, outputPath)) {
-        failEntry(sameFileReport(currentEntry.displayPath));
-        return;
+    std::variant<PlannedJob, RefusedEntry> planned = planner->plan(takenUpIndex, takenUpFields);
+    if (const auto *refusal = std::get_if<RefusedEntry>(&planned)) {
+        report += refusal->reportLines;
+        ++failedFiles;
+        emit fileEnded(static_cast<int>(takenUpIndex));
+        return std::nullopt;
     }
-    const std::optional<FileIdentity> existing = fileIdentity(currentOutputPlain);
-    if (existing && convertedOutputs.contains(*existing)) {
-        failEntry(outputCollisionReport(currentEntry.displayPath, currentOutputPlain));
-        return;
-    }
-    if (existing && sourcesOfRun.contains(*existing)) {
-        failEntry(outputIsSourceReport(currentEntry.displayPath, currentOutputPlain));
-        return;
-    }
-
-    outputExistedBefore = pathExists(currentOutputPlain);
-    const QString command = buildCommand(app.theToolPath, app.thePreset, view.autoCropTicked(),
-                                         currentEntry.sourceShellPath, outputPath);
-    phase = Phase::Converting;
-    runner.start(command);
+    const qsizetype job = addJob(std::get<PlannedJob>(std::move(planned)));
+    jobStates[job].started = true;
+    return job;
 }
 
-void BatchRun::onCommandFinished(int exitStatus)
+void BatchRun::planAllEntries()
 {
-    if (phase == Phase::Ending) {
-        removePartialOutput();
-        concludeEarlyEnd();
-        return;
+    BatchPlan plan = makeBatchPlan(app, choices);
+    anyEntry = plan.anyEntry;
+    const quint64 thisRun = runGeneration;
+    for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
+        markTakenUp(refusal.entryIndex);
+        if (thisRun != runGeneration)
+            return;
+        refuse(refusal);
+        if (thisRun != runGeneration)
+            return;
     }
-    // The command is over: a Stop or a close from here on needs no process ended.
-    phase = Phase::BetweenFiles;
-    if (exitStatus != 0) {
-        const bool advice = advisesFullDiskAccess(QSysInfo::productType(),
-                                                  versionTag(app.osversionText), exitStatus);
-        removePartialOutput();
-        failEntry(failureReport(exitStatus, runner.output(), advice));
-        return;
-    }
-    // HandBrakeCLI can end with status 0 after an encode that produced nothing.
-    const OutputCheck check = checkOutputFile(currentOutputPlain);
-    if (check != OutputCheck::Written) {
-        removePartialOutput();
-        failEntry(missingOutputReport(currentEntry.displayPath, check, runner.output()));
-        return;
-    }
-
-    if (const std::optional<FileIdentity> written = fileIdentity(currentOutputPlain))
-        convertedOutputs.append(*written);
-    app.theFiles[index] = doneMark(currentEntry.displayPath);
-    const quint64 generation = runGeneration;
-    view.entryRewritten(static_cast<int>(index));
-    remainingCountLine = remainingCountText(app.theFiles.size() - 1, index);
-    emit remainingCountChanged(remainingCountLine);
-    ++index;
-    // A view call or a receiver of the count may have aborted the run.
-    if (generation == runGeneration)
-        letEventsThrough(&BatchRun::takeUpNextEntry);
+    for (PlannedJob &job : plan.jobs)
+        addJob(std::move(job));
 }
 
-void BatchRun::failEntry(const QString &reportLines)
+qsizetype BatchRun::addJob(PlannedJob job)
 {
+    plannedJobs.append(std::move(job));
+    jobStates.append(JobState{});
+    return plannedJobs.size() - 1;
+}
+
+void BatchRun::refuse(const RefusedEntry &refusal)
+{
+    report += refusal.reportLines;
+    ++failedFiles;
+    emit fileEnded(static_cast<int>(refusal.entryIndex));
+}
+
+void BatchRun::markTakenUp(qsizetype entryIndex)
+{
+    ++takenUpFiles;
+    app.theFiles[entryIndex] = inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
+    emit fileTakenUp(static_cast<int>(entryIndex));
+}
+
+void BatchRun::jobStarted(qsizetype job)
+{
+    if (jobStates.at(job).started)
+        return;
+    jobStates[job].started = true;
+    markTakenUp(plannedJobs.at(job).entryIndex);
+}
+
+void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
+{
+    if (jobStates.at(job).ended)
+        return;
+    const quint64 thisRun = runGeneration;
+    jobStarted(job);
+    if (thisRun != runGeneration)
+        return;
+    jobStates[job].ended = true;
+    const PlannedJob &planned = plannedJobs.at(job);
+    // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
+    // worker says, its output must have come back.
+    const OutputCheck check = exitStatus == 0 ? checkOutputFile(planned.outputPlain) : OutputCheck::Missing;
+    if (exitStatus != 0 || check != OutputCheck::Written) {
+        removePartialOutput(job);
+        report += exitStatus != 0
+                      ? failureReport(exitStatus, output,
+                                      advisesFullDiskAccess(QSysInfo::productType(),
+                                                            versionTag(app.osversionText),
+                                                            exitStatus))
+                      : missingOutputReport(planned.displayPath, check, output);
+        if (!host.isEmpty())
+            report += hostLine(host);
+        ++failedFiles;
+        emit fileEnded(static_cast<int>(planned.entryIndex));
+        return;
+    }
+    planner->noteWritten(planned.outputPlain);
+    app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
+    emit fileEnded(static_cast<int>(planned.entryIndex));
+}
+
+void BatchRun::failJob(qsizetype job, const QString &reportLines)
+{
+    if (jobStates.at(job).ended)
+        return;
+    jobStates[job].ended = true;
+    if (jobStates.at(job).started)
+        removePartialOutput(job);
     report += reportLines;
     ++failedFiles;
-    goOnWithNextEntry();
 }
 
-void BatchRun::readProgress(const QString &output)
+void BatchRun::failAllJobs(const QString &reportLines)
 {
-    if (phase != Phase::Converting || !encodeProgress.feed(output))
+    report += reportLines;
+    for (JobState &state : jobStates) {
+        if (state.ended)
+            continue;
+        state.ended = true;
+        ++failedFiles;
+    }
+}
+
+void BatchRun::addToReport(const QString &lines)
+{
+    report += lines;
+}
+
+void BatchRun::watchProgressOf(qsizetype job)
+{
+    encodeProgress.reset();
+    progress.displayPath = plannedJobs.at(job).displayPath;
+    progress.filePercent = 0;
+    progress.eta.clear();
+    progress.fileNumber = takenUpFiles;
+    emit progressChanged(progress);
+}
+
+void BatchRun::feedProgress(const QString &output)
+{
+    if (!running || isEnding() || !encodeProgress.feed(output))
         return;
     progress.filePercent = encodeProgress.percent();
     progress.eta = encodeProgress.eta();
     emit progressChanged(progress);
 }
 
-void BatchRun::goOnWithNextEntry()
-{
-    phase = Phase::BetweenFiles;
-    ++index;
-    takeUpNextEntry();
-}
-
-void BatchRun::letEventsThrough(void (BatchRun::*step)())
-{
-    // The event loop runs throughout; this gives the pending events (the redrawn row, the
-    // user's clicks) their turn before the next step, which is skipped once the run is over.
-    phase = Phase::BetweenFiles;
-    const quint64 generation = runGeneration;
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, step] {
-            if (generation == runGeneration && phase == Phase::BetweenFiles)
-                (this->*step)();
-        },
-        Qt::QueuedConnection);
-}
-
-void BatchRun::removePartialOutput() const
+void BatchRun::removePartialOutput(qsizetype job) const
 {
     // A file that was there before the command may be the user's own: it stays.
-    if (!outputExistedBefore && pathExists(currentOutputPlain))
-        QFile::remove(currentOutputPlain);
+    const PlannedJob &planned = plannedJobs.at(job);
+    if (!planned.outputExistedBefore && pathExists(planned.outputPlain))
+        QFile::remove(planned.outputPlain);
 }
 
-void BatchRun::abort()
+void BatchRun::removeUnfinishedOutputs() const
 {
-    endEarly(EarlyEnd::Abort);
+    if (!running)
+        return;
+    for (qsizetype job = 0; job < plannedJobs.size(); ++job)
+        if (jobStates.at(job).started && !jobStates.at(job).ended)
+            removePartialOutput(job);
 }
 
 void BatchRun::stop()
@@ -391,44 +237,56 @@ void BatchRun::stop()
     endEarly(EarlyEnd::Stop);
 }
 
+void BatchRun::abort()
+{
+    endEarly(EarlyEnd::Abort);
+}
+
 void BatchRun::endEarly(EarlyEnd how)
 {
-    switch (phase) {
-    case Phase::Idle:
+    if (!running)
         return;
-    case Phase::Ending:
-        // Closing the program while a Stop waits for the command leaves out the final message.
+    // Once the run is ending, only whether it shows its end can change.
+    if (isEnding()) {
         if (how == EarlyEnd::Abort)
             endingBy = how;
         return;
-    case Phase::Converting:
-        phase = Phase::Ending;
-        endingBy = how;
-        runner.stop();
-        return;
-    case Phase::BetweenFiles:
-        endingBy = how;
-        concludeEarlyEnd();
-        return;
     }
+    endingBy = how;
+    endProcesses();
 }
 
-void BatchRun::concludeEarlyEnd()
+void BatchRun::convertingEnded()
 {
+    if (!running)
+        return;
+    // What an ended command left behind is incomplete; its row keeps the in-progress mark.
+    for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
+        if (jobStates.at(job).started && !jobStates.at(job).ended)
+            removePartialOutput(job);
+        jobStates[job].ended = true;
+    }
     if (endingBy == EarlyEnd::Abort) {
         endRun();
         return;
     }
-    report += stoppedReport();
+    if (endingBy == EarlyEnd::Stop)
+        report += stoppedReport();
     finishRun();
 }
 
 void BatchRun::finishRun()
 {
-    const RunOutcome outcome = showRunEnd(view, failedFiles, report, anyEntry, app.theFiles.size());
-    // A stale continuation must not start anything while the receivers of ended() run.
+    RunOutcome outcome{failedFiles, report};
+    if (report.isEmpty() && anyEntry) {
+        outcome.finalText = finishedText(app.theFiles.size());
+        outcome.inStatusLine = true;
+    } else if (report.isEmpty()) {
+        outcome.finalText = App::ltProcessedNone();
+    }
+    // Neither a stale continuation nor a Stop may act while the receivers of ended() run.
     ++runGeneration;
-    phase = Phase::Idle;
+    running = false;
     emit ended(outcome);
     endRun();
 }
@@ -436,8 +294,8 @@ void BatchRun::finishRun()
 void BatchRun::endRun()
 {
     ++runGeneration;
-    phase = Phase::Idle;
-    remainingCountLine.clear();
-    releaseRun(app, view);
+    running = false;
+    app.isProcessing = false;
+    app.cleanList = true;
     emit finished();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/batchplan.h"
 #include "core/batchprogress.h"
-#include "core/commandrunner.h"
 #include "core/encodeprogress.h"
 #include "core/fileentry.h"
 #include "core/runendnotice.h"
@@ -11,163 +11,142 @@
 #include <QString>
 
 #include <optional>
-#include <sys/types.h>
 
 class App;
-class BatchRunView;
+class BatchChoices;
 
-// The decisions of a batch run, free of processes and windows.
-namespace BatchRunRules {
-
-// The operating-system version text's last 8 characters, trimmed, of them the first 5.
-QString versionTag(const QString &osVersionText);
-// Whether a failure is reported with the Full Disk Access advice: only on macOS (as
-// QSysInfo::productType() names it), for an exit status above 0 and a tag at or above "10.14".
-bool advisesFullDiskAccess(const QString &productType, const QString &versionTag, int exitStatus);
-
-// The error report's lines; each line ends with a carriage return.
-QString noFolderReport();
-QString sameFileReport(const QString &displayPath);
-QString failureReport(int exitStatus, const QString &output, bool fullDiskAccessAdvice);
-QString outputCollisionReport(const QString &displayPath, const QString &outputPath);
-QString outputIsSourceReport(const QString &displayPath, const QString &outputPath);
-QString stoppedReport();
-
-// The entries that a run would take up: not empty and without a mark.
-int entriesToConvert(const QStringList &theFiles);
-
-// What an exit status 0 left behind at the output path.
-enum class OutputCheck
-{
-    Written,
-    Missing,
-    Empty
-};
-OutputCheck checkOutputFile(const QString &plainPath);
-QString missingOutputReport(const QString &displayPath, OutputCheck check, const QString &output);
-
-// A file as the file system knows it, whatever spelling of its path led there.
-struct FileIdentity
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileIdentity &) const = default;
-};
-std::optional<FileIdentity> fileIdentity(const QString &plainPath);
-// The source files of the entries that a run will convert (those without a mark): no output
-// may overwrite one of them.
-QList<FileIdentity> sourcesToConvert(const QStringList &entries);
-// Whether two plain paths reach one existing file (links, "..", hard links).
-bool namesSameFile(const QString &plainPathA, const QString &plainPathB);
-
-// The count of entries still to come after a successful entry `index`: empty when none.
-QString remainingCountText(qsizetype lastIndex, qsizetype index);
-// "Conversion has finished. N movies converted."
-QString finishedText(qsizetype entryCount);
-
-// Whether anything is at the path; also true for a link whose target is missing, as writing
-// through it would create a file.
-bool pathExists(const QString &plainPath);
-
-// Whether a file is refused because its output path names the source itself.
-bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath);
-
-// The end of a run that went to its end: closes the progress message and shows the report, the
-// finished text or the empty-list notice.
-RunOutcome showRunEnd(BatchRunView &view, int failedFiles, const QString &report, bool anyEntry,
-                      qsizetype entryCount);
-// What every end of a run leaves: no run under way, the list holding its outcome.
-void releaseRun(App &app, BatchRunView &view);
-
-} // namespace BatchRunRules
-
-// Converts the entries of theFiles one after the other, each by one HandBrakeCLI command run
-// through the shell, marks each row with its outcome and collects every failure into one report.
-// The event loop keeps running throughout; isProcessing stays true for the whole run.
+// A batch run, wherever it runs: it converts the entries of theFiles that carry no mark, each by
+// one HandBrakeCLI command, marks each entry with its outcome and collects every failure into
+// one report. The rules are the same in every place: which files are refused and why, the marks,
+// the removal of partial outputs, the check of every output, Stop, the end of the run and its
+// report. A place only says how its commands run: it starts them in convert(), calls back as
+// each file starts and ends, and ends them all in endProcesses().
+//
+// isProcessing stays true from processBatch() until finished(); the event loop keeps running.
 class BatchRun : public QObject
 {
     Q_OBJECT
 
 public:
-    // Rows that stay visible above the current one once the list scrolls.
-    static constexpr int visibleRows = 15;
+    // The choices must outlive the run.
+    BatchRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
 
-    // The view must outlive the run.
-    BatchRun(App &app, BatchRunView &view, QObject *parent = nullptr);
-
-    // The count text worked out after the last successful file (empty before and at the end).
-    QString remainingCount() const { return remainingCountLine; }
-    // The running command's output arrives through this runner's outputArrived().
-    const CommandRunner &commandRunner() const { return runner; }
+    bool isRunning() const { return running; }
 
 public slots:
-    // Starts a run; ignored while one is under way.
+    // Starts a run; ignored while any run is under way (theFiles is addressed by index).
     void processBatch();
-    // Ends the run at once, whatever it is doing: ends the running command's process group and
-    // removes the output file that this command created. finished() follows when nothing of
-    // the command runs any more. Does nothing when no run is under way.
-    void abort();
-    // The user's Stop: ends the command as abort() does, then ends the run the normal way with
-    // a report line saying so. The current row keeps its in-progress mark and the rows not yet
-    // taken up stay as they are. Does nothing when no run is under way.
+    // The user's Stop: every process of the run is ended, the outputs that they left half
+    // written are removed, and the run ends the normal way with a report line saying so. Files
+    // that were taken up keep their in-progress mark; the others stay as they are. Does nothing
+    // when no run is under way.
     void stop();
+    // As stop(), but the run ends without ended() (the program is closing).
+    void abort();
 
 signals:
-    // Every end of a run, also after abort().
-    void finished();
-    // A run that went to its end (not aborted), just before finished().
-    void ended(const RunOutcome &outcome);
-    void remainingCountChanged(const QString &text);
+    // The run has begun: nothing is converted yet.
+    void started();
+    // The entry now carries the in-progress mark.
+    void fileTakenUp(int entryIndex);
+    // The entry's file was converted (it carries the done mark), failed or was refused (it
+    // keeps the in-progress mark).
+    void fileEnded(int entryIndex);
     // A file was taken up, or its command reported a new percentage or estimate.
     void progressChanged(const BatchProgress &progress);
+    // A run that went to its end (not aborted): what it shows at its end.
+    void ended(const RunOutcome &outcome);
+    // Every end of a run, also after abort(): isProcessing is false again.
+    void finished();
+
+protected:
+    // Starts converting. A place that takes its files one by one calls takeUpNextEntry() and
+    // planTakenUpEntry(); one that runs them together calls planAllEntries(). Either calls
+    // jobStarted() and jobEnded() as its commands start and end, and convertingEnded() once
+    // none of its processes is left.
+    virtual void convert() = 0;
+    // Ends every process of the run now; convertingEnded() follows once none is left, which
+    // may be before this returns.
+    virtual void endProcesses() = 0;
+
+    // The next entry without a mark, now marked as taken up; none when the list is done.
+    std::optional<qsizetype> takeUpNextEntry();
+    // Plans the entry just taken up, with the choices as they are now: its job, or none when
+    // the entry is refused (reported and ended).
+    std::optional<qsizetype> planTakenUpEntry();
+    // Plans every entry at once; refused entries are taken up, reported and ended.
+    void planAllEntries();
+    const QList<PlannedJob> &jobs() const { return plannedJobs; }
+    bool hasStarted(qsizetype job) const { return jobStates.at(job).started; }
+    bool hasEnded(qsizetype job) const { return jobStates.at(job).ended; }
+
+    // The job's command runs: its entry carries the in-progress mark.
+    void jobStarted(qsizetype job);
+    // The job's command ended: a status other than 0 or a missing or empty output is a failure.
+    // On other computers, `host` names the computer that ran it.
+    void jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host = {});
+    // A job that did not run to its end, for the given reason. A job that never started keeps
+    // its row as it was, so that the next Process tries it again.
+    void failJob(qsizetype job, const QString &reportLines);
+    // The run cannot convert its jobs at all (the place cannot be used): one report, no row
+    // touched.
+    void failAllJobs(const QString &reportLines);
+    void addToReport(const QString &lines);
+    bool hasReport() const { return !report.isEmpty(); }
+
+    // The job whose progress the user watches; its command's output arrives by feedProgress().
+    void watchProgressOf(qsizetype job);
+    void feedProgress(const QString &output);
+
+    // Nothing of the run runs any more: what stopped jobs left behind is removed, and the run
+    // ends.
+    void convertingEnded();
+    // For a run destroyed under way, once its processes are gone: what they left half written
+    // is removed.
+    void removeUnfinishedOutputs() const;
+    // Stop or abort was asked for.
+    bool isEnding() const { return endingBy != EarlyEnd::None; }
+    // Changes whenever a run starts or ends: a continuation queued earlier compares it.
+    quint64 generation() const { return runGeneration; }
+
+    App &app;
+    const BatchChoices &choices;
 
 private:
-    enum class Phase
-    {
-        Idle,
-        BetweenFiles,
-        Converting,
-        // The command is being ended; endingBy tells what follows.
-        Ending
-    };
     enum class EarlyEnd
     {
+        None,
         Abort,
         Stop
     };
+    struct JobState
+    {
+        bool started = false;
+        bool ended = false;
+    };
 
-    void takeUpNextEntry();
-    void convertCurrentEntry();
-    void onCommandFinished(int exitStatus);
-    void goOnWithNextEntry();
-    void letEventsThrough(void (BatchRun::*step)());
-    void removePartialOutput() const;
     void endEarly(EarlyEnd how);
-    void concludeEarlyEnd();
-    void readProgress(const QString &output);
-    void failEntry(const QString &reportLines);
+    qsizetype addJob(PlannedJob job);
+    void refuse(const RefusedEntry &refusal);
+    void markTakenUp(qsizetype entryIndex);
+    void removePartialOutput(qsizetype job) const;
     void finishRun();
     void endRun();
 
-    App &app;
-    BatchRunView &view;
-    CommandRunner runner;
-    Phase phase = Phase::Idle;
-    EarlyEnd endingBy = EarlyEnd::Abort;
-    // Tells continuations queued by an earlier or aborted run that they are stale.
+    bool running = false;
+    EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
-
-    QString report;
-    QString currentOutputFolder;
+    std::optional<BatchPlanner> planner;
+    QList<PlannedJob> plannedJobs;
+    QList<JobState> jobStates;
+    qsizetype nextEntry = 0;
+    // The entry that takeUpNextEntry() marked, as it was before.
+    qsizetype takenUpIndex = -1;
+    FileEntry takenUpFields;
     bool anyEntry = false;
-    qsizetype index = 0;
-    FileEntry currentEntry;
-    QString currentOutputPlain;
-    bool outputExistedBefore = false;
-    QList<BatchRunRules::FileIdentity> convertedOutputs;
-    QList<BatchRunRules::FileIdentity> sourcesOfRun;
-    QString remainingCountLine;
+    int takenUpFiles = 0;
     int failedFiles = 0;
+    QString report;
     EncodeProgressParser encodeProgress;
     BatchProgress progress;
 };

@@ -2,6 +2,9 @@
 
 #include "core/processtable.h"
 
+#include <QSignalBlocker>
+#include <QThread>
+
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -34,8 +37,22 @@ CommandRunner::CommandRunner(QObject *parent)
 CommandRunner::~CommandRunner()
 {
     // Leave nothing of the group behind when the program ends in the middle of a command.
-    if (running)
-        signalGroup(SIGKILL);
+    endNow();
+}
+
+void CommandRunner::endNow()
+{
+    if (!running)
+        return;
+    killTimer.stop();
+    groupPollTimer.stop();
+    signalGroup(SIGKILL);
+    const QSignalBlocker quiet(process);
+    process.waitForFinished(gracePeriodMs);
+    for (int poll = 0; poll < maxGroupPolls && !groupIsGone(); ++poll)
+        QThread::msleep(groupPollIntervalMs);
+    running = false;
+    stopping = false;
 }
 
 void CommandRunner::start(const QString &commandLine)

@@ -29,6 +29,9 @@ public:
     // once; finished() follows when the shell has ended and its group is gone.
     void stop();
 
+    // Ends the whole process group with SIGKILL before it returns; finished() does not follow.
+    void endNow();
+
     static constexpr int gracePeriodMs = 2000;
 
 signals:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/batchrunrules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -75,13 +77,8 @@ QString newWorkerFolder();
 // The host check before dispatch: every computer of the login file runs `true` once.
 QStringList hostCheckArguments(const QString &loginFile, const QString &jobLog);
 
-// A computer that did not answer, with ssh's reason.
-struct UnreachableHost
-{
-    QString host;
-    QString reason;
-    bool operator==(const UnreachableHost &) const = default;
-};
+using BatchRunRules::UnreachableHost;
+
 // The computers whose check failed, from the check's job log ("Seq Host ... Exitval Signal")
 // and its output, which carries each computer's name in front of its lines.
 QList<UnreachableHost> unreachableHosts(const QByteArray &jobLog, const QByteArray &output);

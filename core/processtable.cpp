@@ -13,9 +13,8 @@ QByteArray procFile(const QString &pid, const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
-
-bool anyLivingProcess(const std::function<bool(const ListedProcess &)> &matches)
+// Calls `visit` for every process that has not ended until it returns false.
+void forEachLivingProcess(const std::function<bool(const ListedProcess &)> &visit)
 {
     const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString &pid : pids) {
@@ -23,17 +22,39 @@ bool anyLivingProcess(const std::function<bool(const ListedProcess &)> &matches)
         const qint64 id = pid.toLongLong(&isNumber);
         if (!isNumber)
             continue;
-        // "pid (comm) state ppid pgrp ...": the name may hold blanks and parentheses.
+        // "pid (comm) state ppid pgrp session ...": the name may hold blanks and parentheses.
         const QByteArray stat = procFile(pid, "stat");
         const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 3)
+        if (fields.size() < 4)
             continue;
-        const ListedProcess process{id, fields.at(2).toLongLong(),
+        const ListedProcess process{id, fields.at(2).toLongLong(), fields.at(3).toLongLong(),
                                     fields.at(0) == "Z" || fields.at(0) == "X"};
-        if (!process.ended && matches(process))
-            return true;
+        if (!process.ended && !visit(process))
+            return;
     }
-    return false;
+}
+
+} // namespace
+
+bool anyLivingProcess(const std::function<bool(const ListedProcess &)> &matches)
+{
+    bool found = false;
+    forEachLivingProcess([&](const ListedProcess &process) {
+        found = matches(process);
+        return !found;
+    });
+    return found;
+}
+
+QList<qint64> livingProcesses(const std::function<bool(const ListedProcess &)> &matches)
+{
+    QList<qint64> pids;
+    forEachLivingProcess([&](const ListedProcess &process) {
+        if (matches(process))
+            pids.append(process.pid);
+        return true;
+    });
+    return pids;
 }
 
 QList<QByteArray> environmentOf(qint64 pid)

@@ -11,11 +11,14 @@ struct ListedProcess
 {
     qint64 pid = 0;
     qint64 groupId = 0;
+    qint64 sessionId = 0;
     bool ended = false;
 };
 
 // Whether a process that has not ended matches the test.
 bool anyLivingProcess(const std::function<bool(const ListedProcess &)> &matches);
+// The process ids of the processes that have not ended and match the test.
+QList<qint64> livingProcesses(const std::function<bool(const ListedProcess &)> &matches);
 
 // The environment of a process, as "NAME=value" texts.
 QList<QByteArray> environmentOf(qint64 pid);

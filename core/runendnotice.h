@@ -13,6 +13,9 @@ struct RunOutcome
     // What the run showed at its end: the error report, the finished text or the empty-list
     // notice.
     QString finalText;
+    // The finished text belongs in the status line; every other final text in the message
+    // window.
+    bool inStatusLine = false;
 
     bool operator==(const RunOutcome &) const = default;
 };

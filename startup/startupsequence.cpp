@@ -1,7 +1,7 @@
 #include "startup/startupsequence.h"
 
-#include "core/batchrun.h"
 #include "core/desktopnotifier.h"
+#include "core/oneatatimerun.h"
 #include "core/parallelbatchrun.h"
 #include "intake/intakecontroller.h"
 #include "intake/qtfiledialogs.h"
@@ -9,6 +9,7 @@
 #include "startup/presetcatalogue.h"
 #include "startup/updatecheck.h"
 #include "startup/updatefetch.h"
+#include "ui/batchrunpresenter.h"
 #include "ui/enginedialog.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowviews.h"
@@ -91,26 +92,22 @@ void StartupSequence::openMainWindow()
 
 void StartupSequence::connectMainWindow()
 {
-    views = std::make_unique<MainWindowViews>(state, *window, messagePresenter);
+    views = std::make_unique<MainWindowViews>(*window, messagePresenter);
     fileDialogs = std::make_unique<QtFileDialogs>(window.get());
     intake = std::make_unique<IntakeController>(state, videoTypes, *fileDialogs, *views);
-    batchRun = std::make_unique<BatchRun>(state, *views);
+    oneAtATimeRun = std::make_unique<OneAtATimeRun>(state, *views);
     parallelRun = std::make_unique<ParallelBatchRun>(state, *views);
+    runPresenter = std::make_unique<BatchRunPresenter>(state, *window, messagePresenter);
     engine = readEngineSetting(places.engineSettingFile);
 
     notifier = std::make_unique<DesktopNotifier>();
 
     connect(window.get(), &Window1::processRequested, this, &StartupSequence::processBatch);
-    connect(batchRun.get(), &BatchRun::progressChanged, &messagePresenter,
-            &MessagePresenter::showRunProgress);
-    connect(parallelRun.get(), &ParallelBatchRun::progressChanged, &messagePresenter,
-            &MessagePresenter::showRunProgress);
-    // Only the engine that runs acts on a Stop; the other has no run to stop.
-    connect(&messagePresenter, &MessagePresenter::stopRequested, batchRun.get(), &BatchRun::stop);
-    connect(&messagePresenter, &MessagePresenter::stopRequested, parallelRun.get(),
-            &ParallelBatchRun::stop);
-    connect(batchRun.get(), &BatchRun::ended, this, &StartupSequence::runEnded);
-    connect(parallelRun.get(), &ParallelBatchRun::ended, this, &StartupSequence::runEnded);
+    for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
+                          static_cast<BatchRun *>(parallelRun.get())}) {
+        runPresenter->follow(*run);
+        connect(run, &BatchRun::ended, this, &StartupSequence::runEnded);
+    }
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &StartupSequence::chooseWhereBatchesRun);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
@@ -177,12 +174,15 @@ void StartupSequence::runEnded(const RunOutcome &outcome)
 
 void StartupSequence::processBatch()
 {
-    if (engine.runsOneAtATime()) {
-        batchRun->processBatch();
+    if (state.isProcessing)
         return;
+    if (engine.runsOneAtATime()) {
+        activeRun = oneAtATimeRun.get();
+    } else {
+        parallelRun->setTarget(engine.parallelTarget());
+        activeRun = parallelRun.get();
     }
-    parallelRun->setTarget(engine.parallelTarget());
-    parallelRun->processBatch();
+    activeRun->processBatch();
 }
 
 void StartupSequence::chooseWhereBatchesRun()
@@ -217,12 +217,6 @@ void StartupSequence::Event_Closing()
         keepRunning.reset();
         QCoreApplication::quit();
     };
-    if (parallelRun->isRunning()) {
-        connect(parallelRun.get(), &ParallelBatchRun::finished, this, quitOnceEnded,
-                Qt::SingleShotConnection);
-        parallelRun->abort();
-        return;
-    }
-    connect(batchRun.get(), &BatchRun::finished, this, quitOnceEnded, Qt::SingleShotConnection);
-    batchRun->abort();
+    connect(activeRun, &BatchRun::finished, this, quitOnceEnded, Qt::SingleShotConnection);
+    activeRun->abort();
 }

@@ -15,6 +15,8 @@
 #include <memory>
 
 class BatchRun;
+class BatchRunPresenter;
+class OneAtATimeRun;
 class ParallelBatchRun;
 class DesktopNotifier;
 struct RunOutcome;
@@ -92,8 +94,11 @@ private:
     std::unique_ptr<MainWindowViews> views;
     std::unique_ptr<QtFileDialogs> fileDialogs;
     std::unique_ptr<IntakeController> intake;
-    std::unique_ptr<BatchRun> batchRun;
+    std::unique_ptr<BatchRunPresenter> runPresenter;
+    std::unique_ptr<OneAtATimeRun> oneAtATimeRun;
     std::unique_ptr<ParallelBatchRun> parallelRun;
+    // The run of the last Process.
+    BatchRun *activeRun = nullptr;
     EngineSetting engine;
     std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<UpdateCheck> updateCheck;

@@ -1,38 +1,26 @@
 #pragma once
 
-#include "core/batchrunview.h"
+#include "core/batchchoices.h"
 #include "intake/intakecontroller.h"
 #include "startup/preferences.h"
 
-class App;
 class MessagePresenter;
 class Window1;
 
 // The main window and the message window as the batch run, file intake and the preferences
 // file see them.
-class MainWindowViews : public BatchRunView, public IntakeView, public PreferenceControls
+class MainWindowViews : public BatchChoices, public IntakeView, public PreferenceControls
 {
 public:
-    MainWindowViews(App &app, Window1 &window, MessagePresenter &messages);
+    MainWindowViews(Window1 &window, MessagePresenter &messages);
 
-    // Shared by the batch run and file intake.
-    void showMessage(const QString &text) override;
-
-    // BatchRunView
+    // BatchChoices
     QString outputFolderText() const override;
     bool saveInSourceTicked() const override;
     bool autoCropTicked() const override;
-    void closeMessage() override;
-    void hideMessageOkButton() override;
-    void focusFileList() override;
-    int firstVisibleRow() const override;
-    void setFirstVisibleRow(int row) override;
-    void selectRow(int row) override;
-    void entryRewritten(int index) override;
-    void setStatusText(const QString &text) override;
-    void setArrowCursor() override;
 
     // IntakeView
+    void showMessage(const QString &text) override;
     void ShowFileList(const QString &mode) override;
     void setOutputFolderText(const QString &text) override;
 
@@ -43,7 +31,6 @@ public:
     void setAutoCrop(bool ticked) override;
 
 private:
-    App &app;
     Window1 &window;
     MessagePresenter &messages;
 };

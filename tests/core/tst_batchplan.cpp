@@ -1,11 +1,11 @@
 #include "core/app.h"
 #include "core/batchplan.h"
-#include "core/batchrun.h"
+#include "core/batchplan.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "recordingbatchrunview.h"
+#include "runrecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,10 +75,10 @@ void TestBatchPlan::plan()
     app.theToolPath = QStringLiteral("HandBrakeCLI");
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = extension;
-    RecordingBatchRunView view(app);
-    view.folderText = shellQuoted(root.filePath("out")) + u'/';
-    view.saveInSource = saveInSource;
-    view.autoCrop = false;
+    TestChoices choices;
+    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.saveInSource = saveInSource;
+    choices.autoCrop = false;
     for (QString source : sources) {
         const bool marked = source.startsWith(u'*');
         source.remove(u'*');
@@ -87,14 +87,14 @@ void TestBatchPlan::plan()
         app.theFiles << (marked ? doneMark(root.filePath(source)) : makeFileEntry(file.fileName()));
     }
 
-    const BatchPlan plan = makeBatchPlan(app, view);
+    const BatchPlan plan = makeBatchPlan(app, choices);
 
     QVERIFY(plan.anyEntry);
     QMap<qsizetype, QString> outcome;
     for (const PlannedJob &job : plan.jobs) {
         const FileEntry entry = FileEntry::parse(app.theFiles.at(job.entryIndex));
         QCOMPARE(job.displayPath, entry.displayPath);
-        const QString folder = saveInSource ? entry.sourceShellFolder : view.folderText;
+        const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
         const QString outputPath =
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension);
         QCOMPARE(job.outputPlain, shellUnquoted(outputPath));
@@ -105,7 +105,7 @@ void TestBatchPlan::plan()
     }
     for (const RefusedEntry &refusal : plan.refusals) {
         const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
-        const QString folder = saveInSource ? entry.sourceShellFolder : view.folderText;
+        const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
         const QString outputPlain = shellUnquoted(
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
         const QMap<QString, QString> kinds{
@@ -124,9 +124,9 @@ void TestBatchPlan::noEntriesAtAll()
 {
     App app;
     app.theFiles = QStringList{QString(), QString()};
-    RecordingBatchRunView view(app);
-    view.folderText = QStringLiteral("/tmp/");
-    const BatchPlan plan = makeBatchPlan(app, view);
+    TestChoices choices;
+    choices.folderText = QStringLiteral("/tmp/");
+    const BatchPlan plan = makeBatchPlan(app, choices);
     QVERIFY(!plan.anyEntry);
     QVERIFY(plan.jobs.isEmpty());
     QVERIFY(plan.refusals.isEmpty());

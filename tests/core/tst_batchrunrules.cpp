@@ -1,5 +1,5 @@
 #include "core/app.h"
-#include "core/batchrun.h"
+#include "core/batchrunrules.h"
 
 #include <QDir>
 #include <QFile>

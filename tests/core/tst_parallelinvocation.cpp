@@ -3,7 +3,7 @@
 #include "core/parallelinvocation.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "recordingbatchrunview.h"
+#include "runrecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,10 +138,10 @@ void TestParallelInvocation::copyingJobOfAwkwardNames()
     app.thePreset = QStringLiteral("Very Fast 480p30");
     app.theExtension = QStringLiteral(".mkv");
     app.theFiles << makeFileEntry(source);
-    RecordingBatchRunView view(app);
-    view.folderText = shellQuoted(dir.filePath("out")) + u'/';
-    view.autoCrop = false;
-    const BatchPlan plan = makeBatchPlan(app, view);
+    TestChoices choices;
+    choices.folderText = shellQuoted(dir.filePath("out")) + u'/';
+    choices.autoCrop = false;
+    const BatchPlan plan = makeBatchPlan(app, choices);
     QCOMPARE(plan.jobs.size(), 1);
     const PlannedJob &job = plan.jobs.constFirst();
     QCOMPARE(job.sourcePlain, source);

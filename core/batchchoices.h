@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What the user chose in the main window for the converted files. Read anew on every call, so a
+// box ticked during a run counts from the next file that the run plans.
+class BatchChoices
+{
+public:
+    virtual ~BatchChoices() = default;
+
+    // The output folder in shell-quoted form, as typed (untrimmed).
+    virtual QString outputFolderText() const = 0;
+    virtual bool saveInSourceTicked() const = 0;
+    virtual bool autoCropTicked() const = 0;
+};

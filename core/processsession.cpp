@@ -1,0 +1,153 @@
+#include "core/processsession.h"
+
+#include "core/processtable.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+constexpr int pollIntervalMs = 20;
+// A killed process is gone within moments, unless it waits on a device that never answers;
+// past this, the session counts as gone.
+constexpr int killWaitMs = 10000;
+
+} // namespace
+
+ProcessSession::ProcessSession(const QByteArray &leaderPidVariable, QObject *parent)
+    : QObject(parent)
+    , pidVariable(leaderPidVariable)
+{
+    process.setStandardInputFile(QProcess::nullDevice());
+    // A session of its own, without a terminal: nothing started in it can ask the user, and
+    // the session id finds every process of it.
+    process.setChildProcessModifier([] { ::setsid(); });
+    connectLeader();
+    killTimer.setSingleShot(true);
+    killTimer.setInterval(gracePeriodMs);
+    connect(&killTimer, &QTimer::timeout, this, [this] {
+        killed = true;
+        signalMembers(SIGKILL);
+    });
+    pollTimer.setInterval(pollIntervalMs);
+    connect(&pollTimer, &QTimer::timeout, this, &ProcessSession::pollUntilGone);
+}
+
+ProcessSession::~ProcessSession()
+{
+    endNow();
+}
+
+void ProcessSession::endNow()
+{
+    pollTimer.stop();
+    killTimer.stop();
+    ending = false;
+    started = false;
+    if (!isActive())
+        return;
+    process.disconnect(this);
+    if (process.state() != QProcess::NotRunning)
+        process.terminate();
+    else
+        signalMembers(SIGTERM);
+    QDeadlineTimer grace(gracePeriodMs);
+    while (!livingMembers().isEmpty() && !grace.hasExpired())
+        QThread::msleep(pollIntervalMs);
+    signalMembers(SIGKILL);
+    QDeadlineTimer killWait(killWaitMs);
+    while (!livingMembers().isEmpty() && !killWait.hasExpired())
+        QThread::msleep(pollIntervalMs);
+    process.waitForFinished(pollIntervalMs);
+    connectLeader();
+}
+
+void ProcessSession::connectLeader()
+{
+    connect(&process, &QProcess::finished, this, &ProcessSession::onLeaderFinished);
+    connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            onLeaderFinished();
+    });
+}
+
+void ProcessSession::start(const QString &program, const QStringList &arguments,
+                           const QProcessEnvironment &environment)
+{
+    started = true;
+    ending = false;
+    killed = false;
+    process.setProcessEnvironment(environment);
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.start();
+    session = process.processId();
+}
+
+bool ProcessSession::isActive() const
+{
+    return process.state() != QProcess::NotRunning || !livingMembers().isEmpty();
+}
+
+QList<qint64> ProcessSession::livingMembers() const
+{
+    if (session <= 0)
+        return {};
+    const QByteArray marked = pidVariable.isEmpty()
+                                  ? QByteArray()
+                                  : pidVariable + '=' + QByteArray::number(session);
+    return livingProcesses([&](const ListedProcess &listed) {
+        return listed.sessionId == session ||
+               (!marked.isEmpty() && environmentOf(listed.pid).contains(marked));
+    });
+}
+
+void ProcessSession::signalMembers(int signalNumber) const
+{
+    for (const qint64 pid : livingMembers())
+        ::kill(static_cast<pid_t>(pid), signalNumber);
+}
+
+void ProcessSession::end()
+{
+    if (!started || ending)
+        return;
+    ending = true;
+    killed = false;
+    pollsAfterKill = 0;
+    // The leader first: GNU parallel ends its jobs with its own sequence of signals.
+    if (process.state() != QProcess::NotRunning)
+        process.terminate();
+    else
+        signalMembers(SIGTERM);
+    killTimer.start();
+    pollUntilGone();
+}
+
+void ProcessSession::onLeaderFinished()
+{
+    emit leaderFinished();
+    // Whatever the leader left running in its session is ended as well.
+    if (ending)
+        pollUntilGone();
+    else
+        end();
+}
+
+void ProcessSession::pollUntilGone()
+{
+    const bool gaveUp = killed && ++pollsAfterKill > killWaitMs / pollIntervalMs;
+    if (!gaveUp && (process.state() != QProcess::NotRunning || !livingMembers().isEmpty())) {
+        if (!pollTimer.isActive())
+            pollTimer.start();
+        return;
+    }
+    pollTimer.stop();
+    killTimer.stop();
+    ending = false;
+    started = false;
+    emit gone();
+}

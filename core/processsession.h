@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QTimer>
+
+// A child process in a session of its own, without a terminal, with standard input from
+// /dev/null, and everything that it starts there. Ending it ends the whole session: SIGTERM to
+// the leader, which may end its children in its own way, then SIGKILL for whatever of the
+// session is left after the grace period. Nothing of the session outlives this object.
+class ProcessSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int gracePeriodMs = 5000;
+
+    // A process whose environment holds `leaderPidVariable` set to the leader's process id
+    // counts as part of the session even if it has left it (GNU parallel marks its jobs so).
+    explicit ProcessSession(const QByteArray &leaderPidVariable = {}, QObject *parent = nullptr);
+    // Ends the session as endNow() does.
+    ~ProcessSession() override;
+
+    QProcess &leader() { return process; }
+    void start(const QString &program, const QStringList &arguments,
+               const QProcessEnvironment &environment);
+    qint64 sessionId() const { return session; }
+    // Whether the leader or any process of its session still runs.
+    bool isActive() const;
+    // Ends the session; gone() follows once nothing of it is left, at once when nothing is.
+    // Does nothing before start() or after gone().
+    void end();
+
+    // Ends the session before it returns, waiting for at most the grace period and then for the
+    // killed processes to go; gone() does not follow.
+    void endNow();
+
+signals:
+    // The leader has ended: finished(), or failed to start.
+    void leaderFinished();
+    // The leader and every process of its session have ended, after end() or on their own;
+    // once per start.
+    void gone();
+
+private:
+    void connectLeader();
+    QList<qint64> livingMembers() const;
+    void signalMembers(int signalNumber) const;
+    void onLeaderFinished();
+    void pollUntilGone();
+
+    QByteArray pidVariable;
+    QProcess process;
+    qint64 session = 0;
+    bool started = false;
+    bool ending = false;
+    bool killed = false;
+    int pollsAfterKill = 0;
+    QTimer killTimer;
+    QTimer pollTimer;
+};

@@ -1,0 +1,86 @@
+#include "ui/batchrunpresenter.h"
+
+#include "core/app.h"
+#include "core/batchrun.h"
+#include "core/fileentry.h"
+#include "intake/filelistmodel.h"
+#include "ui/mainwindow.h"
+#include "ui/messagewindow.h"
+
+#include <QListView>
+
+BatchRunPresenter::BatchRunPresenter(const App &application, Window1 &mainWindow,
+                                     MessagePresenter &messagePresenter, QObject *parent)
+    : QObject(parent)
+    , app(application)
+    , window(mainWindow)
+    , messages(messagePresenter)
+{}
+
+void BatchRunPresenter::follow(BatchRun &run)
+{
+    connect(&run, &BatchRun::started, this, &BatchRunPresenter::runStarted);
+    connect(&run, &BatchRun::fileTakenUp, this, &BatchRunPresenter::fileTakenUp);
+    connect(&run, &BatchRun::fileEnded, this, &BatchRunPresenter::fileEnded);
+    connect(&run, &BatchRun::progressChanged, &messages, &MessagePresenter::showRunProgress);
+    connect(&run, &BatchRun::ended, this, &BatchRunPresenter::runEnded);
+    connect(&run, &BatchRun::finished, this, &BatchRunPresenter::runFinished);
+    // Only a run under way acts on Stop.
+    connect(&messages, &MessagePresenter::stopRequested, &run, &BatchRun::stop);
+}
+
+void BatchRunPresenter::runStarted()
+{
+    messages.hideOkButton();
+    messages.showMessage(App::ltProcessing());
+    window.FileList->setFocus();
+    if (firstVisibleRow() > 0)
+        setFirstVisibleRow(0);
+}
+
+void BatchRunPresenter::fileTakenUp(int entryIndex)
+{
+    rewriteRow(entryIndex);
+    window.FileList->selectionModel()->select(window.fileListModel()->index(entryIndex),
+                                              QItemSelectionModel::ClearAndSelect);
+    if (entryIndex > visibleRows)
+        setFirstVisibleRow(entryIndex - visibleRows);
+}
+
+void BatchRunPresenter::fileEnded(int entryIndex)
+{
+    // A failed or refused file keeps its in-progress mark, and its row stays selected.
+    const QString shown = FileEntry::parse(app.theFiles.at(entryIndex)).shownText();
+    if (window.fileListModel()->index(entryIndex).data().toString() != shown)
+        rewriteRow(entryIndex);
+}
+
+void BatchRunPresenter::runEnded(const RunOutcome &outcome)
+{
+    messages.closeMessage();
+    if (outcome.inStatusLine)
+        window.setStatusText(outcome.finalText);
+    else
+        messages.showMessage(outcome.finalText);
+}
+
+void BatchRunPresenter::runFinished()
+{
+    window.setCursor(Qt::ArrowCursor);
+}
+
+int BatchRunPresenter::firstVisibleRow() const
+{
+    return std::max(0, window.FileList->indexAt(QPoint(1, 1)).row());
+}
+
+void BatchRunPresenter::setFirstVisibleRow(int row)
+{
+    window.FileList->scrollTo(window.fileListModel()->index(row), QAbstractItemView::PositionAtTop);
+}
+
+void BatchRunPresenter::rewriteRow(int entryIndex)
+{
+    window.FileList->clearSelection();
+    window.setRowText(entryIndex, FileEntry::parse(app.theFiles.at(entryIndex)).shownText());
+}
