@@ -2,13 +2,82 @@
 #include "processes.h"
 #include "startup/handbrakelocator.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Waits on processes get this long: the machine may be busy with other builds.
+constexpr int processWaitMs = 30000;
+
+bool writeScript(const QString &path, const QByteArray &text)
+{
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size())
+        return false;
+    script.close();
+    return script.setPermissions(script.permissions() | QFile::ExeOwner);
+}
+
+// Links the real tools into the folder, for a search path that holds nothing else.
+bool linkTools(const QString &folder, const QStringList &tools)
+{
+    for (const QString &tool : tools) {
+        const QString real = QStandardPaths::findExecutable(tool);
+        if (real.isEmpty() || !QFile::link(real, folder + "/" + tool))
+            return false;
+    }
+    return true;
+}
+
+// A stand-in Flatpak list that answers only once "<path>.release" exists. It also gives up
+// when its folder is gone, and sleeps by absolute path, so that even one that escaped the test
+// neither lives on nor spins.
+bool writeWaitingFlatpakList(const QString &path)
+{
+    const QString sleepTool = QStandardPaths::findExecutable("sleep");
+    if (sleepTool.isEmpty())
+        return false;
+    const QString script =
+        QStringLiteral("#!/bin/sh\n"
+                       "while [ ! -e \"$0.release\" ] && [ -e \"$0\" ]; do %1 0.1; done\n"
+                       "printf 'HandBrake CLI\\tfr.handbrake.HandBrakeCLI\\n'\n")
+            .arg(shellQuoted(sleepTool));
+    return writeScript(path, script.toUtf8());
+}
+
+bool releaseStandIn(const QString &path)
+{
+    QFile release(path + ".release");
+    return release.open(QIODevice::WriteOnly);
+}
+
+// Lets the stand-in go and kills whatever of it has not ended within the limit, so that none
+// outlives its test, pass or fail.
+void endStandIn(const QString &path)
+{
+    releaseStandIn(path);
+    const QDeadlineTimer limit(processWaitMs);
+    while (!Processes::livingProcessesMentioning(path).isEmpty() && !limit.hasExpired())
+        QTest::qWait(50);
+    for (const qint64 pid : Processes::livingProcessIdsMentioning(path)) {
+        qWarning("Killing the stand-in %lld", pid);
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+}
+
+} // namespace
 
 class TestHandBrakeLocator : public QObject
 {
@@ -22,6 +91,7 @@ private slots:
     void searchesThroughTheShell_data();
     void searchesThroughTheShell();
     void foundLauncherDoesNotWaitForTheFlatpakList();
+    void goneLocatorLeavesNoSearchBehind();
     void foundPrefixStartsTheInstalledTool();
 
 private:
@@ -161,31 +231,23 @@ void TestHandBrakeLocator::searchesThroughTheShell()
     QVERIFY(QDir().mkpath(bin));
     QVERIFY(QDir().mkpath(native));
     // The search path holds only the stand-ins and the two real tools the commands need.
-    for (const QString tool : {"which", "grep"}) {
-        const QString real = QStandardPaths::findExecutable(tool);
-        QVERIFY2(!real.isEmpty(), qPrintable(tool));
-        QVERIFY(QFile::link(real, bin + "/" + tool));
-    }
-    const auto writeScript = [](const QString &path, const QString &output) {
-        QFile script(path);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' '" + output.toUtf8() + "'\n");
-        script.close();
-        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    QVERIFY(linkTools(bin, {"which", "grep"}));
+    const auto printing = [](const QString &output) {
+        return "#!/bin/sh\nprintf '%s\\n' '" + output.toUtf8() + "'\n";
     };
     if (flatpakLauncher)
-        writeScript(bin + "/fr.handbrake.HandBrakeCLI", "HandBrake");
+        QVERIFY(writeScript(bin + "/fr.handbrake.HandBrakeCLI", printing("HandBrake")));
     if (!flatpakList.isNull())
-        writeScript(bin + "/flatpak", flatpakList);
+        QVERIFY(writeScript(bin + "/flatpak", printing(flatpakList)));
     if (nativeTool)
-        writeScript(native + "/HandBrakeCLI", "HandBrake");
+        QVERIFY(writeScript(native + "/HandBrakeCLI", printing("HandBrake")));
     qputenv("PATH", (bin + ":" + native).toLocal8Bit());
 
     HandBrakeLocator locator;
     QSignalSpy located(&locator, &HandBrakeLocator::located);
     locator.locateHandBrakeCLI();
     QCOMPARE(located.count(), 0); // the answer comes from the event loop
-    QTRY_COMPARE(located.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(located.count(), 1, processWaitMs);
     const auto location = located.first().first().value<ToolLocation>();
     prefix.replace("{bin}", shellQuoted(bin)).replace("{native}", shellQuoted(native));
     QCOMPARE(location.prefix, prefix);
@@ -200,35 +262,54 @@ void TestHandBrakeLocator::foundLauncherDoesNotWaitForTheFlatpakList()
     QVERIFY(folder.isValid());
     const QString bin = folder.filePath("bin");
     QVERIFY(QDir().mkpath(bin));
-    QVERIFY(QFile::link(QStandardPaths::findExecutable("which"), bin + "/which"));
-    // The stand-in list waits until the test lets it go.
-    const QList<std::pair<QString, QByteArray>> scripts{
-        {"fr.handbrake.HandBrakeCLI", "#!/bin/sh\necho HandBrake\n"},
-        {"flatpak", "#!/bin/sh\nwhile [ ! -e \"$0.release\" ]; do sleep 0.1; done\n"}};
-    for (const auto &[name, text] : scripts) {
-        QFile script(bin + "/" + name);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(text);
-        script.close();
-        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
-    }
-    QVERIFY(QFile::link(QStandardPaths::findExecutable("sleep"), bin + "/sleep"));
+    const QString list = bin + "/flatpak";
+    const auto endList = qScopeGuard([&list] { endStandIn(list); });
+    QVERIFY(linkTools(bin, {"which", "grep"}));
+    QVERIFY(writeScript(bin + "/fr.handbrake.HandBrakeCLI", "#!/bin/sh\necho HandBrake\n"));
+    QVERIFY(writeWaitingFlatpakList(list));
     qputenv("PATH", bin.toLocal8Bit());
 
     HandBrakeLocator locator;
     QSignalSpy located(&locator, &HandBrakeLocator::located);
     locator.locateHandBrakeCLI();
-    QVERIFY(located.wait(60000));
+    QVERIFY(located.wait(processWaitMs));
     const auto location = located.first().first().value<ToolLocation>();
     QCOMPARE(location.prefix, shellQuoted(bin + "/fr.handbrake.HandBrakeCLI"));
     QVERIFY(location.found);
-    QVERIFY(!Processes::livingProcessesMentioning(bin + "/flatpak").isEmpty());
+    // Not released yet, the list cannot have answered; on a busy machine it may not even have
+    // started when the launcher is found.
+    QVERIFY(locator.isSearching());
+    QTRY_VERIFY_WITH_TIMEOUT(!Processes::livingProcessesMentioning(list).isEmpty(), processWaitMs);
 
-    QFile release(bin + "/flatpak.release");
-    QVERIFY(release.open(QIODevice::WriteOnly));
-    release.close();
-    QTRY_VERIFY(Processes::livingProcessesMentioning(bin + "/flatpak").isEmpty());
+    // Its late answer names the tool as well; the decision stands.
+    QVERIFY(releaseStandIn(list));
+    QTRY_VERIFY_WITH_TIMEOUT(!locator.isSearching(), processWaitMs);
+    QVERIFY(Processes::livingProcessesMentioning(list).isEmpty());
     QCOMPARE(located.count(), 1);
+}
+
+void TestHandBrakeLocator::goneLocatorLeavesNoSearchBehind()
+{
+    // Without the launcher the decision waits for the list; the program may end meanwhile.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString bin = folder.filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    const QString list = bin + "/flatpak";
+    const auto endList = qScopeGuard([&list] { endStandIn(list); });
+    QVERIFY(linkTools(bin, {"which", "grep"}));
+    QVERIFY(writeWaitingFlatpakList(list));
+    qputenv("PATH", bin.toLocal8Bit());
+
+    auto locator = std::make_unique<HandBrakeLocator>();
+    QSignalSpy located(locator.get(), &HandBrakeLocator::located);
+    locator->locateHandBrakeCLI();
+    QTRY_VERIFY_WITH_TIMEOUT(!Processes::livingProcessesMentioning(list).isEmpty(), processWaitMs);
+    QVERIFY(locator->isSearching());
+
+    locator.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(Processes::livingProcessesMentioning(list).isEmpty(), processWaitMs);
+    QCOMPARE(located.count(), 0);
 }
 
 void TestHandBrakeLocator::foundPrefixStartsTheInstalledTool()
@@ -236,15 +317,24 @@ void TestHandBrakeLocator::foundPrefixStartsTheInstalledTool()
     HandBrakeLocator locator;
     QSignalSpy located(&locator, &HandBrakeLocator::located);
     locator.locateHandBrakeCLI();
-    QTRY_COMPARE(located.count(), 1);
+    // The real Flatpak list may take long on a busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(located.count(), 1, 2 * processWaitMs);
     const auto location = located.first().first().value<ToolLocation>();
     if (!location.found)
         QSKIP("HandBrakeCLI is not installed here");
 
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
+    // A group of its own, so that a tool that hangs is ended with whatever it started.
+    tool.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const auto endTool = qScopeGuard([&tool] {
+        if (tool.state() == QProcess::NotRunning)
+            return;
+        ::kill(-static_cast<pid_t>(tool.processId()), SIGKILL);
+        tool.waitForFinished(processWaitMs);
+    });
     tool.start("/bin/sh", {"-c", location.prefix + " --version"});
-    QVERIFY(tool.waitForFinished(60000));
+    QVERIFY(tool.waitForFinished(2 * processWaitMs));
     QCOMPARE(tool.exitCode(), 0);
     QVERIFY2(tool.readAll().contains("HandBrake "), qPrintable(location.prefix));
 }

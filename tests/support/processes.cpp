@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 bool hasEnded(const QByteArray &stat)
@@ -15,6 +17,25 @@ QByteArray readProcFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void forEachLivingProcessMentioning(const QString &text,
+                                    const std::function<void(qint64, const QString &)> &visit)
+{
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        bool isNumber = false;
+        const qint64 id = pid.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        const QByteArray stat = readProcFile("/proc/" + pid + "/stat");
+        if (stat.isEmpty() || hasEnded(stat))
+            continue;
+        const QString arguments =
+            QString::fromUtf8(readProcFile("/proc/" + pid + "/cmdline").replace('\0', ' '));
+        if (arguments.contains(text))
+            visit(id, arguments);
+    }
 }
 
 } // namespace
@@ -30,16 +51,15 @@ bool isAlive(qint64 pid)
 QStringList livingProcessesMentioning(const QString &text)
 {
     QStringList found;
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : pids) {
-        const QByteArray stat = readProcFile("/proc/" + pid + "/stat");
-        if (stat.isEmpty() || hasEnded(stat))
-            continue;
-        const QString arguments =
-            QString::fromUtf8(readProcFile("/proc/" + pid + "/cmdline").replace('\0', ' '));
-        if (arguments.contains(text))
-            found << arguments;
-    }
+    forEachLivingProcessMentioning(
+        text, [&found](qint64, const QString &arguments) { found << arguments; });
+    return found;
+}
+
+QList<qint64> livingProcessIdsMentioning(const QString &text)
+{
+    QList<qint64> found;
+    forEachLivingProcessMentioning(text, [&found](qint64 pid, const QString &) { found << pid; });
     return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,5 +11,8 @@ bool isAlive(qint64 pid);
 
 // The command lines of the living processes that mention the text.
 QStringList livingProcessesMentioning(const QString &text);
+
+// The ids of the same processes, for a test to end what it started.
+QList<qint64> livingProcessIdsMentioning(const QString &text);
 
 } // namespace Processes
