@@ -32,7 +32,8 @@ BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QString &plainPath)
 std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                                                           const FileEntry &fields)
 {
-    const QString outputFolder = choices.saveInSourceTicked() ? fields.sourceShellFolder : folderText;
+    const QString outputFolder =
+        choices.saveInSourceTicked() ? fields.sourceShellFolder : folderText;
     const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
                                                fields.sourceShellFolder, app.theExtension);
     const QString outputPlain = shellUnquoted(outputPath);

@@ -125,7 +125,8 @@ void BatchRun::refuse(const RefusedEntry &refusal)
 void BatchRun::markTakenUp(qsizetype entryIndex)
 {
     ++takenUpFiles;
-    app.theFiles[entryIndex] = inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
+    app.theFiles[entryIndex] =
+        inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
     emit fileTakenUp(static_cast<int>(entryIndex));
 }
 
@@ -145,19 +146,24 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     jobStarted(job);
     if (thisRun != runGeneration)
         return;
-    jobStates[job].ended = true;
     const PlannedJob &planned = plannedJobs.at(job);
+    // A command that failed while the run was being stopped was ended by the Stop: it is not a
+    // failure of its own, and its output goes with the others'.
+    if (isEnding() && exitStatus != 0)
+        return;
+    jobStates[job].ended = true;
     // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
     // worker says, its output must have come back.
-    const OutputCheck check = exitStatus == 0 ? checkOutputFile(planned.outputPlain) : OutputCheck::Missing;
+    const OutputCheck check =
+        exitStatus == 0 ? checkOutputFile(planned.outputPlain) : OutputCheck::Missing;
     if (exitStatus != 0 || check != OutputCheck::Written) {
         removePartialOutput(job);
-        report += exitStatus != 0
-                      ? failureReport(exitStatus, output,
-                                      advisesFullDiskAccess(QSysInfo::productType(),
-                                                            versionTag(app.osversionText),
-                                                            exitStatus))
-                      : missingOutputReport(planned.displayPath, check, output);
+        report +=
+            exitStatus != 0
+                ? failureReport(exitStatus, output,
+                                advisesFullDiskAccess(QSysInfo::productType(),
+                                                      versionTag(app.osversionText), exitStatus))
+                : missingOutputReport(planned.displayPath, check, output);
         if (!host.isEmpty())
             report += hostLine(host);
         ++failedFiles;

@@ -47,6 +47,9 @@ ParallelBatchRun::~ParallelBatchRun()
     helper.disconnect(this);
     engine.endNow();
     helper.endNow();
+    // Jobs that started since the last look may have begun to write.
+    if (workFolder)
+        noticeStartedJobs();
     removeUnfinishedOutputs();
 }
 
@@ -291,8 +294,7 @@ void ParallelBatchRun::readJobLog()
         const int signalNumber = fields.at(7).toInt();
         const QString host =
             runTarget.onOtherComputers() ? QString::fromUtf8(fields.at(1)) : QString();
-        jobEnded(seq - 1, signalNumber != 0 ? -signalNumber : exitValue, jobOutput(seq - 1),
-                 host);
+        jobEnded(seq - 1, signalNumber != 0 ? -signalNumber : exitValue, jobOutput(seq - 1), host);
     }
 }
 

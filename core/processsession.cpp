@@ -96,9 +96,8 @@ QList<qint64> ProcessSession::livingMembers() const
 {
     if (session <= 0)
         return {};
-    const QByteArray marked = pidVariable.isEmpty()
-                                  ? QByteArray()
-                                  : pidVariable + '=' + QByteArray::number(session);
+    const QByteArray marked =
+        pidVariable.isEmpty() ? QByteArray() : pidVariable + '=' + QByteArray::number(session);
     return livingProcesses([&](const ListedProcess &listed) {
         return listed.sessionId == session ||
                (!marked.isEmpty() && environmentOf(listed.pid).contains(marked));

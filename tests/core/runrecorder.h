@@ -33,9 +33,8 @@ public:
         connect(&run, &BatchRun::started, this, [this] { record(QStringLiteral("started")); });
         connect(&run, &BatchRun::fileTakenUp, this,
                 [this](int entry) { record(QStringLiteral("takenUp"), QString::number(entry)); });
-        connect(&run, &BatchRun::fileEnded, this, [this](int entry) {
-            record(QStringLiteral("fileEnded"), QString::number(entry));
-        });
+        connect(&run, &BatchRun::fileEnded, this,
+                [this](int entry) { record(QStringLiteral("fileEnded"), QString::number(entry)); });
         connect(&run, &BatchRun::ended, this, [this](const RunOutcome &outcome) {
             outcomes << outcome;
             record(QStringLiteral("ended"), outcome.finalText);
@@ -69,13 +68,13 @@ public:
     QString lastMessage() const
     {
         return outcomes.isEmpty() || outcomes.last().inStatusLine ? QString()
-                                                                   : outcomes.last().finalText;
+                                                                  : outcomes.last().finalText;
     }
     // The finished text of the last run; empty when it showed a message instead.
     QString lastStatus() const
     {
         return outcomes.isEmpty() || !outcomes.last().inStatusLine ? QString()
-                                                                    : outcomes.last().finalText;
+                                                                   : outcomes.last().finalText;
     }
 
 private:

@@ -1,6 +1,5 @@
 #include "core/app.h"
 #include "core/batchplan.h"
-#include "core/batchplan.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"

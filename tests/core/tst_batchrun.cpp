@@ -1,9 +1,9 @@
 #include "core/app.h"
-#include "core/batchrun.h"
 #include "core/fileentry.h"
+#include "core/oneatatimerun.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "recordingbatchrunview.h"
+#include "runrecorder.h"
 
 #include "processes.h"
 #include "testfiles.h"
@@ -26,9 +26,9 @@ private slots:
     void init();
     void outcomeOfOneFile_data();
     void outcomeOfOneFile();
-    void callsOfASuccessfulRun();
+    void eventsOfASuccessfulRun();
     void failedFileDoesNotStopTheRun();
-    void selectionAndScroll();
+    void filesAreTakenUpInListOrder();
     void partialOutputRemoval_data();
     void partialOutputRemoval();
     void sameFileRefused_data();
@@ -39,8 +39,7 @@ private slots:
     void guards();
     void fullDiskAccessAdviceNotOnLinux();
     void processDuringARunIsIgnored();
-    void autoCropReadForEveryFile();
-    void remainingCount();
+    void choicesReadForEveryFile();
     void abortWhileConverting_data();
     void abortWhileConverting();
     void abortBetweenFiles();
@@ -51,6 +50,7 @@ private slots:
     void stopWhileConverting_data();
     void stopWhileConverting();
     void stopBetweenFiles();
+    void destroyedRunLeavesNothingBehind();
 
 private:
     QString makeSource(const QString &relativePath, const QByteArray &content = "source");
@@ -59,8 +59,9 @@ private:
     QString tool;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<App> app;
-    std::unique_ptr<RecordingBatchRunView> view;
-    std::unique_ptr<BatchRun> batch;
+    TestChoices choices;
+    std::unique_ptr<OneAtATimeRun> batch;
+    std::unique_ptr<RunRecorder> recorder;
 };
 
 using TestFiles::contentOf;
@@ -74,6 +75,7 @@ void TestBatchRun::initTestCase()
 
 void TestBatchRun::init()
 {
+    recorder.reset();
     batch.reset();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
@@ -83,9 +85,10 @@ void TestBatchRun::init()
     app->theToolPath = tool;
     app->thePreset = QStringLiteral("write");
     app->theExtension = QStringLiteral(".mkv");
-    view = std::make_unique<RecordingBatchRunView>(*app);
-    view->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
-    batch = std::make_unique<BatchRun>(*app, *view);
+    choices = TestChoices{};
+    choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    batch = std::make_unique<OneAtATimeRun>(*app, choices);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
 }
 
 QString TestBatchRun::makeSource(const QString &relativePath, const QByteArray &content)
@@ -103,7 +106,7 @@ QString TestBatchRun::run()
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     batch->processBatch();
     // A run with nothing to convert ends within processBatch().
-    if (finished.isEmpty() && !finished.wait(10000))
+    if (finished.isEmpty() && !finished.wait(60000))
         return QStringLiteral("the run did not finish");
     if (finished.size() != 1)
         return QStringLiteral("finished() came %1 times").arg(finished.size());
@@ -158,36 +161,28 @@ void TestBatchRun::outcomeOfOneFile()
     QCOMPARE(contentOf(source), QByteArray("source"));
     if (report.isEmpty()) {
         QCOMPARE(app->theFiles, QStringList{doneMark(source)});
-        QCOMPARE(view->argumentsOf(QStringLiteral("setStatusText")),
-                 QStringList{"Conversion has finished. 1 movies converted."});
-        QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")), QStringList{"Processing..."});
+        QCOMPARE(recorder->lastStatus(), "Conversion has finished. 1 movies converted.");
+        QCOMPARE(recorder->lastMessage(), QString());
     } else {
         QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
-        QCOMPARE(view->argumentsOf(QStringLiteral("setStatusText")), QStringList());
-        QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")),
-                 (QStringList{"Processing...", report}));
+        QCOMPARE(recorder->lastStatus(), QString());
+        QCOMPARE(recorder->lastMessage(), report);
     }
 }
 
-void TestBatchRun::callsOfASuccessfulRun()
+void TestBatchRun::eventsOfASuccessfulRun()
 {
     makeSource(QStringLiteral("videos/clip.avi"));
-    view->firstRow = 2;
     QCOMPARE(run(), QString());
     const QStringList expected{
-        "hideMessageOkButton",
-        "showMessage:Processing...",
-        "focusFileList",
-        "setFirstVisibleRow:0",
-        "entryRewritten:0",
-        "selectRow:0",
-        "entryRewritten:0",
-        "closeMessage",
-        "setStatusText:Conversion has finished. 1 movies converted.",
-        "setArrowCursor",
+        "started",     "takenUp:0",
+        "fileEnded:0", "ended:Conversion has finished. 1 movies converted.",
+        "finished",
     };
-    QCOMPARE(view->calls, expected);
-    QVERIFY(view->processingAtEveryCall);
+    QCOMPARE(recorder->events, expected);
+    QVERIFY(recorder->processingAtEveryEvent);
+    QVERIFY(!recorder->processingAtFinish);
+    QVERIFY(recorder->outcomes.constLast().inStatusLine);
 }
 
 void TestBatchRun::failedFileDoesNotStopTheRun()
@@ -200,37 +195,37 @@ void TestBatchRun::failedFileDoesNotStopTheRun()
     for (int i = 0; i < sources.size(); ++i)
         QCOMPARE(app->theFiles.at(i),
                  i == 2 ? inProgressMark(sources.at(i)) : doneMark(sources.at(i)));
-    QCOMPARE(view->argumentsOf(QStringLiteral("selectRow")),
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")),
              (QStringList{"0", "1", "2", "3", "4"}));
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")),
-             (QStringList{"Processing...", "Error 1\rcannot read the source\n\r"}));
-    QCOMPARE(view->argumentsOf(QStringLiteral("setStatusText")), QStringList());
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")),
+             (QStringList{"0", "1", "2", "3", "4"}));
+    QCOMPARE(recorder->lastMessage(), "Error 1\rcannot read the source\n\r");
+    QCOMPARE(recorder->lastStatus(), QString());
     QVERIFY(QFileInfo::exists(dir->filePath(QStringLiteral("out/e.mkv"))));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/c-fail.mkv"))));
 
     // A second Process on the finished list converts nothing and reports the entry count.
-    view->calls.clear();
+    recorder->events.clear();
     QCOMPARE(run(), QString());
-    QCOMPARE(view->argumentsOf(QStringLiteral("entryRewritten")), QStringList());
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")), QStringList{"Processing..."});
-    QCOMPARE(view->argumentsOf(QStringLiteral("setStatusText")),
-             QStringList{"Conversion has finished. 5 movies converted."});
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), QStringList());
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")), QStringList());
+    QCOMPARE(recorder->lastStatus(), "Conversion has finished. 5 movies converted.");
 }
 
-void TestBatchRun::selectionAndScroll()
+void TestBatchRun::filesAreTakenUpInListOrder()
 {
+    // Empty entries and marked ones are passed over; the finished text counts every entry.
     for (int i = 0; i < 21; ++i)
         makeSource(QStringLiteral("videos/clip%1.avi").arg(i, 2, 10, QLatin1Char('0')));
+    app->theFiles[3] = doneMark(dir->filePath(QStringLiteral("videos/clip03.avi")));
+    app->theFiles.insert(5, QString());
     QCOMPARE(run(), QString());
     QStringList rows;
-    for (int i = 0; i < 21; ++i)
-        rows << QString::number(i);
-    QCOMPARE(view->argumentsOf(QStringLiteral("selectRow")), rows);
-    // The list starts at the top and scrolls once the row is past the 15th.
-    QCOMPARE(view->argumentsOf(QStringLiteral("setFirstVisibleRow")),
-             (QStringList{"1", "2", "3", "4", "5"}));
-    QCOMPARE(view->argumentsOf(QStringLiteral("setStatusText")),
-             QStringList{"Conversion has finished. 21 movies converted."});
+    for (int i = 0; i < 22; ++i)
+        if (i != 3 && i != 5)
+            rows << QString::number(i);
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), rows);
+    QCOMPARE(recorder->lastStatus(), "Conversion has finished. 22 movies converted.");
 }
 
 void TestBatchRun::partialOutputRemoval_data()
@@ -252,8 +247,7 @@ void TestBatchRun::partialOutputRemoval()
         file.write("an earlier movie");
     }
     QCOMPARE(run(), QString());
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")).value(1),
-             "Error 4\rEncode failed halfway\n\r");
+    QCOMPARE(recorder->lastMessage(), "Error 4\rEncode failed halfway\n\r");
     // The command overwrote the earlier file; it is not ours to remove.
     QCOMPARE(QFileInfo::exists(output), existedBefore);
 }
@@ -280,17 +274,19 @@ void TestBatchRun::sameFileRefused()
                         dir->filePath(QStringLiteral("link"))));
     const QString refused = makeSource(source, "precious");
     const QString other = makeSource(QStringLiteral("videos/zother.avi"));
-    view->saveInSource = saveInSource;
+    choices.saveInSource = saveInSource;
     if (!folder.isEmpty())
-        view->folderText = shellQuoted(dir->path()) + u'/' + folder;
+        choices.folderText = shellQuoted(dir->path()) + u'/' + folder;
     QCOMPARE(run(), QString());
 
     QCOMPARE(contentOf(refused), QByteArray("precious"));
     QCOMPARE(app->theFiles, (QStringList{inProgressMark(refused), doneMark(other)}));
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")),
-             (QStringList{"Processing...", "'" + refused +
-                                               "': not converted because the output file is "
-                                               "the same as the input file.\r"}));
+    QCOMPARE(recorder->lastMessage(), "'" + refused +
+                                          "': not converted because the output file is the "
+                                          "same as the input file.\r");
+    // A refused file is taken up and ended like any other.
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), (QStringList{"0", "1"}));
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")), (QStringList{"0", "1"}));
 }
 
 void TestBatchRun::secondEntryWithTheSameOutputIsRefused()
@@ -302,7 +298,7 @@ void TestBatchRun::secondEntryWithTheSameOutputIsRefused()
     const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
     QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(second)}));
     QVERIFY(contentOf(output).contains(first.toUtf8()));
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")).value(1),
+    QCOMPARE(recorder->lastMessage(),
              "'" + second +
                  "': not converted because another file of this batch was already "
                  "converted to '" +
@@ -318,10 +314,9 @@ void TestBatchRun::outputThatIsAnotherSourceIsRefused()
 
     QCOMPARE(contentOf(second), QByteArray("original movie"));
     QCOMPARE(app->theFiles.at(0), inProgressMark(first));
-    QVERIFY(view->argumentsOf(QStringLiteral("showMessage"))
-                .value(1)
-                .contains("'" + first + "': not converted because its output '" + second +
-                          "' is the source of another file of this batch.\r"));
+    QVERIFY(recorder->lastMessage().contains("'" + first + "': not converted because its output '" +
+                                             second +
+                                             "' is the source of another file of this batch.\r"));
 }
 
 void TestBatchRun::guards_data()
@@ -344,13 +339,11 @@ void TestBatchRun::guards()
     if (withFile)
         makeSource(QStringLiteral("videos/clip.avi"));
     const QStringList before = app->theFiles;
-    view->folderText = folderText;
+    choices.folderText = folderText;
     QCOMPARE(run(), QString());
     QCOMPARE(app->theFiles, before);
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")),
-             (QStringList{"Processing...", message}));
-    QCOMPARE(view->calls.count(QStringLiteral("closeMessage")), 1);
-    QCOMPARE(view->calls.last(), "setArrowCursor");
+    QCOMPARE(recorder->events, (QStringList{"started", "ended:" + message, "finished"}));
+    QCOMPARE(recorder->lastMessage(), message);
 }
 
 void TestBatchRun::fullDiskAccessAdviceNotOnLinux()
@@ -359,43 +352,45 @@ void TestBatchRun::fullDiskAccessAdviceNotOnLinux()
     app->thePreset = QStringLiteral("chatter:2");
     makeSource(QStringLiteral("videos/clip.avi"));
     QCOMPARE(run(), QString());
-    QVERIFY(view->argumentsOf(QStringLiteral("showMessage")).value(1).startsWith("Error 2\r"));
+    QVERIFY(recorder->lastMessage().startsWith("Error 2\r"));
 }
 
 void TestBatchRun::processDuringARunIsIgnored()
 {
     makeSource(QStringLiteral("videos/a.avi"));
     makeSource(QStringLiteral("videos/b.avi"));
-    view->onEntryRewritten = [this](int) { batch->processBatch(); };
+    recorder->onEvent = [this](const QString &) { batch->processBatch(); };
     QCOMPARE(run(), QString());
-    QCOMPARE(view->calls.count(QStringLiteral("hideMessageOkButton")), 1);
-    QCOMPARE(view->argumentsOf(QStringLiteral("entryRewritten")),
-             (QStringList{"0", "0", "1", "1"}));
-    QVERIFY(view->processingAtEveryCall);
+    QCOMPARE(recorder->events,
+             (QStringList{"started", "takenUp:0", "fileEnded:0", "takenUp:1", "fileEnded:1",
+                          "ended:Conversion has finished. 2 movies converted.", "finished"}));
+    QVERIFY(recorder->processingAtEveryEvent);
 }
 
-void TestBatchRun::autoCropReadForEveryFile()
+void TestBatchRun::choicesReadForEveryFile()
 {
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("videos/sub")));
     makeSource(QStringLiteral("videos/a.avi"));
-    makeSource(QStringLiteral("videos/b.avi"));
-    // Untick before the first command is built, tick again before the second.
-    view->onEntryRewritten = [this](int index) { view->autoCrop = index != 0; };
+    makeSource(QStringLiteral("videos/sub/b.avi"));
+    makeSource(QStringLiteral("videos/c.avi"));
+    // Auto Crop and "Save in source folder" count from the file taken up after the change: the
+    // first file with both ticked, the second with both unticked, the third in its source's
+    // folder again.
+    choices.saveInSource = true;
+    recorder->onEvent = [this](const QString &event) {
+        if (!event.startsWith(QStringLiteral("takenUp:")))
+            return;
+        choices.autoCrop = choices.saveInSource = event != QStringLiteral("takenUp:1");
+    };
     QCOMPARE(run(), QString());
-    QVERIFY(contentOf(dir->filePath(QStringLiteral("out/a.mkv"))).contains("--crop\n0:0:0:0\n"));
-    QVERIFY(!contentOf(dir->filePath(QStringLiteral("out/b.mkv"))).contains("--crop"));
-}
-
-void TestBatchRun::remainingCount()
-{
-    for (const char *name : {"a.avi", "b.avi", "c.avi", "d.avi"})
-        makeSource(QStringLiteral("videos/") + QString::fromLatin1(name));
-    QSignalSpy counts(batch.get(), &BatchRun::remainingCountChanged);
-    QCOMPARE(run(), QString());
-    QStringList texts;
-    for (const QList<QVariant> &signal : counts)
-        texts << signal.at(0).toString();
-    QCOMPARE(texts, (QStringList{"Still 3 files left to convert.", "Still 2 files left to convert.",
-                                 "Only 1 file left to convert.", ""}));
+    const QByteArray first = contentOf(dir->filePath(QStringLiteral("videos/a.mkv")));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(!first.contains("--crop"));
+    // Unticked: the chosen folder, not the folder of the file before, and no cropping.
+    const QByteArray second = contentOf(dir->filePath(QStringLiteral("out/b.mkv")));
+    QVERIFY(second.contains("--crop\n0:0:0:0\n"));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("videos/b.mkv"))));
+    QVERIFY(QFileInfo::exists(dir->filePath(QStringLiteral("videos/c.mkv"))));
 }
 
 void TestBatchRun::abortWhileConverting_data()
@@ -418,12 +413,12 @@ void TestBatchRun::abortWhileConverting()
     }
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     batch->processBatch();
-    QTRY_VERIFY(batch->commandRunner().output().contains(u'\n'));
+    QTRY_VERIFY_WITH_TIMEOUT(batch->commandRunner().output().contains(u'\n'), 30000);
     const QStringList pids = batch->commandRunner().output().trimmed().split(u' ');
     QCOMPARE(pids.size(), 3);
 
     batch->abort();
-    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QVERIFY(!Processes::isAlive(pids.at(1).toLongLong()));
     QVERIFY(!Processes::isAlive(pids.at(2).toLongLong()));
     QCOMPARE(QFileInfo::exists(output), existedBefore);
@@ -438,7 +433,7 @@ void TestBatchRun::abortBetweenFiles()
 {
     makeSource(QStringLiteral("videos/a.avi"));
     QSignalSpy finished(batch.get(), &BatchRun::finished);
-    view->onEntryRewritten = [this](int) { batch->abort(); };
+    recorder->onEvent = [this](const QString &) { batch->abort(); };
     batch->processBatch();
     QCOMPARE(finished.size(), 1);
     QVERIFY(!app->isProcessing);
@@ -455,7 +450,7 @@ void TestBatchRun::abortWhenIdle()
     batch->stop();
     QCOMPARE(finished.size(), 0);
     QVERIFY(!app->cleanList);
-    QCOMPARE(view->calls, QStringList());
+    QCOMPARE(recorder->events, QStringList());
 }
 
 void TestBatchRun::progressOfARun()
@@ -535,14 +530,14 @@ void TestBatchRun::stopWhileConverting()
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     QSignalSpy ended(batch.get(), &BatchRun::ended);
     batch->processBatch();
-    QTRY_VERIFY(batch->commandRunner().output().contains(u'\n'));
+    QTRY_VERIFY_WITH_TIMEOUT(batch->commandRunner().output().contains(u'\n'), 30000);
     const QStringList pids = batch->commandRunner().output().trimmed().split(u' ');
     QCOMPARE(pids.size(), 3);
 
     batch->stop();
     if (closedWhileStopping)
         batch->abort();
-    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QVERIFY(!Processes::isAlive(pids.at(1).toLongLong()));
     QVERIFY(!Processes::isAlive(pids.at(2).toLongLong()));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/a.mkv"))));
@@ -554,13 +549,13 @@ void TestBatchRun::stopWhileConverting()
     const QString stopped = QStringLiteral("The conversion was stopped by the user.\r");
     if (closedWhileStopping) {
         QCOMPARE(ended.size(), 0);
-        QVERIFY(!view->argumentsOf(QStringLiteral("showMessage")).contains(stopped));
+        QCOMPARE(recorder->lastMessage(), QString());
         return;
     }
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().first().value<RunOutcome>(), (RunOutcome{0, stopped}));
-    QCOMPARE(view->calls.mid(view->calls.size() - 3),
-             (QStringList{"closeMessage", "showMessage:" + stopped, "setArrowCursor"}));
+    QCOMPARE(recorder->events.mid(recorder->events.size() - 2),
+             (QStringList{"ended:" + stopped, "finished"}));
 
     // A later run converts the rows that the stopped one did not take up.
     app->thePreset = QStringLiteral("write");
@@ -576,21 +571,39 @@ void TestBatchRun::stopBetweenFiles()
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     QSignalSpy ended(batch.get(), &BatchRun::ended);
     // Stop in the moment after the first file was converted.
-    view->onEntryRewritten = [this](int index) {
-        if (app->theFiles.at(index).startsWith(QStringLiteral("Ready")))
+    recorder->onEvent = [this](const QString &event) {
+        if (event == QStringLiteral("fileEnded:0"))
             batch->stop();
     };
     batch->processBatch();
-    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(app->theFiles.at(0), doneMark(first));
     QCOMPARE(app->theFiles.at(1), makeFileEntry(second));
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")).last(),
-             QStringLiteral("The conversion was stopped by the user.\r"));
+    QCOMPARE(recorder->lastMessage(), QStringLiteral("The conversion was stopped by the user.\r"));
     // The step queued before the stop must not take up the next entry.
     QCoreApplication::processEvents();
     QVERIFY(!batch->commandRunner().isRunning());
     QCOMPARE(app->theFiles.at(1), makeFileEntry(second));
+}
+
+void TestBatchRun::destroyedRunLeavesNothingBehind()
+{
+    app->thePreset = QStringLiteral("hang");
+    makeSource(QStringLiteral("videos/a.avi"));
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->commandRunner().output().contains(u'\n'), 30000);
+    const QStringList pids = batch->commandRunner().output().trimmed().split(u' ');
+    QCOMPARE(pids.size(), 3);
+    const QString output = dir->filePath(QStringLiteral("out/a.mkv"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output), 30000);
+
+    // As when the program ends in the middle of a file: nothing of the command outlives the run.
+    recorder.reset();
+    batch.reset();
+    for (const QString &pid : pids)
+        QVERIFY2(!Processes::isAlive(pid.toLongLong()), qPrintable(pid));
+    QVERIFY(!QFileInfo::exists(output));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRun)

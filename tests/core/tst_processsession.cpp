@@ -1,0 +1,144 @@
+#include "core/processsession.h"
+
+#include "processes.h"
+
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// A process session with the real shell: whatever the leader started, in its session or marked
+// as its own, is gone when the session is ended, destroyed, or when the leader ends on its own.
+class TestProcessSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void endReachesEveryProcess_data();
+    void endReachesEveryProcess();
+    void leftoversOfALeaderThatEndedAreEnded();
+    void destroyedSessionLeavesNothing();
+    void endBeforeStartDoesNothing();
+
+private:
+    // Starts the shell script as the leader; returns the pids that it wrote, leader first.
+    QStringList startScript(ProcessSession &session, const QString &script);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList started;
+};
+
+void TestProcessSession::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    started.clear();
+}
+
+void TestProcessSession::cleanup()
+{
+    // Nothing a case started may outlive it, whatever the case found.
+    for (const QString &pid : std::as_const(started))
+        if (Processes::isAlive(pid.toLongLong()))
+            ::kill(static_cast<pid_t>(pid.toLongLong()), SIGKILL);
+}
+
+QStringList TestProcessSession::startScript(ProcessSession &session, const QString &script)
+{
+    const QString pidFile = dir->filePath(QStringLiteral("pids"));
+    session.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), script, QStringLiteral("leader"), pidFile},
+                  QProcessEnvironment::systemEnvironment());
+    // The script writes "ready" as its last line once every pid is written.
+    QFile file(pidFile);
+    QDeadlineTimer deadline(30000);
+    QStringList lines;
+    while (!deadline.hasExpired()) {
+        if (file.open(QIODevice::ReadOnly)) {
+            lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            file.close();
+            if (lines.contains(QStringLiteral("ready")))
+                break;
+        }
+        QTest::qWait(20);
+    }
+    lines.removeAll(QStringLiteral("ready"));
+    started = lines;
+    return lines;
+}
+
+void TestProcessSession::endReachesEveryProcess_data()
+{
+    QTest::addColumn<QString>("script");
+    // Every process ignores SIGTERM, so only the kill after the grace period ends them.
+    QTest::newRow("children in the session")
+        << "trap '' TERM; echo $$ > \"$1\"; sleep 300 & echo $! >> \"$1\"; "
+           "sh -c 'sleep 300' & echo $! >> \"$1\"; echo ready >> \"$1\"; wait";
+    QTest::newRow("a child that left the session but carries the mark")
+        << "trap '' TERM; echo $$ > \"$1\"; export SESSIONMARK=$$; "
+           "setsid sleep 300 & echo $! >> \"$1\"; echo ready >> \"$1\"; wait";
+}
+
+void TestProcessSession::endReachesEveryProcess()
+{
+    QFETCH(QString, script);
+    ProcessSession session("SESSIONMARK");
+    const QStringList pids = startScript(session, script);
+    QCOMPARE(pids.size() > 1, true);
+    for (const QString &pid : pids)
+        QVERIFY2(Processes::isAlive(pid.toLongLong()), qPrintable(pid));
+    QVERIFY(session.isActive());
+
+    QSignalSpy gone(&session, &ProcessSession::gone);
+    session.end();
+    QVERIFY(gone.size() == 1 || gone.wait(ProcessSession::gracePeriodMs + 30000));
+    QCOMPARE(gone.size(), 1);
+    for (const QString &pid : pids)
+        QVERIFY2(!Processes::isAlive(pid.toLongLong()), qPrintable(pid));
+    QVERIFY(!session.isActive());
+    // Once gone, a second end() has nothing to do.
+    session.end();
+    QCOMPARE(gone.size(), 1);
+}
+
+void TestProcessSession::leftoversOfALeaderThatEndedAreEnded()
+{
+    ProcessSession session;
+    QSignalSpy leaderFinished(&session, &ProcessSession::leaderFinished);
+    QSignalSpy gone(&session, &ProcessSession::gone);
+    const QStringList pids = startScript(
+        session, "echo $$ > \"$1\"; sleep 300 & echo $! >> \"$1\"; echo ready >> \"$1\"");
+    QCOMPARE(pids.size(), 2);
+    QVERIFY(gone.size() == 1 || gone.wait(ProcessSession::gracePeriodMs + 30000));
+    QCOMPARE(leaderFinished.size(), 1);
+    QVERIFY(!Processes::isAlive(pids.at(1).toLongLong()));
+}
+
+void TestProcessSession::destroyedSessionLeavesNothing()
+{
+    auto session = std::make_unique<ProcessSession>();
+    const QStringList pids =
+        startScript(*session, "trap '' TERM; echo $$ > \"$1\"; sleep 300 & echo $! >> \"$1\"; "
+                              "echo ready >> \"$1\"; wait");
+    QCOMPARE(pids.size(), 2);
+    session.reset();
+    for (const QString &pid : pids)
+        QVERIFY2(!Processes::isAlive(pid.toLongLong()), qPrintable(pid));
+}
+
+void TestProcessSession::endBeforeStartDoesNothing()
+{
+    ProcessSession session;
+    QSignalSpy gone(&session, &ProcessSession::gone);
+    session.end();
+    QCOMPARE(gone.size(), 0);
+    QVERIFY(!session.isActive());
+}
+
+QTEST_GUILESS_MAIN(TestProcessSession)
+#include "tst_processsession.moc"

@@ -1,0 +1,197 @@
+#include "core/app.h"
+#include "core/batchchoices.h"
+#include "core/fileentry.h"
+#include "core/oneatatimerun.h"
+#include "core/shellquoting.h"
+#include "intake/filelistmodel.h"
+#include "ui/batchrunpresenter.h"
+#include "ui/mainwindow.h"
+#include "ui/menubar.h"
+#include "ui/messagewindow.h"
+#include "ui/plaintext.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class FixedChoices : public BatchChoices
+{
+public:
+    QString folderText;
+    QString outputFolderText() const override { return folderText; }
+    bool saveInSourceTicked() const override { return false; }
+    bool autoCropTicked() const override { return true; }
+};
+
+} // namespace
+
+// What the windows show of a run, whichever place runs it: the run's events come from a real
+// one-at-a-time run, or are sent as a run sends them.
+class TestBatchRunPresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startShowsProcessingAtTheTop();
+    void takenUpRowIsSelectedAndScrolledTo_data();
+    void takenUpRowIsSelectedAndScrolledTo();
+    void endedFileRows();
+    void outcomeIsShown_data();
+    void outcomeIsShown();
+    void stopInTheMessageWindowStopsTheRun();
+
+private:
+    QString messageText() const;
+
+    std::unique_ptr<App> app;
+    std::unique_ptr<MenuBar1> menus;
+    std::unique_ptr<MessagePresenter> messages;
+    std::unique_ptr<Window1> window;
+    FixedChoices choices;
+    std::unique_ptr<OneAtATimeRun> run;
+    std::unique_ptr<BatchRunPresenter> presenter;
+};
+
+void TestBatchRunPresenter::init()
+{
+    app = std::make_unique<App>();
+    menus = std::make_unique<MenuBar1>(*app);
+    messages = std::make_unique<MessagePresenter>(*app, *menus);
+    window = std::make_unique<Window1>(*app);
+    messages->setMainWindow(window.get());
+    for (int i = 0; i < 40; ++i) {
+        const QString path = QStringLiteral("/v/clip%1.avi").arg(i, 2, 10, QLatin1Char('0'));
+        app->theFiles << FileEntry{path, QStringLiteral("/v/"), path}.toText();
+    }
+    window->ShowFileList(QStringLiteral("N"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    run = std::make_unique<OneAtATimeRun>(*app, choices);
+    presenter = std::make_unique<BatchRunPresenter>(*app, *window, *messages);
+    presenter->follow(*run);
+}
+
+void TestBatchRunPresenter::cleanup()
+{
+    presenter.reset();
+    run.reset();
+    window.reset();
+    messages.reset();
+    menus.reset();
+    app.reset();
+}
+
+QString TestBatchRunPresenter::messageText() const
+{
+    return messages->message() ? messages->message()->TextArea1->toPlainText() : QString();
+}
+
+void TestBatchRunPresenter::startShowsProcessingAtTheTop()
+{
+    window->FileList->scrollToBottom();
+    QVERIFY(window->FileList->indexAt(QPoint(1, 1)).row() > 0);
+    emit run->started();
+    QVERIFY(messages->isMessageOpen());
+    QCOMPARE(messageText(), App::ltProcessing());
+    // No OK while a run is under way: only Stop ends it.
+    QVERIFY(!messages->message()->PushButton1->isVisible());
+    QCOMPARE(window->FileList->indexAt(QPoint(1, 1)).row(), 0);
+}
+
+void TestBatchRunPresenter::takenUpRowIsSelectedAndScrolledTo_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("firstVisible");
+    QTest::newRow("near the top") << 3 << 0;
+    QTest::newRow("the 15th") << 15 << 0;
+    QTest::newRow("past the 15th") << 20 << 5;
+}
+
+void TestBatchRunPresenter::takenUpRowIsSelectedAndScrolledTo()
+{
+    QFETCH(int, entry);
+    QFETCH(int, firstVisible);
+    app->theFiles[entry] = inProgressMark(QStringLiteral("/v/taken.avi"));
+    emit run->fileTakenUp(entry);
+    const QModelIndex row = window->fileListModel()->index(entry);
+    QCOMPARE(row.data().toString(), FileEntry::parse(app->theFiles.at(entry)).shownText());
+    QCOMPARE(window->FileList->selectionModel()->selectedIndexes(), QModelIndexList{row});
+    QCOMPARE(window->FileList->indexAt(QPoint(1, 1)).row(), firstVisible);
+}
+
+void TestBatchRunPresenter::endedFileRows()
+{
+    // A converted file's row shows the done mark; a failed one keeps its row and selection.
+    app->theFiles[2] = inProgressMark(QStringLiteral("/v/clip02.avi"));
+    emit run->fileTakenUp(2);
+    emit run->fileEnded(2);
+    const QModelIndex failed = window->fileListModel()->index(2);
+    QCOMPARE(window->FileList->selectionModel()->selectedIndexes(), QModelIndexList{failed});
+
+    app->theFiles[3] = inProgressMark(QStringLiteral("/v/clip03.avi"));
+    emit run->fileTakenUp(3);
+    app->theFiles[3] = doneMark(QStringLiteral("/v/clip03.avi"));
+    emit run->fileEnded(3);
+    QCOMPARE(window->fileListModel()->index(3).data().toString(),
+             FileEntry::parse(app->theFiles.at(3)).shownText());
+    QVERIFY(window->fileListModel()->index(3).data().toString().startsWith(u"Ready"));
+}
+
+void TestBatchRunPresenter::outcomeIsShown_data()
+{
+    QTest::addColumn<QString>("finalText");
+    QTest::addColumn<bool>("inStatusLine");
+    QTest::newRow("finished text") << "Conversion has finished. 40 movies converted." << true;
+    QTest::newRow("report") << "Error 1\rcannot read the source\n\r" << false;
+    QTest::newRow("empty list") << "No files processed." << false;
+}
+
+void TestBatchRunPresenter::outcomeIsShown()
+{
+    QFETCH(QString, finalText);
+    QFETCH(bool, inStatusLine);
+    const QString statusBefore = window->ProcInfo->text();
+    emit run->started();
+    emit run->ended(RunOutcome{0, finalText, inStatusLine});
+    emit run->finished();
+    if (inStatusLine) {
+        QVERIFY(!messages->isMessageOpen());
+        QCOMPARE(window->ProcInfo->text(), finalText);
+    } else {
+        QCOMPARE(messageText(), withDisplayLineBreaks(finalText));
+        QVERIFY(messages->message()->PushButton1->isVisible());
+        QCOMPARE(window->ProcInfo->text(), statusBefore);
+    }
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestBatchRunPresenter::stopInTheMessageWindowStopsTheRun()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    choices.folderText = shellQuoted(out.path()) + u'/';
+    // A tool that converts nothing and takes its time.
+    app->theToolPath = QStringLiteral("sleep 60;");
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    run->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(messages->message() && messages->message()->progressPanel(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(run->commandRunner().isRunning(), 30000);
+    auto *stop = messages->message()->findChild<QPushButton *>(QStringLiteral("stopButton"));
+    QVERIFY(stop);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(finished.size() == 1 || finished.wait(30000));
+    QVERIFY(!app->isProcessing);
+    QCOMPARE(messageText(),
+             withDisplayLineBreaks(QStringLiteral("The conversion was stopped by the user.\r")));
+}
+
+QTEST_MAIN(TestBatchRunPresenter)
+#include "tst_batchrunpresenter.moc"
