@@ -5,6 +5,7 @@
 #include "core/batchrun.h"
 
 #include <QObject>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <functional>
@@ -89,3 +90,21 @@ private:
 
     const App &app;
 };
+
+// Runs processBatch() to its end; empty, or what went wrong with the run's end.
+inline QString runToItsEnd(BatchRun &run, const App &app, const RunRecorder &recorder,
+                           int timeoutMs = 120000)
+{
+    QSignalSpy finished(&run, &BatchRun::finished);
+    run.processBatch();
+    // A run with nothing to convert ends within processBatch().
+    if (finished.isEmpty() && !finished.wait(timeoutMs))
+        return QStringLiteral("the run did not finish");
+    if (finished.size() != 1)
+        return QStringLiteral("finished() came %1 times").arg(finished.size());
+    if (app.isProcessing || !app.cleanList || run.isRunning())
+        return QStringLiteral("the end-of-run state is wrong");
+    if (!recorder.processingAtEveryEvent || recorder.processingAtFinish)
+        return QStringLiteral("isProcessing was wrong during the run");
+    return {};
+}

@@ -35,6 +35,7 @@ public:
     Q_ENUM(Place)
     enum class Case
     {
+        AwkwardNames,
         Refusals,
         FailingFile,
         EmptyOutput,
@@ -56,8 +57,9 @@ private:
     QString makeSource(const QString &relativePath);
     QString outputOf(const QString &name) const;
     void makeRun(Place place);
-    QString runToItsEnd();
+    QString run();
     QStringList converterProcesses() const;
+    void awkwardNames();
     void refusals();
     void failingFile(Place place);
     void emptyOutput();
@@ -160,19 +162,9 @@ void TestBatchPlaces::makeRun(Place place)
     recorder = std::make_unique<RunRecorder>(*batch, *app);
 }
 
-QString TestBatchPlaces::runToItsEnd()
+QString TestBatchPlaces::run()
 {
-    QSignalSpy finished(batch.get(), &BatchRun::finished);
-    batch->processBatch();
-    if (finished.isEmpty() && !finished.wait(120000))
-        return QStringLiteral("the run did not finish");
-    if (finished.size() != 1)
-        return QStringLiteral("finished() came %1 times").arg(finished.size());
-    if (app->isProcessing || !app->cleanList || batch->isRunning())
-        return QStringLiteral("the end-of-run state is wrong");
-    if (!recorder->processingAtEveryEvent || recorder->processingAtFinish)
-        return QStringLiteral("isProcessing was wrong during the run");
-    return {};
+    return runToItsEnd(*batch, *app, *recorder);
 }
 
 QStringList TestBatchPlaces::converterProcesses() const
@@ -188,6 +180,7 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
                                                        {Place::FilesAtOnce, "2 files at once"},
                                                        {Place::OtherComputers, "other computers"}};
     const QList<std::pair<Case, const char *>> cases{
+        {Case::AwkwardNames, "awkward names"},
         {Case::Refusals, "refusals"},
         {Case::FailingFile, "a failing file"},
         {Case::EmptyOutput, "exit 0 with an empty output"},
@@ -207,6 +200,9 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         QSKIP(qPrintable(workers->skipReason()));
     makeRun(place);
     switch (which) {
+    case Case::AwkwardNames:
+        awkwardNames();
+        return;
     case Case::Refusals:
         refusals();
         return;
@@ -224,6 +220,25 @@ void TestBatchPlaces::sameOutcomeEverywhere()
     }
 }
 
+void TestBatchPlaces::awkwardNames()
+{
+    QStringList sources;
+    for (const auto &[row, name] : TestFiles::awkwardFileNames())
+        sources << makeSource(QStringLiteral("videos/") + name);
+    QCOMPARE(run(), QString());
+    QCOMPARE(recorder->lastStatus(), finishedText(sources.size()));
+    for (int entry = 0; entry < sources.size(); ++entry) {
+        QCOMPARE(app->theFiles.at(entry), doneMark(sources.at(entry)));
+        // The converter wrote its arguments one a line: the names arrived whole.
+        const QStringList arguments =
+            QString::fromUtf8(contentOf(outputOf(sources.at(entry)))).split(u'\n');
+        const QString sourceName = QFileInfo(sources.at(entry)).fileName();
+        QCOMPARE(QFileInfo(arguments.value(arguments.indexOf("-i") + 1)).fileName(), sourceName);
+        QCOMPARE(QFileInfo(arguments.value(arguments.indexOf("-o") + 1)).fileName(),
+                 QFileInfo(outputOf(sources.at(entry))).fileName());
+    }
+}
+
 void TestBatchPlaces::refusals()
 {
     const QStringList sources{
@@ -235,7 +250,7 @@ void TestBatchPlaces::refusals()
         // Would write itself.
         makeSource(QStringLiteral("out/c.mkv")),
     };
-    QCOMPARE(runToItsEnd(), QString());
+    QCOMPARE(run(), QString());
 
     QCOMPARE(app->theFiles,
              (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
@@ -261,7 +276,7 @@ void TestBatchPlaces::failingFile(Place place)
     const QStringList sources{makeSource(QStringLiteral("videos/one.avi")),
                               makeSource(QStringLiteral("videos/fail.avi")),
                               makeSource(QStringLiteral("videos/three.avi"))};
-    QCOMPARE(runToItsEnd(), QString());
+    QCOMPARE(run(), QString());
 
     QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
                                          doneMark(sources.at(2))}));
@@ -283,7 +298,7 @@ void TestBatchPlaces::emptyOutput()
 {
     app->thePreset = QStringLiteral("empty");
     const QString source = makeSource(QStringLiteral("videos/movie.avi"));
-    QCOMPARE(runToItsEnd(), QString());
+    QCOMPARE(run(), QString());
 
     QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
     QVERIFY2(recorder->lastMessage().startsWith(

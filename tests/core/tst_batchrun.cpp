@@ -103,16 +103,7 @@ QString TestBatchRun::makeSource(const QString &relativePath, const QByteArray &
 
 QString TestBatchRun::run()
 {
-    QSignalSpy finished(batch.get(), &BatchRun::finished);
-    batch->processBatch();
-    // A run with nothing to convert ends within processBatch().
-    if (finished.isEmpty() && !finished.wait(60000))
-        return QStringLiteral("the run did not finish");
-    if (finished.size() != 1)
-        return QStringLiteral("finished() came %1 times").arg(finished.size());
-    if (app->isProcessing || !app->cleanList)
-        return QStringLiteral("the end-of-run state is wrong");
-    return {};
+    return runToItsEnd(*batch, *app, *recorder);
 }
 
 void TestBatchRun::outcomeOfOneFile_data()

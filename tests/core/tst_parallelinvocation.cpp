@@ -4,6 +4,7 @@
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "runrecorder.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,13 +116,8 @@ void TestParallelInvocation::argumentsPerPlace()
 void TestParallelInvocation::copyingJobOfAwkwardNames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("blanks") << "a  b c.avi";
-    QTest::newRow("single quote") << "it's.avi";
-    QTest::newRow("double quotes") << "the \"best\".avi";
-    QTest::newRow("dollar") << "$HOME $(id) `id`.avi";
-    QTest::newRow("ampersand and semicolon") << "this & that; rm.avi";
-    QTest::newRow("parentheses") << "take (2).avi";
-    QTest::newRow("backslash") << "a\\b\\.avi";
+    for (const auto &[row, name] : TestFiles::awkwardFileNames())
+        QTest::newRow(row) << name;
     QTest::newRow("output of the same name") << "movie.mkv";
 }
 
