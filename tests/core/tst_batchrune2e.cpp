@@ -1,15 +1,17 @@
 #include "core/app.h"
-#include "core/batchrun.h"
 #include "core/fileentry.h"
+#include "core/oneatatimerun.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "mediatools.h"
-#include "recordingbatchrunview.h"
+#include "processes.h"
+#include "runrecorder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@ class TestBatchRunEndToEnd : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void convertsEveryFile_data();
     void convertsEveryFile();
     void failures_data();
@@ -40,8 +43,9 @@ private:
     QString clip;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<App> app;
-    std::unique_ptr<RecordingBatchRunView> view;
-    std::unique_ptr<BatchRun> batch;
+    std::unique_ptr<TestChoices> choices;
+    std::unique_ptr<OneAtATimeRun> batch;
+    std::unique_ptr<RunRecorder> recorder;
 };
 
 namespace {
@@ -79,6 +83,7 @@ void TestBatchRunEndToEnd::initTestCase()
 
 void TestBatchRunEndToEnd::init()
 {
+    recorder.reset();
     batch.reset();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
@@ -91,9 +96,23 @@ void TestBatchRunEndToEnd::init()
     app->theToolPath = toolName;
     app->thePreset = preset;
     app->theExtension = QStringLiteral(".mkv");
-    view = std::make_unique<RecordingBatchRunView>(*app);
-    view->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
-    batch = std::make_unique<BatchRun>(*app, *view);
+    choices = std::make_unique<TestChoices>();
+    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    batch = std::make_unique<OneAtATimeRun>(*app, *choices);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+}
+
+void TestBatchRunEndToEnd::cleanup()
+{
+    // A run that a failed check left under way ends here with its command, also when a check
+    // below fails.
+    const auto endEverything = qScopeGuard([this] {
+        recorder.reset();
+        batch.reset();
+    });
+    QVERIFY(!batch || !batch->isRunning());
+    if (dir)
+        QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
 }
 
 QString TestBatchRunEndToEnd::addClip(const QString &name)
@@ -106,11 +125,7 @@ QString TestBatchRunEndToEnd::addClip(const QString &name)
 
 QString TestBatchRunEndToEnd::run()
 {
-    QSignalSpy finished(batch.get(), &BatchRun::finished);
-    batch->processBatch();
-    if (finished.isEmpty() && !finished.wait(120000))
-        return QStringLiteral("the run did not finish");
-    return app->isProcessing ? QStringLiteral("still processing") : QString();
+    return runToItsEnd(*batch, *app, *recorder, 120000);
 }
 
 void TestBatchRunEndToEnd::convertsEveryFile_data()
@@ -133,17 +148,19 @@ void TestBatchRunEndToEnd::convertsEveryFile()
     QFETCH(QString, container);
 
     app->theExtension = extension;
-    view->saveInSource = saveInSource;
+    choices->saveInSource = saveInSource;
     QStringList sources;
     for (const QString &name : names)
         sources << addClip(name);
     QCOMPARE(run(), QString());
 
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")), QStringList{"Processing..."});
-    QCOMPARE(
-        view->argumentsOf(QStringLiteral("setStatusText")),
-        QStringList{
-            QStringLiteral("Conversion has finished. %1 movies converted.").arg(names.size())});
+    // The run began once and ended once, with the finished text in the status line and no
+    // message.
+    QCOMPARE(recorder->events.count(QStringLiteral("started")), 1);
+    QCOMPARE(recorder->events.constFirst(), QStringLiteral("started"));
+    QCOMPARE(recorder->outcomes.size(), 1);
+    QCOMPARE(recorder->lastStatus(),
+             QStringLiteral("Conversion has finished. %1 movies converted.").arg(names.size()));
     for (int i = 0; i < sources.size(); ++i) {
         QCOMPARE(FileEntry::parse(app->theFiles.at(i)).shownText(), "Ready : " + sources.at(i));
         const QFileInfo source(sources.at(i));
@@ -194,14 +211,15 @@ void TestBatchRunEndToEnd::failures()
     }
     QCOMPARE(run(), QString());
 
-    const QStringList messages = view->argumentsOf(QStringLiteral("showMessage"));
-    QCOMPARE(messages.size(), 2);
-    QVERIFY2(messages.at(1).startsWith(QStringLiteral("Error %1\r").arg(status)),
-             qPrintable(messages.at(1).left(200)));
-    QVERIFY(messages.at(1).contains(QStringLiteral("HandBrake")));
+    // One end, with the report in the message window and nothing in the status line.
+    QCOMPARE(recorder->outcomes.size(), 1);
+    QVERIFY(!recorder->outcomes.constLast().inStatusLine);
+    const QString report = recorder->lastMessage();
+    QVERIFY2(report.startsWith(QStringLiteral("Error %1\r").arg(status)),
+             qPrintable(report.left(200)));
+    QVERIFY(report.contains(QStringLiteral("HandBrake")));
     QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/clip.mkv"))));
-    QCOMPARE(view->argumentsOf(QStringLiteral("setStatusText")), QStringList());
 }
 
 void TestBatchRunEndToEnd::thirdOfFiveFailsAndProcessAgain()
@@ -224,17 +242,24 @@ void TestBatchRunEndToEnd::thirdOfFiveFailsAndProcessAgain()
                  i == 2 ? inProgressMark(sources.at(i)) : doneMark(sources.at(i)));
         QCOMPARE(QFileInfo::exists(output), i != 2);
     }
-    const QStringList messages = view->argumentsOf(QStringLiteral("showMessage"));
-    QCOMPARE(messages.size(), 2);
-    QVERIFY(messages.at(1).startsWith(QStringLiteral("Error 2\r")));
-    QCOMPARE(view->argumentsOf(QStringLiteral("setStatusText")), QStringList());
+    // Every file was taken up and ended in list order; one report, not in the status line.
+    const QStringList entries{"0", "1", "2", "3", "4"};
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), entries);
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")), entries);
+    QCOMPARE(recorder->outcomes.size(), 1);
+    QVERIFY(!recorder->outcomes.constLast().inStatusLine);
+    QVERIFY(recorder->lastMessage().startsWith(QStringLiteral("Error 2\r")));
 
-    view->calls.clear();
+    // Every row carries a mark: the next Process takes up none and only shows the finished
+    // text.
+    recorder->events.clear();
+    recorder->outcomes.clear();
     QCOMPARE(run(), QString());
-    QCOMPARE(view->argumentsOf(QStringLiteral("entryRewritten")), QStringList());
-    QCOMPARE(view->argumentsOf(QStringLiteral("showMessage")), QStringList{"Processing..."});
-    QCOMPARE(view->argumentsOf(QStringLiteral("setStatusText")),
-             QStringList{"Conversion has finished. 5 movies converted."});
+    QCOMPARE(
+        recorder->events,
+        (QStringList{"started", "ended:Conversion has finished. 5 movies converted.", "finished"}));
+    QCOMPARE(recorder->lastStatus(),
+             QStringLiteral("Conversion has finished. 5 movies converted."));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRunEndToEnd)

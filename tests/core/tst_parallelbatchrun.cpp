@@ -2,20 +2,25 @@
 #include "core/batchrun.h"
 #include "core/fileentry.h"
 #include "core/parallelbatchrun.h"
+#include "core/processsession.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "recordingbatchrunview.h"
+#include "runrecorder.h"
 
 #include "processes.h"
 #include "testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QTest>
+
+#include <algorithm>
+#include <csignal>
 
 // Batches run through the real GNU parallel and the real shell on real files, with a stand-in
 // converter whose behaviour the preset name chooses.
@@ -39,22 +44,40 @@ private slots:
     void missingParallelIsReported();
     void otherComputersCannotBeUsed_data();
     void otherComputersCannotBeUsed();
+    void destroyedRunLeavesNoJobBehind_data();
     void destroyedRunLeavesNoJobBehind();
+    void stopEndsAJobThatIgnoresTerm_data();
+    void stopEndsAJobThatIgnoresTerm();
 
 private:
     QString makeSource(const QString &name, const QByteArray &content = "source");
     QString outputOf(const QString &name) const;
     QString run();
+    QString makeDeafTool(bool withStray);
+    bool deafJobSettled(bool withStray, QStringList &deaf) const;
 
+    QString converter;
     QString tool;
+    QByteArray originalPath;
     QTemporaryDir home;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<App> app;
-    std::unique_ptr<RecordingBatchRunView> view;
+    std::unique_ptr<TestChoices> choices;
     std::unique_ptr<ParallelBatchRun> batch;
+    std::unique_ptr<RunRecorder> recorder;
 };
 
 using TestFiles::contentOf;
+
+namespace {
+
+QStringList sorted(QStringList list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+} // namespace
 
 void TestParallelBatchRun::initTestCase()
 {
@@ -62,7 +85,9 @@ void TestParallelBatchRun::initTestCase()
     QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty(),
              "GNU parallel is not installed");
+    converter = path;
     tool = shellQuoted(path);
+    originalPath = qgetenv("PATH");
     // Whatever the run keeps must land under this home folder, in its cache folder.
     QVERIFY(home.isValid());
     qputenv("HOME", QFile::encodeName(home.path()));
@@ -72,6 +97,7 @@ void TestParallelBatchRun::initTestCase()
 
 void TestParallelBatchRun::init()
 {
+    recorder.reset();
     batch.reset();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
@@ -81,16 +107,25 @@ void TestParallelBatchRun::init()
     app->theToolPath = tool;
     app->thePreset = QStringLiteral("write");
     app->theExtension = QStringLiteral(".mkv");
-    view = std::make_unique<RecordingBatchRunView>(*app);
-    view->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
-    batch = std::make_unique<ParallelBatchRun>(*app, *view);
+    choices = std::make_unique<TestChoices>();
+    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    batch = std::make_unique<ParallelBatchRun>(*app, *choices);
     batch->setJobCount(2);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
 }
 
 void TestParallelBatchRun::cleanup()
 {
+    // Whatever a failed check left under way ends here, also when a check below fails: a run
+    // destroyed under way ends its processes before its destructor returns.
+    const auto endEverything = qScopeGuard([this] {
+        recorder.reset();
+        batch.reset();
+        qunsetenv("FAKECONVERTER_WAIT_FOR");
+        qputenv("PATH", originalPath);
+    });
     // Nothing of a run outlives it, and nothing goes to ~/.parallel.
-    QVERIFY(!batch->isRunning());
+    QVERIFY(!batch || !batch->isRunning());
     QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".parallel"))));
     QCOMPARE(ParallelBatchRun::cacheFolder(), home.filePath(QStringLiteral(".cache/reelbatcher")));
@@ -116,17 +151,49 @@ QString TestParallelBatchRun::outputOf(const QString &name) const
                          app->theExtension);
 }
 
+// A stand-in converter that ignores SIGTERM, as does everything that it starts. withStray adds a
+// process that leaves the job's process tree and process group at once, beyond the reach of
+// parallel's own signals but still in the run's session: only the run's SIGKILL ends it.
+// Returns the tool, or nothing when it cannot be made.
+QString TestParallelBatchRun::makeDeafTool(bool withStray)
+{
+    const QString path = dir->filePath(QStringLiteral("deaf-converter"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\ntrap '' TERM\n");
+    // Its command line names the test folder, so that the checks for leftovers see it.
+    if (withStray)
+        script.write("( exec perl -e 'setpgrp(0, 0); exec @ARGV' /bin/sh -c 'while :; do sleep 1; "
+                     "done' \"$0-stray\" & )\n");
+    script.write("exec " + tool.toLocal8Bit() + " \"$@\"\n");
+    script.close();
+    if (!script.setPermissions(script.permissions() | QFile::ExeOwner))
+        return {};
+    return shellQuoted(path);
+}
+
+// Whether the deaf stand-in runs as it should once started: the converter and its child, and
+// with withStray the stray's loop, all ignoring SIGTERM. Until then the stray passes through
+// forms that come and go (subshell, perl), so the check looks for each part, not a count.
+// `deaf` gets the command lines of the test folder's processes that ignore SIGTERM.
+bool TestParallelBatchRun::deafJobSettled(bool withStray, QStringList &deaf) const
+{
+    deaf = Processes::processesIgnoringTermMentioning(dir->path());
+    const auto converters = std::count_if(deaf.cbegin(), deaf.cend(), [this](const QString &line) {
+        return line.startsWith(converter + u' ');
+    });
+    // The loop forks for each sleep: its copy counts as the loop too.
+    const bool strayLoops = std::any_of(deaf.cbegin(), deaf.cend(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("/bin/sh -c while")) &&
+               line.contains(QStringLiteral("deaf-converter-stray"));
+    });
+    return converters == 2 && strayLoops == withStray;
+}
+
 QString TestParallelBatchRun::run()
 {
-    QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
-    batch->processBatch();
-    if (finished.isEmpty() && !finished.wait(60000))
-        return QStringLiteral("the run did not finish");
-    if (finished.size() != 1)
-        return QStringLiteral("finished() came %1 times").arg(finished.size());
-    if (app->isProcessing || !app->cleanList)
-        return QStringLiteral("the end-of-run state is wrong");
-    return {};
+    return runToItsEnd(*batch, *app, *recorder, 60000);
 }
 
 void TestParallelBatchRun::severalFilesWithAFailure()
@@ -146,21 +213,20 @@ void TestParallelBatchRun::severalFilesWithAFailure()
     QCOMPARE(app->theFiles.at(1), inProgressMark(dir->filePath("videos/fail.avi")));
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
     const QString report = BatchRunRules::failureReport(1, "cannot read the source\n", false);
-    QCOMPARE(view->argumentsOf("showMessage").constLast(), report);
+    QCOMPARE(recorder->lastMessage(), report);
     QCOMPARE(ended.size(), 1);
-    QCOMPARE(ended.at(0).at(0).value<RunOutcome>(), (RunOutcome{1, report}));
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>(), (RunOutcome{1, report, false}));
+    // Every row was taken up and ended once, in whatever order the jobs went.
+    const QStringList entries{"0", "1", "2", "3"};
+    QCOMPARE(sorted(recorder->argumentsOf("takenUp")), entries);
+    QCOMPARE(sorted(recorder->argumentsOf("fileEnded")), entries);
 }
 
 void TestParallelBatchRun::awkwardNamesReachTheConverter_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("blanks") << "a  b c.avi";
-    QTest::newRow("single quote") << "it's.avi";
-    QTest::newRow("double quotes") << "the \"best\".avi";
-    QTest::newRow("dollar") << "$HOME $(id).avi";
-    QTest::newRow("ampersand") << "this & that.avi";
-    QTest::newRow("parentheses") << "take (2).avi";
-    QTest::newRow("backslash and braces") << "a\\b {} {#}.avi";
+    for (const auto &[row, name] : TestFiles::awkwardFileNames())
+        QTest::newRow(row) << name;
 }
 
 void TestParallelBatchRun::awkwardNamesReachTheConverter()
@@ -175,7 +241,8 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
     QCOMPARE(arguments.value(arguments.indexOf("-i") + 1), source);
     QCOMPARE(arguments.value(arguments.indexOf("-o") + 1), outputOf(name));
     QCOMPARE(app->theFiles.at(0), doneMark(source));
-    QCOMPARE(view->argumentsOf("setStatusText"), QStringList{BatchRunRules::finishedText(2)});
+    QCOMPARE(recorder->outcomes.size(), 1);
+    QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));
 }
 
 void TestParallelBatchRun::rowsAreMarkedAsJobsEnd()
@@ -187,17 +254,22 @@ void TestParallelBatchRun::rowsAreMarkedAsJobsEnd()
     const QString go = dir->filePath(QStringLiteral("go"));
     qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
     QStringList doneOrder;
-    view->onEntryRewritten = [&](int index) {
-        if (!doneMarks.contains(app->theFiles.at(index)))
+    const auto forget = qScopeGuard([this] { recorder->onEvent = nullptr; });
+    recorder->onEvent = [&](const QString &event) {
+        const QString prefix = QStringLiteral("fileEnded:");
+        if (!event.startsWith(prefix))
             return;
-        doneOrder << app->theFiles.at(index);
+        const QString entry = app->theFiles.value(event.mid(prefix.size()).toInt());
+        if (!doneMarks.contains(entry))
+            return;
+        doneOrder << entry;
         QFile(go).open(QIODevice::WriteOnly);
     };
     const QString problem = run();
     qunsetenv("FAKECONVERTER_WAIT_FOR");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(doneOrder, (QStringList{doneMarks.at(1), doneMarks.at(0)}));
-    QVERIFY(view->processingAtEveryCall);
+    QVERIFY(recorder->processingAtEveryEvent);
 }
 
 void TestParallelBatchRun::outputCheckAfterExitZero_data()
@@ -216,7 +288,7 @@ void TestParallelBatchRun::outputCheckAfterExitZero()
     const QString source = makeSource(QStringLiteral("movie.avi"));
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(view->argumentsOf("showMessage").constLast(),
+    QCOMPARE(recorder->lastMessage(),
              BatchRunRules::missingOutputReport(
                  source, static_cast<BatchRunRules::OutputCheck>(check), QString()));
     QCOMPARE(app->theFiles.at(0), inProgressMark(source));
@@ -229,13 +301,17 @@ void TestParallelBatchRun::refusalsAreReportedWithoutDispatch()
     const QString first = makeSource(QStringLiteral("same.avi"));
     const QString second = makeSource(QStringLiteral("other/same.avi"));
     app->theExtension = QStringLiteral(".avi");
-    view->saveInSource = true;
+    choices->saveInSource = true;
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(view->argumentsOf("showMessage").constLast(),
+    QCOMPARE(recorder->lastMessage(),
              BatchRunRules::sameFileReport(first) + BatchRunRules::sameFileReport(second));
     QCOMPARE(contentOf(first), QByteArray("source"));
     QCOMPARE(contentOf(second), QByteArray("source"));
+    // A refused file is taken up and ended like any other, and keeps its in-progress mark.
+    QCOMPARE(recorder->argumentsOf("takenUp"), (QStringList{"0", "1"}));
+    QCOMPARE(recorder->argumentsOf("fileEnded"), (QStringList{"0", "1"}));
+    QCOMPARE(app->theFiles, (QStringList{inProgressMark(first), inProgressMark(second)}));
 }
 
 void TestParallelBatchRun::stopInTheMiddle()
@@ -269,7 +345,7 @@ void TestParallelBatchRun::stopInTheMiddle()
     QVERIFY(QFileInfo::exists(kept));
     QCOMPARE(app->theFiles.at(2), untouched);
     QVERIFY(!QFileInfo::exists(outputOf("third.avi")));
-    QCOMPARE(view->argumentsOf("showMessage").constLast(), BatchRunRules::stoppedReport());
+    QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
 }
 
 void TestParallelBatchRun::abortEndsWithoutAMessage()
@@ -280,11 +356,12 @@ void TestParallelBatchRun::abortEndsWithoutAMessage()
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
     QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("movie.avi")), QByteArray("half a movie"), 30000);
-    const qsizetype messagesBefore = view->argumentsOf("showMessage").size();
+    const qsizetype outcomesBefore = recorder->outcomes.size();
     batch->abort();
     QVERIFY(finished.wait(30000));
     QCOMPARE(ended.size(), 0);
-    QCOMPARE(view->argumentsOf("showMessage").size(), messagesBefore);
+    // Nothing is shown: neither a report nor the finished text.
+    QCOMPARE(recorder->outcomes.size(), outcomesBefore);
     QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
     QCOMPARE(app->theFiles.at(0), inProgressMark(source));
 }
@@ -301,7 +378,7 @@ void TestParallelBatchRun::missingParallelIsReported()
     qputenv("PATH", path);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(app->theFiles, before);
-    QVERIFY(view->argumentsOf("showMessage").constLast().contains("GNU parallel is not installed"));
+    QVERIFY(recorder->lastMessage().contains("GNU parallel is not installed"));
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
 }
@@ -354,25 +431,80 @@ void TestParallelBatchRun::otherComputersCannotBeUsed()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // One clear report; no row is touched, so the next Process tries them all again.
-    const QString report = view->argumentsOf("showMessage").constLast();
+    const QString report = recorder->lastMessage();
     QVERIFY2(report.contains(expected), qPrintable(report));
     QCOMPARE(report.count(u'\r'), 1);
     QCOMPARE(app->theFiles, before);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 2);
 }
 
+void TestParallelBatchRun::destroyedRunLeavesNoJobBehind_data()
+{
+    QTest::addColumn<bool>("deaf");
+    QTest::addColumn<bool>("withStray");
+    QTest::newRow("converter's child ignores SIGTERM") << false << false;
+    QTest::newRow("converter ignores SIGTERM") << true << false;
+    QTest::newRow("a process that left the job ignores SIGTERM") << true << true;
+}
+
 void TestParallelBatchRun::destroyedRunLeavesNoJobBehind()
 {
+    QFETCH(bool, deaf);
+    QFETCH(bool, withStray);
+    if (deaf) {
+        app->theToolPath = makeDeafTool(withStray);
+        QVERIFY(!app->theToolPath.isEmpty());
+    }
     app->thePreset = QStringLiteral("hang");
     makeSource(QStringLiteral("movie.avi"));
     batch->processBatch();
     QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("movie.avi")), QByteArray("half a movie"), 30000);
     QVERIFY(!Processes::livingProcessesMentioning(dir->path()).isEmpty());
+    if (deaf) {
+        QStringList deafProcesses;
+        QTRY_VERIFY2_WITH_TIMEOUT(deafJobSettled(withStray, deafProcesses),
+                                  qPrintable(deafProcesses.join(u'\n')), 30000);
+    }
     batch.reset();
-    // parallel, sent SIGTERM, ends the job itself once the run object is gone.
-    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProcessesMentioning(dir->path()), QStringList(),
-                              30000);
-    batch = std::make_unique<ParallelBatchRun>(*app, *view);
+    // Nothing waits here: the run's processes are gone once its destructor has returned, and
+    // so is the half-written movie.
+    QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
+    QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
+}
+
+void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm_data()
+{
+    QTest::addColumn<bool>("withStray");
+    QTest::newRow("converter ignores SIGTERM") << false;
+    QTest::newRow("a process that left the job ignores SIGTERM") << true;
+}
+
+void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
+{
+    QFETCH(bool, withStray);
+    app->theToolPath = makeDeafTool(withStray);
+    QVERIFY(!app->theToolPath.isEmpty());
+    app->thePreset = QStringLiteral("hang");
+    const QString source = makeSource(QStringLiteral("movie.avi"));
+    QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    batch->processBatch();
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("movie.avi")), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(app->theFiles.at(0), inProgressMark(source), 30000);
+    // Every one of them runs, deaf to SIGTERM.
+    QStringList deaf;
+    QTRY_VERIFY2_WITH_TIMEOUT(deafJobSettled(withStray, deaf), qPrintable(deaf.join(u'\n')), 30000);
+
+    batch->stop();
+    // SIGKILL follows once the grace period is over; the margin is for a busy machine.
+    constexpr int marginMs = 25000;
+    QVERIFY(finished.wait(ProcessSession::gracePeriodMs + marginMs));
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!app->isProcessing);
+    QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
+    QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
+    QCOMPARE(app->theFiles.at(0), inProgressMark(source));
+    QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
 }
 
 QTEST_GUILESS_MAIN(TestParallelBatchRun)

@@ -4,16 +4,18 @@
 #include "core/parallelbatchrun.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "recordingbatchrunview.h"
+#include "runrecorder.h"
 
 #include "mediatools.h"
 #include "processes.h"
+#include "testfiles.h"
 #include "workerhosts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,7 +34,6 @@ private slots:
     void init();
     void cleanup();
     void sharedFoldersOverTwoWorkers();
-    void copyingOverTwoWorkers_data();
     void copyingOverTwoWorkers();
     void failingFileAmongGoodOnes();
     void unreachableComputerAmongWorkers();
@@ -55,12 +56,7 @@ private:
     QString writeLoginFile(const QStringList &lines);
     QString run();
     QStringList workFoldersLeft() const;
-    QString lastCall(const QString &name) const
-    {
-        const QStringList arguments = view->argumentsOf(name);
-        return arguments.isEmpty() ? QString() : arguments.constLast();
-    }
-    QString lastMessage() const { return lastCall(QStringLiteral("showMessage")); }
+    void removeWorkFolders() const;
 
     std::unique_ptr<WorkerHosts> workers;
     QString shortClip;
@@ -69,8 +65,9 @@ private:
     QTemporaryDir home;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<App> app;
-    std::unique_ptr<RecordingBatchRunView> view;
+    std::unique_ptr<TestChoices> choices;
     std::unique_ptr<ParallelBatchRun> batch;
+    std::unique_ptr<RunRecorder> recorder;
 };
 
 namespace {
@@ -129,20 +126,31 @@ void TestRemoteBatchRun::initTestCase()
 
 void TestRemoteBatchRun::init()
 {
+    recorder.reset();
     batch.reset();
     app = std::make_unique<App>();
     app->theToolPath = QStringLiteral("HandBrakeCLI");
     app->thePreset = fastPreset;
     app->theExtension = QStringLiteral(".mkv");
-    view = std::make_unique<RecordingBatchRunView>(*app);
-    view->saveInSource = true;
-    view->autoCrop = false;
-    batch = std::make_unique<ParallelBatchRun>(*app, *view);
+    choices = std::make_unique<TestChoices>();
+    choices->saveInSource = true;
+    choices->autoCrop = false;
+    batch = std::make_unique<ParallelBatchRun>(*app, *choices);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
 }
 
 void TestRemoteBatchRun::cleanup()
 {
-    QVERIFY(!batch->isRunning());
+    // Also when a check below fails, the next test starts afresh: a run destroyed under way
+    // ends its processes before its destructor returns, and what a failed test left on the
+    // workers goes (after the checks have seen it).
+    const auto startAfresh = qScopeGuard([this] {
+        recorder.reset();
+        batch.reset();
+        dir.reset();
+        removeWorkFolders();
+    });
+    QVERIFY(!batch || !batch->isRunning());
     if (dir)
         QCOMPARE(Processes::livingProcessesMentioning(QFileInfo(dir->path()).fileName()),
                  QStringList());
@@ -150,7 +158,6 @@ void TestRemoteBatchRun::cleanup()
     QCOMPARE(QDir(ParallelBatchRun::cacheFolder())
                  .entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());
-    dir.reset();
 }
 
 void TestRemoteBatchRun::makeFolder(Place place)
@@ -185,15 +192,7 @@ QString TestRemoteBatchRun::writeLoginFile(const QStringList &lines)
 
 QString TestRemoteBatchRun::run()
 {
-    QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
-    batch->processBatch();
-    if (finished.isEmpty() && !finished.wait(hangGuardMs))
-        return QStringLiteral("the run did not finish");
-    if (finished.size() != 1)
-        return QStringLiteral("finished() came %1 times").arg(finished.size());
-    if (app->isProcessing || !app->cleanList)
-        return QStringLiteral("the end-of-run state is wrong");
-    return {};
+    return runToItsEnd(*batch, *app, *recorder, hangGuardMs);
 }
 
 QStringList TestRemoteBatchRun::workFoldersLeft() const
@@ -208,6 +207,12 @@ QStringList TestRemoteBatchRun::workFoldersLeft() const
     return left;
 }
 
+void TestRemoteBatchRun::removeWorkFolders() const
+{
+    for (const QString &worker : workers->names())
+        workers->runOn(worker, QStringLiteral("rm -rf .reelbatcher-work"));
+}
+
 void TestRemoteBatchRun::sharedFoldersOverTwoWorkers()
 {
     makeFolder(Place::Shared);
@@ -218,8 +223,8 @@ void TestRemoteBatchRun::sharedFoldersOverTwoWorkers()
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY2(lastCall("setStatusText") == BatchRunRules::finishedText(3),
-             qPrintable(lastMessage()));
+    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(3),
+             qPrintable(recorder->lastMessage()));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
@@ -228,30 +233,23 @@ void TestRemoteBatchRun::sharedFoldersOverTwoWorkers()
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 0);
 }
 
-void TestRemoteBatchRun::copyingOverTwoWorkers_data()
-{
-    QTest::addColumn<QString>("name");
-    // Without RSYNC_OLD_ARGS, parallel and this rsync report success for these names while
-    // the outputs never come back.
-    QTest::newRow("blank and single quote") << "it's a clip.avi";
-    QTest::newRow("double quotes") << "the \"best\" take.avi";
-    QTest::newRow("dollar and ampersand") << "$HOME & $(id).avi";
-    QTest::newRow("parentheses and backslash") << "take (2) a\\b.avi";
-}
-
 void TestRemoteBatchRun::copyingOverTwoWorkers()
 {
-    QFETCH(QString, name);
     makeFolder(Place::Private);
     batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
-    // Two sources of the same name from different folders: they must not meet on a worker.
-    const QStringList sources{addClip(QStringLiteral("first/") + name),
-                              addClip(QStringLiteral("second/") + name)};
+    // Without RSYNC_OLD_ARGS, parallel and this rsync report success for names like these while
+    // the outputs never come back. Two sources of each name from different folders: they must
+    // not meet on a worker.
+    QStringList sources;
+    for (const QString folder : {QStringLiteral("first/"), QStringLiteral("second/")})
+        for (const auto &[row, name] : TestFiles::awkwardFileNames())
+            sources << addClip(folder + name);
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(lastMessage(), App::ltProcessing());
-    QVERIFY2(lastCall("setStatusText") == BatchRunRules::finishedText(2),
-             qPrintable(lastMessage()));
+    // One end, shown in the status line: no report at all.
+    QCOMPARE(recorder->outcomes.size(), 1);
+    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(sources.size()),
+             qPrintable(recorder->outcomes.constLast().finalText));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
@@ -283,7 +281,7 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     QVERIFY(isMatroska(outputNextTo(other)));
     QVERIFY(!QFileInfo::exists(outputNextTo(broken)));
     // One report entry with HandBrakeCLI's status and output, and the worker it ran on.
-    const QString report = lastMessage();
+    const QString report = recorder->lastMessage();
     QVERIFY2(report.startsWith(App::ltErr() + u' '), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("No title found")), qPrintable(report));
     QVERIFY2(report.contains(QRegularExpression(QStringLiteral("ran on worker[12]"))),
@@ -300,16 +298,16 @@ void TestRemoteBatchRun::unreachableComputerAmongWorkers()
     batch->setTarget({1, loginFile, WorkerStorage::Copying});
     // One source already has the name of its output, which goes to another folder.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
-    view->saveInSource = false;
-    view->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    choices->saveInSource = false;
+    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
     QStringList sources;
     for (const char *name : {"a.avi", "b.avi", "c.mkv"})
         sources << addClip(QString::fromUtf8(name));
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The computers that could not be reached took no file; the others converted them all.
-    QVERIFY2(lastCall("setStatusText") == BatchRunRules::finishedText(3),
-             qPrintable(lastMessage()));
+    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(3),
+             qPrintable(recorder->lastMessage()));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
         QVERIFY(isMatroska(
@@ -348,7 +346,7 @@ void TestRemoteBatchRun::noComputerReachable()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // One report names the computers and every file not converted; the rows stay ready.
-    const QString report = lastMessage();
+    const QString report = recorder->lastMessage();
     QVERIFY2(report.contains(QStringLiteral("could be reached")), qPrintable(report));
     for (const QString &host : hosts)
         QVERIFY2(report.contains(host), qPrintable(report));
@@ -391,7 +389,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     QList<double> percents;
-    connect(batch.get(), &ParallelBatchRun::progressChanged, this,
+    connect(batch.get(), &ParallelBatchRun::progressChanged, recorder.get(),
             [&percents](const BatchProgress &progress) { percents << progress.filePercent; });
     batch->processBatch();
     // One job on each worker; each of them runs HandBrakeCLI.
@@ -417,7 +415,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
     QCOMPARE(workFoldersLeft(), QStringList());
     QCOMPARE(app->theFiles.at(2), untouched);
     if (!closing)
-        QCOMPARE(lastMessage(), BatchRunRules::stoppedReport());
+        QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
 
     app->thePreset = fastPreset;
     const QString problem = run();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -64,3 +65,19 @@ QList<qint64> livingProcessIdsMentioning(const QString &text)
 }
 
 } // namespace Processes
+
+QStringList Processes::processesIgnoringTermMentioning(const QString &text)
+{
+    QStringList found;
+    forEachLivingProcessMentioning(text, [&found](qint64 pid, const QString &arguments) {
+        for (const QByteArray &line :
+             readProcFile(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+            if (!line.startsWith("SigIgn:"))
+                continue;
+            const quint64 ignored = line.mid(7).trimmed().toULongLong(nullptr, 16);
+            if (((ignored >> (SIGTERM - 1)) & 1) != 0)
+                found << arguments;
+        }
+    });
+    return found;
+}
