@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/enginesetting.h"
+#include "settings/enginesetting.h"
 
 #include <QDialog>
 

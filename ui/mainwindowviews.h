@@ -2,7 +2,7 @@
 
 #include "core/batchrunview.h"
 #include "intake/intakecontroller.h"
-#include "startup/preferences.h"
+#include "settings/preferences.h"
 
 class App;
 class MessagePresenter;

@@ -1,6 +1,6 @@
 // A later start of the program in miniature: hands its arguments to the instance that listens
 // on the socket given first, or says that none did. Usage: handoverhelper <socket> [paths...]
-#include "intake/instancehandover.h"
+#include "handover/instancehandover.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "core/fileentry.h"
-#include "intake/instancehandover.h"
+#include "handover/instancehandover.h"
 #include "intake/intakecontroller.h"
 #include "intake/videofiletypes.h"
 #include "intakefakes.h"

@@ -1,4 +1,4 @@
-#include "startup/preferences.h"
+#include "settings/preferences.h"
 #include "testfiles.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/app.h"
-#include "startup/numbervalue.h"
+#include "core/numbervalue.h"
+#include "core/resourcefolder.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
-#include "startup/resourcefolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

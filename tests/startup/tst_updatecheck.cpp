@@ -1,5 +1,5 @@
+#include "network/updatefetch.h"
 #include "startup/updatecheck.h"
-#include "startup/updatefetch.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // Starts like the program under the language setting of its environment (LANG, LC_ALL,
 // LANGUAGE) and prints the installed language and the "Process" caption, one per line.
 #include "core/app.h"
-#include "ui/translations.h"
+#include "core/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "core/app.h"
 #include "core/buildsettings.h"
-#include "ui/aboutcontent.h"
-#include "ui/plaintext.h"
+#include "core/plaintext.h"
+#include "presentation/aboutcontent.h"
 
 #include <QFile>
 #include <QTemporaryDir>

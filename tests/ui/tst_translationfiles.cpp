@@ -1,4 +1,4 @@
-#include "ui/messagecatalogue.h"
+#include "core/messagecatalogue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -9,8 +9,8 @@
 
 namespace {
 
-const QStringList translatedFolders = {QStringLiteral("core"), QStringLiteral("intake"),
-                                       QStringLiteral("startup"), QStringLiteral("ui")};
+// The folders update_translations reads: every source folder.
+const QStringList translatedFolders = QStringLiteral(TRANSLATED_FOLDERS).split(u' ');
 
 struct TsMessage
 {

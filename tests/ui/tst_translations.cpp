@@ -1,5 +1,5 @@
 #include "core/app.h"
-#include "ui/translations.h"
+#include "core/translations.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "ui/messagewindowlimits.h"
+#include "presentation/messagewindowlimits.h"
 
 namespace {
 // The largest size a widget may take (QWIDGETSIZE_MAX, which lives in Qt Widgets).

@@ -1,4 +1,4 @@
-#include "core/desktopnotifier.h"
+#include "notification/desktopnotifier.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,4 +1,4 @@
-#include "ui/aboutcontent.h"
+#include "presentation/aboutcontent.h"
 
 #include "core/app.h"
 #include "core/buildsettings.h"

@@ -1,4 +1,4 @@
-#include "startup/updatefetch.h"
+#include "network/updatefetch.h"
 
 #include "startup/updatecheck.h"
 

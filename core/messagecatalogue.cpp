@@ -1,4 +1,4 @@
-#include "ui/messagecatalogue.h"
+#include "core/messagecatalogue.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "startup/preferences.h"
+#include "settings/preferences.h"
 
-#include "startup/numbervalue.h"
+#include "core/numbervalue.h"
 
 #include <QDir>
 #include <QFile>

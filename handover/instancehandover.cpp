@@ -1,4 +1,4 @@
-#include "intake/instancehandover.h"
+#include "handover/instancehandover.h"
 
 #include <QDataStream>
 #include <QDir>

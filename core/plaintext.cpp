@@ -1,4 +1,4 @@
-#include "ui/plaintext.h"
+#include "core/plaintext.h"
 
 QString withDisplayLineBreaks(const QString &text)
 {

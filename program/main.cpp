@@ -1,6 +1,6 @@
-#include "intake/instancehandover.h"
-#include "startup/startupsequence.h"
-#include "ui/translations.h"
+#include "core/translations.h"
+#include "handover/instancehandover.h"
+#include "program/startupsequence.h"
 
 #include <QApplication>
 #include <QDir>

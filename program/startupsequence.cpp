@@ -1,17 +1,17 @@
-#include "startup/startupsequence.h"
+#include "program/startupsequence.h"
 
 #include "core/batchrun.h"
-#include "core/desktopnotifier.h"
 #include "core/parallelbatchrun.h"
 #include "intake/intakecontroller.h"
-#include "intake/qtfiledialogs.h"
+#include "network/updatefetch.h"
+#include "notification/desktopnotifier.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "startup/updatecheck.h"
-#include "startup/updatefetch.h"
 #include "ui/enginedialog.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowviews.h"
+#include "ui/qtfiledialogs.h"
 
 #include <QApplication>
 #include <QDesktopServices>

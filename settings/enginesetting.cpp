@@ -1,4 +1,4 @@
-#include "startup/enginesetting.h"
+#include "settings/enginesetting.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "startup/numbervalue.h"
+#include "core/numbervalue.h"
 
 #include <QRegularExpression>
 

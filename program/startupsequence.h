@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/app.h"
+#include "core/resourcefolder.h"
 #include "intake/videofiletypes.h"
-#include "startup/enginesetting.h"
+#include "settings/enginesetting.h"
+#include "settings/preferences.h"
 #include "startup/handbrakelocator.h"
-#include "startup/preferences.h"
-#include "startup/resourcefolder.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 

@@ -1,4 +1,4 @@
-#include "intake/qtfiledialogs.h"
+#include "ui/qtfiledialogs.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "startup/resourcefolder.h"
+#include "core/resourcefolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

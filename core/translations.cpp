@@ -1,4 +1,4 @@
-#include "ui/translations.h"
+#include "core/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
