@@ -63,15 +63,12 @@ private:
 
 } // namespace
 
-class TestUpdateCheck : public QObject
+class TestUpdateFetch : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void addresses();
-    void versionInFile_data();
-    void versionInFile();
     void offerOverHttps_data();
     void offerOverHttps();
 
@@ -83,7 +80,7 @@ private:
     QList<QSslCertificate> testAuthority;
 };
 
-bool TestUpdateCheck::openssl(const QStringList &arguments)
+bool TestUpdateFetch::openssl(const QStringList &arguments)
 {
     QProcess tool;
     tool.setWorkingDirectory(folder.path());
@@ -98,7 +95,7 @@ bool TestUpdateCheck::openssl(const QStringList &arguments)
 
 // Two authorities: the test trusts the first; the second stands for anyone else. The server's
 // key gets a certificate from each, both naming 127.0.0.1.
-void TestUpdateCheck::initTestCase()
+void TestUpdateFetch::initTestCase()
 {
     QVERIFY(folder.isValid());
     const QStringList ecKey{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
@@ -126,7 +123,7 @@ void TestUpdateCheck::initTestCase()
     QCOMPARE(testAuthority.size(), 1);
 }
 
-QSslConfiguration TestUpdateCheck::serverTls(const QString &certificateFile) const
+QSslConfiguration TestUpdateFetch::serverTls(const QString &certificateFile) const
 {
     QFile keyFile(folder.filePath("server.key"));
     if (!keyFile.open(QIODevice::ReadOnly))
@@ -138,61 +135,7 @@ QSslConfiguration TestUpdateCheck::serverTls(const QString &certificateFile) con
     return tls;
 }
 
-void TestUpdateCheck::addresses()
-{
-    QCOMPARE(versionFileUrl("downloads.example.net"),
-             QUrl("https://downloads.example.net/downloads/reelbatcher/files/rlb-version.js"));
-    QCOMPARE(downloadPageUrl("downloads.example.net"),
-             QUrl("https://downloads.example.net/downloads/reelbatcher/index.html"));
-    QCOMPARE(versionFileUrl().host(), QString::fromUtf8(BuildSettings::webHost));
-    QCOMPARE(downloadPageUrl().scheme(), "https");
-    QCOMPARE(newVersionQuestion("3.7.1"),
-             "A new version (v3.7.1) is available. Would like to go to the download page?");
-}
-
-void TestUpdateCheck::versionInFile_data()
-{
-    QTest::addColumn<QString>("fileText");
-    QTest::addColumn<QString>("version"); // null: no version in the file
-    QTest::addColumn<QString>("offered"); // null: no offer to a program at 3.6
-
-    QTest::newRow("newer") << "document.write('v3.7');"
-                           << "3.7"
-                           << "3.7";
-    QTest::newRow("equal") << "document.write('v3.6');"
-                           << "3.6" << QString();
-    QTest::newRow("decimal, not parts") << "write('v3.10');"
-                                        << "3.10" << QString();
-    QTest::newRow("third part") << "write('v3.7.1');"
-                                << "3.7.1"
-                                << "3.7.1";
-    QTest::newRow("marker in other case") << "document.WRITE('V4.0');"
-                                          << "4.0"
-                                          << "4.0";
-    QTest::newRow("first marker counts") << "write('v3.5'); write('v9.9');"
-                                         << "3.5" << QString();
-    QTest::newRow("not a number") << "write('vnext');"
-                                  << "next" << QString();
-    QTest::newRow("no end marker") << "write('v3.7')" << QString() << QString();
-    QTest::newRow("no start marker") << "version = '3.7';" << QString() << QString();
-    QTest::newRow("empty") << "" << QString() << QString();
-}
-
-void TestUpdateCheck::versionInFile()
-{
-    QFETCH(QString, fileText);
-    QFETCH(QString, version);
-    QFETCH(QString, offered);
-
-    const std::optional<QString> found = versionInVersionFile(fileText);
-    QCOMPARE(found.has_value(), !version.isNull());
-    QCOMPARE(found.value_or(QString()), version);
-    const std::optional<QString> offer = newerVersion(fileText, "3.6");
-    QCOMPARE(offer.has_value(), !offered.isNull());
-    QCOMPARE(offer.value_or(QString()), offered);
-}
-
-void TestUpdateCheck::offerOverHttps_data()
+void TestUpdateFetch::offerOverHttps_data()
 {
     QTest::addColumn<QByteArray>("status");
     QTest::addColumn<QByteArray>("body");
@@ -228,7 +171,7 @@ void TestUpdateCheck::offerOverHttps_data()
         << ok << QByteArray("document.write('v3.7');\n") << 0 << good << false << QStringList{};
 }
 
-void TestUpdateCheck::offerOverHttps()
+void TestUpdateFetch::offerOverHttps()
 {
     QFETCH(QByteArray, status);
     QFETCH(QByteArray, body);
@@ -254,5 +197,5 @@ void TestUpdateCheck::offerOverHttps()
     QCOMPARE(offeredVersions, offers);
 }
 
-QTEST_GUILESS_MAIN(TestUpdateCheck)
-#include "tst_updatecheck.moc"
+QTEST_GUILESS_MAIN(TestUpdateFetch)
+#include "tst_updatefetch.moc"
