@@ -2,10 +2,10 @@
 // time, seen through a view that does nothing. Also writes the same N commands, one a line, for
 // the plain shell loop that scripts/benchmark.sh runs as the reference.
 // Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
+#include "batch/oneatatimerun.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
-#include "core/oneatatimerun.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "measure.h"

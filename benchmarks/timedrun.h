@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/batchchoices.h"
-#include "core/batchrun.h"
+#include "batch/batchchoices.h"
+#include "batch/batchrun.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

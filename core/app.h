@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/messagecatalogue.h"
+#include "core/messagecatalogue.h"
 
 #include <QString>
 #include <QStringList>

@@ -14,7 +14,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELBATCHER_BENCHMARKS=ON \
     -DREELBATCHER_WEB_HOST="127.0.0.1:$silentPort" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target reelbatcher bench_instanttool \
     bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_startwatch \
-    bench_engines >/dev/null
+    bench_places >/dev/null
 bench="$build/benchmarks"
 
 work=$(mktemp -d)
@@ -174,7 +174,7 @@ batch() {
     for _ in 1 2 3; do
         rm -rf "$work/converted"
         mkdir -p "$work/converted"
-        times+=("$(value seconds "$("$bench/bench_engines" "$work/clips" "$work/converted" "$@")")")
+        times+=("$(value seconds "$("$bench/bench_places" "$work/clips" "$work/converted" "$@")")")
     done
     median "${times[@]}"
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/resourcefolder.h"
+#include "core/resourcefolder.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "startup/updatecheck.h"
 
-#include "startup/numbervalue.h"
+#include "core/numbervalue.h"
 
 namespace {
 

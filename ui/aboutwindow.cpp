@@ -2,12 +2,12 @@
 
 #include "core/app.h"
 #include "core/buildsettings.h"
-#include "startup/resourcefolder.h"
-#include "ui/aboutcontent.h"
+#include "core/plaintext.h"
+#include "core/resourcefolder.h"
+#include "presentation/aboutcontent.h"
 #include "ui/anchoredarea.h"
 #include "ui/menubar.h"
 #include "ui/pictures.h"
-#include "ui/plaintext.h"
 
 #include <QDate>
 #include <QDesktopServices>

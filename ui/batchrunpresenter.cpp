@@ -1,7 +1,7 @@
 #include "ui/batchrunpresenter.h"
 
+#include "batch/batchrun.h"
 #include "core/app.h"
-#include "core/batchrun.h"
 #include "core/fileentry.h"
 #include "intake/filelistmodel.h"
 #include "ui/mainwindow.h"

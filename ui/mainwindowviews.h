@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/batchchoices.h"
+#include "batch/batchchoices.h"
 #include "intake/intakecontroller.h"
-#include "startup/preferences.h"
+#include "settings/preferences.h"
 
 class MessagePresenter;
 class Window1;

@@ -1,11 +1,11 @@
 #include "ui/messagewindow.h"
 
 #include "core/app.h"
+#include "core/plaintext.h"
+#include "presentation/messagewindowlimits.h"
 #include "ui/anchoredarea.h"
 #include "ui/menubar.h"
-#include "ui/messagewindowlimits.h"
 #include "ui/pictures.h"
-#include "ui/plaintext.h"
 #include "ui/runprogresspanel.h"
 
 #include <QApplication>

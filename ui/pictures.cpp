@@ -1,6 +1,6 @@
 #include "ui/pictures.h"
 
-#include "startup/resourcefolder.h"
+#include "core/resourcefolder.h"
 
 #include <QDir>
 #include <QHash>

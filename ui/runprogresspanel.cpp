@@ -1,6 +1,6 @@
 #include "ui/runprogresspanel.h"
 
-#include "core/batchprogress.h"
+#include "batch/batchprogress.h"
 
 #include <QGridLayout>
 #include <QLabel>

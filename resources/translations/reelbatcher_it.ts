@@ -280,7 +280,7 @@
     </message>
 </context>
 <context>
-    <name>EngineDialog</name>
+    <name>RunPlaceDialog</name>
     <message>
         <source>this computer, one file at a time</source>
         <translation>questo computer, un file alla volta</translation>

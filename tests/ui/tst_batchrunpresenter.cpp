@@ -1,14 +1,14 @@
+#include "batch/batchchoices.h"
+#include "batch/oneatatimerun.h"
 #include "core/app.h"
-#include "core/batchchoices.h"
 #include "core/fileentry.h"
-#include "core/oneatatimerun.h"
+#include "core/plaintext.h"
 #include "core/shellquoting.h"
 #include "intake/filelistmodel.h"
 #include "ui/batchrunpresenter.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
-#include "ui/plaintext.h"
 
 #include <QLabel>
 #include <QListView>

@@ -101,7 +101,7 @@ void TestMenuBar::appHandlers_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("files");
     QTest::addColumn<bool>("folder");
-    QTest::addColumn<bool>("engine");
+    QTest::addColumn<bool>("whereBatchesRun");
 
     QTest::newRow("FileOpenFile") << "FileOpenFile" << true << false << false;
     QTest::newRow("FileOpenFolder") << "FileOpenFolder" << false << true << false;
@@ -113,12 +113,12 @@ void TestMenuBar::appHandlers()
     QFETCH(QString, action);
     QFETCH(bool, files);
     QFETCH(bool, folder);
-    QFETCH(bool, engine);
+    QFETCH(bool, whereBatchesRun);
     App app;
     MenuBar1 menus(app);
     QSignalSpy fileSpy(&menus, &MenuBar1::fileOpenFileTriggered);
     QSignalSpy folderSpy(&menus, &MenuBar1::fileOpenFolderTriggered);
-    QSignalSpy engineSpy(&menus, &MenuBar1::whereBatchesRunTriggered);
+    QSignalSpy whereSpy(&menus, &MenuBar1::whereBatchesRunTriggered);
     // From the message window's menu, since the commands do not depend on the window.
     MessagePresenter messages(app, menus);
     messages.showMessage("in front");
@@ -132,7 +132,7 @@ void TestMenuBar::appHandlers()
     item->trigger();
     QCOMPARE(fileSpy.count(), files ? 1 : 0);
     QCOMPARE(folderSpy.count(), folder ? 1 : 0);
-    QCOMPARE(engineSpy.count(), engine ? 1 : 0);
+    QCOMPARE(whereSpy.count(), whereBatchesRun ? 1 : 0);
 }
 
 void TestMenuBar::manualOpensTheWebPage()

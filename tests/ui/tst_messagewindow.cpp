@@ -1,10 +1,10 @@
+#include "batch/batchprogress.h"
 #include "core/app.h"
-#include "core/batchprogress.h"
+#include "presentation/messagewindowlimits.h"
 #include "ui/anchoredarea.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
-#include "ui/messagewindowlimits.h"
 #include "ui/runprogresspanel.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "core/app.h"
+#include "core/translations.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
-#include "ui/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

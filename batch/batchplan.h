@@ -1,0 +1,84 @@
+#pragma once
+
+#include "batch/batchrunrules.h"
+
+#include <QList>
+#include <QString>
+
+#include <variant>
+
+class App;
+class BatchChoices;
+struct FileEntry;
+
+// One file that a run converts: everything about it is decided before its command runs.
+struct PlannedJob
+{
+    qsizetype entryIndex = 0;
+    QString displayPath;
+    QString outputPlain;
+    // The HandBrakeCLI command line, in shell syntax, as this computer runs it.
+    QString command;
+    QString sourcePlain;
+    // The same command for a worker that got the source sent to a work folder: it names the
+    // source and the output by their paths in that folder.
+    QString workerCommand;
+    // A file already at the output path may be the user's own: it is never removed.
+    bool outputExistedBefore = false;
+};
+
+// A file that the run refuses, with the report lines that say why.
+struct RefusedEntry
+{
+    qsizetype entryIndex = 0;
+    QString reportLines;
+};
+
+// Decides, file by file, where each output of a run goes, whether the file is refused and the
+// command that converts it. A file is refused when its output path names its source, when an
+// earlier file of the run already writes that output (in whatever spelling), or when the output
+// is the source of another file of the run.
+class BatchPlanner
+{
+public:
+    // The output folder text is read once, as the run starts.
+    BatchPlanner(const App &app, const BatchChoices &choices);
+
+    // Plans entry `entryIndex` of theFiles with "Save in source folder" and Auto Crop as the
+    // user has them now.
+    std::variant<PlannedJob, RefusedEntry> plan(qsizetype entryIndex, const FileEntry &fields);
+    // An output that a job has written: no later file of the run may write it again.
+    void noteWritten(const QString &outputPlain);
+
+private:
+    // Where an output lands, whatever spelling of its path leads there: the folder as the file
+    // system knows it and the file name.
+    struct OutputPlace
+    {
+        std::optional<BatchRunRules::FileIdentity> folder;
+        QString folderPath;
+        QString fileName;
+        bool operator==(const OutputPlace &) const = default;
+    };
+    static OutputPlace outputPlace(const QString &plainPath);
+
+    const App &app;
+    const BatchChoices &choices;
+    const QString folderText;
+    const QList<BatchRunRules::FileIdentity> sources;
+    QList<OutputPlace> plannedOutputs;
+    QList<BatchRunRules::FileIdentity> plannedFiles;
+};
+
+// The whole of a run planned at once, as the run that hands its files to GNU parallel does.
+struct BatchPlan
+{
+    QList<PlannedJob> jobs;
+    QList<RefusedEntry> refusals;
+    // Whether the list held any entry at all, marked or not.
+    bool anyEntry = false;
+};
+
+// Plans the entries of app.theFiles that carry no mark, in list order, with the choices as the
+// user has them now.
+BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices);

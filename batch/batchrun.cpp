@@ -1,0 +1,307 @@
+#include "batch/batchrun.h"
+
+#include "batch/batchchoices.h"
+#include "core/app.h"
+
+#include <QFile>
+#include <QSysInfo>
+
+using namespace BatchRunRules;
+
+BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *parent)
+    : QObject(parent)
+    , app(application)
+    , choices(batchChoices)
+{}
+
+void BatchRun::processBatch()
+{
+    if (app.isProcessing)
+        return;
+    app.isProcessing = true;
+    running = true;
+    endingBy = EarlyEnd::None;
+    ++runGeneration;
+    planner.reset();
+    plannedJobs.clear();
+    jobStates.clear();
+    nextEntry = 0;
+    takenUpIndex = -1;
+    anyEntry = false;
+    takenUpFiles = 0;
+    failedFiles = 0;
+    report.clear();
+    progress = BatchProgress{};
+
+    const quint64 thisRun = runGeneration;
+    emit started();
+    if (thisRun != runGeneration)
+        return;
+    if (choices.outputFolderText().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
+        report += noFolderReport();
+        finishRun();
+        return;
+    }
+    progress.fileCount = entriesToConvert(app.theFiles);
+    planner.emplace(app, choices);
+    convert();
+}
+
+std::optional<qsizetype> BatchRun::takeUpNextEntry()
+{
+    // The last index is read anew at every pass.
+    for (; nextEntry < app.theFiles.size(); ++nextEntry) {
+        const QString &entry = app.theFiles.at(nextEntry);
+        if (entry.isEmpty())
+            continue;
+        anyEntry = true;
+        const FileEntry fields = FileEntry::parse(entry);
+        if (carriesMark(fields.sourceShellPath))
+            continue;
+        takenUpIndex = nextEntry++;
+        takenUpFields = fields;
+        const quint64 thisRun = runGeneration;
+        markTakenUp(takenUpIndex);
+        if (thisRun != runGeneration)
+            return std::nullopt;
+        progress.displayPath = fields.displayPath;
+        progress.filePercent = 0;
+        progress.eta.clear();
+        progress.fileNumber = takenUpFiles;
+        encodeProgress.reset();
+        emit progressChanged(progress);
+        if (thisRun != runGeneration)
+            return std::nullopt;
+        return takenUpIndex;
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> BatchRun::planTakenUpEntry()
+{
+    std::variant<PlannedJob, RefusedEntry> planned = planner->plan(takenUpIndex, takenUpFields);
+    if (const auto *refusal = std::get_if<RefusedEntry>(&planned)) {
+        report += refusal->reportLines;
+        ++failedFiles;
+        emit fileEnded(static_cast<int>(takenUpIndex));
+        return std::nullopt;
+    }
+    const qsizetype job = addJob(std::get<PlannedJob>(std::move(planned)));
+    jobStates[job].started = true;
+    return job;
+}
+
+void BatchRun::planAllEntries()
+{
+    BatchPlan plan = makeBatchPlan(app, choices);
+    anyEntry = plan.anyEntry;
+    const quint64 thisRun = runGeneration;
+    for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
+        markTakenUp(refusal.entryIndex);
+        if (thisRun != runGeneration)
+            return;
+        refuse(refusal);
+        if (thisRun != runGeneration)
+            return;
+    }
+    for (PlannedJob &job : plan.jobs)
+        addJob(std::move(job));
+}
+
+qsizetype BatchRun::addJob(PlannedJob job)
+{
+    plannedJobs.append(std::move(job));
+    jobStates.append(JobState{});
+    return plannedJobs.size() - 1;
+}
+
+void BatchRun::refuse(const RefusedEntry &refusal)
+{
+    report += refusal.reportLines;
+    ++failedFiles;
+    emit fileEnded(static_cast<int>(refusal.entryIndex));
+}
+
+void BatchRun::markTakenUp(qsizetype entryIndex)
+{
+    ++takenUpFiles;
+    app.theFiles[entryIndex] =
+        inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
+    emit fileTakenUp(static_cast<int>(entryIndex));
+}
+
+void BatchRun::jobStarted(qsizetype job)
+{
+    if (jobStates.at(job).started)
+        return;
+    jobStates[job].started = true;
+    markTakenUp(plannedJobs.at(job).entryIndex);
+}
+
+void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
+{
+    if (jobStates.at(job).ended)
+        return;
+    const quint64 thisRun = runGeneration;
+    jobStarted(job);
+    if (thisRun != runGeneration)
+        return;
+    const PlannedJob &planned = plannedJobs.at(job);
+    // A command that failed while the run was being stopped was ended by the Stop: it is not a
+    // failure of its own, and its output goes with the others'.
+    if (isEnding() && exitStatus != 0)
+        return;
+    jobStates[job].ended = true;
+    // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
+    // worker says, its output must have come back.
+    const OutputCheck check =
+        exitStatus == 0 ? checkOutputFile(planned.outputPlain) : OutputCheck::Missing;
+    if (exitStatus != 0 || check != OutputCheck::Written) {
+        removePartialOutput(job);
+        report +=
+            exitStatus != 0
+                ? failureReport(exitStatus, output,
+                                advisesFullDiskAccess(QSysInfo::productType(),
+                                                      versionTag(app.osversionText), exitStatus))
+                : missingOutputReport(planned.displayPath, check, output);
+        if (!host.isEmpty())
+            report += hostLine(host);
+        ++failedFiles;
+        emit fileEnded(static_cast<int>(planned.entryIndex));
+        return;
+    }
+    planner->noteWritten(planned.outputPlain);
+    app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
+    emit fileEnded(static_cast<int>(planned.entryIndex));
+}
+
+void BatchRun::failJob(qsizetype job, const QString &reportLines)
+{
+    if (jobStates.at(job).ended)
+        return;
+    jobStates[job].ended = true;
+    if (jobStates.at(job).started)
+        removePartialOutput(job);
+    report += reportLines;
+    ++failedFiles;
+}
+
+void BatchRun::failAllJobs(const QString &reportLines)
+{
+    report += reportLines;
+    for (JobState &state : jobStates) {
+        if (state.ended)
+            continue;
+        state.ended = true;
+        ++failedFiles;
+    }
+}
+
+void BatchRun::addToReport(const QString &lines)
+{
+    report += lines;
+}
+
+void BatchRun::watchProgressOf(qsizetype job)
+{
+    encodeProgress.reset();
+    progress.displayPath = plannedJobs.at(job).displayPath;
+    progress.filePercent = 0;
+    progress.eta.clear();
+    progress.fileNumber = takenUpFiles;
+    emit progressChanged(progress);
+}
+
+void BatchRun::feedProgress(const QString &output)
+{
+    if (!running || isEnding() || !encodeProgress.feed(output))
+        return;
+    progress.filePercent = encodeProgress.percent();
+    progress.eta = encodeProgress.eta();
+    emit progressChanged(progress);
+}
+
+void BatchRun::removePartialOutput(qsizetype job) const
+{
+    // A file that was there before the command may be the user's own: it stays.
+    const PlannedJob &planned = plannedJobs.at(job);
+    if (!planned.outputExistedBefore && pathExists(planned.outputPlain))
+        QFile::remove(planned.outputPlain);
+}
+
+void BatchRun::removeUnfinishedOutputs() const
+{
+    if (!running)
+        return;
+    for (qsizetype job = 0; job < plannedJobs.size(); ++job)
+        if (jobStates.at(job).started && !jobStates.at(job).ended)
+            removePartialOutput(job);
+}
+
+void BatchRun::stop()
+{
+    endEarly(EarlyEnd::Stop);
+}
+
+void BatchRun::abort()
+{
+    endEarly(EarlyEnd::Abort);
+}
+
+void BatchRun::endEarly(EarlyEnd how)
+{
+    if (!running)
+        return;
+    // Once the run is ending, only whether it shows its end can change.
+    if (isEnding()) {
+        if (how == EarlyEnd::Abort)
+            endingBy = how;
+        return;
+    }
+    endingBy = how;
+    endProcesses();
+}
+
+void BatchRun::convertingEnded()
+{
+    if (!running)
+        return;
+    // What an ended command left behind is incomplete; its row keeps the in-progress mark.
+    for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
+        if (jobStates.at(job).started && !jobStates.at(job).ended)
+            removePartialOutput(job);
+        jobStates[job].ended = true;
+    }
+    if (endingBy == EarlyEnd::Abort) {
+        endRun();
+        return;
+    }
+    if (endingBy == EarlyEnd::Stop)
+        report += stoppedReport();
+    finishRun();
+}
+
+void BatchRun::finishRun()
+{
+    RunOutcome outcome{failedFiles, report};
+    if (report.isEmpty() && anyEntry) {
+        outcome.finalText = finishedText(app.theFiles.size());
+        outcome.inStatusLine = true;
+    } else if (report.isEmpty()) {
+        outcome.finalText = App::ltProcessedNone();
+    }
+    // Neither a stale continuation nor a Stop may act while the receivers of ended() run.
+    ++runGeneration;
+    running = false;
+    emit ended(outcome);
+    endRun();
+}
+
+void BatchRun::endRun()
+{
+    ++runGeneration;
+    running = false;
+    app.isProcessing = false;
+    app.cleanList = true;
+    emit finished();
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "batch/batchplan.h"
+#include "batch/batchprogress.h"
+#include "batch/encodeprogress.h"
+#include "batch/runendnotice.h"
+#include "core/fileentry.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class App;
+class BatchChoices;
+
+// A batch run, wherever it runs: it converts the entries of theFiles that carry no mark, each by
+// one HandBrakeCLI command, marks each entry with its outcome and collects every failure into
+// one report. The rules are the same in every place: which files are refused and why, the marks,
+// the removal of partial outputs, the check of every output, Stop, the end of the run and its
+// report. A place only says how its commands run: it starts them in convert(), calls back as
+// each file starts and ends, and ends them all in endProcesses().
+//
+// isProcessing stays true from processBatch() until finished(); the event loop keeps running.
+class BatchRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The choices must outlive the run.
+    BatchRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
+
+    bool isRunning() const { return running; }
+
+public slots:
+    // Starts a run; ignored while any run is under way (theFiles is addressed by index).
+    void processBatch();
+    // The user's Stop: every process of the run is ended, the outputs that they left half
+    // written are removed, and the run ends the normal way with a report line saying so. Files
+    // that were taken up keep their in-progress mark; the others stay as they are. Does nothing
+    // when no run is under way.
+    void stop();
+    // As stop(), but the run ends without ended() (the program is closing).
+    void abort();
+
+signals:
+    // The run has begun: nothing is converted yet.
+    void started();
+    // The entry now carries the in-progress mark.
+    void fileTakenUp(int entryIndex);
+    // The entry's file was converted (it carries the done mark), failed or was refused (it
+    // keeps the in-progress mark).
+    void fileEnded(int entryIndex);
+    // A file was taken up, or its command reported a new percentage or estimate.
+    void progressChanged(const BatchProgress &progress);
+    // A run that went to its end (not aborted): what it shows at its end.
+    void ended(const RunOutcome &outcome);
+    // Every end of a run, also after abort(): isProcessing is false again.
+    void finished();
+
+protected:
+    // Starts converting. A place that takes its files one by one calls takeUpNextEntry() and
+    // planTakenUpEntry(); one that runs them together calls planAllEntries(). Either calls
+    // jobStarted() and jobEnded() as its commands start and end, and convertingEnded() once
+    // none of its processes is left.
+    virtual void convert() = 0;
+    // Ends every process of the run now; convertingEnded() follows once none is left, which
+    // may be before this returns.
+    virtual void endProcesses() = 0;
+
+    // The next entry without a mark, now marked as taken up; none when the list is done.
+    std::optional<qsizetype> takeUpNextEntry();
+    // Plans the entry just taken up, with the choices as they are now: its job, or none when
+    // the entry is refused (reported and ended).
+    std::optional<qsizetype> planTakenUpEntry();
+    // Plans every entry at once; refused entries are taken up, reported and ended.
+    void planAllEntries();
+    const QList<PlannedJob> &jobs() const { return plannedJobs; }
+    bool hasStarted(qsizetype job) const { return jobStates.at(job).started; }
+    bool hasEnded(qsizetype job) const { return jobStates.at(job).ended; }
+
+    // The job's command runs: its entry carries the in-progress mark.
+    void jobStarted(qsizetype job);
+    // The job's command ended: a status other than 0 or a missing or empty output is a failure.
+    // On other computers, `host` names the computer that ran it.
+    void jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host = {});
+    // A job that did not run to its end, for the given reason. A job that never started keeps
+    // its row as it was, so that the next Process tries it again.
+    void failJob(qsizetype job, const QString &reportLines);
+    // The run cannot convert its jobs at all (the place cannot be used): one report, no row
+    // touched.
+    void failAllJobs(const QString &reportLines);
+    void addToReport(const QString &lines);
+    bool hasReport() const { return !report.isEmpty(); }
+
+    // The job whose progress the user watches; its command's output arrives by feedProgress().
+    void watchProgressOf(qsizetype job);
+    void feedProgress(const QString &output);
+
+    // Nothing of the run runs any more: what stopped jobs left behind is removed, and the run
+    // ends.
+    void convertingEnded();
+    // For a run destroyed under way, once its processes are gone: what they left half written
+    // is removed.
+    void removeUnfinishedOutputs() const;
+    // Stop or abort was asked for.
+    bool isEnding() const { return endingBy != EarlyEnd::None; }
+    // Changes whenever a run starts or ends: a continuation queued earlier compares it.
+    quint64 generation() const { return runGeneration; }
+
+    App &app;
+    const BatchChoices &choices;
+
+private:
+    enum class EarlyEnd
+    {
+        None,
+        Abort,
+        Stop
+    };
+    struct JobState
+    {
+        bool started = false;
+        bool ended = false;
+    };
+
+    void endEarly(EarlyEnd how);
+    qsizetype addJob(PlannedJob job);
+    void refuse(const RefusedEntry &refusal);
+    void markTakenUp(qsizetype entryIndex);
+    void removePartialOutput(qsizetype job) const;
+    void finishRun();
+    void endRun();
+
+    bool running = false;
+    EarlyEnd endingBy = EarlyEnd::None;
+    quint64 runGeneration = 0;
+    std::optional<BatchPlanner> planner;
+    QList<PlannedJob> plannedJobs;
+    QList<JobState> jobStates;
+    qsizetype nextEntry = 0;
+    // The entry that takeUpNextEntry() marked, as it was before.
+    qsizetype takenUpIndex = -1;
+    FileEntry takenUpFields;
+    bool anyEntry = false;
+    int takenUpFiles = 0;
+    int failedFiles = 0;
+    QString report;
+    EncodeProgressParser encodeProgress;
+    BatchProgress progress;
+};

@@ -1,0 +1,80 @@
+#include "batch/oneatatimerun.h"
+
+OneAtATimeRun::OneAtATimeRun(App &application, const BatchChoices &batchChoices, QObject *parent)
+    : BatchRun(application, batchChoices, parent)
+{
+    connect(&runner, &CommandRunner::finished, this, &OneAtATimeRun::onCommandFinished);
+    connect(&runner, &CommandRunner::outputArrived, this, &OneAtATimeRun::feedProgress);
+}
+
+OneAtATimeRun::~OneAtATimeRun()
+{
+    // Nothing of a run destroyed under way outlives it: not its command, not what the command
+    // left half written.
+    runner.endNow();
+    removeUnfinishedOutputs();
+}
+
+void OneAtATimeRun::convert()
+{
+    takeUpNext();
+}
+
+void OneAtATimeRun::takeUpNext()
+{
+    currentJob = -1;
+    const quint64 thisRun = generation();
+    if (takeUpNextEntry()) {
+        letEventsThrough(&OneAtATimeRun::convertTakenUp);
+        return;
+    }
+    if (thisRun == generation())
+        convertingEnded();
+}
+
+void OneAtATimeRun::convertTakenUp()
+{
+    const quint64 thisRun = generation();
+    const std::optional<qsizetype> job = planTakenUpEntry();
+    if (thisRun != generation())
+        return;
+    if (!job) {
+        takeUpNext();
+        return;
+    }
+    currentJob = *job;
+    runner.start(jobs().at(currentJob).command);
+}
+
+void OneAtATimeRun::onCommandFinished(int exitStatus)
+{
+    if (isEnding()) {
+        convertingEnded();
+        return;
+    }
+    const quint64 thisRun = generation();
+    jobEnded(currentJob, exitStatus, runner.output());
+    if (thisRun == generation())
+        letEventsThrough(&OneAtATimeRun::takeUpNext);
+}
+
+void OneAtATimeRun::endProcesses()
+{
+    // The command's whole process group is ended; between two files there is nothing to end.
+    if (runner.isRunning())
+        runner.stop();
+    else
+        convertingEnded();
+}
+
+void OneAtATimeRun::letEventsThrough(void (OneAtATimeRun::*step)())
+{
+    const quint64 thisRun = generation();
+    QMetaObject::invokeMethod(
+        this,
+        [this, thisRun, step] {
+            if (thisRun == generation() && !isEnding())
+                (this->*step)();
+        },
+        Qt::QueuedConnection);
+}

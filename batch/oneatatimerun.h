@@ -1,0 +1,32 @@
+#pragma once
+
+#include "batch/batchrun.h"
+#include "core/commandrunner.h"
+
+// The batch run on this computer, one file after the other, each command run through the shell
+// by the program itself. Between two files the pending events (the redrawn row, the user's
+// clicks) get their turn before the next step.
+class OneAtATimeRun : public BatchRun
+{
+    Q_OBJECT
+
+public:
+    OneAtATimeRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
+    ~OneAtATimeRun() override;
+
+    // The running command's output arrives through this runner's outputArrived().
+    const CommandRunner &commandRunner() const { return runner; }
+
+protected:
+    void convert() override;
+    void endProcesses() override;
+
+private:
+    void takeUpNext();
+    void convertTakenUp();
+    void onCommandFinished(int exitStatus);
+    void letEventsThrough(void (OneAtATimeRun::*step)());
+
+    CommandRunner runner;
+    qsizetype currentJob = -1;
+};

@@ -1,0 +1,394 @@
+#include "batch/parallelbatchrun.h"
+
+#include "core/app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace BatchRunRules;
+using namespace ParallelInvocation;
+
+namespace {
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+ParallelBatchRun::ParallelBatchRun(App &application, const BatchChoices &batchChoices,
+                                   QObject *parent)
+    : BatchRun(application, batchChoices, parent)
+{
+    parallel.leader().setProcessChannelMode(QProcess::MergedChannels);
+    connect(&parallel.leader(), &QProcess::errorOccurred, this,
+            [this](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    parallelFailedToStart = true;
+            });
+    connect(&parallel, &ProcessSession::gone, this, &ParallelBatchRun::onParallelGone);
+    connect(&helper, &ProcessSession::gone, this, &ParallelBatchRun::onHelperGone);
+    pollTimer.setInterval(pollIntervalMs);
+    connect(&pollTimer, &QTimer::timeout, this, &ParallelBatchRun::poll);
+}
+
+ParallelBatchRun::~ParallelBatchRun()
+{
+    // Nothing of a run destroyed under way outlives it: not its processes, not what they left
+    // half written, not its folder.
+    parallel.disconnect(this);
+    helper.disconnect(this);
+    parallel.endNow();
+    helper.endNow();
+    // Jobs that started since the last look may have begun to write.
+    if (workFolder)
+        noticeStartedJobs();
+    removeUnfinishedOutputs();
+}
+
+QString ParallelBatchRun::cacheFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+        .filePath(QStringLiteral("reelbatcher"));
+}
+
+void ParallelBatchRun::setTarget(const ParallelTarget &where)
+{
+    target = where;
+    target.jobs = qMax(1, target.jobs);
+}
+
+void ParallelBatchRun::convert()
+{
+    runTarget = target;
+    downHosts.clear();
+    workerFolder.clear();
+    progressJob = -1;
+    const quint64 thisRun = generation();
+    planAllEntries();
+    if (thisRun != generation())
+        return;
+    outputRead = QList<qint64>(jobs().size(), 0);
+    if (jobs().isEmpty() || !dispatch())
+        concludeRun();
+}
+
+bool ParallelBatchRun::dispatch()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty()) {
+        failAllJobs(parallelMissingReport());
+        return false;
+    }
+    if (runTarget.onOtherComputers() &&
+        QStandardPaths::findExecutable(QStringLiteral("ssh")).isEmpty()) {
+        failAllJobs(toolMissingReport(QStringLiteral("ssh"), QStringLiteral("openssh-client")));
+        return false;
+    }
+    if (runTarget.copiesFiles() &&
+        QStandardPaths::findExecutable(QStringLiteral("rsync")).isEmpty()) {
+        failAllJobs(toolMissingReport(QStringLiteral("rsync"), QStringLiteral("rsync")));
+        return false;
+    }
+    if (runTarget.onOtherComputers()) {
+        QFile logins(runTarget.loginFile);
+        if (!logins.open(QIODevice::ReadOnly)) {
+            failAllJobs(loginFileReport(runTarget.loginFile, logins.errorString()));
+            return false;
+        }
+        if (loginsWithout(QString::fromLocal8Bit(logins.readAll()), {}).isEmpty()) {
+            failAllJobs(noLoginReport(runTarget.loginFile));
+            return false;
+        }
+    }
+    const QString cache = cacheFolder();
+    QDir().mkpath(cache);
+    workFolder =
+        std::make_unique<QTemporaryDir>(QDir(cache).filePath(QStringLiteral("run-XXXXXX")));
+    if (!workFolder->isValid()) {
+        failAllJobs(parallelFailureReport(workFolder->errorString()));
+        return false;
+    }
+    files = RunFiles{workFolder->path()};
+    if (!writeJobFiles())
+        return false;
+    if (runTarget.onOtherComputers())
+        startHostCheck();
+    else
+        startParallel();
+    return true;
+}
+
+bool ParallelBatchRun::writeJobFiles()
+{
+    const QDir work(files.folder);
+    work.mkpath(QStringLiteral("results"));
+    work.mkpath(QStringLiteral("tmp"));
+    const bool copying = runTarget.copiesFiles();
+    QByteArray commands;
+    QByteArray transfers;
+    QByteArray returns;
+    // Paths with a line feed never enter the list, so every line is one job's.
+    for (qsizetype job = 0; job < jobs().size(); ++job) {
+        const PlannedJob &planned = jobs().at(job);
+        commands += (copying ? planned.workerCommand : planned.command).toLocal8Bit() + '\n';
+        if (!copying)
+            continue;
+        const QString link = sourceLink(files, job + 1, planned.sourcePlain);
+        if (!work.mkpath(QFileInfo(link).path()) || !QFile::link(planned.sourcePlain, link)) {
+            failAllJobs(parallelFailureReport(link));
+            return false;
+        }
+        transfers += QFile::encodeName(transferFile(files, job + 1, planned.sourcePlain)) + '\n';
+        returns += QFile::encodeName(returnFile(planned.outputPlain)) + '\n';
+    }
+    const QList<std::pair<QString, QByteArray>> written{
+        {files.commands(), commands}, {files.transfers(), transfers}, {files.returns(), returns}};
+    for (const auto &[path, content] : written) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+            failAllJobs(parallelFailureReport(file.errorString()));
+            return false;
+        }
+    }
+    return true;
+}
+
+QProcessEnvironment ParallelBatchRun::parallelEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PARALLEL_HOME"),
+                       QDir(cacheFolder()).filePath(QStringLiteral("parallel")));
+    environment.insert(QStringLiteral("TMPDIR"), files.tmp());
+    // The rsync of Debian 12 otherwise gets the names that parallel quoted for the remote
+    // shell quoted once more, and misses outputs with blanks or quotes while reporting success.
+    environment.insert(QStringLiteral("RSYNC_OLD_ARGS"), QStringLiteral("1"));
+    // Not even a login line with its own ssh command may ask for a password.
+    environment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("never"));
+    return environment;
+}
+
+void ParallelBatchRun::startHelper(const QStringList &arguments)
+{
+    helper.start(QStandardPaths::findExecutable(QStringLiteral("parallel")), arguments,
+                 parallelEnvironment());
+}
+
+void ParallelBatchRun::startHostCheck()
+{
+    phase = Phase::CheckingHosts;
+    startHelper(hostCheckArguments(runTarget.loginFile, files.hostCheckLog()));
+}
+
+void ParallelBatchRun::onHelperGone()
+{
+    if (phase == Phase::CleaningWorkers) {
+        concludeRun();
+        return;
+    }
+    if (phase != Phase::CheckingHosts)
+        return;
+    // Stopped before any job ran: the rows stay as they are.
+    if (isEnding()) {
+        concludeRun();
+        return;
+    }
+    hostCheckEnded();
+}
+
+void ParallelBatchRun::hostCheckEnded()
+{
+    if (helper.leader().error() == QProcess::FailedToStart) {
+        failAllJobs(parallelFailureReport(helper.leader().errorString()));
+        concludeRun();
+        return;
+    }
+    QFile log(files.hostCheckLog());
+    const QByteArray jobLog = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    downHosts = unreachableHosts(jobLog, helper.leader().readAllStandardOutput() +
+                                             helper.leader().readAllStandardError());
+    QFile logins(runTarget.loginFile);
+    const QString reachable =
+        logins.open(QIODevice::ReadOnly)
+            ? loginsWithout(QString::fromLocal8Bit(logins.readAll()), downHosts)
+            : QString();
+    if (reachable.isEmpty()) {
+        QStringList displayPaths;
+        for (const PlannedJob &job : jobs())
+            displayPaths << job.displayPath;
+        failAllJobs(noComputerReport(runTarget.loginFile, downHosts, displayPaths));
+        downHosts.clear();
+        concludeRun();
+        return;
+    }
+    QFile reachableFile(files.reachableLogins());
+    if (!reachableFile.open(QIODevice::WriteOnly) ||
+        reachableFile.write(reachable.toLocal8Bit()) < 0 || !reachableFile.flush()) {
+        failAllJobs(parallelFailureReport(reachableFile.errorString()));
+        concludeRun();
+        return;
+    }
+    reachableFile.close();
+    startParallel();
+}
+
+void ParallelBatchRun::startParallel()
+{
+    phase = Phase::Running;
+    if (runTarget.copiesFiles())
+        workerFolder = newWorkerFolder();
+    jobLogRead = 0;
+    jobLogPending.clear();
+    parallelFailedToStart = false;
+    parallel.start(QStandardPaths::findExecutable(QStringLiteral("parallel")),
+                   runArguments(runTarget, files, workerFolder), parallelEnvironment());
+    pollTimer.start();
+}
+
+void ParallelBatchRun::poll()
+{
+    const quint64 thisRun = generation();
+    noticeStartedJobs();
+    if (thisRun == generation())
+        readJobLog();
+    if (thisRun == generation())
+        readProgress();
+}
+
+void ParallelBatchRun::noticeStartedJobs()
+{
+    // parallel creates a job's output file as the job starts.
+    const quint64 thisRun = generation();
+    for (qsizetype job = 0; job < jobs().size() && thisRun == generation(); ++job)
+        if (!hasStarted(job) && QFileInfo::exists(files.jobOutput(job + 1)))
+            jobStarted(job);
+}
+
+void ParallelBatchRun::readJobLog()
+{
+    QFile log(files.jobLog());
+    if (!log.open(QIODevice::ReadOnly) || log.size() <= jobLogRead)
+        return;
+    log.seek(jobLogRead);
+    const QByteArray piece = log.readAll();
+    jobLogRead += piece.size();
+    jobLogPending += piece;
+    const quint64 thisRun = generation();
+    // A line counts once it is whole: "Seq Host Starttime JobRuntime Send Receive Exitval
+    // Signal Command", separated by tabs.
+    qsizetype lineEndAt;
+    while ((lineEndAt = jobLogPending.indexOf('\n')) >= 0 && thisRun == generation()) {
+        const QList<QByteArray> fields = jobLogPending.left(lineEndAt).split('\t');
+        jobLogPending.remove(0, lineEndAt + 1);
+        bool isNumber = false;
+        const qsizetype seq = fields.value(0).toLongLong(&isNumber);
+        if (!isNumber || fields.size() < 8 || seq < 1 || seq > jobs().size())
+            continue;
+        const int exitValue = fields.at(6).toInt();
+        const int signalNumber = fields.at(7).toInt();
+        const QString host =
+            runTarget.onOtherComputers() ? QString::fromUtf8(fields.at(1)) : QString();
+        jobEnded(seq - 1, signalNumber != 0 ? -signalNumber : exitValue, jobOutput(seq - 1), host);
+    }
+}
+
+void ParallelBatchRun::readProgress()
+{
+    // The earliest running job is the one whose progress the user watches.
+    qsizetype current = -1;
+    for (qsizetype job = 0; job < jobs().size() && current < 0; ++job)
+        if (hasStarted(job) && !hasEnded(job))
+            current = job;
+    if (current < 0)
+        return;
+    if (current != progressJob) {
+        progressJob = current;
+        watchProgressOf(current);
+    }
+    QFile output(files.jobOutput(current + 1));
+    if (!output.open(QIODevice::ReadOnly) || output.size() <= outputRead.at(current))
+        return;
+    output.seek(outputRead.at(current));
+    const QByteArray piece = output.readAll();
+    outputRead[current] += piece.size();
+    feedProgress(QString::fromUtf8(piece));
+}
+
+QString ParallelBatchRun::jobOutput(qsizetype job) const
+{
+    // The command's own output, then what ssh or rsync said about the job.
+    return fileText(files.jobOutput(job + 1)) + fileText(files.jobErrors(job + 1));
+}
+
+void ParallelBatchRun::onParallelGone()
+{
+    if (phase != Phase::Running)
+        return;
+    pollTimer.stop();
+    if (parallelFailedToStart) {
+        failAllJobs(parallelFailureReport(parallel.leader().errorString()));
+        concludeRun();
+        return;
+    }
+    const quint64 thisRun = generation();
+    settleJobs();
+    if (thisRun != generation())
+        return;
+    if (!workerFolder.isEmpty()) {
+        // A job that was stopped or lost its worker leaves its work folder behind.
+        phase = Phase::CleaningWorkers;
+        startHelper(workerCleanupArguments(files.reachableLogins(), workerFolder));
+        return;
+    }
+    concludeRun();
+}
+
+void ParallelBatchRun::settleJobs()
+{
+    const quint64 thisRun = generation();
+    // The last lines of the job log and the jobs that started since the last look.
+    noticeStartedJobs();
+    if (thisRun == generation())
+        readJobLog();
+    if (thisRun != generation() || isEnding())
+        return;
+    const QString parallelOutput = QString::fromLocal8Bit(parallel.leader().readAll());
+    for (qsizetype job = 0; job < jobs().size(); ++job)
+        if (!hasEnded(job))
+            failJob(job, jobLostReport(jobs().at(job).displayPath, parallelOutput));
+}
+
+void ParallelBatchRun::concludeRun()
+{
+    phase = Phase::Idle;
+    pollTimer.stop();
+    workFolder.reset();
+    if (!downHosts.isEmpty() && hasReport())
+        addToReport(someComputersDownReport(downHosts));
+    convertingEnded();
+}
+
+void ParallelBatchRun::endProcesses()
+{
+    switch (phase) {
+    case Phase::Idle:
+        concludeRun();
+        return;
+    case Phase::CheckingHosts:
+        helper.end();
+        return;
+    case Phase::Running:
+        parallel.end();
+        return;
+    case Phase::CleaningWorkers:
+        // The work folders go in any case; the run ends once they have.
+        return;
+    }
+}

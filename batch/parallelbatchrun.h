@@ -1,0 +1,94 @@
+#pragma once
+
+#include "batch/batchrun.h"
+#include "batch/parallelinvocation.h"
+#include "core/processsession.h"
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class QTemporaryDir;
+
+// Runs a batch through GNU parallel, several files at once on this computer or on other
+// computers over SSH. The whole run is planned before dispatch; parallel only runs each file's
+// command through /bin/sh -c with an empty standard input. The run follows parallel's job log
+// and per-job output files as they grow and reports each job's start and end (in any order).
+// GNU parallel keeps its state and temporary files in the program's cache folder, never in
+// ~/.parallel or a shared /tmp.
+//
+// On other computers, a host check first leaves out the computers that cannot be reached; with
+// copying, each source is sent to a work folder of its own on its worker, the output comes back
+// to its planned path, and the work folders are removed on every computer at the end of the
+// run, also after Stop.
+class ParallelBatchRun : public BatchRun
+{
+    Q_OBJECT
+
+public:
+    static constexpr int pollIntervalMs = 100;
+
+    ParallelBatchRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
+    ~ParallelBatchRun() override;
+
+    // How many files run at once on this computer, from the next run on.
+    void setJobCount(int count) { target.jobs = qMax(1, count); }
+    int jobCount() const { return target.jobs; }
+    // Where the next run's jobs run: this computer or the computers of a login file.
+    void setTarget(const ParallelTarget &where);
+
+    // The folder under the user's cache folder that holds GNU parallel's state and each run's
+    // working files.
+    static QString cacheFolder();
+
+protected:
+    void convert() override;
+    void endProcesses() override;
+
+private:
+    enum class Phase
+    {
+        Idle,
+        CheckingHosts,
+        Running,
+        CleaningWorkers
+    };
+
+    bool dispatch();
+    bool writeJobFiles();
+    QProcessEnvironment parallelEnvironment() const;
+    void startHelper(const QStringList &arguments);
+    void startHostCheck();
+    void onHelperGone();
+    void hostCheckEnded();
+    void startParallel();
+    void onParallelGone();
+    void poll();
+    void noticeStartedJobs();
+    void readJobLog();
+    void readProgress();
+    QString jobOutput(qsizetype job) const;
+    void settleJobs();
+    void concludeRun();
+
+    ParallelTarget target;
+    ParallelTarget runTarget;
+    Phase phase = Phase::Idle;
+    // The temporary files go with the run; the processes of a destroyed run go before them.
+    std::unique_ptr<QTemporaryDir> workFolder;
+    ParallelInvocation::RunFiles files;
+    // GNU parallel marks its jobs with PARALLEL_PID.
+    ProcessSession parallel{"PARALLEL_PID"};
+    // The host check before a run on other computers and the removal of work folders after it.
+    ProcessSession helper{"PARALLEL_PID"};
+    bool parallelFailedToStart = false;
+    QTimer pollTimer;
+    QString workerFolder;
+    QList<ParallelInvocation::UnreachableHost> downHosts;
+    qint64 jobLogRead = 0;
+    QByteArray jobLogPending;
+    QList<qint64> outputRead;
+    qsizetype progressJob = -1;
+};

@@ -1,0 +1,177 @@
+#include "batch/parallelinvocation.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace ParallelInvocation {
+
+namespace {
+
+const QString workerFoldersHome = QStringLiteral(".reelbatcher-work");
+
+} // namespace
+
+QString RunFiles::jobOutput(qsizetype jobNumber) const
+{
+    return results() + u'/' + QString::number(jobNumber);
+}
+
+QString RunFiles::jobErrors(qsizetype jobNumber) const
+{
+    return jobOutput(jobNumber) + QStringLiteral(".err");
+}
+
+QString sshCommand()
+{
+    // BatchMode: a password or an unknown host key fails at once instead of asking. The alive
+    // checks end the connection to a computer that stops answering during a job.
+    return QStringLiteral("ssh -o BatchMode=yes -o ConnectTimeout=10 -o ServerAliveInterval=15 "
+                          "-o ServerAliveCountMax=3");
+}
+
+QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
+                         const QString &workerFolder)
+{
+    QStringList arguments{QStringLiteral("--joblog"),   files.jobLog(),
+                          QStringLiteral("--results"),  files.results() + QStringLiteral("/{#}"),
+                          QStringLiteral("--tmpdir"),   files.tmp(),
+                          QStringLiteral("--arg-file"), files.commands()};
+    if (!target.onOtherComputers()) {
+        arguments << QStringLiteral("--jobs") << QString::number(target.jobs);
+    } else {
+        // Each computer runs as many jobs at once as its line of the login file says.
+        arguments << QStringLiteral("--sshloginfile") << files.reachableLogins()
+                  << QStringLiteral("--ssh") << sshCommand();
+    }
+    if (target.copiesFiles()) {
+        arguments << QStringLiteral("--arg-file") << files.transfers()
+                  << QStringLiteral("--arg-file") << files.returns() << QStringLiteral("--link")
+                  << QStringLiteral("--workdir")
+                  << workerFolder + QStringLiteral("/{#}")
+                  // parallel's own options, and -L: the sent source is a link to follow.
+                  << QStringLiteral("--rsync-opts") << QStringLiteral("-rlDzRL")
+                  << QStringLiteral("--transferfile") << QStringLiteral("{2}")
+                  << QStringLiteral("--return") << QStringLiteral("{3}")
+                  << QStringLiteral("--cleanup");
+    }
+    // parallel quotes {1} for the shell: sh -c gets the line as one word.
+    arguments << QStringLiteral("/bin/sh -c {1} </dev/null 2>&1");
+    return arguments;
+}
+
+QString sourceLink(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain)
+{
+    return files.folder + QStringLiteral("/send/") + QString::number(jobNumber) + u'/' +
+           workerSourcePath(sourcePlain);
+}
+
+QString transferFile(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain)
+{
+    return files.folder + QStringLiteral("/send/") + QString::number(jobNumber) +
+           QStringLiteral("/./") + workerSourcePath(sourcePlain);
+}
+
+QString returnFile(const QString &outputPlain)
+{
+    const QFileInfo output(outputPlain);
+    return output.path() + QStringLiteral("/./") + output.fileName();
+}
+
+QString workerSourcePath(const QString &sourcePlain)
+{
+    // Output names end in the chosen extension, so none is ever "in".
+    return QStringLiteral("in/") + QFileInfo(sourcePlain).fileName();
+}
+
+QString workerOutputPath(const QString &outputPlain)
+{
+    return QFileInfo(outputPlain).fileName();
+}
+
+QString newWorkerFolder()
+{
+    return workerFoldersHome + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QStringList hostCheckArguments(const QString &loginFile, const QString &jobLog)
+{
+    return {QStringLiteral("--nonall"),
+            QStringLiteral("--tag"),
+            QStringLiteral("--sshloginfile"),
+            loginFile,
+            QStringLiteral("--ssh"),
+            sshCommand(),
+            QStringLiteral("--joblog"),
+            jobLog,
+            QStringLiteral("true")};
+}
+
+QList<UnreachableHost> unreachableHosts(const QByteArray &jobLog, const QByteArray &output)
+{
+    QList<UnreachableHost> hosts;
+    for (const QByteArray &line : jobLog.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        bool isNumber = false;
+        fields.value(0).toLongLong(&isNumber);
+        if (!isNumber || fields.size() < 8)
+            continue;
+        if (fields.at(6).toInt() != 0 || fields.at(7).toInt() != 0)
+            hosts.append({QString::fromUtf8(fields.at(1)), QString()});
+    }
+    // ssh's messages, each line tagged with its computer and a tab.
+    for (const QByteArray &line : output.split('\n')) {
+        const QString text = QString::fromUtf8(line);
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab < 0)
+            continue;
+        const QString host = text.left(tab);
+        QString message = text.mid(tab + 1);
+        // ssh ends its lines with a carriage return; parallel may tag the rest of it again.
+        message = message.section(u'\r', 0, 0).trimmed();
+        for (UnreachableHost &unreachable : hosts) {
+            if (unreachable.host != host || message.isEmpty())
+                continue;
+            unreachable.reason +=
+                (unreachable.reason.isEmpty() ? QString() : QStringLiteral(" ")) + message;
+        }
+    }
+    return hosts;
+}
+
+QString loginHost(const QString &loginLine)
+{
+    static const QRegularExpression jobCount(QStringLiteral("^\\d+/"));
+    const QString line = loginLine.trimmed();
+    if (line.isEmpty() || line.startsWith(u'#'))
+        return {};
+    return QString(line).remove(jobCount);
+}
+
+QString loginsWithout(const QString &loginFileText, const QList<UnreachableHost> &unreachable)
+{
+    QStringList kept;
+    for (const QString &line : loginFileText.split(u'\n')) {
+        const QString host = loginHost(line);
+        const bool dropped =
+            std::any_of(unreachable.cbegin(), unreachable.cend(),
+                        [&host](const UnreachableHost &down) { return down.host == host; });
+        if (!host.isEmpty() && !dropped)
+            kept << line.trimmed();
+    }
+    return kept.isEmpty() ? QString() : kept.join(u'\n') + u'\n';
+}
+
+QStringList workerCleanupArguments(const QString &loginFile, const QString &workerFolder)
+{
+    // The folder of all runs goes too once it is empty.
+    return {QStringLiteral("--nonall"),
+            QStringLiteral("--sshloginfile"),
+            loginFile,
+            QStringLiteral("--ssh"),
+            sshCommand(),
+            QStringLiteral("rm -rf ") + workerFolder + QStringLiteral("; rmdir ") +
+                workerFoldersHome + QStringLiteral(" 2>/dev/null; true")};
+}
+
+} // namespace ParallelInvocation

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "batch/batchrunrules.h"
+#include "settings/runplace.h"
+
+#include <QString>
+#include <QStringList>
+
+// The command lines and files through which the program drives GNU parallel, ssh and rsync.
+namespace ParallelInvocation {
+
+// The working files of one run, all in its folder under the program's cache folder.
+struct RunFiles
+{
+    QString folder;
+
+    QString commands() const { return folder + QStringLiteral("/commands"); }
+    QString transfers() const { return folder + QStringLiteral("/transfers"); }
+    QString returns() const { return folder + QStringLiteral("/returns"); }
+    QString jobLog() const { return folder + QStringLiteral("/joblog"); }
+    QString results() const { return folder + QStringLiteral("/results"); }
+    QString tmp() const { return folder + QStringLiteral("/tmp"); }
+    // The computers of the login file that answered the host check.
+    QString reachableLogins() const { return folder + QStringLiteral("/loginfile"); }
+    QString hostCheckLog() const { return folder + QStringLiteral("/hostcheck"); }
+    // Job n's (from 1) output and the error output of its ssh.
+    QString jobOutput(qsizetype jobNumber) const;
+    QString jobErrors(qsizetype jobNumber) const;
+};
+
+// ssh that never asks anything (no password, no host key) and gives up on a silent computer.
+QString sshCommand();
+
+// The arguments of GNU parallel for the batch: each line of the commands file is run through
+// /bin/sh -c with an empty standard input. On other computers with copying, the transfers and
+// returns files hold each job's source to send and output to fetch, line for line, and
+// workerFolder (relative to the login folder) holds the jobs' work folders.
+QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
+                         const QString &workerFolder);
+
+// The source of job n as it is sent: a link to it in the run folder, which rsync follows.
+// Everything after "/./" lands in the job's work folder on the worker.
+QString sourceLink(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain);
+QString transferFile(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain);
+// The output as fetched: the worker's file of that name comes back to the planned path.
+QString returnFile(const QString &outputPlain);
+// The paths that the job's command names on the worker, relative to its work folder. The
+// source sits in a folder of its own, so an output of the same name cannot overwrite it.
+QString workerSourcePath(const QString &sourcePlain);
+QString workerOutputPath(const QString &outputPlain);
+
+// A folder name that no other run of any computer uses on a worker.
+QString newWorkerFolder();
+
+// The host check before dispatch: every computer of the login file runs `true` once.
+QStringList hostCheckArguments(const QString &loginFile, const QString &jobLog);
+
+using BatchRunRules::UnreachableHost;
+
+// The computers whose check failed, from the check's job log ("Seq Host ... Exitval Signal")
+// and its output, which carries each computer's name in front of its lines.
+QList<UnreachableHost> unreachableHosts(const QByteArray &jobLog, const QByteArray &output);
+
+// The computer of a login-file line as GNU parallel names it ("2/alice@pc" is "alice@pc");
+// empty for blank lines and comments.
+QString loginHost(const QString &loginLine);
+// The login file without the lines of the given computers.
+QString loginsWithout(const QString &loginFileText, const QList<UnreachableHost> &unreachable);
+
+// Removes the run's work folders on every computer of the login file.
+QStringList workerCleanupArguments(const QString &loginFile, const QString &workerFolder);
+
+} // namespace ParallelInvocation

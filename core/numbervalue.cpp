@@ -1,0 +1,11 @@
+#include "core/numbervalue.h"
+
+#include <QRegularExpression>
+
+double numberValue(const QString &text)
+{
+    static const QRegularExpression leadingNumber(
+        QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)"));
+    const QRegularExpressionMatch match = leadingNumber.match(text);
+    return match.hasMatch() ? match.captured().toDouble() : 0.0;
+}

@@ -1,0 +1,63 @@
+#include "network/updatefetch.h"
+
+#include "startup/updatecheck.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QTimer>
+
+UpdateFetch::UpdateFetch(QObject *parent)
+    : UpdateFetch({}, parent)
+{}
+
+UpdateFetch::UpdateFetch(const QList<QSslCertificate> &trustedAuthorities, QObject *parent)
+    : QObject(parent)
+    , network(new QNetworkAccessManager(this))
+    , extraAuthorities(trustedAuthorities)
+{}
+
+void UpdateFetch::get(const QUrl &url)
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(extraAuthorities);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    QNetworkRequest request(url);
+    request.setSslConfiguration(tls);
+
+    QNetworkReply *reply = network->get(request);
+    auto *limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
+    limit->start(timeLimitMs);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        const QString body = reply->error() == QNetworkReply::NoError
+                                 ? QString::fromUtf8(reply->readAll())
+                                 : QString();
+        reply->deleteLater();
+        emit fetched(body);
+    });
+}
+
+UpdateCheck::UpdateCheck(QObject *parent)
+    : UpdateCheck(versionFileUrl(), {}, parent)
+{}
+
+UpdateCheck::UpdateCheck(const QUrl &versionFileToCheck,
+                         const QList<QSslCertificate> &trustedAuthorities, QObject *parent)
+    : QObject(parent)
+    , versionFile(versionFileToCheck)
+    , fetch(new UpdateFetch(trustedAuthorities, this))
+{
+    connect(fetch, &UpdateFetch::fetched, this, [this](const QString &body) {
+        if (const std::optional<QString> version = newerVersion(body))
+            emit newVersionOffered(*version);
+        emit finished();
+    });
+}
+
+void UpdateCheck::checkForUpdate()
+{
+    fetch->get(versionFile);
+}

@@ -1,0 +1,56 @@
+#include "presentation/aboutcontent.h"
+
+#include "core/app.h"
+#include "core/buildsettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+const QChar lineBreak = QLatin1Char('\r');
+constexpr int firstReleaseYear = 2011;
+constexpr int ruleLength = 37;
+} // namespace
+
+namespace AboutContent {
+
+QString headline(const QDate &today)
+{
+    return QStringLiteral("ReelBatcher v") + App::versionText() + lineBreak + lineBreak +
+           QString::number(firstReleaseYear) + QLatin1Char('-') + QString::number(today.year()) +
+           lineBreak + QString::fromUtf8(BuildSettings::makerName);
+}
+
+QString readReleaseHistory(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QLatin1String("\r\n"), QString(lineBreak));
+    text.replace(QLatin1Char('\n'), lineBreak);
+    return text;
+}
+
+QString closingBlock()
+{
+    return QString(ruleLength, QLatin1Char('-')) + lineBreak +
+           QString::fromUtf8(BuildSettings::makerNotice) + lineBreak +
+           QString::fromUtf8(BuildSettings::iconCredit) + lineBreak +
+           QCoreApplication::translate(
+               "AboutContent",
+               "ReelBatcher comes without any warranty; you use it at your own risk.") +
+           lineBreak + QString::fromUtf8(BuildSettings::contactLine) + lineBreak + lineBreak;
+}
+
+QString longText(const QString &osVersion, const QString &toolPath, const QString &history)
+{
+    QString text = QCoreApplication::translate("AboutContent", "Linux version : ") + osVersion +
+                   lineBreak + QCoreApplication::translate("AboutContent", "using : ") + toolPath +
+                   lineBreak + lineBreak + history;
+    if (!history.isEmpty() && !history.endsWith(lineBreak))
+        text += lineBreak;
+    return text + closingBlock();
+}
+
+} // namespace AboutContent

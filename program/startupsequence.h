@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/app.h"
+#include "core/resourcefolder.h"
+#include "intake/videofiletypes.h"
+#include "settings/preferences.h"
+#include "settings/runplace.h"
+#include "startup/handbrakelocator.h"
+#include "ui/menubar.h"
+#include "ui/messagewindow.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class BatchRun;
+class BatchRunPresenter;
+class OneAtATimeRun;
+class ParallelBatchRun;
+class DesktopNotifier;
+struct RunOutcome;
+class IntakeController;
+class MainWindowViews;
+class QtFileDialogs;
+class UpdateCheck;
+class Window1;
+
+// Where the program finds what it reads at start; the defaults are the installed places.
+struct StartupPlaces
+{
+    QString resourceFolder = ::resourceFolder();
+    QString preferencesFile = preferencesFilePath();
+    QString runPlaceFile = runPlaceFilePath();
+};
+
+// The program from its start to its end: the order of the opening steps, the main window with
+// everything connected to it, and what closing the main window does.
+class StartupSequence : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StartupSequence(const StartupPlaces &places = {}, QObject *parent = nullptr);
+    ~StartupSequence() override;
+
+    // The application's opening steps. Finding HandBrakeCLI and checking for a newer version
+    // answer later; mainWindowShown() tells when the main window stands.
+    void start();
+
+    App &app() { return state; }
+    Window1 *mainWindow() const { return window.get(); }
+    MessagePresenter &messages() { return messagePresenter; }
+    MenuBar1 &menus() { return menuBar; }
+    // Where the next Process runs its batch.
+    RunPlace runPlace() const { return chosenPlace; }
+    // The check for a newer version starts once the main window has been drawn.
+    bool hasCheckedForUpdate() const { return updateCheck != nullptr; }
+
+public slots:
+    // Paths handed over by the desktop: the program's arguments or a second start. They wait
+    // until the main window stands.
+    void openDocuments(const QStringList &paths);
+    // A second start without paths brings the running window forward.
+    void raiseMainWindow();
+
+signals:
+    void mainWindowShown();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void toolLocated(const ToolLocation &location);
+    void presetsMissing();
+    void openMainWindow();
+    void connectMainWindow();
+    void checkForUpdate();
+    void offerNewVersion(const QString &version);
+    void Event_Closing();
+    // Process: the batch runs where the user chose.
+    void processBatch();
+    void chooseWhereBatchesRun();
+    void runEnded(const RunOutcome &outcome);
+    void savePreferences();
+
+    StartupPlaces places;
+    App state;
+    FileTypes1 videoTypes;
+    MenuBar1 menuBar;
+    MessagePresenter messagePresenter;
+    HandBrakeLocator locator;
+    std::unique_ptr<Window1> window;
+    std::unique_ptr<MainWindowViews> views;
+    std::unique_ptr<QtFileDialogs> fileDialogs;
+    std::unique_ptr<IntakeController> intake;
+    std::unique_ptr<BatchRunPresenter> runPresenter;
+    std::unique_ptr<OneAtATimeRun> oneAtATimeRun;
+    std::unique_ptr<ParallelBatchRun> parallelRun;
+    // The run of the last Process.
+    BatchRun *activeRun = nullptr;
+    RunPlace chosenPlace;
+    std::unique_ptr<DesktopNotifier> notifier;
+    std::unique_ptr<UpdateCheck> updateCheck;
+    QStringList pendingDocuments;
+};

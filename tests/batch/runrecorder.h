@@ -1,0 +1,110 @@
+#pragma once
+
+#include "batch/batchchoices.h"
+#include "batch/batchrun.h"
+#include "core/app.h"
+
+#include <QObject>
+#include <QSignalSpy>
+#include <QStringList>
+
+#include <functional>
+
+// The main window's choices as a test sets them; the run reads them anew on every call.
+class TestChoices : public BatchChoices
+{
+public:
+    QString folderText;
+    bool saveInSource = false;
+    bool autoCrop = true;
+
+    QString outputFolderText() const override { return folderText; }
+    bool saveInSourceTicked() const override { return saveInSource; }
+    bool autoCropTicked() const override { return autoCrop; }
+};
+
+// Records what a run tells as "started", "takenUp:<entry>", "fileEnded:<entry>",
+// "ended:<final text>" and "finished".
+class RunRecorder : public QObject
+{
+public:
+    RunRecorder(BatchRun &run, const App &application)
+        : app(application)
+    {
+        connect(&run, &BatchRun::started, this, [this] { record(QStringLiteral("started")); });
+        connect(&run, &BatchRun::fileTakenUp, this,
+                [this](int entry) { record(QStringLiteral("takenUp"), QString::number(entry)); });
+        connect(&run, &BatchRun::fileEnded, this,
+                [this](int entry) { record(QStringLiteral("fileEnded"), QString::number(entry)); });
+        connect(&run, &BatchRun::ended, this, [this](const RunOutcome &outcome) {
+            outcomes << outcome;
+            record(QStringLiteral("ended"), outcome.finalText);
+        });
+        connect(&run, &BatchRun::finished, this, [this] {
+            events << QStringLiteral("finished");
+            processingAtFinish = app.isProcessing;
+        });
+    }
+
+    QStringList events;
+    QList<RunOutcome> outcomes;
+    // Whether isProcessing was true at every event before finished(), and false at it.
+    bool processingAtEveryEvent = true;
+    bool processingAtFinish = false;
+    // Runs after each event is recorded, as a handler would in the moment that follows.
+    std::function<void(const QString &event)> onEvent;
+
+    // The arguments of the events called `name`, in order.
+    QStringList argumentsOf(const QString &name) const
+    {
+        QStringList arguments;
+        const QString prefix = name + u':';
+        for (const QString &event : events)
+            if (event.startsWith(prefix))
+                arguments << event.mid(prefix.size());
+        return arguments;
+    }
+    // The report or notice that the last run shows in the message window; empty when it showed
+    // its finished text in the status line or none ended.
+    QString lastMessage() const
+    {
+        return outcomes.isEmpty() || outcomes.last().inStatusLine ? QString()
+                                                                  : outcomes.last().finalText;
+    }
+    // The finished text of the last run; empty when it showed a message instead.
+    QString lastStatus() const
+    {
+        return outcomes.isEmpty() || !outcomes.last().inStatusLine ? QString()
+                                                                   : outcomes.last().finalText;
+    }
+
+private:
+    void record(const QString &name, const QString &argument = {})
+    {
+        processingAtEveryEvent = processingAtEveryEvent && app.isProcessing;
+        const QString event = argument.isNull() ? name : name + u':' + argument;
+        events << event;
+        if (onEvent)
+            onEvent(event);
+    }
+
+    const App &app;
+};
+
+// Runs processBatch() to its end; empty, or what went wrong with the run's end.
+inline QString runToItsEnd(BatchRun &run, const App &app, const RunRecorder &recorder,
+                           int timeoutMs = 120000)
+{
+    QSignalSpy finished(&run, &BatchRun::finished);
+    run.processBatch();
+    // A run with nothing to convert ends within processBatch().
+    if (finished.isEmpty() && !finished.wait(timeoutMs))
+        return QStringLiteral("the run did not finish");
+    if (finished.size() != 1)
+        return QStringLiteral("finished() came %1 times").arg(finished.size());
+    if (app.isProcessing || !app.cleanList || run.isRunning())
+        return QStringLiteral("the end-of-run state is wrong");
+    if (!recorder.processingAtEveryEvent || recorder.processingAtFinish)
+        return QStringLiteral("isProcessing was wrong during the run");
+    return {};
+}

@@ -1,0 +1,357 @@
+#include "batch/oneatatimerun.h"
+#include "batch/parallelbatchrun.h"
+#include "core/app.h"
+#include "core/fileentry.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
+#include "runrecorder.h"
+
+#include "processes.h"
+#include "testfiles.h"
+#include "workerhosts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// One table of cases that every place where a batch runs must pass alike: this computer one
+// file at a time, several files at once, and other computers (SSH worker hosts made on this
+// machine, with copying). The stand-in converter's behaviour is chosen by the preset name.
+class TestBatchPlaces : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Place
+    {
+        OneAtATime,
+        FilesAtOnce,
+        OtherComputers
+    };
+    Q_ENUM(Place)
+    enum class Case
+    {
+        AwkwardNames,
+        Refusals,
+        FailingFile,
+        EmptyOutput,
+        Stop,
+        CloseDuringRun,
+        RunDestroyed
+    };
+    Q_ENUM(Case)
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void sameOutcomeEverywhere_data();
+    void sameOutcomeEverywhere();
+
+private:
+    QString makeSource(const QString &relativePath);
+    QString outputOf(const QString &name) const;
+    void makeRun(Place place);
+    QString run();
+    QStringList converterProcesses() const;
+    void awkwardNames();
+    void refusals();
+    void failingFile(Place place);
+    void emptyOutput();
+    void endedUnderWay(Case how);
+
+    QString tool;
+    QTemporaryDir home;
+    std::unique_ptr<WorkerHosts> workers;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<App> app;
+    TestChoices choices;
+    std::unique_ptr<BatchRun> batch;
+    std::unique_ptr<RunRecorder> recorder;
+};
+
+using TestFiles::contentOf;
+using namespace BatchRunRules;
+
+void TestBatchPlaces::initTestCase()
+{
+    const QString path = qEnvironmentVariable("FAKECONVERTER");
+    QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty(),
+             "GNU parallel is not installed");
+    QVERIFY(home.isValid());
+    // A copy of its own, so that the processes of this test are told from any other's.
+    tool = home.filePath(QStringLiteral("converter"));
+    QVERIFY(QFile::copy(path, tool));
+    QVERIFY(QFile::setPermissions(tool, QFile::permissions(path)));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("PARALLEL_HOME");
+    workers = std::make_unique<WorkerHosts>(2);
+    if (workers->ok())
+        qputenv("PATH", (workers->binFolder() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    else
+        QVERIFY2(!workers->skipReason().isEmpty(), qPrintable(workers->error()));
+}
+
+void TestBatchPlaces::cleanupTestCase()
+{
+    workers.reset();
+}
+
+void TestBatchPlaces::init()
+{
+    recorder.reset();
+    batch.reset();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("videos")));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
+    app = std::make_unique<App>();
+    app->theToolPath = shellQuoted(tool);
+    app->thePreset = QStringLiteral("write");
+    app->theExtension = QStringLiteral(".mkv");
+    choices = TestChoices{};
+    choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+}
+
+void TestBatchPlaces::cleanup()
+{
+    // Whatever the case did, nothing of its run is left: no process, no working files.
+    recorder.reset();
+    batch.reset();
+    QCOMPARE(converterProcesses(), QStringList());
+    QCOMPARE(QDir(ParallelBatchRun::cacheFolder())
+                 .entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+QString TestBatchPlaces::makeSource(const QString &relativePath)
+{
+    const QString path = dir->filePath(relativePath);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("source");
+    app->theFiles << makeFileEntry(path);
+    return path;
+}
+
+QString TestBatchPlaces::outputOf(const QString &name) const
+{
+    return dir->filePath(QStringLiteral("out/") + QFileInfo(name).completeBaseName() +
+                         app->theExtension);
+}
+
+void TestBatchPlaces::makeRun(Place place)
+{
+    if (place == Place::OneAtATime) {
+        batch = std::make_unique<OneAtATimeRun>(*app, choices);
+    } else {
+        auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
+        if (place == Place::FilesAtOnce)
+            parallel->setJobCount(2);
+        else
+            parallel->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
+        batch = std::move(parallel);
+    }
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+}
+
+QString TestBatchPlaces::run()
+{
+    return runToItsEnd(*batch, *app, *recorder);
+}
+
+QStringList TestBatchPlaces::converterProcesses() const
+{
+    return Processes::livingProcessesMentioning(tool);
+}
+
+void TestBatchPlaces::sameOutcomeEverywhere_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<Case>("which");
+    const QList<std::pair<Place, const char *>> places{{Place::OneAtATime, "one at a time"},
+                                                       {Place::FilesAtOnce, "2 files at once"},
+                                                       {Place::OtherComputers, "other computers"}};
+    const QList<std::pair<Case, const char *>> cases{
+        {Case::AwkwardNames, "awkward names"},
+        {Case::Refusals, "refusals"},
+        {Case::FailingFile, "a failing file"},
+        {Case::EmptyOutput, "exit 0 with an empty output"},
+        {Case::Stop, "Stop"},
+        {Case::CloseDuringRun, "close during a run"},
+        {Case::RunDestroyed, "run destroyed"}};
+    for (const auto &[place, placeName] : places)
+        for (const auto &[which, caseName] : cases)
+            QTest::addRow("%s, %s", placeName, caseName) << place << which;
+}
+
+void TestBatchPlaces::sameOutcomeEverywhere()
+{
+    QFETCH(Place, place);
+    QFETCH(Case, which);
+    if (place == Place::OtherComputers && !workers->ok())
+        QSKIP(qPrintable(workers->skipReason()));
+    makeRun(place);
+    switch (which) {
+    case Case::AwkwardNames:
+        awkwardNames();
+        return;
+    case Case::Refusals:
+        refusals();
+        return;
+    case Case::FailingFile:
+        failingFile(place);
+        return;
+    case Case::EmptyOutput:
+        emptyOutput();
+        return;
+    case Case::Stop:
+    case Case::CloseDuringRun:
+    case Case::RunDestroyed:
+        endedUnderWay(which);
+        return;
+    }
+}
+
+void TestBatchPlaces::awkwardNames()
+{
+    QStringList sources;
+    for (const auto &[row, name] : TestFiles::awkwardFileNames())
+        sources << makeSource(QStringLiteral("videos/") + name);
+    QCOMPARE(run(), QString());
+    QCOMPARE(recorder->lastStatus(), finishedText(sources.size()));
+    for (int entry = 0; entry < sources.size(); ++entry) {
+        QCOMPARE(app->theFiles.at(entry), doneMark(sources.at(entry)));
+        // The converter wrote its arguments one a line: the names arrived whole.
+        const QStringList arguments =
+            QString::fromUtf8(contentOf(outputOf(sources.at(entry)))).split(u'\n');
+        const QString sourceName = QFileInfo(sources.at(entry)).fileName();
+        QCOMPARE(QFileInfo(arguments.value(arguments.indexOf("-i") + 1)).fileName(), sourceName);
+        QCOMPARE(QFileInfo(arguments.value(arguments.indexOf("-o") + 1)).fileName(),
+                 QFileInfo(outputOf(sources.at(entry))).fileName());
+    }
+}
+
+void TestBatchPlaces::refusals()
+{
+    const QStringList sources{
+        makeSource(QStringLiteral("videos/a.avi")),
+        // Would write out/a.mkv a second time.
+        makeSource(QStringLiteral("videos/a.mp4")),
+        // Would write out/c.mkv, the next file's source.
+        makeSource(QStringLiteral("videos/c.avi")),
+        // Would write itself.
+        makeSource(QStringLiteral("out/c.mkv")),
+    };
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles,
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                          inProgressMark(sources.at(2)), inProgressMark(sources.at(3))}));
+    QCOMPARE(recorder->lastMessage(), outputCollisionReport(sources.at(1), outputOf("a.avi")) +
+                                          outputIsSourceReport(sources.at(2), sources.at(3)) +
+                                          sameFileReport(sources.at(3)));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 3);
+    QCOMPARE(contentOf(sources.at(3)), QByteArray("source"));
+    // The converter wrote its arguments, which name the source (a copy of it on other computers).
+    QVERIFY(contentOf(outputOf("a.avi")).contains("a.avi\n"));
+    // Every file, refused or not, was taken up and ended.
+    QStringList taken = recorder->argumentsOf(QStringLiteral("takenUp"));
+    taken.sort();
+    QCOMPARE(taken, (QStringList{"0", "1", "2", "3"}));
+    QStringList ended = recorder->argumentsOf(QStringLiteral("fileEnded"));
+    ended.sort();
+    QCOMPARE(ended, (QStringList{"0", "1", "2", "3"}));
+}
+
+void TestBatchPlaces::failingFile(Place place)
+{
+    const QStringList sources{makeSource(QStringLiteral("videos/one.avi")),
+                              makeSource(QStringLiteral("videos/fail.avi")),
+                              makeSource(QStringLiteral("videos/three.avi"))};
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
+    const QString report = recorder->lastMessage();
+    const QString failure = failureReport(1, QStringLiteral("cannot read the source\n"), false);
+    if (place == Place::OtherComputers) {
+        // After the converter's own output come rsync's words on the missing output, and the
+        // computer that ran it.
+        QVERIFY2(report.startsWith(failure.chopped(1)), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("This file ran on worker")), qPrintable(report));
+    } else {
+        QCOMPARE(report, failure);
+    }
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+}
+
+void TestBatchPlaces::emptyOutput()
+{
+    app->thePreset = QStringLiteral("empty");
+    const QString source = makeSource(QStringLiteral("videos/movie.avi"));
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+    QVERIFY2(recorder->lastMessage().startsWith(
+                 missingOutputReport(source, OutputCheck::Empty, {}).section(u'\r', 0, 0)),
+             qPrintable(recorder->lastMessage()));
+    QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
+}
+
+void TestBatchPlaces::endedUnderWay(Case how)
+{
+    app->thePreset = QStringLiteral("hang");
+    const QStringList sources{makeSource(QStringLiteral("videos/first.avi")),
+                              makeSource(QStringLiteral("videos/second.avi")),
+                              makeSource(QStringLiteral("videos/third.avi"))};
+    const QStringList before = app->theFiles;
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    // The first file's converter runs (and ignores SIGTERM in a child of its own).
+    QTRY_VERIFY_WITH_TIMEOUT(!converterProcesses().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder->argumentsOf(QStringLiteral("takenUp")).isEmpty(), 60000);
+
+    if (how == Case::RunDestroyed) {
+        // As when the program ends in the middle: nothing outlives the run object.
+        recorder.reset();
+        batch.reset();
+        QCOMPARE(converterProcesses(), QStringList());
+    } else {
+        if (how == Case::Stop)
+            batch->stop();
+        else
+            batch->abort();
+        QVERIFY(finished.size() == 1 || finished.wait(60000));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!app->isProcessing);
+        QVERIFY(app->cleanList);
+        QCOMPARE(converterProcesses(), QStringList());
+        if (how == Case::Stop) {
+            QCOMPARE(recorder->outcomes.size(), 1);
+            QCOMPARE(recorder->lastMessage(), stoppedReport());
+        } else {
+            QCOMPARE(recorder->outcomes.size(), 0);
+        }
+        // Files taken up keep the in-progress mark; the others are as they were.
+        const QStringList taken = recorder->argumentsOf(QStringLiteral("takenUp"));
+        for (int entry = 0; entry < sources.size(); ++entry)
+            QCOMPARE(app->theFiles.at(entry), taken.contains(QString::number(entry))
+                                                  ? inProgressMark(sources.at(entry))
+                                                  : before.at(entry));
+    }
+    // Nothing half written stays under an output's name.
+    for (const QString &source : sources)
+        QVERIFY2(!QFileInfo::exists(outputOf(source)), qPrintable(outputOf(source)));
+}
+
+QTEST_GUILESS_MAIN(TestBatchPlaces)
+#include "tst_batchplaces.moc"

@@ -1,0 +1,135 @@
+#include "batch/batchplan.h"
+#include "core/app.h"
+#include "core/commandline.h"
+#include "core/fileentry.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
+#include "runrecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <QTest>
+
+// The plan of a run that hands its files to GNU parallel: which files run with which command and
+// output, and which are refused before anything runs.
+class TestBatchPlan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plan_data();
+    void plan();
+    void noEntriesAtAll();
+};
+
+void TestBatchPlan::plan_data()
+{
+    // Sources relative to a temporary folder; "*" before a name marks it as already converted.
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<bool>("saveInSource");
+    QTest::addColumn<QString>("extension");
+    // "name" for a job, "same:name", "collision:name" or "source:name" for a refusal, in list
+    // order.
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("every file a job") << QStringList{"a/one.avi", "a/two.mov"} << false << ".mkv"
+                                      << QStringList{"a/one.avi", "a/two.mov"};
+    QTest::newRow("marked entries left out")
+        << QStringList{"*a/one.avi", "a/two.mov"} << false << ".mkv" << QStringList{"a/two.mov"};
+    QTest::newRow("output names the source")
+        << QStringList{"a/one.mkv", "a/two.avi"} << true << ".mkv"
+        << QStringList{"same:a/one.mkv", "a/two.avi"};
+    QTest::newRow("output letter case differs from the source")
+        << QStringList{"a/ONE.MKV"} << true << ".mkv" << QStringList{"same:a/ONE.MKV"};
+    QTest::newRow("two sources, one output")
+        << QStringList{"a/one.avi", "b/one.mov", "b/two.avi"} << false << ".mkv"
+        << QStringList{"a/one.avi", "collision:b/one.mov", "b/two.avi"};
+    QTest::newRow("one output folder in two spellings")
+        << QStringList{"a/one.avi", "link-to-a/one.mov"} << true << ".mkv"
+        << QStringList{"a/one.avi", "collision:link-to-a/one.mov"};
+    QTest::newRow("output is the source of another file")
+        << QStringList{"a/one.avi", "out/one.mkv"} << false << ".mkv"
+        << QStringList{"source:a/one.avi", "same:out/one.mkv"};
+    QTest::newRow("same base names in their own folders")
+        << QStringList{"a/one.avi", "b/one.avi"} << true << ".mkv"
+        << QStringList{"a/one.avi", "b/one.avi"};
+}
+
+void TestBatchPlan::plan()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(bool, saveInSource);
+    QFETCH(QString, extension);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("a") && root.mkpath("b") && root.mkpath("out"));
+    QVERIFY(QFile::link(root.filePath("a"), root.filePath("link-to-a")));
+    App app;
+    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.thePreset = QStringLiteral("Fast 1080p30");
+    app.theExtension = extension;
+    TestChoices choices;
+    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.saveInSource = saveInSource;
+    choices.autoCrop = false;
+    for (QString source : sources) {
+        const bool marked = source.startsWith(u'*');
+        source.remove(u'*');
+        QFile file(root.filePath(source));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        app.theFiles << (marked ? doneMark(root.filePath(source)) : makeFileEntry(file.fileName()));
+    }
+
+    const BatchPlan plan = makeBatchPlan(app, choices);
+
+    QVERIFY(plan.anyEntry);
+    QMap<qsizetype, QString> outcome;
+    for (const PlannedJob &job : plan.jobs) {
+        const FileEntry entry = FileEntry::parse(app.theFiles.at(job.entryIndex));
+        QCOMPARE(job.displayPath, entry.displayPath);
+        const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
+        const QString outputPath =
+            buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension);
+        QCOMPARE(job.outputPlain, shellUnquoted(outputPath));
+        QCOMPARE(job.command, buildCommand(app.theToolPath, app.thePreset, false,
+                                           entry.sourceShellPath, outputPath));
+        QVERIFY(!job.outputExistedBefore);
+        outcome.insert(job.entryIndex, root.relativeFilePath(job.displayPath));
+    }
+    for (const RefusedEntry &refusal : plan.refusals) {
+        const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
+        const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
+        const QString outputPlain = shellUnquoted(
+            buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
+        const QMap<QString, QString> kinds{
+            {BatchRunRules::sameFileReport(entry.displayPath), "same:"},
+            {BatchRunRules::outputCollisionReport(entry.displayPath, outputPlain), "collision:"},
+            {BatchRunRules::outputIsSourceReport(entry.displayPath, outputPlain), "source:"},
+        };
+        QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
+        outcome.insert(refusal.entryIndex,
+                       kinds.value(refusal.reportLines) + root.relativeFilePath(entry.displayPath));
+    }
+    QCOMPARE(outcome.values(), expected);
+}
+
+void TestBatchPlan::noEntriesAtAll()
+{
+    App app;
+    app.theFiles = QStringList{QString(), QString()};
+    TestChoices choices;
+    choices.folderText = QStringLiteral("/tmp/");
+    const BatchPlan plan = makeBatchPlan(app, choices);
+    QVERIFY(!plan.anyEntry);
+    QVERIFY(plan.jobs.isEmpty());
+    QVERIFY(plan.refusals.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestBatchPlan)
+#include "tst_batchplan.moc"

@@ -1,0 +1,601 @@
+#include "batch/oneatatimerun.h"
+#include "core/app.h"
+#include "core/fileentry.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
+#include "runrecorder.h"
+
+#include "processes.h"
+#include "testfiles.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <QTest>
+
+// The batch run over real files and the real shell, with a stand-in converter whose behaviour
+// the preset name chooses.
+class TestBatchRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void outcomeOfOneFile_data();
+    void outcomeOfOneFile();
+    void eventsOfASuccessfulRun();
+    void failedFileDoesNotStopTheRun();
+    void filesAreTakenUpInListOrder();
+    void partialOutputRemoval_data();
+    void partialOutputRemoval();
+    void sameFileRefused_data();
+    void sameFileRefused();
+    void secondEntryWithTheSameOutputIsRefused();
+    void outputThatIsAnotherSourceIsRefused();
+    void guards_data();
+    void guards();
+    void fullDiskAccessAdviceNotOnLinux();
+    void processDuringARunIsIgnored();
+    void choicesReadForEveryFile();
+    void abortWhileConverting_data();
+    void abortWhileConverting();
+    void abortBetweenFiles();
+    void abortWhenIdle();
+    void progressOfARun();
+    void endedTellsTheOutcome_data();
+    void endedTellsTheOutcome();
+    void stopWhileConverting_data();
+    void stopWhileConverting();
+    void stopBetweenFiles();
+    void destroyedRunLeavesNothingBehind();
+
+private:
+    QString makeSource(const QString &relativePath, const QByteArray &content = "source");
+    QString run(); // runs processBatch to its end; returns "" or what went wrong
+
+    QString tool;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<App> app;
+    TestChoices choices;
+    std::unique_ptr<OneAtATimeRun> batch;
+    std::unique_ptr<RunRecorder> recorder;
+};
+
+using TestFiles::contentOf;
+
+void TestBatchRun::initTestCase()
+{
+    const QString path = qEnvironmentVariable("FAKECONVERTER");
+    QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
+    tool = shellQuoted(path);
+}
+
+void TestBatchRun::init()
+{
+    recorder.reset();
+    batch.reset();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("videos")));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
+    app = std::make_unique<App>();
+    app->theToolPath = tool;
+    app->thePreset = QStringLiteral("write");
+    app->theExtension = QStringLiteral(".mkv");
+    choices = TestChoices{};
+    choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    batch = std::make_unique<OneAtATimeRun>(*app, choices);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+}
+
+QString TestBatchRun::makeSource(const QString &relativePath, const QByteArray &content)
+{
+    const QString path = dir->filePath(relativePath);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    app->theFiles << makeFileEntry(path);
+    return path;
+}
+
+QString TestBatchRun::run()
+{
+    return runToItsEnd(*batch, *app, *recorder);
+}
+
+void TestBatchRun::outcomeOfOneFile_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("outputStays");
+
+    const QString path = QStringLiteral("%1/videos/clip.avi");
+    QTest::newRow("converted") << "write" << QString() << true;
+    QTest::newRow("status 1, output in write order")
+        << "chatter:1"
+        << "Error 1\rout 1\nerr 1\nout 2\nerr 2\nout 3\nerr 3\n\r" << false;
+    QTest::newRow("status 255") << "chatter:255"
+                                << "Error 255\rout 1\nerr 1\nout 2\nerr 2\nout 3\nerr 3\n\r"
+                                << false;
+    QTest::newRow("shell killed: negative status") << "killgroup"
+                                                   << "Error -9\rending the group\n\r" << false;
+    QTest::newRow("status 0 without output file")
+        << "nothing"
+        << "'" + path +
+               "': not converted: HandBrakeCLI ended without an error, but wrote no "
+               "output file.\r\r"
+        << false;
+    QTest::newRow("status 0 with an empty output file")
+        << "empty"
+        << "'" + path +
+               "': not converted: HandBrakeCLI ended without an error, but the output "
+               "file is empty.\r\r"
+        << false;
+}
+
+void TestBatchRun::outcomeOfOneFile()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, report);
+    QFETCH(bool, outputStays);
+
+    app->thePreset = mode;
+    const QString source = makeSource(QStringLiteral("videos/clip.avi"));
+    report.replace(QStringLiteral("%1"), dir->path());
+    QCOMPARE(run(), QString());
+
+    const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
+    QCOMPARE(QFileInfo::exists(output), outputStays);
+    QCOMPARE(contentOf(source), QByteArray("source"));
+    if (report.isEmpty()) {
+        QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+        QCOMPARE(recorder->lastStatus(), "Conversion has finished. 1 movies converted.");
+        QCOMPARE(recorder->lastMessage(), QString());
+    } else {
+        QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+        QCOMPARE(recorder->lastStatus(), QString());
+        QCOMPARE(recorder->lastMessage(), report);
+    }
+}
+
+void TestBatchRun::eventsOfASuccessfulRun()
+{
+    makeSource(QStringLiteral("videos/clip.avi"));
+    QCOMPARE(run(), QString());
+    const QStringList expected{
+        "started",     "takenUp:0",
+        "fileEnded:0", "ended:Conversion has finished. 1 movies converted.",
+        "finished",
+    };
+    QCOMPARE(recorder->events, expected);
+    QVERIFY(recorder->processingAtEveryEvent);
+    QVERIFY(!recorder->processingAtFinish);
+    QVERIFY(recorder->outcomes.constLast().inStatusLine);
+}
+
+void TestBatchRun::failedFileDoesNotStopTheRun()
+{
+    QStringList sources;
+    for (const char *name : {"a.avi", "b.avi", "c-fail.avi", "d.avi", "e.avi"})
+        sources << makeSource(QStringLiteral("videos/") + QString::fromLatin1(name));
+    QCOMPARE(run(), QString());
+
+    for (int i = 0; i < sources.size(); ++i)
+        QCOMPARE(app->theFiles.at(i),
+                 i == 2 ? inProgressMark(sources.at(i)) : doneMark(sources.at(i)));
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")),
+             (QStringList{"0", "1", "2", "3", "4"}));
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")),
+             (QStringList{"0", "1", "2", "3", "4"}));
+    QCOMPARE(recorder->lastMessage(), "Error 1\rcannot read the source\n\r");
+    QCOMPARE(recorder->lastStatus(), QString());
+    QVERIFY(QFileInfo::exists(dir->filePath(QStringLiteral("out/e.mkv"))));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/c-fail.mkv"))));
+
+    // A second Process on the finished list converts nothing and reports the entry count.
+    recorder->events.clear();
+    QCOMPARE(run(), QString());
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), QStringList());
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")), QStringList());
+    QCOMPARE(recorder->lastStatus(), "Conversion has finished. 5 movies converted.");
+}
+
+void TestBatchRun::filesAreTakenUpInListOrder()
+{
+    // Empty entries and marked ones are passed over; the finished text counts every entry.
+    for (int i = 0; i < 21; ++i)
+        makeSource(QStringLiteral("videos/clip%1.avi").arg(i, 2, 10, QLatin1Char('0')));
+    app->theFiles[3] = doneMark(dir->filePath(QStringLiteral("videos/clip03.avi")));
+    app->theFiles.insert(5, QString());
+    QCOMPARE(run(), QString());
+    QStringList rows;
+    for (int i = 0; i < 22; ++i)
+        if (i != 3 && i != 5)
+            rows << QString::number(i);
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), rows);
+    QCOMPARE(recorder->lastStatus(), "Conversion has finished. 22 movies converted.");
+}
+
+void TestBatchRun::partialOutputRemoval_data()
+{
+    QTest::addColumn<bool>("existedBefore");
+    QTest::newRow("created by the command") << false;
+    QTest::newRow("there before the command") << true;
+}
+
+void TestBatchRun::partialOutputRemoval()
+{
+    QFETCH(bool, existedBefore);
+    app->thePreset = QStringLiteral("partial:4");
+    makeSource(QStringLiteral("videos/clip.avi"));
+    const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
+    if (existedBefore) {
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier movie");
+    }
+    QCOMPARE(run(), QString());
+    QCOMPARE(recorder->lastMessage(), "Error 4\rEncode failed halfway\n\r");
+    // The command overwrote the earlier file; it is not ours to remove.
+    QCOMPARE(QFileInfo::exists(output), existedBefore);
+}
+
+void TestBatchRun::sameFileRefused_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("saveInSource");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("same spelling") << "videos/clip.mkv" << true << QString();
+    QTest::newRow("other letter case") << "videos/clip.MKV" << true << QString();
+    QTest::newRow("chosen folder links to the source's") << "videos/clip.mkv" << false << "link/";
+    QTest::newRow("chosen folder through ..") << "videos/clip.mkv" << false << "out/../videos/";
+}
+
+void TestBatchRun::sameFileRefused()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, saveInSource);
+    QFETCH(QString, folder);
+
+    QVERIFY(QFile::link(dir->filePath(QStringLiteral("videos")),
+                        dir->filePath(QStringLiteral("link"))));
+    const QString refused = makeSource(source, "precious");
+    const QString other = makeSource(QStringLiteral("videos/zother.avi"));
+    choices.saveInSource = saveInSource;
+    if (!folder.isEmpty())
+        choices.folderText = shellQuoted(dir->path()) + u'/' + folder;
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(contentOf(refused), QByteArray("precious"));
+    QCOMPARE(app->theFiles, (QStringList{inProgressMark(refused), doneMark(other)}));
+    QCOMPARE(recorder->lastMessage(), "'" + refused +
+                                          "': not converted because the output file is the "
+                                          "same as the input file.\r");
+    // A refused file is taken up and ended like any other.
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), (QStringList{"0", "1"}));
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")), (QStringList{"0", "1"}));
+}
+
+void TestBatchRun::secondEntryWithTheSameOutputIsRefused()
+{
+    const QString first = makeSource(QStringLiteral("videos/clip.avi"));
+    const QString second = makeSource(QStringLiteral("videos/clip.mp4"));
+    QCOMPARE(run(), QString());
+
+    const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
+    QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(second)}));
+    QVERIFY(contentOf(output).contains(first.toUtf8()));
+    QCOMPARE(recorder->lastMessage(),
+             "'" + second +
+                 "': not converted because another file of this batch was already "
+                 "converted to '" +
+                 output + "'.\r");
+}
+
+void TestBatchRun::outputThatIsAnotherSourceIsRefused()
+{
+    // clip.avi would be converted to out/clip.mkv, which is the next file's untouched source.
+    const QString first = makeSource(QStringLiteral("videos/clip.avi"));
+    const QString second = makeSource(QStringLiteral("out/clip.mkv"), "original movie");
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(contentOf(second), QByteArray("original movie"));
+    QCOMPARE(app->theFiles.at(0), inProgressMark(first));
+    QVERIFY(recorder->lastMessage().contains("'" + first + "': not converted because its output '" +
+                                             second +
+                                             "' is the source of another file of this batch.\r"));
+}
+
+void TestBatchRun::guards_data()
+{
+    QTest::addColumn<QString>("folderText");
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("folder text of blanks")
+        << " \t " << true << "No folder chosen for converted movies\r";
+    QTest::newRow("empty list") << "/tmp/" << false << "No files processed.";
+}
+
+void TestBatchRun::guards()
+{
+    QFETCH(QString, folderText);
+    QFETCH(bool, withFile);
+    QFETCH(QString, message);
+
+    if (withFile)
+        makeSource(QStringLiteral("videos/clip.avi"));
+    const QStringList before = app->theFiles;
+    choices.folderText = folderText;
+    QCOMPARE(run(), QString());
+    QCOMPARE(app->theFiles, before);
+    QCOMPARE(recorder->events, (QStringList{"started", "ended:" + message, "finished"}));
+    QCOMPARE(recorder->lastMessage(), message);
+}
+
+void TestBatchRun::fullDiskAccessAdviceNotOnLinux()
+{
+    app->osversionText = QStringLiteral("macOS 10.15.7");
+    app->thePreset = QStringLiteral("chatter:2");
+    makeSource(QStringLiteral("videos/clip.avi"));
+    QCOMPARE(run(), QString());
+    QVERIFY(recorder->lastMessage().startsWith("Error 2\r"));
+}
+
+void TestBatchRun::processDuringARunIsIgnored()
+{
+    makeSource(QStringLiteral("videos/a.avi"));
+    makeSource(QStringLiteral("videos/b.avi"));
+    recorder->onEvent = [this](const QString &) { batch->processBatch(); };
+    QCOMPARE(run(), QString());
+    QCOMPARE(recorder->events,
+             (QStringList{"started", "takenUp:0", "fileEnded:0", "takenUp:1", "fileEnded:1",
+                          "ended:Conversion has finished. 2 movies converted.", "finished"}));
+    QVERIFY(recorder->processingAtEveryEvent);
+}
+
+void TestBatchRun::choicesReadForEveryFile()
+{
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("videos/sub")));
+    makeSource(QStringLiteral("videos/a.avi"));
+    makeSource(QStringLiteral("videos/sub/b.avi"));
+    makeSource(QStringLiteral("videos/c.avi"));
+    // Auto Crop and "Save in source folder" count from the file taken up after the change: the
+    // first file with both ticked, the second with both unticked, the third in its source's
+    // folder again.
+    choices.saveInSource = true;
+    recorder->onEvent = [this](const QString &event) {
+        if (!event.startsWith(QStringLiteral("takenUp:")))
+            return;
+        choices.autoCrop = choices.saveInSource = event != QStringLiteral("takenUp:1");
+    };
+    QCOMPARE(run(), QString());
+    const QByteArray first = contentOf(dir->filePath(QStringLiteral("videos/a.mkv")));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(!first.contains("--crop"));
+    // Unticked: the chosen folder, not the folder of the file before, and no cropping.
+    const QByteArray second = contentOf(dir->filePath(QStringLiteral("out/b.mkv")));
+    QVERIFY(second.contains("--crop\n0:0:0:0\n"));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("videos/b.mkv"))));
+    QVERIFY(QFileInfo::exists(dir->filePath(QStringLiteral("videos/c.mkv"))));
+}
+
+void TestBatchRun::abortWhileConverting_data()
+{
+    QTest::addColumn<bool>("existedBefore");
+    QTest::newRow("output created by the command") << false;
+    QTest::newRow("output there before") << true;
+}
+
+void TestBatchRun::abortWhileConverting()
+{
+    QFETCH(bool, existedBefore);
+    app->thePreset = QStringLiteral("hang");
+    makeSource(QStringLiteral("videos/a.avi"));
+    makeSource(QStringLiteral("videos/b.avi"));
+    const QString output = dir->filePath(QStringLiteral("out/a.mkv"));
+    if (existedBefore) {
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->commandRunner().output().contains(u'\n'), 30000);
+    const QStringList pids = batch->commandRunner().output().trimmed().split(u' ');
+    QCOMPARE(pids.size(), 3);
+
+    batch->abort();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QVERIFY(!Processes::isAlive(pids.at(1).toLongLong()));
+    QVERIFY(!Processes::isAlive(pids.at(2).toLongLong()));
+    QCOMPARE(QFileInfo::exists(output), existedBefore);
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/b.mkv"))));
+    QVERIFY(!app->isProcessing);
+    QVERIFY(app->cleanList);
+    batch->abort(); // a second call after the end changes nothing
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestBatchRun::abortBetweenFiles()
+{
+    makeSource(QStringLiteral("videos/a.avi"));
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    recorder->onEvent = [this](const QString &) { batch->abort(); };
+    batch->processBatch();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!app->isProcessing);
+    // The step queued before the abort must not start the entry's command.
+    QCoreApplication::processEvents();
+    QVERIFY(!batch->commandRunner().isRunning());
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestBatchRun::abortWhenIdle()
+{
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->abort();
+    batch->stop();
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!app->cleanList);
+    QCOMPARE(recorder->events, QStringList());
+}
+
+void TestBatchRun::progressOfARun()
+{
+    // A converter that reports progress as HandBrakeCLI does, through the real shell.
+    const QString script = dir->filePath(QStringLiteral("progress tool.sh"));
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n"
+               "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
+               "printf '\\rEncoding: task 1 of 1, 0.00 %%'\n"
+               "printf '\\rEncoding: task 1 of 1, 50.00 %% (9.00 fps, avg 9.00 fps, ETA "
+               "00h00m05s)'\n"
+               "printf 'movie' > \"$out\"\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    app->theToolPath = shellQuoted(script);
+
+    const QString done = makeSource(QStringLiteral("videos/done.avi"));
+    app->theFiles.last() = doneMark(done);
+    const QString first = makeSource(QStringLiteral("videos/a.avi"));
+    const QString second = makeSource(QStringLiteral("videos/b.avi"));
+    QSignalSpy progress(batch.get(), &BatchRun::progressChanged);
+    QCOMPARE(run(), QString());
+
+    QList<BatchProgress> shown;
+    for (const QList<QVariant> &signal : progress)
+        shown << signal.at(0).value<BatchProgress>();
+    // The entry marked before the run is not among the files that it converts.
+    QCOMPARE(shown, (QList<BatchProgress>{{1, 2, first, 0, {}},
+                                          {1, 2, first, 50, QStringLiteral("00h00m05s")},
+                                          {2, 2, second, 0, {}},
+                                          {2, 2, second, 50, QStringLiteral("00h00m05s")}}));
+}
+
+void TestBatchRun::endedTellsTheOutcome_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<int>("failedFiles");
+    QTest::addColumn<QString>("finalTextStart");
+
+    QTest::newRow("all converted")
+        << QStringList{"a.avi", "b.avi"} << 0 << "Conversion has finished. 2 movies converted.";
+    QTest::newRow("one failed") << QStringList{"a.avi", "fail.avi"} << 1 << "Error 1\r";
+    QTest::newRow("two failed") << QStringList{"fail 1.avi", "fail 2.avi"} << 2 << "Error 1\r";
+}
+
+void TestBatchRun::endedTellsTheOutcome()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(int, failedFiles);
+    QFETCH(QString, finalTextStart);
+    for (const QString &source : sources)
+        makeSource(QStringLiteral("videos/") + source);
+    QSignalSpy ended(batch.get(), &BatchRun::ended);
+    QCOMPARE(run(), QString());
+    QCOMPARE(ended.size(), 1);
+    const RunOutcome outcome = ended.first().first().value<RunOutcome>();
+    QCOMPARE(outcome.failedFiles, failedFiles);
+    QVERIFY2(outcome.finalText.startsWith(finalTextStart), qPrintable(outcome.finalText));
+}
+
+void TestBatchRun::stopWhileConverting_data()
+{
+    QTest::addColumn<bool>("closedWhileStopping");
+    QTest::newRow("stop") << false;
+    QTest::newRow("program closed while stopping") << true;
+}
+
+void TestBatchRun::stopWhileConverting()
+{
+    QFETCH(bool, closedWhileStopping);
+    app->thePreset = QStringLiteral("hang");
+    const QString first = makeSource(QStringLiteral("videos/a.avi"));
+    makeSource(QStringLiteral("videos/b.avi"));
+    const QString untouched = app->theFiles.at(1);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    QSignalSpy ended(batch.get(), &BatchRun::ended);
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->commandRunner().output().contains(u'\n'), 30000);
+    const QStringList pids = batch->commandRunner().output().trimmed().split(u' ');
+    QCOMPARE(pids.size(), 3);
+
+    batch->stop();
+    if (closedWhileStopping)
+        batch->abort();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QVERIFY(!Processes::isAlive(pids.at(1).toLongLong()));
+    QVERIFY(!Processes::isAlive(pids.at(2).toLongLong()));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/a.mkv"))));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/b.mkv"))));
+    QCOMPARE(app->theFiles, (QStringList{inProgressMark(first), untouched}));
+    QVERIFY(!app->isProcessing);
+    QVERIFY(app->cleanList);
+
+    const QString stopped = QStringLiteral("The conversion was stopped by the user.\r");
+    if (closedWhileStopping) {
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(recorder->lastMessage(), QString());
+        return;
+    }
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().value<RunOutcome>(), (RunOutcome{0, stopped}));
+    QCOMPARE(recorder->events.mid(recorder->events.size() - 2),
+             (QStringList{"ended:" + stopped, "finished"}));
+
+    // A later run converts the rows that the stopped one did not take up.
+    app->thePreset = QStringLiteral("write");
+    QCOMPARE(run(), QString());
+    QCOMPARE(app->theFiles.at(0), inProgressMark(first));
+    QCOMPARE(app->theFiles.at(1), doneMark(dir->filePath(QStringLiteral("videos/b.avi"))));
+}
+
+void TestBatchRun::stopBetweenFiles()
+{
+    const QString first = makeSource(QStringLiteral("videos/a.avi"));
+    const QString second = makeSource(QStringLiteral("videos/b.avi"));
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    QSignalSpy ended(batch.get(), &BatchRun::ended);
+    // Stop in the moment after the first file was converted.
+    recorder->onEvent = [this](const QString &event) {
+        if (event == QStringLiteral("fileEnded:0"))
+            batch->stop();
+    };
+    batch->processBatch();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(app->theFiles.at(0), doneMark(first));
+    QCOMPARE(app->theFiles.at(1), makeFileEntry(second));
+    QCOMPARE(recorder->lastMessage(), QStringLiteral("The conversion was stopped by the user.\r"));
+    // The step queued before the stop must not take up the next entry.
+    QCoreApplication::processEvents();
+    QVERIFY(!batch->commandRunner().isRunning());
+    QCOMPARE(app->theFiles.at(1), makeFileEntry(second));
+}
+
+void TestBatchRun::destroyedRunLeavesNothingBehind()
+{
+    app->thePreset = QStringLiteral("hang");
+    makeSource(QStringLiteral("videos/a.avi"));
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->commandRunner().output().contains(u'\n'), 30000);
+    const QStringList pids = batch->commandRunner().output().trimmed().split(u' ');
+    QCOMPARE(pids.size(), 3);
+    const QString output = dir->filePath(QStringLiteral("out/a.mkv"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output), 30000);
+
+    // As when the program ends in the middle of a file: nothing of the command outlives the run.
+    recorder.reset();
+    batch.reset();
+    for (const QString &pid : pids)
+        QVERIFY2(!Processes::isAlive(pid.toLongLong()), qPrintable(pid));
+    QVERIFY(!QFileInfo::exists(output));
+}
+
+QTEST_GUILESS_MAIN(TestBatchRun)
+#include "tst_batchrun.moc"

@@ -1,0 +1,254 @@
+#include "batch/batchplan.h"
+#include "batch/parallelinvocation.h"
+#include "core/app.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
+#include "runrecorder.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <QTest>
+
+using namespace ParallelInvocation;
+
+// How the program drives GNU parallel for each place a batch can run, and the job of a file
+// that is copied to a worker: its command, run here by the real /bin/sh in a folder laid out as
+// the worker's work folder, and the files sent and fetched.
+class TestParallelInvocation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void argumentsPerPlace_data();
+    void argumentsPerPlace();
+    void copyingJobOfAwkwardNames_data();
+    void copyingJobOfAwkwardNames();
+    void unreachableHostsFromTheCheck();
+    void loginLines_data();
+    void loginLines();
+    void reachableLoginsKeepTheirJobCounts();
+    void workerFoldersAreUniqueAndCleanedAsAWhole();
+
+private:
+    QString printArgs;
+};
+
+namespace {
+
+// The value that follows an option, or "<missing>".
+QString valueOf(const QStringList &arguments, const QString &option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1)
+                                                : QStringLiteral("<missing>");
+}
+
+} // namespace
+
+void TestParallelInvocation::initTestCase()
+{
+    printArgs = qEnvironmentVariable("PRINTARGS");
+    QVERIFY2(QFileInfo(printArgs).isExecutable(), "PRINTARGS must name the printargs tool");
+}
+
+void TestParallelInvocation::argumentsPerPlace_data()
+{
+    QTest::addColumn<QString>("loginFile");
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    const QStringList remote{"--sshloginfile", "--ssh"};
+    const QStringList copying{"--workdir", "--transferfile", "--return",
+                              "--cleanup", "--rsync-opts",   "--link"};
+    QTest::newRow("this computer")
+        << QString() << int(WorkerStorage::Copying) << QStringList{"--jobs"} << remote + copying;
+    QTest::newRow("shared folders") << "/home/ann/logins" << int(WorkerStorage::SharedFolders)
+                                    << remote << copying + QStringList{"--jobs"};
+    QTest::newRow("copying") << "/home/ann/logins" << int(WorkerStorage::Copying)
+                             << remote + copying << QStringList{"--jobs"};
+}
+
+void TestParallelInvocation::argumentsPerPlace()
+{
+    QFETCH(QString, loginFile);
+    QFETCH(int, storage);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    const RunFiles files{QStringLiteral("/cache/run-1")};
+    const ParallelTarget target{3, loginFile, static_cast<WorkerStorage>(storage)};
+    const QStringList arguments = runArguments(target, files, QStringLiteral(".work/abc"));
+    for (const QString &option : present)
+        QVERIFY2(arguments.contains(option), qPrintable(option));
+    for (const QString &option : absent)
+        QVERIFY2(!arguments.contains(option), qPrintable(option));
+
+    // Every place: the job log, per-job output files, and each line run by sh with no input.
+    QCOMPARE(valueOf(arguments, "--joblog"), files.jobLog());
+    QCOMPARE(valueOf(arguments, "--results"), files.results() + "/{#}");
+    QCOMPARE(arguments.value(arguments.indexOf("--arg-file") + 1), files.commands());
+    QCOMPARE(arguments.constLast(), QStringLiteral("/bin/sh -c {1} </dev/null 2>&1"));
+    if (!target.onOtherComputers()) {
+        QCOMPARE(valueOf(arguments, "--jobs"), QStringLiteral("3"));
+        return;
+    }
+    // Only the computers that answered the check, through ssh that never asks.
+    QCOMPARE(valueOf(arguments, "--sshloginfile"), files.reachableLogins());
+    const QString ssh = valueOf(arguments, "--ssh");
+    for (const char *option : {"BatchMode=yes", "ConnectTimeout=", "ServerAliveInterval="})
+        QVERIFY2(ssh.contains(QLatin1String(option)), qPrintable(ssh));
+    if (!target.copiesFiles())
+        return;
+    // The source to send, the output to fetch and the command, line for line of three files.
+    QCOMPARE(arguments.filter("--arg-file").size(), 3);
+    QCOMPARE(valueOf(arguments, "--transferfile"), QStringLiteral("{2}"));
+    QCOMPARE(valueOf(arguments, "--return"), QStringLiteral("{3}"));
+    QCOMPARE(valueOf(arguments, "--workdir"), QStringLiteral(".work/abc/{#}"));
+    QVERIFY(valueOf(arguments, "--rsync-opts").contains(u'L'));
+}
+
+void TestParallelInvocation::copyingJobOfAwkwardNames_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const auto &[row, name] : TestFiles::awkwardFileNames())
+        QTest::newRow(row) << name;
+    QTest::newRow("output of the same name") << "movie.mkv";
+}
+
+void TestParallelInvocation::copyingJobOfAwkwardNames()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath("videos"));
+    QVERIFY(QDir(dir.path()).mkpath("out"));
+    const QString source = dir.filePath("videos/" + name);
+    App app;
+    app.theToolPath = shellQuoted(printArgs);
+    app.thePreset = QStringLiteral("Very Fast 480p30");
+    app.theExtension = QStringLiteral(".mkv");
+    app.theFiles << makeFileEntry(source);
+    TestChoices choices;
+    choices.folderText = shellQuoted(dir.filePath("out")) + u'/';
+    choices.autoCrop = false;
+    const BatchPlan plan = makeBatchPlan(app, choices);
+    QCOMPARE(plan.jobs.size(), 1);
+    const PlannedJob &job = plan.jobs.constFirst();
+    QCOMPARE(job.sourcePlain, source);
+    const QString outputName = QFileInfo(name).completeBaseName() + ".mkv";
+    QCOMPARE(job.outputPlain, dir.filePath("out/" + outputName));
+
+    // On the worker, the command runs in the job's work folder: the source under in/, the
+    // output beside it.
+    QTemporaryDir workFolder;
+    QProcess shell;
+    shell.setWorkingDirectory(workFolder.path());
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), job.workerCommand});
+    QVERIFY(shell.waitForFinished(10000));
+    const QList<QByteArray> printed = shell.readAllStandardOutput().split('\0');
+    const auto argumentAfter = [&printed](const char *option) {
+        const qsizetype at = printed.indexOf(option);
+        return at >= 0 ? QString::fromUtf8(printed.value(at + 1)) : QStringLiteral("<missing>");
+    };
+    QCOMPARE(argumentAfter("-i"), "in/" + name);
+    QCOMPARE(argumentAfter("-o"), outputName);
+    QCOMPARE(argumentAfter("--preset"), app.thePreset);
+    QCOMPARE(QDir(workFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(workerSourcePath(source) != workerOutputPath(job.outputPlain));
+
+    // What goes, and what comes back where: everything after "/./" is the path in the work
+    // folder, and the rest places it here.
+    const RunFiles files{dir.filePath("run")};
+    const QString sent = transferFile(files, 7, source);
+    QCOMPARE(sent.section(QStringLiteral("/./"), 1), "in/" + name);
+    QCOMPARE(sent.section(QStringLiteral("/./"), 0, 0), files.folder + "/send/7");
+    QCOMPARE(sourceLink(files, 7, source),
+             sent.section(QStringLiteral("/./"), 0, 0) + "/in/" + name);
+    const QString fetched = returnFile(job.outputPlain);
+    QCOMPARE(fetched.section(QStringLiteral("/./"), 1), outputName);
+    QCOMPARE(fetched.section(QStringLiteral("/./"), 0, 0) + u'/' + outputName, job.outputPlain);
+}
+
+void TestParallelInvocation::unreachableHostsFromTheCheck()
+{
+    // As parallel --nonall --tag writes them: a job log line per computer, ssh's lines tagged.
+    const QByteArray jobLog = "Seq\tHost\tStarttime\tJobRuntime\tSend\tReceive\tExitval\tSignal\t"
+                              "Command\n"
+                              "1\tstudio\t1797.1\t0.2\t0\t0\t255\t0\ttrue\n"
+                              "1\talice@laptop\t1797.2\t0.4\t0\t0\t0\t0\ttrue\n"
+                              "1\tbob@old-pc\t1797.3\t10.0\t0\t0\t255\t0\ttrue\n"
+                              "1\tkilled\t1797.3\t10.0\t0\t0\t0\t15\ttrue\n";
+    const QByteArray output = "studio\tHost key verification failed.\r\n"
+                              "bob@old-pc\tssh: connect to host old-pc port 22: Connection timed "
+                              "out\r\n"
+                              "parallel: Warning: a line of parallel's own\n"
+                              "alice@laptop\tWelcome\n";
+    const QList<UnreachableHost> expected{
+        {"studio", "Host key verification failed."},
+        {"bob@old-pc", "ssh: connect to host old-pc port 22: Connection timed out"},
+        {"killed", QString()}};
+    QCOMPARE(unreachableHosts(jobLog, output), expected);
+    QCOMPARE(unreachableHosts(jobLog.left(jobLog.indexOf('\n') + 1), output),
+             QList<UnreachableHost>());
+}
+
+void TestParallelInvocation::loginLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("job count and user") << "2/alice@studio-pc"
+                                        << "alice@studio-pc";
+    QTest::newRow("no job count") << "bob@laptop"
+                                  << "bob@laptop";
+    QTest::newRow("own ssh command") << "4/ssh -p 2222 pc"
+                                     << "ssh -p 2222 pc";
+    QTest::newRow("blanks around") << "  1/pc \t"
+                                   << "pc";
+    QTest::newRow("comment") << "# 2/alice@studio-pc"
+                             << "";
+    QTest::newRow("blank line") << "   "
+                                << "";
+}
+
+void TestParallelInvocation::loginLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, host);
+    QCOMPARE(loginHost(line), host);
+}
+
+void TestParallelInvocation::reachableLoginsKeepTheirJobCounts()
+{
+    const QString logins = "# studio first\n2/alice@studio-pc\n\n1/bob@laptop\r\n3/old-pc\n";
+    QCOMPARE(loginsWithout(logins, {{"bob@laptop", "down"}}),
+             QStringLiteral("2/alice@studio-pc\n3/old-pc\n"));
+    QCOMPARE(loginsWithout(logins, {}),
+             QStringLiteral("2/alice@studio-pc\n1/bob@laptop\n3/old-pc\n"));
+    QCOMPARE(loginsWithout(logins, {{"alice@studio-pc", {}}, {"bob@laptop", {}}, {"old-pc", {}}}),
+             QString());
+    QCOMPARE(loginsWithout(QStringLiteral("# nothing but a comment\n"), {}), QString());
+}
+
+void TestParallelInvocation::workerFoldersAreUniqueAndCleanedAsAWhole()
+{
+    const QString first = newWorkerFolder();
+    const QString second = newWorkerFolder();
+    QVERIFY(first != second);
+    // Relative: in the login folder of whoever the login file names.
+    QVERIFY(!first.startsWith(u'/'));
+    const QStringList cleanup = workerCleanupArguments(QStringLiteral("/run/logins"), first);
+    QVERIFY(cleanup.contains(QStringLiteral("--nonall")));
+    QCOMPARE(valueOf(cleanup, "--sshloginfile"), QStringLiteral("/run/logins"));
+    QCOMPARE(valueOf(cleanup, "--ssh"), sshCommand());
+    QVERIFY(cleanup.constLast().startsWith("rm -rf " + first + ';'));
+}
+
+QTEST_GUILESS_MAIN(TestParallelInvocation)
+#include "tst_parallelinvocation.moc"

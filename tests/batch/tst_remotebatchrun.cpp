@@ -1,0 +1,428 @@
+#include "batch/batchrun.h"
+#include "batch/parallelbatchrun.h"
+#include "core/app.h"
+#include "core/fileentry.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
+#include "runrecorder.h"
+
+#include "mediatools.h"
+#include "processes.h"
+#include "testfiles.h"
+#include "workerhosts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <QTest>
+
+// Batches run on SSH worker hosts made on this machine, through the real GNU parallel, ssh and
+// rsync, with the real HandBrakeCLI on the workers. The workers have a /tmp of their own: a
+// file under this machine's /tmp reaches them only by copying.
+class TestRemoteBatchRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sharedFoldersOverTwoWorkers();
+    void copyingOverTwoWorkers();
+    void failingFileAmongGoodOnes();
+    void unreachableComputerAmongWorkers();
+    void noComputerReachable_data();
+    void noComputerReachable();
+    void stopInTheMiddle_data();
+    void stopInTheMiddle();
+
+private:
+    enum class Place
+    {
+        // A folder that the workers see at the same path (under /var/tmp).
+        Shared,
+        // A folder under /tmp, which the workers do not see.
+        Private
+    };
+    void makeFolder(Place place);
+    // A copy of the short clip, or of the given one.
+    QString addClip(const QString &relativePath, const QString &clip = {});
+    QString writeLoginFile(const QStringList &lines);
+    QString run();
+    QStringList workFoldersLeft() const;
+    void removeWorkFolders() const;
+
+    std::unique_ptr<WorkerHosts> workers;
+    QString shortClip;
+    QString longClip;
+    QTemporaryDir clips;
+    QTemporaryDir home;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<App> app;
+    std::unique_ptr<TestChoices> choices;
+    std::unique_ptr<ParallelBatchRun> batch;
+    std::unique_ptr<RunRecorder> recorder;
+};
+
+namespace {
+
+const QString fastPreset = QStringLiteral("Very Fast 480p30");
+const QString slowPreset = QStringLiteral("H.265 MKV 2160p60 4K");
+// Only there so that a hang ends the test instead of blocking it.
+constexpr int hangGuardMs = 300000;
+
+// The workers log in as another user where they run without namespaces.
+void openUp(const QString &path)
+{
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::ExeOther);
+}
+
+QString outputNextTo(const QString &source)
+{
+    const QFileInfo info(source);
+    return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".mkv");
+}
+
+bool isMatroska(const QString &path)
+{
+    return MediaTools::probe(path, QStringLiteral("format=format_name")).contains("matroska");
+}
+
+} // namespace
+
+void TestRemoteBatchRun::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI")).isEmpty(),
+             "HandBrakeCLI is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty(),
+             "GNU parallel is not installed");
+    workers = std::make_unique<WorkerHosts>(2, true);
+    if (!workers->skipReason().isEmpty())
+        QSKIP(qPrintable(workers->skipReason()));
+    QVERIFY2(workers->ok(), qPrintable(workers->error()));
+    qputenv("PATH", (workers->binFolder() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    // The run itself must tell rsync how to take parallel's names.
+    qunsetenv("RSYNC_OLD_ARGS");
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("PARALLEL_HOME");
+
+    QVERIFY(clips.isValid());
+    shortClip = clips.filePath(QStringLiteral("short.avi"));
+    longClip = clips.filePath(QStringLiteral("long.avi"));
+    QString made = MediaTools::makeClip(shortClip, 1);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    made = MediaTools::makeClip(longClip, 40, QStringLiteral("640x480"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+}
+
+void TestRemoteBatchRun::init()
+{
+    recorder.reset();
+    batch.reset();
+    app = std::make_unique<App>();
+    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->thePreset = fastPreset;
+    app->theExtension = QStringLiteral(".mkv");
+    choices = std::make_unique<TestChoices>();
+    choices->saveInSource = true;
+    choices->autoCrop = false;
+    batch = std::make_unique<ParallelBatchRun>(*app, *choices);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+}
+
+void TestRemoteBatchRun::cleanup()
+{
+    // Also when a check below fails, the next test starts afresh: a run destroyed under way
+    // ends its processes before its destructor returns, and what a failed test left on the
+    // workers goes (after the checks have seen it).
+    const auto startAfresh = qScopeGuard([this] {
+        recorder.reset();
+        batch.reset();
+        dir.reset();
+        removeWorkFolders();
+    });
+    QVERIFY(!batch || !batch->isRunning());
+    if (dir)
+        QCOMPARE(Processes::livingProcessesMentioning(QFileInfo(dir->path()).fileName()),
+                 QStringList());
+    QCOMPARE(workFoldersLeft(), QStringList());
+    QCOMPARE(QDir(ParallelBatchRun::cacheFolder())
+                 .entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+void TestRemoteBatchRun::makeFolder(Place place)
+{
+    // The workers see /var/tmp as it is here, wherever the build folder lies (a clone under /tmp
+    // is hidden from them).
+    const QDir parent(place == Place::Shared ? QStringLiteral("/var/tmp") : QDir::tempPath());
+    dir = std::make_unique<QTemporaryDir>(parent.filePath(QStringLiteral("remote-XXXXXX")));
+    QVERIFY(dir->isValid());
+    openUp(dir->path());
+}
+
+QString TestRemoteBatchRun::addClip(const QString &relativePath, const QString &clip)
+{
+    const QString path = dir->filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).path());
+    openUp(QFileInfo(path).path());
+    QFile::copy(clip.isEmpty() ? shortClip : clip, path);
+    openUp(path);
+    app->theFiles << makeFileEntry(path);
+    return path;
+}
+
+QString TestRemoteBatchRun::writeLoginFile(const QStringList &lines)
+{
+    const QString path = dir->filePath(QStringLiteral("loginfile"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(lines.join(u'\n').toUtf8() + '\n');
+    return path;
+}
+
+QString TestRemoteBatchRun::run()
+{
+    return runToItsEnd(*batch, *app, *recorder, hangGuardMs);
+}
+
+QStringList TestRemoteBatchRun::workFoldersLeft() const
+{
+    QStringList left;
+    for (const QString &worker : workers->names()) {
+        const QString listing = workers->runOn(worker, QStringLiteral("ls -A; echo listed"));
+        if (!listing.contains(QStringLiteral("listed")) ||
+            listing.contains(QStringLiteral(".reelbatcher-work")))
+            left << worker + QStringLiteral(": ") + listing;
+    }
+    return left;
+}
+
+void TestRemoteBatchRun::removeWorkFolders() const
+{
+    for (const QString &worker : workers->names())
+        workers->runOn(worker, QStringLiteral("rm -rf .reelbatcher-work"));
+}
+
+void TestRemoteBatchRun::sharedFoldersOverTwoWorkers()
+{
+    makeFolder(Place::Shared);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::SharedFolders});
+    QStringList sources;
+    for (const char *name : {"one.avi", "two (2).avi", "three & $x.avi"})
+        sources << addClip(QStringLiteral("videos/") + QString::fromUtf8(name));
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(3),
+             qPrintable(recorder->lastMessage()));
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
+    }
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 0);
+}
+
+void TestRemoteBatchRun::copyingOverTwoWorkers()
+{
+    makeFolder(Place::Private);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
+    // Without RSYNC_OLD_ARGS, parallel and this rsync report success for names like these while
+    // the outputs never come back. Two sources of each name from different folders: they must
+    // not meet on a worker.
+    QStringList sources;
+    for (const QString folder : {QStringLiteral("first/"), QStringLiteral("second/")})
+        for (const auto &[row, name] : TestFiles::awkwardFileNames())
+            sources << addClip(folder + name);
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // One end, shown in the status line: no report at all.
+    QCOMPARE(recorder->outcomes.size(), 1);
+    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(sources.size()),
+             qPrintable(recorder->outcomes.constLast().finalText));
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
+        QVERIFY(QFileInfo(sources.at(i)).size() > 0);
+    }
+}
+
+void TestRemoteBatchRun::failingFileAmongGoodOnes()
+{
+    makeFolder(Place::Private);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
+    const QString good = addClip(QStringLiteral("good one.avi"));
+    const QString broken = dir->filePath(QStringLiteral("broken clip.avi"));
+    QFile brokenFile(broken);
+    QVERIFY(brokenFile.open(QIODevice::WriteOnly));
+    brokenFile.write("this is no movie");
+    brokenFile.close();
+    openUp(broken);
+    app->theFiles << makeFileEntry(broken);
+    const QString other = addClip(QStringLiteral("good two.avi"));
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(app->theFiles.at(0), doneMark(good));
+    QCOMPARE(app->theFiles.at(1), inProgressMark(broken));
+    QCOMPARE(app->theFiles.at(2), doneMark(other));
+    QVERIFY(isMatroska(outputNextTo(good)));
+    QVERIFY(isMatroska(outputNextTo(other)));
+    QVERIFY(!QFileInfo::exists(outputNextTo(broken)));
+    // One report entry with HandBrakeCLI's status and output, and the worker it ran on.
+    const QString report = recorder->lastMessage();
+    QVERIFY2(report.startsWith(App::ltErr() + u' '), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("No title found")), qPrintable(report));
+    QVERIFY2(report.contains(QRegularExpression(QStringLiteral("ran on worker[12]"))),
+             qPrintable(report));
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
+}
+
+void TestRemoteBatchRun::unreachableComputerAmongWorkers()
+{
+    makeFolder(Place::Private);
+    const QString loginFile =
+        writeLoginFile({QStringLiteral("1/unreachable"), QStringLiteral("1/worker1"),
+                        QStringLiteral("1/strangerhost"), QStringLiteral("1/worker2")});
+    batch->setTarget({1, loginFile, WorkerStorage::Copying});
+    // One source already has the name of its output, which goes to another folder.
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
+    choices->saveInSource = false;
+    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    QStringList sources;
+    for (const char *name : {"a.avi", "b.avi", "c.mkv"})
+        sources << addClip(QString::fromUtf8(name));
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The computers that could not be reached took no file; the others converted them all.
+    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(3),
+             qPrintable(recorder->lastMessage()));
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QVERIFY(isMatroska(
+            dir->filePath("out/" + QFileInfo(sources.at(i)).completeBaseName() + ".mkv")));
+    }
+    QVERIFY(!isMatroska(sources.at(2)));
+}
+
+void TestRemoteBatchRun::noComputerReachable_data()
+{
+    QTest::addColumn<QStringList>("logins");
+    QTest::addColumn<QStringList>("hosts");
+    QTest::newRow("nothing answers") << QStringList{"1/unreachable"} << QStringList{"unreachable"};
+    QTest::newRow("host key not known")
+        << QStringList{"1/strangerhost"}
+        << QStringList{"strangerhost", "Host key verification failed"};
+    QTest::newRow("login line with its own ssh, host key not known")
+        << QStringList{"1/ssh strangerhost"} << QStringList{"strangerhost"};
+    QTest::newRow("key refused") << QStringList{"1/ssh -o PubkeyAuthentication=no worker1"}
+                                 << QStringList{"worker1", "Permission denied"};
+    QTest::newRow("two down") << QStringList{"2/unreachable", "# a comment", "1/strangerhost"}
+                              << QStringList{"unreachable", "strangerhost"};
+}
+
+void TestRemoteBatchRun::noComputerReachable()
+{
+    QFETCH(QStringList, logins);
+    QFETCH(QStringList, hosts);
+    makeFolder(Place::Private);
+    const QString loginFile = writeLoginFile(logins);
+    batch->setTarget({1, loginFile, WorkerStorage::Copying});
+    const QStringList sources{addClip(QStringLiteral("a.avi")), addClip(QStringLiteral("b.avi"))};
+    const QStringList before = app->theFiles;
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // One report names the computers and every file not converted; the rows stay ready.
+    const QString report = recorder->lastMessage();
+    QVERIFY2(report.contains(QStringLiteral("could be reached")), qPrintable(report));
+    for (const QString &host : hosts)
+        QVERIFY2(report.contains(host), qPrintable(report));
+    for (const QString &source : sources) {
+        QCOMPARE(report.count(source), 1);
+        QVERIFY(!QFileInfo::exists(outputNextTo(source)));
+    }
+    QCOMPARE(app->theFiles, before);
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 2);
+}
+
+void TestRemoteBatchRun::stopInTheMiddle_data()
+{
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("shared folders, Stop") << int(WorkerStorage::SharedFolders) << false;
+    QTest::newRow("copying, Stop") << int(WorkerStorage::Copying) << false;
+    QTest::newRow("copying, window closed") << int(WorkerStorage::Copying) << true;
+}
+
+void TestRemoteBatchRun::stopInTheMiddle()
+{
+    QFETCH(int, storage);
+    QFETCH(bool, closing);
+    const auto storageMode = static_cast<WorkerStorage>(storage);
+    makeFolder(storageMode == WorkerStorage::Copying ? Place::Private : Place::Shared);
+    batch->setTarget({1, workers->loginFile(), storageMode});
+    app->thePreset = slowPreset;
+    // The names carry the folder's random name: a worker's encoder names only the file.
+    const QString marker = QFileInfo(dir->path()).fileName();
+    const QStringList sources{addClip(marker + QStringLiteral(" first.avi"), longClip),
+                              addClip(marker + QStringLiteral(" second.avi"), longClip),
+                              addClip(marker + QStringLiteral(" third.avi"), longClip)};
+    const auto encoding = [](const QString &source) {
+        return !Processes::livingProcessesMentioning(QFileInfo(source).completeBaseName() + ".mkv")
+                    .filter(QStringLiteral("HandBrakeCLI"))
+                    .isEmpty();
+    };
+    const QString untouched = app->theFiles.at(2);
+    QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    QList<double> percents;
+    connect(batch.get(), &ParallelBatchRun::progressChanged, recorder.get(),
+            [&percents](const BatchProgress &progress) { percents << progress.filePercent; });
+    batch->processBatch();
+    // One job on each worker; each of them runs HandBrakeCLI.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        app->theFiles.mid(0, 2),
+        (QStringList{inProgressMark(sources.at(0)), inProgressMark(sources.at(1))}), hangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(encoding(sources.at(0)) && encoding(sources.at(1)), hangGuardMs);
+    // HandBrakeCLI's progress comes back from the worker while it encodes.
+    QTRY_VERIFY_WITH_TIMEOUT(!percents.isEmpty() && percents.constLast() > 0, hangGuardMs);
+
+    if (closing)
+        batch->abort();
+    else
+        batch->stop();
+    QVERIFY(finished.wait(hangGuardMs));
+    QCOMPARE(ended.size(), closing ? 0 : 1);
+    QVERIFY(!app->isProcessing);
+    // No encoder of the run on any worker (they share this machine's processes), no partial
+    // output here, no work folder there; the file not taken up is ready for the next Process.
+    QCOMPARE(Processes::livingProcessesMentioning(marker), QStringList());
+    for (const QString &source : sources)
+        QVERIFY2(!QFileInfo::exists(outputNextTo(source)), qPrintable(source));
+    QCOMPARE(workFoldersLeft(), QStringList());
+    QCOMPARE(app->theFiles.at(2), untouched);
+    if (!closing)
+        QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
+
+    app->thePreset = fastPreset;
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(app->theFiles.at(2), doneMark(sources.at(2)));
+    QVERIFY(isMatroska(outputNextTo(sources.at(2))));
+}
+
+QTEST_GUILESS_MAIN(TestRemoteBatchRun)
+#include "tst_remotebatchrun.moc"

@@ -1,0 +1,201 @@
+#include "network/updatefetch.h"
+#include "startup/updatecheck.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A one-file HTTPS server on 127.0.0.1 that answers every request with the same status and body,
+// optionally only after a delay.
+class VersionServer : public QObject
+{
+public:
+    VersionServer(const QSslConfiguration &tls, const QByteArray &answerStatus,
+                  const QByteArray &answerBody, int answerDelayMs)
+        : status(answerStatus)
+        , body(answerBody)
+        , delayMs(answerDelayMs)
+    {
+        server.setSslConfiguration(tls);
+        connect(&server, &QSslServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    bool listen() { return server.listen(QHostAddress::LocalHost, 0); }
+    quint16 port() const { return server.serverPort(); }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto request = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+            request->append(socket->readAll());
+            if (request->contains("\r\n\r\n"))
+                QTimer::singleShot(delayMs, socket, [this, socket] { answer(socket); });
+        });
+    }
+
+    void answer(QTcpSocket *socket)
+    {
+        socket->write("HTTP/1.1 " + status +
+                      "\r\nContent-Type: text/javascript\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QSslServer server;
+    QByteArray status;
+    QByteArray body;
+    int delayMs;
+};
+
+} // namespace
+
+class TestUpdateFetch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void offerOverHttps_data();
+    void offerOverHttps();
+
+private:
+    bool openssl(const QStringList &arguments);
+    QSslConfiguration serverTls(const QString &certificateFile) const;
+
+    QTemporaryDir folder;
+    QList<QSslCertificate> testAuthority;
+};
+
+bool TestUpdateFetch::openssl(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder.path());
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start("openssl", arguments);
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+        qWarning() << "openssl" << arguments << tool.readAll();
+        return false;
+    }
+    return true;
+}
+
+// Two authorities: the test trusts the first; the second stands for anyone else. The server's
+// key gets a certificate from each, both naming 127.0.0.1.
+void TestUpdateFetch::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    const QStringList ecKey{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    for (const QString name : {"trusted", "stranger"}) {
+        QVERIFY(openssl(QStringList{"req", "-x509"} + ecKey +
+                        QStringList{"-keyout", name + "-ca.key", "-out", name + "-ca.crt", "-days",
+                                    "2", "-subj", "/CN=ReelBatcher test " + name, "-addext",
+                                    "basicConstraints=critical,CA:TRUE", "-addext",
+                                    "keyUsage=critical,keyCertSign,cRLSign"}));
+    }
+    QVERIFY(openssl(
+        QStringList{"req", "-new"} + ecKey +
+        QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"}));
+    QFile extensions(folder.filePath("server.ext"));
+    QVERIFY(extensions.open(QIODevice::WriteOnly));
+    extensions.write("subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
+                     "extendedKeyUsage=serverAuth\n");
+    extensions.close();
+    for (const QString name : {"trusted", "stranger"}) {
+        QVERIFY(openssl({"x509", "-req", "-in", "server.csr", "-CA", name + "-ca.crt", "-CAkey",
+                         name + "-ca.key", "-CAcreateserial", "-days", "2", "-extfile",
+                         "server.ext", "-out", name + "-server.crt"}));
+    }
+    testAuthority = QSslCertificate::fromPath(folder.filePath("trusted-ca.crt"));
+    QCOMPARE(testAuthority.size(), 1);
+}
+
+QSslConfiguration TestUpdateFetch::serverTls(const QString &certificateFile) const
+{
+    QFile keyFile(folder.filePath("server.key"));
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return {};
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
+    tls.setLocalCertificateChain(QSslCertificate::fromPath(folder.filePath(certificateFile)));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone); // the server asks no certificate of clients
+    return tls;
+}
+
+void TestUpdateFetch::offerOverHttps_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QString>("certificate");
+    QTest::addColumn<bool>("trustTestAuthority");
+    QTest::addColumn<QStringList>("offers");
+
+    const QByteArray ok = "200 OK";
+    const QString good = "trusted-server.crt";
+    QTest::newRow("3.7 is offered")
+        << ok << QByteArray("document.write('v3.7');\n") << 0 << good << true << QStringList{"3.7"};
+    QTest::newRow("3.6 is not") << ok << QByteArray("document.write('v3.6');\n") << 0 << good
+                                << true << QStringList{};
+    QTest::newRow("3.10 is below 3.6")
+        << ok << QByteArray("document.write('v3.10');\n") << 0 << good << true << QStringList{};
+    QTest::newRow("3.7.1 is offered whole") << ok << QByteArray("document.write('v3.7.1');\n") << 0
+                                            << good << true << QStringList{"3.7.1"};
+    QTest::newRow("marker in other case")
+        << ok << QByteArray("DOCUMENT.WRITE('V3.8');\n") << 0 << good << true << QStringList{"3.8"};
+    QTest::newRow("missing end marker")
+        << ok << QByteArray("document.write('v3.7'\n") << 0 << good << true << QStringList{};
+    QTest::newRow("empty body") << ok << QByteArray() << 0 << good << true << QStringList{};
+    QTest::newRow("error status") << QByteArray("404 Not Found")
+                                  << QByteArray("document.write('v3.7');\n") << 0 << good << true
+                                  << QStringList{};
+    QTest::newRow("answer after 6 seconds")
+        << ok << QByteArray("document.write('v3.7');\n") << 6000 << good << true << QStringList{};
+    QTest::newRow("certificate from a stranger")
+        << ok << QByteArray("document.write('v3.7');\n") << 0 << "stranger-server.crt" << true
+        << QStringList{};
+    QTest::newRow("test authority unknown to normal use")
+        << ok << QByteArray("document.write('v3.7');\n") << 0 << good << false << QStringList{};
+}
+
+void TestUpdateFetch::offerOverHttps()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, delayMs);
+    QFETCH(QString, certificate);
+    QFETCH(bool, trustTestAuthority);
+    QFETCH(QStringList, offers);
+
+    VersionServer server(serverTls(certificate), status, body, delayMs);
+    QVERIFY(server.listen());
+    const QUrl url = versionFileUrl("127.0.0.1:" + QString::number(server.port()));
+    UpdateCheck check(url, trustTestAuthority ? testAuthority : QList<QSslCertificate>{}, nullptr);
+    QSignalSpy offered(&check, &UpdateCheck::newVersionOffered);
+    QSignalSpy finished(&check, &UpdateCheck::finished);
+
+    check.checkForUpdate();
+    QCOMPARE(finished.count(), 0); // the answer comes while the event loop runs
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+
+    QStringList offeredVersions;
+    for (const QList<QVariant> &arguments : std::as_const(offered))
+        offeredVersions << arguments.first().toString();
+    QCOMPARE(offeredVersions, offers);
+}
+
+QTEST_GUILESS_MAIN(TestUpdateFetch)
+#include "tst_updatefetch.moc"

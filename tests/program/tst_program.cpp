@@ -1,0 +1,470 @@
+#include "batch/batchrun.h"
+#include "handover/instancehandover.h"
+#include "intake/filelistmodel.h"
+#include "mediatools.h"
+#include "processes.h"
+#include "program/startupsequence.h"
+#include "settings/preferences.h"
+#include "ui/aboutwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/messagewindow.h"
+#include "ui/runplacedialog.h"
+#include "ui/runprogresspanel.h"
+#include "workerhosts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+// The whole program in this process: its start-up, drops on the real window, conversions with
+// the real HandBrakeCLI, a second start handing over its paths, and closing during a run.
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstStartOnAFreshMachine();
+    void missingPresetCatalogueEndsTheProgram();
+    void dropsOnTheRealWindow();
+    void droppedFilesAreConvertedByProcess();
+    void secondStartHandsItsPathsToTheRunningWindow();
+    void closingDuringARunLeavesNothingBehind_data();
+    void closingDuringARunLeavesNothingBehind();
+    void progressRisesAndStopEndsTheConversion();
+    void chosenPlaceConvertsSeveralClipsAtOnce();
+    void otherComputersConvertTheClips();
+
+private:
+    std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
+    void drop(const QStringList &paths);
+    QAction *toolbarItem(const char *name) const;
+    int exitCodeOfEventLoop(int watchdogMs);
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<StartupSequence> program;
+    QString clip;
+    QTemporaryDir clips;
+};
+
+namespace {
+
+const QString fastPreset = QStringLiteral("Very Fast 480p30");
+
+} // namespace
+
+void TestProgram::initTestCase()
+{
+    QVERIFY(clips.isValid());
+    clip = clips.filePath(QStringLiteral("clip.avi"));
+    const QString made = MediaTools::makeClip(clip, 1);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+}
+
+void TestProgram::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home->path().toLocal8Bit());
+}
+
+void TestProgram::cleanup()
+{
+    program.reset();
+}
+
+std::unique_ptr<StartupSequence> TestProgram::startProgram(const QString &resources)
+{
+    StartupPlaces places;
+    places.resourceFolder = resources;
+    places.preferencesFile = preferencesFilePath();
+    auto started = std::make_unique<StartupSequence>(places);
+    started->start();
+    return started;
+}
+
+void TestProgram::drop(const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    Window1 *window = program->mainWindow();
+    const QPoint middle = window->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &dropped);
+}
+
+QAction *TestProgram::toolbarItem(const char *name) const
+{
+    return program->mainWindow()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+int TestProgram::exitCodeOfEventLoop(int watchdogMs)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(watchdogMs);
+    return QCoreApplication::exec();
+}
+
+void TestProgram::firstStartOnAFreshMachine()
+{
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+
+    QFile preferences(preferencesFilePath());
+    QVERIFY(preferences.open(QIODevice::ReadOnly));
+    QCOMPARE(preferences.readAll(), QByteArray("0\n\n[output]\n\n[v]\n\n\n"));
+
+    Window1 *window = program->mainWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("tst_program"));
+    QVERIFY(program->menus().aboutWindow() && program->menus().aboutWindow()->isVisible());
+    QCOMPARE(window->PopupMenuPreset->currentIndex(), 0);
+    QCOMPARE(program->app().thePreset, program->app().thePresets.first());
+    QCOMPARE(window->PopupMenuEXT->currentText(), QStringLiteral(".m4v"));
+    QCOMPARE(program->app().theExtension, QStringLiteral(".m4v"));
+    QVERIFY(!window->cbSaveInSource->isChecked());
+    QVERIFY(!window->cbCrop->isChecked());
+    // HandBrakeCLI is installed: no message about a missing tool, and commands start with it.
+    QVERIFY(!program->messages().isMessageOpen());
+    QVERIFY(program->app().theToolPath.endsWith(QStringLiteral("HandBrakeCLI")));
+    QCOMPARE(window->fileListModel()->rows(), QStringList{"Drag movies onto this window..."});
+    QTRY_VERIFY(program->hasCheckedForUpdate());
+}
+
+void TestProgram::missingPresetCatalogueEndsTheProgram()
+{
+    QTemporaryDir emptyResources;
+    program = startProgram(emptyResources.path());
+    QTRY_VERIFY_WITH_TIMEOUT(program->messages().isMessageOpen(), 20000);
+    QCOMPARE(program->messages().message()->TextArea1->toPlainText(), App::ltErrHBpresets());
+    QVERIFY(!program->mainWindow());
+
+    // The program waits for the user to close the message, then ends.
+    QTimer::singleShot(200, program->messages().message(), &QWidget::close);
+    QCOMPARE(exitCodeOfEventLoop(10000), 0);
+}
+
+void TestProgram::dropsOnTheRealWindow()
+{
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+
+    const QString folder = home->filePath(QStringLiteral("Trip"));
+    QVERIFY(QDir().mkpath(folder + "/extra"));
+    for (const char *name : {"trip.mp4", "trip.mkv", "notes.txt", "extra/inside.mp4"})
+        QVERIFY(QFile::copy(clip, folder + "/" + QString::fromLatin1(name)));
+    drop({folder});
+    QCOMPARE(window->fileListModel()->rows(), QStringList{folder + "/trip.mp4"});
+
+    const QString single = folder + "/trip.mkv";
+    drop({single, folder + "/notes.txt", single});
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{folder + "/notes.txt", single, single, folder + "/trip.mp4"}));
+}
+
+void TestProgram::droppedFilesAreConvertedByProcess()
+{
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+
+    const QString folder = home->filePath(QStringLiteral("My Videos"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString second = folder + "/b clip.avi";
+    const QString first = folder + "/a clip.avi";
+    QVERIFY(QFile::copy(clip, second));
+    QVERIFY(QFile::copy(clip, first));
+    drop({second, first});
+    QCOMPARE(window->fileListModel()->rows(), (QStringList{first, second}));
+    QCOMPARE(window->ProcInfo->text(), QStringLiteral("Number of files read : 2"));
+
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mkv")));
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QVERIFY(program->app().isProcessing);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+
+    QCOMPARE(window->ProcInfo->text(),
+             QStringLiteral("Conversion has finished. 2 movies converted."));
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"Ready : " + first, "Ready : " + second}));
+    for (const QString &output : {folder + "/a clip.mkv", folder + "/b clip.mkv"})
+        QVERIFY(
+            MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
+
+    // A drop after the finished run starts a fresh list.
+    drop({first});
+    QCOMPARE(window->fileListModel()->rows(), QStringList{first});
+}
+
+void TestProgram::secondStartHandsItsPathsToTheRunningWindow()
+{
+    InstanceHandover handover(InstanceHandover::defaultSocketPath());
+    QCOMPARE(handover.start({}), InstanceHandover::Role::First);
+    program = startProgram();
+    connect(&handover, &InstanceHandover::pathsHandedOver, program.get(),
+            &StartupSequence::openDocuments);
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+
+    const QString folder = home->filePath(QStringLiteral("Trip"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(clip, folder + "/day one.avi"));
+    QVERIFY(QFile::copy(clip, folder + "/notes.txt"));
+
+    QProcess secondStart;
+    secondStart.setWorkingDirectory(home->path());
+    secondStart.start(QStringLiteral(PROGRAM_BINARY), {QStringLiteral("Trip")});
+    QVERIFY(secondStart.waitForFinished(20000));
+    QCOMPARE(secondStart.exitCode(), 0);
+
+    QTRY_COMPARE(program->mainWindow()->fileListModel()->rows(),
+                 QStringList{folder + "/day one.avi"});
+}
+
+void TestProgram::closingDuringARunLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("one file at a time") << 1;
+    QTest::newRow("two files at once") << 2;
+}
+
+void TestProgram::closingDuringARunLeavesNothingBehind()
+{
+    QFETCH(int, jobs);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    QVERIFY(writeRunPlace(runPlaceFilePath(), {jobs}));
+    const QString longClip = home->filePath(QStringLiteral("long clip.avi"));
+    const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString outFolder = home->filePath(QStringLiteral("converted"));
+    QVERIFY(QDir().mkpath(outFolder));
+
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    QCOMPARE(program->runPlace().jobs, jobs);
+    Window1 *window = program->mainWindow();
+    drop({longClip});
+    window->PopupMenuPreset->setCurrentIndex(
+        window->PopupMenuPreset->findText(QStringLiteral("HQ 1080p30 Surround")));
+    window->TextAreaOutput->setText(outFolder + "/");
+    toolbarItem("tbProcess")->trigger();
+
+    const QString output = outFolder + "/long clip.m4v";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 30000);
+    QVERIFY(program->app().isProcessing);
+    QVERIFY(!Processes::livingProcessesMentioning(outFolder).isEmpty());
+
+    QTimer::singleShot(0, window, &QWidget::close);
+    QCOMPARE(exitCodeOfEventLoop(20000), 0);
+
+    QCOMPARE(Processes::livingProcessesMentioning(outFolder), QStringList());
+    QVERIFY(!QFile::exists(output));
+    // Several at once run through GNU parallel, which keeps its state in the cache folder.
+    QCOMPARE(QFileInfo::exists(home->filePath(QStringLiteral("cache/reelbatcher/parallel"))),
+             jobs > 1);
+    QFile preferences(preferencesFilePath());
+    QVERIFY(preferences.open(QIODevice::ReadOnly));
+    QVERIFY(preferences.readAll().contains("\n[output]\n" + outFolder.toUtf8() + "/\n"));
+}
+
+void TestProgram::progressRisesAndStopEndsTheConversion()
+{
+    const QString longClip = home->filePath(QStringLiteral("a long clip.avi"));
+    const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString shortClip = home->filePath(QStringLiteral("b short clip.avi"));
+    QVERIFY(QFile::copy(clip, shortClip));
+    const QString outFolder = home->filePath(QStringLiteral("converted"));
+    QVERIFY(QDir().mkpath(outFolder));
+
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    drop({longClip, shortClip});
+    window->PopupMenuPreset->setCurrentIndex(
+        window->PopupMenuPreset->findText(QStringLiteral("HQ 1080p30 Surround")));
+    window->TextAreaOutput->setText(outFolder + "/");
+    toolbarItem("tbProcess")->trigger();
+
+    // The window that the user watches shows the first file and its rising percentage.
+    const auto panel = [this]() -> RunProgressPanel * {
+        Message *message = program->messages().message();
+        return message ? message->progressPanel() : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(panel() && panel()->fileBar->value() > 0, 60000);
+    QCOMPARE(panel()->fileLabel->text(), "File 1 of 2: " + longClip);
+    QCOMPARE(panel()->remainingLabel->text(), QStringLiteral("Still 2 files left to convert."));
+    const int firstSample = panel()->fileBar->value();
+    QTRY_VERIFY_WITH_TIMEOUT(panel()->fileBar->value() > firstSample, 30000);
+    QVERIFY(panel()->percentLabel->text().contains(QStringLiteral(" %")));
+    QVERIFY(panel()->batchBar->value() > 0);
+    QVERIFY(panel()->batchBar->value() < panel()->fileBar->value());
+
+    const QString output = outFolder + "/a long clip.m4v";
+    QVERIFY(QFile::exists(output));
+    QVERIFY(!Processes::livingProcessesMentioning(outFolder).isEmpty());
+    QTest::mouseClick(panel()->stopButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing &&
+                                 Processes::livingProcessesMentioning(outFolder).isEmpty() &&
+                                 !QFile::exists(output),
+                             2000);
+
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"--> Processing...: " + longClip, shortClip}));
+    QVERIFY(program->messages().isMessageOpen());
+    QCOMPARE(program->messages().message()->TextArea1->toPlainText(),
+             QStringLiteral("The conversion was stopped by the user.\n"));
+    QCOMPARE(QDir(outFolder).entryList(QDir::Files), QStringList());
+
+    // Process takes up the rows that the stopped run left.
+    toolbarItem("tbProcess")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"--> Processing...: " + longClip, "Ready : " + shortClip}));
+    QCOMPARE(QDir(outFolder).entryList(QDir::Files), QStringList{"b short clip.m4v"});
+}
+
+void TestProgram::chosenPlaceConvertsSeveralClipsAtOnce()
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home->path()));
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    QVERIFY(program->runPlace().runsOneAtATime());
+
+    program->menus().FileWhereBatchesRun->trigger();
+    auto *dialog = window->findChild<RunPlaceDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->oneAtATime->isChecked());
+    QVERIFY(!dialog->jobCount->isEnabled());
+    dialog->severalAtOnce->setChecked(true);
+    QVERIFY(dialog->jobCount->isEnabled());
+    dialog->jobCount->setValue(2);
+    dialog->accept();
+    QCOMPARE(program->runPlace(), RunPlace{2});
+    QFile setting(home->filePath(QStringLiteral("config/rlb-engine.ini")));
+    QVERIFY(setting.open(QIODevice::ReadOnly));
+    QCOMPARE(setting.readAll(), QByteArray("[engine]\njobs=2\n"));
+
+    const QString folder = home->filePath(QStringLiteral("Two at once"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString first = folder + "/a clip's (1).avi";
+    const QString second = folder + "/b & $clip.avi";
+    QVERIFY(QFile::copy(clip, first));
+    QVERIFY(QFile::copy(clip, second));
+    drop({first, second});
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mkv")));
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QVERIFY(program->app().isProcessing);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+    qputenv("HOME", realHome);
+
+    QCOMPARE(window->ProcInfo->text(),
+             QStringLiteral("Conversion has finished. 2 movies converted."));
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"Ready : " + first, "Ready : " + second}));
+    for (const QString &output : {folder + "/a clip's (1).mkv", folder + "/b & $clip.mkv"})
+        QVERIFY(
+            MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
+    // GNU parallel kept its state in the program's cache folder.
+    QVERIFY(!QFileInfo::exists(home->filePath(QStringLiteral(".parallel"))));
+    QVERIFY(QFileInfo(home->filePath(QStringLiteral("cache/reelbatcher/parallel"))).isDir());
+}
+
+void TestProgram::otherComputersConvertTheClips()
+{
+    // Two workers that do not see this machine's /tmp: the clips reach them by copying.
+    WorkerHosts workers(2, true);
+    if (!workers.skipReason().isEmpty())
+        QSKIP(qPrintable(workers.skipReason()));
+    QVERIFY2(workers.ok(), qPrintable(workers.error()));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", (workers.binFolder() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    // A login file chosen earlier, while this computer ran the batches.
+    QVERIFY(writeRunPlace(runPlaceFilePath(), {2, false, workers.loginFile()}));
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+
+    program->menus().FileWhereBatchesRun->trigger();
+    auto *dialog = window->findChild<RunPlaceDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->severalAtOnce->isChecked());
+    QCOMPARE(dialog->loginFile->text(), workers.loginFile());
+    dialog->otherComputers->setChecked(true);
+    dialog->copying->setChecked(true);
+    dialog->accept();
+    const RunPlace chosen{2, true, workers.loginFile(), WorkerStorage::Copying};
+    QCOMPARE(program->runPlace(), chosen);
+    QCOMPARE(readRunPlace(runPlaceFilePath()), chosen);
+
+    const QString folder = home->filePath(QStringLiteral("On other computers"));
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList sources{folder + "/a \"clip\" it's (1).avi", folder + "/b & $clip.avi"};
+    for (const QString &source : sources)
+        QVERIFY(QFile::copy(clip, source));
+    drop(sources);
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mkv")));
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QVERIFY(program->app().isProcessing);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 240000);
+    qputenv("PATH", path);
+
+    QCOMPARE(window->ProcInfo->text(),
+             QStringLiteral("Conversion has finished. 2 movies converted."));
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"Ready : " + sources.at(0), "Ready : " + sources.at(1)}));
+    for (const QString &output : {folder + "/a \"clip\" it's (1).mkv", folder + "/b & $clip.mkv"})
+        QVERIFY(
+            MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
+}
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"
