@@ -4,7 +4,7 @@
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "runrecorder.h"
+#include "runfixture.h"
 
 #include "processes.h"
 #include "testfiles.h"
@@ -21,7 +21,7 @@
 // One table of cases that every place where a batch runs must pass alike: this computer one
 // file at a time, several files at once, and other computers (SSH worker hosts made on this
 // machine, with copying). The stand-in converter's behaviour is chosen by the preset name.
-class TestBatchPlaces : public QObject
+class TestBatchPlaces : public QObject, private RunFixture
 {
     Q_OBJECT
 
@@ -54,8 +54,6 @@ private slots:
     void sameOutcomeEverywhere();
 
 private:
-    QString makeSource(const QString &relativePath);
-    QString outputOf(const QString &name) const;
     void makeRun(Place place);
     QString run();
     QStringList converterProcesses() const;
@@ -68,9 +66,6 @@ private:
     QString tool;
     QTemporaryDir home;
     std::unique_ptr<WorkerHosts> workers;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<App> app;
-    TestChoices choices;
     std::unique_ptr<BatchRun> batch;
     std::unique_ptr<RunRecorder> recorder;
 };
@@ -108,16 +103,7 @@ void TestBatchPlaces::init()
 {
     recorder.reset();
     batch.reset();
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("videos")));
-    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
-    app = std::make_unique<App>();
-    app->theToolPath = shellQuoted(tool);
-    app->thePreset = QStringLiteral("write");
-    app->theExtension = QStringLiteral(".mkv");
-    choices = TestChoices{};
-    choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    QVERIFY(makeFixture(shellQuoted(tool)));
 }
 
 void TestBatchPlaces::cleanup()
@@ -129,22 +115,6 @@ void TestBatchPlaces::cleanup()
     QCOMPARE(QDir(ParallelBatchRun::cacheFolder())
                  .entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());
-}
-
-QString TestBatchPlaces::makeSource(const QString &relativePath)
-{
-    const QString path = dir->filePath(relativePath);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("source");
-    app->theFiles << makeFileEntry(path);
-    return path;
-}
-
-QString TestBatchPlaces::outputOf(const QString &name) const
-{
-    return dir->filePath(QStringLiteral("out/") + QFileInfo(name).completeBaseName() +
-                         app->theExtension);
 }
 
 void TestBatchPlaces::makeRun(Place place)

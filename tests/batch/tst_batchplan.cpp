@@ -4,7 +4,7 @@
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "runrecorder.h"
+#include "runfixture.h"
 
 #include <QDir>
 #include <QFile>

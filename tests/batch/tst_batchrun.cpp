@@ -3,7 +3,7 @@
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "runrecorder.h"
+#include "runfixture.h"
 
 #include "processes.h"
 #include "testfiles.h"
@@ -17,7 +17,7 @@
 
 // The batch run over real files and the real shell, with a stand-in converter whose behaviour
 // the preset name chooses.
-class TestBatchRun : public QObject
+class TestBatchRun : public QObject, private RunFixture
 {
     Q_OBJECT
 
@@ -53,13 +53,9 @@ private slots:
     void destroyedRunLeavesNothingBehind();
 
 private:
-    QString makeSource(const QString &relativePath, const QByteArray &content = "source");
     QString run(); // runs processBatch to its end; returns "" or what went wrong
 
     QString tool;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<App> app;
-    TestChoices choices;
     std::unique_ptr<OneAtATimeRun> batch;
     std::unique_ptr<RunRecorder> recorder;
 };
@@ -77,28 +73,9 @@ void TestBatchRun::init()
 {
     recorder.reset();
     batch.reset();
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("videos")));
-    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
-    app = std::make_unique<App>();
-    app->theToolPath = tool;
-    app->thePreset = QStringLiteral("write");
-    app->theExtension = QStringLiteral(".mkv");
-    choices = TestChoices{};
-    choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    QVERIFY(makeFixture(tool));
     batch = std::make_unique<OneAtATimeRun>(*app, choices);
     recorder = std::make_unique<RunRecorder>(*batch, *app);
-}
-
-QString TestBatchRun::makeSource(const QString &relativePath, const QByteArray &content)
-{
-    const QString path = dir->filePath(relativePath);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
-    app->theFiles << makeFileEntry(path);
-    return path;
 }
 
 QString TestBatchRun::run()

@@ -5,7 +5,7 @@
 #include "intake/fileentrybuilder.h"
 #include "mediatools.h"
 #include "processes.h"
-#include "runrecorder.h"
+#include "runfixture.h"
 
 #include <QDir>
 #include <QFile>

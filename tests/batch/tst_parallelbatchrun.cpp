@@ -5,7 +5,7 @@
 #include "core/processsession.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "runrecorder.h"
+#include "runfixture.h"
 
 #include "processes.h"
 #include "testfiles.h"
@@ -24,7 +24,7 @@
 
 // Batches run through the real GNU parallel and the real shell on real files, with a stand-in
 // converter whose behaviour the preset name chooses.
-class TestParallelBatchRun : public QObject
+class TestParallelBatchRun : public QObject, private RunFixture
 {
     Q_OBJECT
 
@@ -50,8 +50,6 @@ private slots:
     void stopEndsAJobThatIgnoresTerm();
 
 private:
-    QString makeSource(const QString &name, const QByteArray &content = "source");
-    QString outputOf(const QString &name) const;
     QString run();
     QString makeDeafTool(bool withStray);
     bool deafJobSettled(bool withStray, QStringList &deaf) const;
@@ -60,9 +58,6 @@ private:
     QString tool;
     QByteArray originalPath;
     QTemporaryDir home;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<App> app;
-    std::unique_ptr<TestChoices> choices;
     std::unique_ptr<ParallelBatchRun> batch;
     std::unique_ptr<RunRecorder> recorder;
 };
@@ -99,17 +94,8 @@ void TestParallelBatchRun::init()
 {
     recorder.reset();
     batch.reset();
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("videos")));
-    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
-    app = std::make_unique<App>();
-    app->theToolPath = tool;
-    app->thePreset = QStringLiteral("write");
-    app->theExtension = QStringLiteral(".mkv");
-    choices = std::make_unique<TestChoices>();
-    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
-    batch = std::make_unique<ParallelBatchRun>(*app, *choices);
+    QVERIFY(makeFixture(tool));
+    batch = std::make_unique<ParallelBatchRun>(*app, choices);
     batch->setJobCount(2);
     recorder = std::make_unique<RunRecorder>(*batch, *app);
 }
@@ -133,22 +119,6 @@ void TestParallelBatchRun::cleanup()
     QCOMPARE(QDir(ParallelBatchRun::cacheFolder())
                  .entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());
-}
-
-QString TestParallelBatchRun::makeSource(const QString &name, const QByteArray &content)
-{
-    const QString path = dir->filePath(QStringLiteral("videos/") + name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
-    app->theFiles << makeFileEntry(path);
-    return path;
-}
-
-QString TestParallelBatchRun::outputOf(const QString &name) const
-{
-    return dir->filePath(QStringLiteral("out/") + QFileInfo(name).completeBaseName() +
-                         app->theExtension);
 }
 
 // A stand-in converter that ignores SIGTERM, as does everything that it starts. withStray adds a
@@ -200,7 +170,7 @@ void TestParallelBatchRun::severalFilesWithAFailure()
 {
     const QStringList names{"one.avi", "fail.avi", "three.avi", "four.avi"};
     for (const QString &name : names)
-        makeSource(name);
+        makeSource("videos/" + name);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -232,8 +202,8 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter_data()
 void TestParallelBatchRun::awkwardNamesReachTheConverter()
 {
     QFETCH(QString, name);
-    const QString source = makeSource(name);
-    makeSource(QStringLiteral("plain.avi"));
+    const QString source = makeSource("videos/" + name);
+    makeSource(QStringLiteral("videos/plain.avi"));
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The converter wrote its arguments one a line: the source and the output arrived whole.
@@ -249,8 +219,8 @@ void TestParallelBatchRun::rowsAreMarkedAsJobsEnd()
 {
     // The first file's job goes on only once the second file's row is marked done, which a run
     // that marked rows in list order would never do.
-    const QStringList doneMarks{doneMark(makeSource(QStringLiteral("late.avi"))),
-                                doneMark(makeSource(QStringLiteral("early.avi")))};
+    const QStringList doneMarks{doneMark(makeSource(QStringLiteral("videos/late.avi"))),
+                                doneMark(makeSource(QStringLiteral("videos/early.avi")))};
     const QString go = dir->filePath(QStringLiteral("go"));
     qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
     QStringList doneOrder;
@@ -285,7 +255,7 @@ void TestParallelBatchRun::outputCheckAfterExitZero()
     QFETCH(QString, preset);
     QFETCH(int, check);
     app->thePreset = preset;
-    const QString source = makeSource(QStringLiteral("movie.avi"));
+    const QString source = makeSource(QStringLiteral("videos/movie.avi"));
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(recorder->lastMessage(),
@@ -298,10 +268,10 @@ void TestParallelBatchRun::outputCheckAfterExitZero()
 void TestParallelBatchRun::refusalsAreReportedWithoutDispatch()
 {
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("videos/other")));
-    const QString first = makeSource(QStringLiteral("same.avi"));
-    const QString second = makeSource(QStringLiteral("other/same.avi"));
+    const QString first = makeSource(QStringLiteral("videos/same.avi"));
+    const QString second = makeSource(QStringLiteral("videos/other/same.avi"));
     app->theExtension = QStringLiteral(".avi");
-    choices->saveInSource = true;
+    choices.saveInSource = true;
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(recorder->lastMessage(),
@@ -322,8 +292,8 @@ void TestParallelBatchRun::stopInTheMiddle()
     QVERIFY(keptFile.open(QIODevice::WriteOnly));
     keptFile.write("the user's own file");
     keptFile.close();
-    const QStringList sources{makeSource("first.avi"), makeSource("kept.avi"),
-                              makeSource("third.avi")};
+    const QStringList sources{makeSource("videos/first.avi"), makeSource("videos/kept.avi"),
+                              makeSource("videos/third.avi")};
     const QString untouched = app->theFiles.at(2);
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
@@ -351,7 +321,7 @@ void TestParallelBatchRun::stopInTheMiddle()
 void TestParallelBatchRun::abortEndsWithoutAMessage()
 {
     app->thePreset = QStringLiteral("hang");
-    const QString source = makeSource(QStringLiteral("movie.avi"));
+    const QString source = makeSource(QStringLiteral("videos/movie.avi"));
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
@@ -371,7 +341,7 @@ void TestParallelBatchRun::missingParallelIsReported()
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir emptyFolder;
     qputenv("PATH", QFile::encodeName(emptyFolder.path()));
-    makeSource(QStringLiteral("movie.avi"));
+    makeSource(QStringLiteral("videos/movie.avi"));
     const QStringList before = app->theFiles;
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
@@ -422,8 +392,8 @@ void TestParallelBatchRun::otherComputersCannotBeUsed()
         QVERIFY(QFile::link(QStandardPaths::findExecutable(name), toolFolder.filePath(name)));
     if (!tools.isEmpty())
         qputenv("PATH", QFile::encodeName(toolFolder.path()));
-    makeSource(QStringLiteral("one.avi"));
-    makeSource(QStringLiteral("two.avi"));
+    makeSource(QStringLiteral("videos/one.avi"));
+    makeSource(QStringLiteral("videos/two.avi"));
     const QStringList before = app->theFiles;
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
@@ -456,7 +426,7 @@ void TestParallelBatchRun::destroyedRunLeavesNoJobBehind()
         QVERIFY(!app->theToolPath.isEmpty());
     }
     app->thePreset = QStringLiteral("hang");
-    makeSource(QStringLiteral("movie.avi"));
+    makeSource(QStringLiteral("videos/movie.avi"));
     batch->processBatch();
     QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("movie.avi")), QByteArray("half a movie"), 30000);
     QVERIFY(!Processes::livingProcessesMentioning(dir->path()).isEmpty());
@@ -485,7 +455,7 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     app->theToolPath = makeDeafTool(withStray);
     QVERIFY(!app->theToolPath.isEmpty());
     app->thePreset = QStringLiteral("hang");
-    const QString source = makeSource(QStringLiteral("movie.avi"));
+    const QString source = makeSource(QStringLiteral("videos/movie.avi"));
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();

@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
-#include "runrecorder.h"
+#include "runfixture.h"
 #include "testfiles.h"
 
 #include <QDir>

@@ -3,12 +3,19 @@
 #include "batch/batchchoices.h"
 #include "batch/batchrun.h"
 #include "core/app.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 // The main window's choices as a test sets them; the run reads them anew on every call.
 class TestChoices : public BatchChoices
@@ -108,3 +115,48 @@ inline QString runToItsEnd(BatchRun &run, const App &app, const RunRecorder &rec
         return QStringLiteral("isProcessing was wrong during the run");
     return {};
 }
+
+// The ground of a run test with a stand-in converter: a fresh temporary folder with videos/ and
+// out/, the batch state with the tool, the "write" preset and .mkv, and out/ as the chosen
+// folder.
+class RunFixture
+{
+protected:
+    // Makes everything anew; false when the folder cannot be made.
+    bool makeFixture(const QString &toolShellPath)
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid() || !QDir(dir->path()).mkdir(QStringLiteral("videos")) ||
+            !QDir(dir->path()).mkdir(QStringLiteral("out")))
+            return false;
+        app = std::make_unique<App>();
+        app->theToolPath = toolShellPath;
+        app->thePreset = QStringLiteral("write");
+        app->theExtension = QStringLiteral(".mkv");
+        choices = TestChoices{};
+        choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+        return true;
+    }
+
+    // A source file below the test folder, added to the list; its plain path.
+    QString makeSource(const QString &relativePath, const QByteArray &content = "source")
+    {
+        const QString path = dir->filePath(relativePath);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+        app->theFiles << makeFileEntry(path);
+        return path;
+    }
+
+    // Where a source of this name is converted to in out/.
+    QString outputOf(const QString &name) const
+    {
+        return dir->filePath(QStringLiteral("out/") + QFileInfo(name).completeBaseName() +
+                             app->theExtension);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<App> app;
+    TestChoices choices;
+};
