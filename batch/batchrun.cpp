@@ -81,9 +81,7 @@ std::optional<qsizetype> BatchRun::planTakenUpEntry()
 {
     std::variant<PlannedJob, RefusedEntry> planned = planner->plan(takenUpIndex, takenUpFields);
     if (const auto *refusal = std::get_if<RefusedEntry>(&planned)) {
-        report += refusal->reportLines;
-        ++failedFiles;
-        emit fileEnded(static_cast<int>(takenUpIndex));
+        refuse(*refusal);
         return std::nullopt;
     }
     const qsizetype job = addJob(std::get<PlannedJob>(std::move(planned)));
