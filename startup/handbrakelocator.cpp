@@ -1,16 +1,11 @@
 #include "startup/handbrakelocator.h"
 
-#include "core/processtable.h"
+#include "core/processsession.h"
 #include "core/shellquoting.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QThread>
 
-#include <algorithm>
-#include <csignal>
-#include <unistd.h>
 #include <utility>
 
 bool searchFindsTool(const QString &searchOutput)
@@ -82,58 +77,26 @@ void HandBrakeLocator::decideWhenAnswered()
 
 void HandBrakeLocator::runShellCommand(const QString &command, std::optional<QString> &output)
 {
-    auto *process = new QProcess(this);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setChildProcessModifier([] { ::setpgid(0, 0); });
-    const auto finish = [this, process, &output] {
-        searches.removeIf([process](const Search &search) { return search.process == process; });
-        output = QString::fromLocal8Bit(process->readAll());
-        process->deleteLater();
+    auto *search = new ProcessSession({}, this);
+    search->leader().setProcessChannelMode(QProcess::MergedChannels);
+    // Also when the shell cannot start: its output is then empty.
+    connect(search, &ProcessSession::leaderFinished, this, [this, search, &output] {
+        searches.removeOne(search);
+        output = QString::fromLocal8Bit(search->leader().readAll());
+        search->deleteLater();
         decideWhenAnswered();
-    };
-    connect(process, &QProcess::finished, this, finish);
-    // A shell that cannot start never emits finished(); its output is empty.
-    connect(process, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish();
     });
-    process->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
-    const qint64 groupId = process->processId();
-    if (groupId > 0) {
-        // Also from this side, so that ending the search right after the start finds the group.
-        ::setpgid(static_cast<pid_t>(groupId), static_cast<pid_t>(groupId));
-        searches.append({process, groupId});
-    }
+    searches.append(search);
+    search->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command},
+                  QProcessEnvironment::systemEnvironment());
 }
 
 void HandBrakeLocator::endSearches()
 {
-    const QList<Search> ending = std::exchange(searches, {});
-    if (ending.isEmpty())
-        return;
-    const auto groupLives = [](qint64 groupId) {
-        return anyLivingProcess(
-            [groupId](const ListedProcess &listed) { return listed.groupId == groupId; });
-    };
-    const auto anyGroupLives = [&] {
-        return std::any_of(ending.cbegin(), ending.cend(),
-                           [&](const Search &search) { return groupLives(search.groupId); });
-    };
-    for (const Search &search : ending) {
-        // Their answers no longer count.
-        search.process->disconnect(this);
-        ::kill(-static_cast<pid_t>(search.groupId), SIGTERM);
-    }
-    // This may run while the object goes, so the grace period is waited out here and not in
-    // the event loop; a shell and the tools it started end on SIGTERM within moments.
-    const QDeadlineTimer grace(gracePeriodMs);
-    while (anyGroupLives() && !grace.hasExpired())
-        QThread::msleep(10);
-    for (const Search &search : ending) {
-        if (groupLives(search.groupId))
-            ::kill(-static_cast<pid_t>(search.groupId), SIGKILL);
-        // Collects the shell, so that it is not left a zombie.
-        search.process->waitForFinished(gracePeriodMs);
-        delete search.process;
+    // Their answers no longer count; each session ends with everything it started before the
+    // next goes.
+    for (ProcessSession *search : std::exchange(searches, {})) {
+        search->disconnect(this);
+        delete search;
     }
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-class QProcess;
+class ProcessSession;
 
 // The command prefix that starts HandBrakeCLI, and whether one of the tests found it.
 struct ToolLocation
@@ -44,8 +44,8 @@ ToolLocation decideToolLocation(const QString &searchOutput,
 // Runs the searches through /bin/sh without blocking the event loop and emits located() once.
 // The two shell searches start at the same time, so that start-up never waits for both in turn;
 // a successful first search decides without the Flatpak list. The native search looks through
-// the search path. Each shell leads a process group of its own, so that a search still running
-// when the locator goes (or searches again) is ended with everything it started.
+// the search path. Each shell runs in a session of its own, so that a search still running when
+// the locator goes (or searches again) is ended with everything it started.
 class HandBrakeLocator : public QObject
 {
     Q_OBJECT
@@ -58,19 +58,10 @@ public:
     // Whether a search still runs; the Flatpak list may still run after located().
     bool isSearching() const;
 
-    // How long the searches being ended get after SIGTERM before SIGKILL.
-    static constexpr int gracePeriodMs = 2000;
-
 signals:
     void located(const ToolLocation &location);
 
 private:
-    struct Search
-    {
-        QProcess *process = nullptr;
-        qint64 groupId = 0;
-    };
-
     void runShellCommand(const QString &command, std::optional<QString> &output);
     void decideWhenAnswered();
     void endSearches();
@@ -78,5 +69,5 @@ private:
     bool decided = false;
     std::optional<QString> searchOutput;
     std::optional<QString> flatpakListOutput;
-    QList<Search> searches;
+    QList<ProcessSession *> searches;
 };
