@@ -1,0 +1,86 @@
+#include "settings/options.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString whenOutputExistsKey = QStringLiteral("options/whenOutputExists");
+const QString keepSourceDateKey = QStringLiteral("options/keepSourceDate");
+const QString includeSubfoldersKey = QStringLiteral("options/includeSubfolders");
+const QString lowPriorityKey = QStringLiteral("options/lowPriority");
+const QString checkForUpdatesKey = QStringLiteral("options/checkForUpdates");
+
+const QString skip = QStringLiteral("skip");
+const QString replace = QStringLiteral("replace");
+const QString keepBoth = QStringLiteral("keep both");
+
+QString existingOutputText(ExistingOutput rule)
+{
+    switch (rule) {
+    case ExistingOutput::Replace:
+        return replace;
+    case ExistingOutput::KeepBoth:
+        return keepBoth;
+    case ExistingOutput::Skip:
+        break;
+    }
+    return skip;
+}
+
+ExistingOutput existingOutputRule(const QString &text)
+{
+    if (text == replace)
+        return ExistingOutput::Replace;
+    if (text == keepBoth)
+        return ExistingOutput::KeepBoth;
+    return ExistingOutput::Skip;
+}
+
+// Only "true" and "false" count, so a damaged value falls back to the default.
+bool flag(const QSettings &file, const QString &key, bool defaultValue)
+{
+    const QString text = file.value(key).toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return defaultValue;
+}
+
+} // namespace
+
+QString optionsFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("rlb-options.ini"));
+}
+
+Options readOptions(const QString &filePath)
+{
+    const QSettings file(filePath, QSettings::IniFormat);
+    const Options defaults;
+    Options options;
+    options.whenOutputExists = existingOutputRule(file.value(whenOutputExistsKey).toString());
+    options.keepSourceDate = flag(file, keepSourceDateKey, defaults.keepSourceDate);
+    options.includeSubfolders = flag(file, includeSubfoldersKey, defaults.includeSubfolders);
+    options.lowPriority = flag(file, lowPriorityKey, defaults.lowPriority);
+    options.checkForUpdates = flag(file, checkForUpdatesKey, defaults.checkForUpdates);
+    return options;
+}
+
+bool writeOptions(const QString &filePath, const Options &options)
+{
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // QSettings writes through a file of its own that then replaces the old one.
+    QSettings file(filePath, QSettings::IniFormat);
+    file.clear();
+    file.setValue(whenOutputExistsKey, existingOutputText(options.whenOutputExists));
+    file.setValue(keepSourceDateKey, options.keepSourceDate);
+    file.setValue(includeSubfoldersKey, options.includeSubfolders);
+    file.setValue(lowPriorityKey, options.lowPriority);
+    file.setValue(checkForUpdatesKey, options.checkForUpdates);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}

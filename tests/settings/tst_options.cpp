@@ -1,0 +1,126 @@
+#include "settings/options.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Options)
+
+namespace QTest {
+// Named fields in a failure message.
+template <> char *toString(const Options &options)
+{
+    return qstrdup(QStringLiteral("whenOutputExists=%1 keepSourceDate=%2 includeSubfolders=%3 "
+                                  "lowPriority=%4 checkForUpdates=%5")
+                       .arg(int(options.whenOutputExists))
+                       .arg(options.keepSourceDate)
+                       .arg(options.includeSubfolders)
+                       .arg(options.lowPriority)
+                       .arg(options.checkForUpdates)
+                       .toUtf8()
+                       .constData());
+}
+} // namespace QTest
+
+// The options remembered in rlb-options.ini.
+class TestOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void writtenOptionsReadBack_data();
+    void writtenOptionsReadBack();
+    void fileBesideThePreferences();
+};
+
+namespace {
+
+Options withRule(ExistingOutput rule)
+{
+    Options options;
+    options.whenOutputExists = rule;
+    return options;
+}
+
+} // namespace
+
+void TestOptions::read_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Options>("expected");
+
+    Options allChanged;
+    allChanged.whenOutputExists = ExistingOutput::KeepBoth;
+    allChanged.keepSourceDate = false;
+    allChanged.includeSubfolders = true;
+    allChanged.lowPriority = true;
+    allChanged.checkForUpdates = false;
+
+    QTest::newRow("no file") << QByteArray() << Options();
+    QTest::newRow("replace") << QByteArray("[options]\nwhenOutputExists=replace\n")
+                             << withRule(ExistingOutput::Replace);
+    QTest::newRow("keep both") << QByteArray("[options]\nwhenOutputExists=keep both\n")
+                               << withRule(ExistingOutput::KeepBoth);
+    QTest::newRow("unknown rule") << QByteArray("[options]\nwhenOutputExists=overwrite\n")
+                                  << Options();
+    QTest::newRow("every option changed")
+        << QByteArray("[options]\nwhenOutputExists=keep both\nkeepSourceDate=false\n"
+                      "includeSubfolders=true\nlowPriority=true\ncheckForUpdates=false\n")
+        << allChanged;
+    QTest::newRow("damaged flags") << QByteArray("[options]\nkeepSourceDate=0\n"
+                                                 "includeSubfolders=yes\nlowPriority=\n")
+                                   << Options();
+    QTest::newRow("other section") << QByteArray("[other]\nincludeSubfolders=true\n") << Options();
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe[options\n\x01=\x02", 13) << Options();
+}
+
+void TestOptions::read()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Options, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rlb-options.ini"));
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QCOMPARE(readOptions(path), expected);
+}
+
+void TestOptions::writtenOptionsReadBack_data()
+{
+    QTest::addColumn<Options>("options");
+    Options notDefault;
+    notDefault.keepSourceDate = false;
+    notDefault.includeSubfolders = true;
+    notDefault.lowPriority = true;
+    notDefault.checkForUpdates = false;
+    QTest::newRow("defaults") << Options();
+    QTest::newRow("skip") << withRule(ExistingOutput::Skip);
+    QTest::newRow("replace") << withRule(ExistingOutput::Replace);
+    QTest::newRow("keep both") << withRule(ExistingOutput::KeepBoth);
+    QTest::newRow("every flag changed") << notDefault;
+}
+
+void TestOptions::writtenOptionsReadBack()
+{
+    QFETCH(Options, options);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config/rlb-options.ini"));
+    QVERIFY(writeOptions(path, options));
+    QCOMPARE(readOptions(path), options);
+}
+
+void TestOptions::fileBesideThePreferences()
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QCOMPARE(optionsFilePath(), config.filePath(QStringLiteral("rlb-options.ini")));
+}
+
+QTEST_GUILESS_MAIN(TestOptions)
+#include "tst_options.moc"
