@@ -1,7 +1,9 @@
-// Adding one folder of video files to the batch list, as "Add a folder..." does, and sorting
-// the list as the refill that follows it does.
+// Adding one folder of video files to the batch list, as "Add a folder..." does, sorting the
+// list as the refill that follows it does, and keeping the batch on disk as the program does
+// after every change.
 // Usage: bench_intake <folder>
 #include "core/app.h"
+#include "core/savedbatch.h"
 #include "intake/fileintake.h"
 #include "intake/filelist.h"
 #include "intake/videofiletypes.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -33,11 +36,21 @@ int main(int argc, char *argv[])
     const FileListDisplay display = showFileList(app.theFiles, QStringLiteral("S"), 0);
     const double sortMs = double(timer.nsecsElapsed()) / 1e6;
 
-    if (!outcome.refused.isEmpty() || display.rows.size() != app.theFiles.size())
+    QTemporaryDir state;
+    BatchStore store(state.path());
+    store.claim();
+    SavedBatch batch;
+    batch.entries = app.theFiles;
+    timer.restart();
+    const bool saved = store.save(batch);
+    const double saveMs = double(timer.nsecsElapsed()) / 1e6;
+
+    if (!outcome.refused.isEmpty() || display.rows.size() != app.theFiles.size() || !saved)
         return 1;
     Measure::report("entries", double(app.theFiles.size()));
     Measure::report("intake_ms", intakeMs);
     Measure::report("sort_and_rows_ms", sortMs);
+    Measure::report("save_ms", saveMs);
     Measure::report("peak_before_kib", double(peakBefore));
     Measure::report("peak_kib", double(Measure::statusKiB("VmHWM")));
     return 0;

@@ -50,6 +50,11 @@ bool carriesMark(const QString &firstField)
 {
     if (firstField.startsWith(QStringLiteral("-->"), Qt::CaseInsensitive))
         return true;
+    return carriesDoneMark(firstField);
+}
+
+bool carriesDoneMark(const QString &firstField)
+{
     return firstField.startsWith(App::ltProcessedReady() + QStringLiteral(" : "),
                                  Qt::CaseInsensitive);
 }

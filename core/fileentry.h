@@ -24,3 +24,5 @@ QString inProgressMark(const QString &displayPath);
 QString doneMark(const QString &displayPath);
 // Whether a run passes over an entry whose first field is this text.
 bool carriesMark(const QString &firstField);
+// Whether an entry whose first field is this text was converted.
+bool carriesDoneMark(const QString &firstField);

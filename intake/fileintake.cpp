@@ -145,7 +145,12 @@ IntakeOutcome FileIntake::openDocuments(const QStringList &paths)
     if (app.isProcessing)
         return {};
     startFreshAfterRun();
-    if (paths.isEmpty())
+    return takeDocuments(paths);
+}
+
+IntakeOutcome FileIntake::takeDocuments(const QStringList &paths)
+{
+    if (app.isProcessing || paths.isEmpty())
         return {};
     IntakeOutcome outcome{true, {}};
     for (const QString &path : paths) {

@@ -57,6 +57,8 @@ public:
     // The four ways in. Each does nothing while a run is under way.
     IntakeOutcome dropped(const QStringList &plainPaths);
     IntakeOutcome openDocuments(const QStringList &paths);
+    // Paths handed over from outside, added to the list as it is, also after a run.
+    IntakeOutcome takeDocuments(const QStringList &paths);
     IntakeOutcome filesChosen(const QStringList &plainPaths);
     IntakeOutcome folderChosen(const QString &folderPath);
 

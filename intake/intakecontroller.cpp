@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
 // "Select Folder...", the caption of the output folder button, without its "...".
@@ -36,7 +38,25 @@ void IntakeController::dropped(const QStringList &plainPaths)
 
 void IntakeController::openDocuments(const QStringList &paths)
 {
+    if (app.isProcessing) {
+        waitingDocuments += paths;
+        return;
+    }
     apply(intake.openDocuments(paths));
+}
+
+void IntakeController::runFinished()
+{
+    if (waitingDocuments.isEmpty() || app.isProcessing)
+        return;
+    const qsizetype entriesBefore = app.theFiles.size();
+    // Added to the list of the run, so that its outcome stays in view.
+    apply(intake.takeDocuments(std::exchange(waitingDocuments, {})));
+    const qsizetype added = app.theFiles.size() - entriesBefore;
+    if (added > 0)
+        view.setStatusText(
+            QCoreApplication::translate("Intake", "Files handed over during the run were added: %1")
+                .arg(added));
 }
 
 void IntakeController::FileOpenFile_Action()

@@ -20,10 +20,13 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // The text of TextAreaOutput.
     virtual void setOutputFolderText(const QString &text) = 0;
+    // The status line under the file list.
+    virtual void setStatusText(const QString &text) = 0;
 };
 
 // The four ways files reach the batch list, and the output folder button. While a run is under
-// way every way in is ignored, so that the run's entries stay where it addresses them.
+// way every way in is ignored, so that the run's entries stay where it addresses them; only
+// paths handed over from outside wait for the run's end.
 class IntakeController : public QObject
 {
     Q_OBJECT
@@ -35,8 +38,11 @@ public:
 public slots:
     // Files and folders dropped on the main window, as absolute plain paths.
     void dropped(const QStringList &plainPaths);
-    // Absolute paths handed over by the desktop (program arguments or a second start).
+    // Absolute paths handed over by the desktop (program arguments or a second start). During a
+    // run they wait for its end.
     void openDocuments(const QStringList &paths);
+    // A run has ended: the paths handed over during it are added to its list.
+    void runFinished();
     // File > Add files...
     void FileOpenFile_Action();
     // File > Add a folder...
@@ -52,4 +58,5 @@ private:
     FileDialogs &dialogs;
     IntakeView &view;
     FileIntake intake;
+    QStringList waitingDocuments;
 };

@@ -1,7 +1,9 @@
 #include "program/startupsequence.h"
 
+#include "batch/batchkeeper.h"
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
+#include "intake/filelistmodel.h"
 #include "intake/intakecontroller.h"
 #include "network/updatefetch.h"
 #include "notification/desktopnotifier.h"
@@ -15,6 +17,8 @@
 #include "ui/runplacedialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEventLoopLocker>
 #include <QFileInfo>
@@ -26,6 +30,7 @@ StartupSequence::StartupSequence(const StartupPlaces &startupPlaces, QObject *pa
     , places(startupPlaces)
     , menuBar(state)
     , messagePresenter(state, menuBar)
+    , batchStore(places.batchStateFolder)
 {}
 
 StartupSequence::~StartupSequence() = default;
@@ -77,6 +82,7 @@ void StartupSequence::openMainWindow()
 
     Preferences(state, *views, QStringLiteral("R"), places.preferencesFile);
     window->buildPopSetPreset();
+    restoreSavedBatch();
     window->show();
     window->raise();
     if (state.hasDonated == 0)
@@ -103,10 +109,14 @@ void StartupSequence::connectMainWindow()
     notifier = std::make_unique<DesktopNotifier>();
 
     connect(window.get(), &Window1::processRequested, this, &StartupSequence::processBatch);
+    batchKeeper = std::make_unique<BatchKeeper>(state, *views, batchStore);
     for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
         connect(run, &BatchRun::ended, this, &StartupSequence::runEnded);
+        // The files handed over during the run join its list before the keeper writes it.
+        connect(run, &BatchRun::finished, intake.get(), &IntakeController::runFinished);
+        batchKeeper->follow(*run);
     }
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &StartupSequence::chooseWhereBatchesRun);
@@ -119,6 +129,42 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::fileOpenFolderTriggered, intake.get(),
             &IntakeController::FileOpenFolder_Action);
     connect(&menuBar, &MenuBar1::preferencesChanged, this, &StartupSequence::savePreferences);
+
+    // Every change of the list shows in its model; the choices that decide the outputs count too.
+    FileListModel *listModel = window->fileListModel();
+    BatchKeeper *keeper = batchKeeper.get();
+    connect(listModel, &QAbstractItemModel::modelReset, keeper, &BatchKeeper::batchChanged);
+    connect(listModel, &QAbstractItemModel::dataChanged, keeper, &BatchKeeper::batchChanged);
+    connect(listModel, &QAbstractItemModel::rowsInserted, keeper, &BatchKeeper::batchChanged);
+    connect(listModel, &QAbstractItemModel::rowsRemoved, keeper, &BatchKeeper::batchChanged);
+    connect(window->PopupMenuPreset, &QComboBox::currentIndexChanged, keeper,
+            &BatchKeeper::batchChanged);
+    connect(window->PopupMenuEXT, &QComboBox::currentIndexChanged, keeper,
+            &BatchKeeper::batchChanged);
+    connect(window->cbSaveInSource, &QCheckBox::toggled, keeper, &BatchKeeper::batchChanged);
+    connect(window->cbCrop, &QCheckBox::toggled, keeper, &BatchKeeper::batchChanged);
+    // Connected after intake's own handler, which asks for the folder before this runs.
+    connect(window.get(), &Window1::outputFolderButtonPressed, keeper, &BatchKeeper::batchChanged);
+}
+
+void StartupSequence::restoreSavedBatch()
+{
+    const std::optional<SavedBatch> saved = batchStore.claim();
+    if (!saved || saved->entries.isEmpty())
+        return;
+    state.theFiles = saved->entries;
+    state.thePreset = saved->preset;
+    window->buildPopSetPreset();
+    const int extensionRow = window->PopupMenuEXT->findText(saved->extension);
+    if (extensionRow >= 0)
+        window->PopupMenuEXT->setCurrentIndex(extensionRow);
+    views->setSaveInSource(saved->saveInSource);
+    if (!saved->saveInSource)
+        views->setOutputFolderText(saved->outputFolderText);
+    views->setAutoCrop(saved->autoCrop);
+    // The list keeps the order in which its run takes up the files.
+    window->ShowFileList(QStringLiteral("N"));
+    window->setStatusText(BatchKeeper::restoredText(saved->entries));
 }
 
 void StartupSequence::openDocuments(const QStringList &paths)
@@ -208,6 +254,7 @@ void StartupSequence::Event_Closing()
 {
     savePreferences();
     if (!state.isProcessing) {
+        batchKeeper->saveNow();
         QCoreApplication::quit();
         return;
     }

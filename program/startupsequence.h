@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/resourcefolder.h"
+#include "core/savedbatch.h"
 #include "intake/videofiletypes.h"
 #include "settings/preferences.h"
 #include "settings/runplace.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 
+class BatchKeeper;
 class BatchRun;
 class BatchRunPresenter;
 class OneAtATimeRun;
@@ -32,6 +34,7 @@ struct StartupPlaces
     QString resourceFolder = ::resourceFolder();
     QString preferencesFile = preferencesFilePath();
     QString runPlaceFile = runPlaceFilePath();
+    QString batchStateFolder = ::batchStateFolder();
 };
 
 // The program from its start to its end: the order of the opening steps, the main window with
@@ -75,6 +78,8 @@ private:
     void presetsMissing();
     void openMainWindow();
     void connectMainWindow();
+    // Claims this program's place for its batch and brings back the batch left there.
+    void restoreSavedBatch();
     void checkForUpdate();
     void offerNewVersion(const QString &version);
     void Event_Closing();
@@ -94,6 +99,8 @@ private:
     std::unique_ptr<MainWindowViews> views;
     std::unique_ptr<QtFileDialogs> fileDialogs;
     std::unique_ptr<IntakeController> intake;
+    BatchStore batchStore;
+    std::unique_ptr<BatchKeeper> batchKeeper;
     std::unique_ptr<BatchRunPresenter> runPresenter;
     std::unique_ptr<OneAtATimeRun> oneAtATimeRun;
     std::unique_ptr<ParallelBatchRun> parallelRun;

@@ -83,15 +83,19 @@ mkdir -p "$work/videos"
 (cd "$work/videos" && seq -f 'Clip %06g.mp4' 1 100000 | xargs -d '\n' touch)
 intakes=()
 sorts=()
+saves=()
 for _ in 1 2 3; do
     out=$("$bench/bench_intake" "$work/videos")
     [ "$(value entries "$out")" = 100000 ] || { echo "intake missed files" >&2; exit 1; }
     intakes+=("$(value intake_ms "$out")")
     sorts+=("$(value sort_and_rows_ms "$out")")
+    saves+=("$(value save_ms "$out")")
 done
 intakeMs=$(median "${intakes[@]}")
 row "intake of 100,000 files, ms" "$intakeMs" "-" "-" "< 1000" "$(yesno "$intakeMs < 1000")"
 row "  then sorting and making the rows, ms" "$(median "${sorts[@]}")" "-" "-" "-" "-"
+saveMs=$(median "${saves[@]}")
+row "  then keeping the batch on disk, ms" "$saveMs" "-" "-" "< 500" "$(yesno "$saveMs < 500")"
 intakePeak=$(calc "$(value peak_kib "$out") / 1024" 1)
 intakeGrowth=$(calc "($(value peak_kib "$out") - $(value peak_before_kib "$out")) / 1024" 1)
 row "intake of 100,000 files, peak MiB" "$intakePeak" "+$intakeGrowth by the intake" "-" "-" "-"

@@ -41,6 +41,11 @@ void MainWindowViews::setOutputFolderText(const QString &text)
     window.TextAreaOutput->setText(text);
 }
 
+void MainWindowViews::setStatusText(const QString &text)
+{
+    window.setStatusText(text);
+}
+
 bool MainWindowViews::saveInSource() const
 {
     return window.cbSaveInSource->isChecked();

@@ -23,6 +23,7 @@ public:
     void showMessage(const QString &text) override;
     void ShowFileList(const QString &mode) override;
     void setOutputFolderText(const QString &text) override;
+    void setStatusText(const QString &text) override;
 
     // PreferenceControls
     bool saveInSource() const override;

@@ -34,9 +34,10 @@ public:
     void removeAllRows() override { log += QStringLiteral("removeAllRows"); }
     void setColumnWidths(const QString &) override {}
     void addRow(const QString &text) override { log += QStringLiteral("addRow ") + text; }
-    void setStatusText(const QString &) override {}
+    void setStatusText(const QString &text) override { statusText = text; }
 
     QStringList log;
+    QString statusText;
     QStringList messages;
     QString outputFolder;
 

@@ -49,6 +49,7 @@ private slots:
     void afterFinishedRun();
     void ignoredDuringRun_data();
     void ignoredDuringRun();
+    void handedOverDuringRunWaitsForItsEnd();
     void addFilesDialog();
     void addFolderDialog();
     void cancelledDialogsChangeNothing();
@@ -169,7 +170,6 @@ void TestIntakeController::ignoredDuringRun_data()
     QTest::addColumn<WayIn>("way");
 
     QTest::newRow("drop") << WayIn::Drop;
-    QTest::newRow("handed over") << WayIn::OpenDocuments;
     QTest::newRow("Add files") << WayIn::AddFiles;
     QTest::newRow("Add a folder") << WayIn::AddFolder;
 }
@@ -192,6 +192,42 @@ void TestIntakeController::ignoredDuringRun()
     QVERIFY(window.log.isEmpty());
     QVERIFY(dialogs.fileRequests.isEmpty());
     QVERIFY(dialogs.folderRequests.isEmpty());
+}
+
+void TestIntakeController::handedOverDuringRunWaitsForItsEnd()
+{
+    IntakeController ownController{app, types, dialogs, window};
+    const QString folder = dir.filePath("handed");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(touch(folder + "/one.mp4"));
+    QVERIFY(touch(folder + "/two.mkv"));
+    const QStringList running{inProgressMark("/in/b.mp4"), "/in/a.mp4~~~/in/~~~/in/a.mp4"};
+    app.theFiles = running;
+    app.isProcessing = true;
+
+    ownController.openDocuments({folder + "/one.mp4"});
+    ownController.openDocuments({folder + "/two.mkv", folder + "/gone.mp4"});
+    QCOMPARE(app.theFiles, running);
+    QVERIFY(window.log.isEmpty());
+    // A run that ends while another is under way is not yet the end.
+    ownController.runFinished();
+    QCOMPARE(app.theFiles, running);
+
+    // The run ends; its outcome stays and the files join it.
+    app.theFiles[1] = doneMark("/in/a.mp4");
+    app.isProcessing = false;
+    app.cleanList = true;
+    ownController.runFinished();
+    QCOMPARE(shownTexts(app), (QStringList{"--> Processing...: /in/b.mp4", folder + "/one.mp4",
+                                           folder + "/two.mkv", "Ready : /in/a.mp4"}));
+    QCOMPARE(window.log, QStringList{"ShowFileList S"});
+    QCOMPARE(window.statusText, QStringLiteral("Files handed over during the run were added: 2"));
+    QCOMPARE(window.messages.size(), 1);
+    QVERIFY(window.messages.first().contains(folder + "/gone.mp4 (it does not exist)"));
+
+    // They were added once.
+    ownController.runFinished();
+    QCOMPARE(app.theFiles.size(), 4);
 }
 
 void TestIntakeController::addFilesDialog()

@@ -1,10 +1,13 @@
+#include "batch/batchkeeper.h"
 #include "batch/batchrun.h"
+#include "core/savedbatch.h"
 #include "handover/instancehandover.h"
 #include "intake/filelistmodel.h"
 #include "mediatools.h"
 #include "processes.h"
 #include "program/startupsequence.h"
 #include "settings/preferences.h"
+#include "testfiles.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
@@ -35,6 +38,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 // The whole program in this process: its start-up, drops on the real window, conversions with
 // the real HandBrakeCLI, a second start handing over its paths, and closing during a run.
 class TestProgram : public QObject
@@ -55,6 +60,7 @@ private slots:
     void progressRisesAndStopEndsTheConversion();
     void chosenPlaceConvertsSeveralClipsAtOnce();
     void otherComputersConvertTheClips();
+    void batchComesBackAfterAKill();
 
 private:
     std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
@@ -87,6 +93,7 @@ void TestProgram::init()
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
     qputenv("XDG_CONFIG_HOME", home->filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", home->filePath(QStringLiteral("state")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home->path().toLocal8Bit());
 }
 
@@ -464,6 +471,75 @@ void TestProgram::otherComputersConvertTheClips()
     for (const QString &output : {folder + "/a \"clip\" it's (1).mkv", folder + "/b & $clip.mkv"})
         QVERIFY(
             MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
+}
+
+void TestProgram::batchComesBackAfterAKill()
+{
+    const QString folder = home->filePath(QStringLiteral("My Videos"));
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList sources{folder + "/a first.avi", folder + "/b long.avi",
+                              folder + "/c last.avi"};
+    QVERIFY(QFile::copy(clip, sources.at(0)));
+    const QString made = MediaTools::makeClip(sources.at(1), 20, QStringLiteral("640x360"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    QVERIFY(QFile::copy(clip, sources.at(2)));
+    const QString outFolder = home->filePath(QStringLiteral("converted"));
+    QVERIFY(QDir().mkpath(outFolder));
+    PreferenceSettings settings;
+    settings.hasDonated = 1;
+    settings.outputFolderText = outFolder + u'/';
+    settings.preset = QStringLiteral("HQ 1080p30 Surround");
+    QVERIFY(writePreferencesFile(preferencesFilePath(), settings));
+
+    // The program converts the clips and is killed while it converts the second.
+    QProcess first;
+    first.start(QStringLiteral(PROCESS_ON_START), QStringList{RESOURCE_FOLDER} + sources);
+    const QString keptBatches = batchStateFolder();
+    const auto keptEntries = [&keptBatches] {
+        const QStringList files = QDir(keptBatches).entryList({"batch-*.txt"}, QDir::Files);
+        if (files.size() != 1)
+            return QStringList();
+        const auto batch =
+            SavedBatch::fromText(TestFiles::contentOf(keptBatches + u'/' + files.first()));
+        return batch ? batch->entries : QStringList();
+    };
+    const QString secondOutput = outFolder + "/b long.m4v";
+    QTRY_VERIFY_WITH_TIMEOUT(keptEntries().value(0).startsWith("Ready : ") &&
+                                 !Processes::livingProcessesMentioning(secondOutput).isEmpty(),
+                             120000);
+    first.kill();
+    QVERIFY(first.waitForFinished(60000));
+    // The crash takes the conversion down as well, as a power cut would.
+    for (const qint64 pid : Processes::livingProcessIdsMentioning(outFolder))
+        ::kill(pid_t(pid), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(Processes::livingProcessesMentioning(outFolder).isEmpty(), 60000);
+
+    // The next start brings the batch back, its first file done and its choices as they were.
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"Ready : " + sources.at(0), sources.at(1), sources.at(2)}));
+    QCOMPARE(window->ProcInfo->text(), BatchKeeper::restoredText(program->app().theFiles));
+    QCOMPARE(window->TextAreaOutput->text(), outFolder + u'/');
+    QCOMPARE(program->app().thePreset, QStringLiteral("HQ 1080p30 Surround"));
+
+    // Process converts the rest; a batch that went to its end does not come back.
+    toolbarItem("tbProcess")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 180000);
+    QCOMPARE(window->fileListModel()->rows(),
+             (QStringList{"Ready : " + sources.at(0), "Ready : " + sources.at(1),
+                          "Ready : " + sources.at(2)}));
+    const auto seconds = [&outFolder](const char *name) {
+        return MediaTools::probe(outFolder + u'/' + QLatin1String(name),
+                                 QStringLiteral("format=duration"))
+            .toDouble();
+    };
+    QVERIFY(seconds("a first.m4v") > 0.5);
+    QVERIFY(seconds("b long.m4v") > 19);
+    QVERIFY(seconds("c last.m4v") > 0.5);
+    QTRY_COMPARE(QDir(keptBatches).entryList({"batch-*.txt"}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestProgram)

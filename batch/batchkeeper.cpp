@@ -1,0 +1,121 @@
+#include "batch/batchkeeper.h"
+
+#include "batch/batchchoices.h"
+#include "batch/batchrun.h"
+#include "batch/batchrunrules.h"
+#include "core/app.h"
+#include "core/fileentry.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Long enough to gather the changes of a run's file or of a burst of edits into one write.
+constexpr int writeDelayMs = 250;
+
+} // namespace
+
+BatchKeeper::BatchKeeper(App &application, const BatchChoices &batchChoices, BatchStore &batchStore,
+                         QObject *parent)
+    : QObject(parent)
+    , app(application)
+    , choices(batchChoices)
+    , store(batchStore)
+{
+    pendingWrite.setSingleShot(true);
+    pendingWrite.setInterval(writeDelayMs);
+    connect(&pendingWrite, &QTimer::timeout, this, &BatchKeeper::saveNow);
+}
+
+void BatchKeeper::follow(const BatchRun &run)
+{
+    connect(&run, &BatchRun::started, this, &BatchKeeper::runStarted);
+    connect(&run, &BatchRun::fileTakenUp, this, &BatchKeeper::fileTakenUp);
+    connect(&run, &BatchRun::fileEnded, this, &BatchKeeper::fileEnded);
+    connect(&run, &BatchRun::ended, this, &BatchKeeper::runEnded);
+    connect(&run, &BatchRun::finished, this, &BatchKeeper::runFinished);
+}
+
+SavedBatch BatchKeeper::keptBatch() const
+{
+    SavedBatch batch;
+    batch.entries = app.theFiles;
+    for (auto file = converting.cbegin(); file != converting.cend(); ++file)
+        if (file.key() < batch.entries.size())
+            batch.entries[file.key()] = file.value();
+    batch.preset = app.thePreset;
+    batch.extension = app.theExtension;
+    batch.outputFolderText = choices.outputFolderText();
+    batch.saveInSource = choices.saveInSourceTicked();
+    batch.autoCrop = choices.autoCropTicked();
+    return batch;
+}
+
+bool BatchKeeper::holdsWork() const
+{
+    return app.isProcessing || !converting.isEmpty() ||
+           BatchRunRules::entriesToConvert(app.theFiles) > 0;
+}
+
+QString BatchKeeper::restoredText(const QStringList &entries)
+{
+    int done = 0;
+    for (const QString &entry : entries)
+        if (carriesDoneMark(FileEntry::parse(entry).sourceShellPath))
+            ++done;
+    return QCoreApplication::translate(
+               "BatchKeeper",
+               "The batch that did not finish is back: %1 of %2 files done. Process converts the "
+               "rest.")
+        .arg(done)
+        .arg(entries.size());
+}
+
+void BatchKeeper::batchChanged()
+{
+    if (!pendingWrite.isActive())
+        pendingWrite.start();
+}
+
+void BatchKeeper::saveNow()
+{
+    pendingWrite.stop();
+    if (holdsWork())
+        store.save(keptBatch());
+    else
+        store.discard();
+}
+
+void BatchKeeper::runStarted()
+{
+    entriesAtRunStart = app.theFiles;
+    converting.clear();
+    batchChanged();
+}
+
+void BatchKeeper::fileTakenUp(int entryIndex)
+{
+    if (entryIndex >= 0 && entryIndex < entriesAtRunStart.size())
+        converting.insert(entryIndex, entriesAtRunStart.at(entryIndex));
+    batchChanged();
+}
+
+void BatchKeeper::fileEnded(int entryIndex)
+{
+    converting.remove(entryIndex);
+    batchChanged();
+}
+
+void BatchKeeper::runEnded()
+{
+    // A run that went to its end (a Stop too) leaves every row as the list shows it.
+    converting.clear();
+}
+
+void BatchKeeper::runFinished()
+{
+    // After an abort (the program closing), what was being converted is kept as not yet done.
+    saveNow();
+    converting.clear();
+    entriesAtRunStart.clear();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/savedbatch.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class App;
+class BatchChoices;
+class BatchRun;
+
+// Keeps the batch on disk while it holds work, so that a crash or a restart loses nothing: the
+// entries with their marks and the choices that decide the outputs. A file that a run is
+// converting is kept without its in-progress mark, as a crash would leave it unconverted. Once
+// nothing is left to convert (a run went through the list, or Start over emptied it) and no run
+// is under way, nothing is kept. Changes are written together, a moment after the first.
+class BatchKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The store must have claimed its place; the choices must outlive the keeper.
+    BatchKeeper(App &app, const BatchChoices &choices, BatchStore &store,
+                QObject *parent = nullptr);
+
+    // Follows a run's files, so that those it converts are kept as not yet done.
+    void follow(const BatchRun &run);
+
+    // The batch as it is kept now.
+    SavedBatch keptBatch() const;
+    // Whether the batch holds work: a run under way, or an entry left to convert.
+    bool holdsWork() const;
+
+    // The text that tells the user, after a start, that the batch came back.
+    static QString restoredText(const QStringList &entries);
+
+public slots:
+    // The list or a choice changed: written shortly, together with other changes.
+    void batchChanged();
+    // Writes (or discards) the batch now.
+    void saveNow();
+
+private:
+    void runStarted();
+    void fileTakenUp(int entryIndex);
+    void fileEnded(int entryIndex);
+    void runEnded();
+    void runFinished();
+
+    App &app;
+    const BatchChoices &choices;
+    BatchStore &store;
+    QTimer pendingWrite;
+    // The list as the run found it, and the entries that it is converting.
+    QStringList entriesAtRunStart;
+    QHash<int, QString> converting;
+};

@@ -1,0 +1,217 @@
+#include "batch/batchkeeper.h"
+#include "batch/oneatatimerun.h"
+#include "batch/parallelbatchrun.h"
+#include "core/app.h"
+#include "core/fileentry.h"
+#include "core/shellquoting.h"
+#include "runfixture.h"
+
+#include "testfiles.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+// The batch kept on disk as the list and a run change it, with a stand-in converter, and what a
+// later start finds there.
+class TestBatchKeeper : public QObject, private RunFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void collectedListIsKeptWithItsChoices();
+    void changesAreWrittenTogetherLater();
+    void finishedOrEmptiedBatchIsNotKept_data();
+    void finishedOrEmptiedBatchIsNotKept();
+    void fileUnderWayIsKeptAsNotDone_data();
+    void fileUnderWayIsKeptAsNotDone();
+    void restoredBatchConvertsOnlyWhatIsLeft();
+    void restoredText();
+
+private:
+    // The batch a later start finds, once this one's store is gone.
+    std::optional<SavedBatch> batchFoundByALaterStart();
+    QString stateFolder() const { return dir->filePath(QStringLiteral("state")); }
+
+    QString tool;
+    std::unique_ptr<BatchStore> store;
+    std::unique_ptr<BatchKeeper> keeper;
+};
+
+using TestFiles::contentOf;
+
+void TestBatchKeeper::initTestCase()
+{
+    const QString path = qEnvironmentVariable("FAKECONVERTER");
+    QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
+    tool = shellQuoted(path);
+}
+
+void TestBatchKeeper::init()
+{
+    QVERIFY(makeFixture(tool));
+    // GNU parallel keeps its state in the program's cache folder.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir->filePath(QStringLiteral("cache"))));
+    store = std::make_unique<BatchStore>(stateFolder());
+    QCOMPARE(store->claim(), std::nullopt);
+    keeper = std::make_unique<BatchKeeper>(*app, choices, *store);
+}
+
+void TestBatchKeeper::cleanup()
+{
+    qunsetenv("FAKECONVERTER_WAIT_FOR");
+    keeper.reset();
+    store.reset();
+}
+
+std::optional<SavedBatch> TestBatchKeeper::batchFoundByALaterStart()
+{
+    keeper.reset();
+    store.reset();
+    BatchStore later(stateFolder());
+    return later.claim();
+}
+
+void TestBatchKeeper::collectedListIsKeptWithItsChoices()
+{
+    makeSource(QStringLiteral("videos/a.avi"));
+    makeSource(QStringLiteral("videos/b c.avi"));
+    choices.autoCrop = true;
+    keeper->saveNow();
+
+    SavedBatch expected;
+    expected.entries = app->theFiles;
+    expected.preset = app->thePreset;
+    expected.extension = app->theExtension;
+    expected.outputFolderText = choices.folderText;
+    expected.autoCrop = true;
+    QCOMPARE(keeper->keptBatch(), expected);
+    QCOMPARE(contentOf(store->batchFile()), expected.toText());
+    QCOMPARE(batchFoundByALaterStart(), expected);
+}
+
+void TestBatchKeeper::changesAreWrittenTogetherLater()
+{
+    makeSource(QStringLiteral("videos/a.avi"));
+    for (int change = 0; change < 1000; ++change)
+        keeper->batchChanged();
+    // Nothing is written while the changes come in; once they stop, the last state is.
+    QVERIFY(!QFileInfo::exists(store->batchFile()));
+    makeSource(QStringLiteral("videos/b.avi"));
+    QTRY_VERIFY(QFileInfo::exists(store->batchFile()));
+    QCOMPARE(SavedBatch::fromText(contentOf(store->batchFile()))->entries, app->theFiles);
+}
+
+void TestBatchKeeper::finishedOrEmptiedBatchIsNotKept_data()
+{
+    QTest::addColumn<bool>("startOver");
+    QTest::newRow("a run went through the list") << false;
+    QTest::newRow("Start over") << true;
+}
+
+void TestBatchKeeper::finishedOrEmptiedBatchIsNotKept()
+{
+    QFETCH(bool, startOver);
+    makeSource(QStringLiteral("videos/a.avi"));
+    makeSource(QStringLiteral("videos/fail.avi"));
+    keeper->saveNow();
+    QVERIFY(QFileInfo::exists(store->batchFile()));
+
+    if (startOver) {
+        app->initFields();
+        keeper->saveNow();
+    } else {
+        OneAtATimeRun run(*app, choices);
+        keeper->follow(run);
+        RunRecorder recorder(run, *app);
+        QCOMPARE(runToItsEnd(run, *app, recorder), QString());
+        // The failed file keeps its mark: nothing is left to convert.
+        QVERIFY(!recorder.lastMessage().isEmpty());
+    }
+    QVERIFY(!QFileInfo::exists(store->batchFile()));
+    QCOMPARE(batchFoundByALaterStart(), std::nullopt);
+}
+
+void TestBatchKeeper::fileUnderWayIsKeptAsNotDone_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("2 files at once") << 2;
+}
+
+void TestBatchKeeper::fileUnderWayIsKeptAsNotDone()
+{
+    QFETCH(int, jobs);
+    const QString go = dir->filePath(QStringLiteral("go"));
+    qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
+    const QStringList sources{makeSource(QStringLiteral("videos/a.avi")),
+                              makeSource(QStringLiteral("videos/b late.avi")),
+                              makeSource(QStringLiteral("videos/c late.avi"))};
+    const QStringList before = app->theFiles;
+    std::unique_ptr<BatchRun> run;
+    if (jobs == 1) {
+        run = std::make_unique<OneAtATimeRun>(*app, choices);
+    } else {
+        auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
+        parallel->setJobCount(jobs);
+        run = std::move(parallel);
+    }
+    keeper->follow(*run);
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    run->processBatch();
+
+    // The first file is done; the waiting one is under way, and kept as not yet converted.
+    QTRY_VERIFY_WITH_TIMEOUT(app->theFiles.at(0) == doneMark(sources.at(0)) &&
+                                 app->theFiles.at(1) == inProgressMark(sources.at(1)),
+                             60000);
+    keeper->saveNow();
+    const QStringList expected{doneMark(sources.at(0)), before.at(1), before.at(2)};
+    QCOMPARE(SavedBatch::fromText(contentOf(store->batchFile()))->entries, expected);
+
+    // The program closes in the middle: the files under way stay to be converted.
+    run->abort();
+    QVERIFY(!finished.isEmpty() || finished.wait(60000));
+    QVERIFY(app->theFiles.at(1) == inProgressMark(sources.at(1)));
+    QCOMPARE(batchFoundByALaterStart()->entries, expected);
+}
+
+void TestBatchKeeper::restoredBatchConvertsOnlyWhatIsLeft()
+{
+    const QStringList sources{makeSource(QStringLiteral("videos/a.avi")),
+                              makeSource(QStringLiteral("videos/b.avi"))};
+    app->theFiles[0] = doneMark(sources.at(0));
+    keeper->saveNow();
+    const std::optional<SavedBatch> found = batchFoundByALaterStart();
+    QVERIFY(found);
+
+    // A later start with the batch it found.
+    App later;
+    later.theToolPath = tool;
+    later.theFiles = found->entries;
+    later.thePreset = found->preset;
+    later.theExtension = found->extension;
+    OneAtATimeRun run(later, choices);
+    RunRecorder recorder(run, later);
+    QCOMPARE(runToItsEnd(run, later, recorder), QString());
+    QCOMPARE(recorder.argumentsOf(QStringLiteral("takenUp")), QStringList{"1"});
+    QCOMPARE(later.theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QVERIFY(!QFileInfo::exists(outputOf(sources.at(0))));
+    QVERIFY(QFileInfo::exists(outputOf(sources.at(1))));
+}
+
+void TestBatchKeeper::restoredText()
+{
+    const QStringList entries{doneMark(QStringLiteral("/a.avi")),
+                              inProgressMark(QStringLiteral("/b.avi")),
+                              QStringLiteral("/c.avi~~~/~~~/c.avi")};
+    QCOMPARE(
+        BatchKeeper::restoredText(entries),
+        QStringLiteral("The batch that did not finish is back: 1 of 3 files done. Process converts "
+                       "the rest."));
+}
+
+QTEST_GUILESS_MAIN(TestBatchKeeper)
+#include "tst_batchkeeper.moc"

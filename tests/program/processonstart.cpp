@@ -1,0 +1,33 @@
+// The program as it starts for the user, with the paths given as arguments, that presses Process
+// once they are on the list: a run that a test can end from outside, as a crash would.
+// Usage: processonstart <resource folder> <paths...>
+#include "program/startupsequence.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.isEmpty())
+        return 2;
+    StartupPlaces places;
+    places.resourceFolder = arguments.takeFirst();
+    StartupSequence program(places);
+    QObject::connect(
+        &program, &StartupSequence::mainWindowShown, &program,
+        [&program] {
+            if (auto *process = program.mainWindow()->findChild<QAction *>("tbProcess"))
+                process->trigger();
+        },
+        Qt::QueuedConnection);
+    QStringList paths;
+    for (const QString &path : std::as_const(arguments))
+        paths << QDir::current().absoluteFilePath(path);
+    program.openDocuments(paths);
+    program.start();
+    return QApplication::exec();
+}
