@@ -235,6 +235,13 @@
     </message>
 </context>
 <context>
+    <name>BatchKeeper</name>
+    <message>
+        <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
+        <translation>Der nicht beendete Stapel ist zurück: %1 von %2 Dateien fertig. Verarbeiten wandelt den Rest um.</translation>
+    </message>
+</context>
+<context>
     <name>BatchProgress</name>
     <message>
         <source>File %1 of %2: %3</source>
@@ -359,6 +366,10 @@
     <message>
         <source>Video files</source>
         <translation>Videodateien</translation>
+    </message>
+    <message>
+        <source>Files handed over during the run were added: %1</source>
+        <translation>Während der Verarbeitung übergebene Dateien wurden hinzugefügt: %1</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,13 @@
     </message>
 </context>
 <context>
+    <name>BatchKeeper</name>
+    <message>
+        <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
+        <translation>El lote sin terminar ha vuelto: %1 de %2 archivos listos. Procesar convierte el resto.</translation>
+    </message>
+</context>
+<context>
     <name>BatchProgress</name>
     <message>
         <source>File %1 of %2: %3</source>
@@ -359,6 +366,10 @@
     <message>
         <source>Video files</source>
         <translation>Archivos de vídeo</translation>
+    </message>
+    <message>
+        <source>Files handed over during the run were added: %1</source>
+        <translation>Archivos entregados durante el proceso, ahora añadidos: %1</translation>
     </message>
 </context>
 <context>

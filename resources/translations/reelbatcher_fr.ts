@@ -235,6 +235,13 @@
     </message>
 </context>
 <context>
+    <name>BatchKeeper</name>
+    <message>
+        <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
+        <translation>Le lot inachevé est de retour : %1 fichiers sur %2 terminés. Traiter convertit le reste.</translation>
+    </message>
+</context>
+<context>
     <name>BatchProgress</name>
     <message>
         <source>File %1 of %2: %3</source>
@@ -359,6 +366,10 @@
     <message>
         <source>Video files</source>
         <translation>Fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>Files handed over during the run were added: %1</source>
+        <translation>Fichiers transmis pendant le traitement, maintenant ajoutés : %1</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,13 @@
     </message>
 </context>
 <context>
+    <name>BatchKeeper</name>
+    <message>
+        <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
+        <translation>Il lotto non terminato è di nuovo qui: %1 file su %2 completati. Elabora converte il resto.</translation>
+    </message>
+</context>
+<context>
     <name>BatchProgress</name>
     <message>
         <source>File %1 of %2: %3</source>
@@ -359,6 +366,10 @@
     <message>
         <source>Video files</source>
         <translation>File video</translation>
+    </message>
+    <message>
+        <source>Files handed over during the run were added: %1</source>
+        <translation>File passati durante l&apos;elaborazione, ora aggiunti: %1</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,13 @@
     </message>
 </context>
 <context>
+    <name>BatchKeeper</name>
+    <message>
+        <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
+        <translation>De batch die niet was afgerond is terug: %1 van %2 bestanden klaar. Verwerken zet de rest om.</translation>
+    </message>
+</context>
+<context>
     <name>BatchProgress</name>
     <message>
         <source>File %1 of %2: %3</source>
@@ -359,6 +366,10 @@
     <message>
         <source>Video files</source>
         <translation>Videobestanden</translation>
+    </message>
+    <message>
+        <source>Files handed over during the run were added: %1</source>
+        <translation>Bestanden die tijdens de verwerking zijn doorgegeven, zijn toegevoegd: %1</translation>
     </message>
 </context>
 <context>
