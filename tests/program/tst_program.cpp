@@ -61,6 +61,7 @@ private slots:
     void chosenPlaceConvertsSeveralClipsAtOnce();
     void otherComputersConvertTheClips();
     void batchComesBackAfterAKill();
+    void pathsHandedOverDuringARunAreAddedAtItsEnd();
 
 private:
     std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
@@ -540,6 +541,33 @@ void TestProgram::batchComesBackAfterAKill()
     QVERIFY(seconds("b long.m4v") > 19);
     QVERIFY(seconds("c last.m4v") > 0.5);
     QTRY_COMPARE(QDir(keptBatches).entryList({"batch-*.txt"}, QDir::Files), QStringList());
+}
+
+void TestProgram::pathsHandedOverDuringARunAreAddedAtItsEnd()
+{
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    const QString folder = home->filePath(QStringLiteral("Handed"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString converted = folder + "/a converted.avi";
+    const QString handed = folder + "/b handed.avi";
+    QVERIFY(QFile::copy(clip, converted));
+    QVERIFY(QFile::copy(clip, handed));
+    drop({converted});
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QVERIFY(program->app().isProcessing);
+
+    // As a second start or "Open with" hands it over.
+    program->openDocuments({handed});
+    QCOMPARE(program->app().theFiles.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+    QCOMPARE(window->fileListModel()->rows(), (QStringList{handed, "Ready : " + converted}));
+    QCOMPARE(window->ProcInfo->text(),
+             QStringLiteral("Files handed over during the run were added: 1"));
 }
 
 QTEST_MAIN(TestProgram)
