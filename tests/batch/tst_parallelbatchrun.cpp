@@ -182,7 +182,8 @@ void TestParallelBatchRun::severalFilesWithAFailure()
     // A failed file keeps its in-progress mark and leaves no output behind.
     QCOMPARE(app->theFiles.at(1), inProgressMark(dir->filePath("videos/fail.avi")));
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
-    const QString report = BatchRunRules::failureReport(1, "cannot read the source\n", false);
+    const QString report = BatchRunRules::failureReport(dir->filePath("videos/fail.avi"), 1,
+                                                        "cannot read the source\n", false);
     QCOMPARE(recorder->lastMessage(), report);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>(), (RunOutcome{1, report, false}));
