@@ -91,14 +91,14 @@ QString toolErrorLine(const QString &output)
     static const QRegularExpression errorLine(
         QStringLiteral("^(Invalid .+|No title found.*|ERROR: .+|Encode failed.*)$"),
         QRegularExpression::MultilineOption);
-    const QString line =
-        errorLine.match(withDisplayLineBreaks(output)).captured(1).trimmed();
+    const QString line = errorLine.match(withDisplayLineBreaks(output)).captured(1).trimmed();
     return line.size() > maxToolLineLength ? line.left(maxToolLineLength) + QChar(0x2026) : line;
 }
 
 QString outputCollisionReason()
 {
-    return QCoreApplication::translate("BatchRun", "another file of this batch has the same output");
+    return QCoreApplication::translate("BatchRun",
+                                       "another file of this batch has the same output");
 }
 
 QString outputIsSourceReason()
@@ -118,8 +118,8 @@ QString reasonOfReport(const QString &reportLines)
 {
     const QString firstLine = reportLines.section(lineEnd, 0, 0);
     // "'<file>': <reason>"; a line of another form is a reason as a whole.
-    const qsizetype fileEnd = firstLine.startsWith(u'\'') ? firstLine.indexOf(QStringLiteral("': "))
-                                                          : -1;
+    const qsizetype fileEnd =
+        firstLine.startsWith(u'\'') ? firstLine.indexOf(QStringLiteral("': ")) : -1;
     return fileEnd < 0 ? firstLine : firstLine.mid(fileEnd + 3);
 }
 

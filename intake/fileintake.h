@@ -19,8 +19,8 @@ struct RefusedPath
         Separator,
         TrailingTilde,
         NotUnicode,
-        Missing,    // handed over from outside but not on the disk
-        NotAFile,   // a named pipe, a socket or a device, which would stall the run
+        Missing,  // handed over from outside but not on the disk
+        NotAFile, // a named pipe, a socket or a device, which would stall the run
     };
 
     QString path;

@@ -98,9 +98,9 @@ void TestBatchRun::outcomeOfOneFile_data()
                                 << "'" + path +
                                        "': Error 255\rout 1\nerr 1\nout 2\nerr 2\nout 3\nerr 3\n\r"
                                 << false;
-    QTest::newRow("shell killed: negative status") << "killgroup"
-                                                   << "'" + path + "': Error -9\rending the group\n\r"
-                                                   << false;
+    QTest::newRow("shell killed: negative status")
+        << "killgroup"
+        << "'" + path + "': Error -9\rending the group\n\r" << false;
     QTest::newRow("status 0 without output file")
         << "nothing"
         << "'" + path +

@@ -219,7 +219,8 @@ void TestBatchRunEndToEnd::failures()
     QCOMPARE(recorder->outcomes.size(), 1);
     QVERIFY(!recorder->outcomes.constLast().inStatusLine);
     const QString report = recorder->lastMessage();
-    QVERIFY2(report.startsWith(QStringLiteral("'%1': Error %2%3\r").arg(source).arg(status).arg(toolLine)),
+    QVERIFY2(report.startsWith(
+                 QStringLiteral("'%1': Error %2%3\r").arg(source).arg(status).arg(toolLine)),
              qPrintable(report.left(200)));
     QVERIFY(report.contains(QStringLiteral("HandBrake")));
     QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
@@ -278,8 +279,7 @@ void TestBatchRunEndToEnd::namedPipeAmongTheFiles()
     const QString last = addClip(QStringLiteral("e.avi"));
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles,
-             (QStringList{doneMark(first), inProgressMark(pipe), doneMark(last)}));
+    QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(pipe), doneMark(last)}));
     QCOMPARE(recorder->lastMessage(), BatchRunRules::notAFileReport(pipe, FileKind::Pipe));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
 }

@@ -266,8 +266,10 @@ void TestBatchRunRules::toolErrorLine_data()
     QTest::newRow("error among progress lines")
         << "Encoding: task 1 of 1, 5.00 %\rERROR: cannot write /out/a.mkv\r\n"
         << "ERROR: cannot write /out/a.mkv";
-    QTest::newRow("none") << "out 1\nerr 1\n" << "";
-    QTest::newRow("only at a line start") << "x Invalid preset\n" << "";
+    QTest::newRow("none") << "out 1\nerr 1\n"
+                          << "";
+    QTest::newRow("only at a line start") << "x Invalid preset\n"
+                                          << "";
     QTest::newRow("cut to a readable length")
         << "Invalid preset " + QString(300, u'x') + u'\n'
         << "Invalid preset " + QString(185, u'x') + QChar(0x2026);
