@@ -36,8 +36,11 @@ QStringList presetsFromText(const QString &fileText)
     bool presetAdded = false;
     for (const QString &line : std::as_const(lines)) {
         if (line.trimmed().endsWith(u'/')) {
-            if (presetAdded)
+            if (presetAdded) {
                 presets.append(QString());
+                // A separator is an empty entry, which a name of blanks alone repeats.
+                names.insert(QString());
+            }
         } else if (beginsWithBlanks(line, 5)) {
             continue; // a description
         } else if (beginsWithBlanks(line, 4)) {

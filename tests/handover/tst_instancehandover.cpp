@@ -228,6 +228,7 @@ void TestInstanceHandover::placeOfAnotherStartsAlone_data()
     QTest::newRow("folder others may write in") << "others write";
     QTest::newRow("folder the group may write in") << "group writes";
     QTest::newRow("folder is a link") << "link";
+    QTest::newRow("folder of another account") << "other owner";
 }
 
 void TestInstanceHandover::placeOfAnotherStartsAlone()
@@ -238,7 +239,12 @@ void TestInstanceHandover::placeOfAnotherStartsAlone()
     QVERIFY(dir.isValid());
     QString folder = dir.filePath("place");
     QVERIFY(QDir().mkpath(folder));
-    if (place == "link") {
+    if (place == "other owner") {
+        // Only root can give a folder away.
+        if (::getuid() != 0)
+            QSKIP("giving the folder to another account needs root");
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+    } else if (place == "link") {
         QVERIFY(QFile::link(folder, dir.filePath("link")));
         folder = dir.filePath("link");
     } else {

@@ -21,8 +21,8 @@ void TestReadableText::cut_data()
     QTest::addColumn<QString>("shown"); // before the note
     QTest::addColumn<bool>("cut");
 
-    QTest::newRow("short") << "one\rtwo\r\nthree"
-                           << "one\ntwo\nthree" << false;
+    QTest::newRow("short") << "a\rb\r\nc"
+                           << "a\nb\nc" << false;
     QTest::newRow("at the character limit") << QString(10, u'x') << QString(10, u'x') << false;
     QTest::newRow("past the character limit") << QString(11, u'x') << QString(10, u'x') << true;
     QTest::newRow("at the line limit") << "1\r2\r3"
