@@ -186,11 +186,12 @@ void TestBatchRunEndToEnd::failures_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("toolLine"); // HandBrakeCLI's own error line, when it prints one
+    QTest::addColumn<QString>("toolLine"); // HandBrakeCLI's own error line
 
     QTest::newRow("unknown preset") << "preset" << 2 << " (Invalid preset No Such Preset 123)";
     QTest::newRow("missing source") << "source" << 2 << " (No title found.)";
-    QTest::newRow("unwritable output folder") << "folder" << 3 << "";
+    QTest::newRow("unwritable output folder")
+        << "folder" << 3 << " (ERROR: avio_open2 failed, errno -13)";
 }
 
 void TestBatchRunEndToEnd::failures()
