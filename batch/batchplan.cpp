@@ -37,20 +37,26 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
                                                fields.sourceShellFolder, app.theExtension);
     const QString outputPlain = shellUnquoted(outputPath);
+    const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
+    // Checked again here, just before the command: the file may have changed since it was added.
+    if (const FileKind kind = fileKindOf(sourcePlain); isSpecialFile(kind))
+        return RefusedEntry{entryIndex, notAFileReport(fields.displayPath, kind),
+                            fileKindReason(kind)};
     if (refusedAsSameFile(fields.sourceShellPath, outputPath))
-        return RefusedEntry{entryIndex, sameFileReport(fields.displayPath)};
+        return RefusedEntry{entryIndex, sameFileReport(fields.displayPath), App::ltErrSameFile()};
     const OutputPlace place = outputPlace(outputPlain);
     const std::optional<FileIdentity> existing = fileIdentity(outputPlain);
     if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing)))
-        return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain)};
+        return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain),
+                            outputCollisionReason()};
     if (existing && sources.contains(*existing))
-        return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain)};
+        return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain),
+                            outputIsSourceReason()};
 
     plannedOutputs.append(place);
     if (existing)
         plannedFiles.append(*existing);
     const bool autoCrop = choices.autoCropTicked();
-    const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
     return PlannedJob{
         entryIndex,
         fields.displayPath,

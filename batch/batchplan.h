@@ -27,15 +27,18 @@ struct PlannedJob
     bool outputExistedBefore = false;
 };
 
-// A file that the run refuses, with the report lines that say why.
+// A file that the run refuses, with the report lines that say why and the reason that a long
+// report counts it under (when empty, the reason its first line gives).
 struct RefusedEntry
 {
     qsizetype entryIndex = 0;
     QString reportLines;
+    QString reason = {};
 };
 
 // Decides, file by file, where each output of a run goes, whether the file is refused and the
-// command that converts it. A file is refused when its output path names its source, when an
+// command that converts it. A file is refused when its source is a named pipe, a socket or a
+// device (HandBrakeCLI would wait on it forever), when its output path names its source, when an
 // earlier file of the run already writes that output (in whatever spelling), or when the output
 // is the source of another file of the run.
 class BatchPlanner

@@ -31,6 +31,7 @@ void BatchRun::processBatch()
     takenUpFiles = 0;
     failedFiles = 0;
     report.clear();
+    failureReasons.clear();
     progress = BatchProgress{};
 
     const quint64 thisRun = runGeneration;
@@ -115,8 +116,7 @@ qsizetype BatchRun::addJob(PlannedJob job)
 
 void BatchRun::refuse(const RefusedEntry &refusal)
 {
-    report += refusal.reportLines;
-    ++failedFiles;
+    addFailure(refusal.reportLines, refusal.reason);
     emit fileEnded(static_cast<int>(refusal.entryIndex));
 }
 
@@ -156,15 +156,15 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
         exitStatus == 0 ? checkOutputFile(planned.outputPlain) : OutputCheck::Missing;
     if (exitStatus != 0 || check != OutputCheck::Written) {
         removePartialOutput(job);
-        report +=
+        QString lines =
             exitStatus != 0
-                ? failureReport(exitStatus, output,
+                ? failureReport(planned.displayPath, exitStatus, output,
                                 advisesFullDiskAccess(QSysInfo::productType(),
                                                       versionTag(app.osversionText), exitStatus))
                 : missingOutputReport(planned.displayPath, check, output);
         if (!host.isEmpty())
-            report += hostLine(host);
-        ++failedFiles;
+            lines += hostLine(host);
+        addFailure(lines, exitStatus != 0 ? failureReason(exitStatus, output) : QString());
         emit fileEnded(static_cast<int>(planned.entryIndex));
         return;
     }
@@ -173,14 +173,20 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     emit fileEnded(static_cast<int>(planned.entryIndex));
 }
 
-void BatchRun::failJob(qsizetype job, const QString &reportLines)
+void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString &reason)
 {
     if (jobStates.at(job).ended)
         return;
     jobStates[job].ended = true;
     if (jobStates.at(job).started)
         removePartialOutput(job);
+    addFailure(reportLines, reason);
+}
+
+void BatchRun::addFailure(const QString &reportLines, const QString &reason)
+{
     report += reportLines;
+    failureReasons += reason.isEmpty() ? reasonOfReport(reportLines) : reason;
     ++failedFiles;
 }
 
@@ -281,6 +287,9 @@ void BatchRun::convertingEnded()
 
 void BatchRun::finishRun()
 {
+    // Many failures: a first line tells how many failed for which reason.
+    if (countsFailures(failureReasons.size()))
+        report.prepend(failureCountReport(failureReasons));
     RunOutcome outcome{failedFiles, report};
     if (report.isEmpty() && anyEntry) {
         outcome.finalText = finishedText(app.theFiles.size());

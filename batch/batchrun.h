@@ -85,9 +85,10 @@ protected:
     // The job's command ended: a status other than 0 or a missing or empty output is a failure.
     // On other computers, `host` names the computer that ran it.
     void jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host = {});
-    // A job that did not run to its end, for the given reason. A job that never started keeps
-    // its row as it was, so that the next Process tries it again.
-    void failJob(qsizetype job, const QString &reportLines);
+    // A job that did not run to its end, for the given reason (when empty, the one the first
+    // report line gives). A job that never started keeps its row as it was, so that the next
+    // Process tries it again.
+    void failJob(qsizetype job, const QString &reportLines, const QString &reason = {});
     // The run cannot convert its jobs at all (the place cannot be used): one report, no row
     // touched.
     void failAllJobs(const QString &reportLines);
@@ -130,6 +131,8 @@ private:
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
     void removePartialOutput(qsizetype job) const;
+    // One failed or refused file in the report, counted under its reason.
+    void addFailure(const QString &reportLines, const QString &reason);
     void finishRun();
     void endRun();
 
@@ -147,6 +150,7 @@ private:
     int takenUpFiles = 0;
     int failedFiles = 0;
     QString report;
+    QStringList failureReasons;
     EncodeProgressParser encodeProgress;
     BatchProgress progress;
 };

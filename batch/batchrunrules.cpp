@@ -3,17 +3,31 @@
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
+#include "core/plaintext.h"
 #include "core/shellquoting.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
 namespace {
 
 const QChar lineEnd(13);
+// More failures than this, and the report begins with a count of them by reason.
+constexpr qsizetype fewFailures = 3;
+constexpr qsizetype maxToolLineLength = 200;
+
+// "'<file>': <reason>", the first line of a file's failure.
+QString fileLine(const QString &displayPath, const QString &reason)
+{
+    return u'\'' + displayPath + QStringLiteral("': ") + reason + lineEnd;
+}
 
 QString downHostsLines(const QList<BatchRunRules::UnreachableHost> &hosts)
 {
@@ -54,12 +68,87 @@ QString sameFileReport(const QString &displayPath)
     return u'\'' + displayPath + QStringLiteral("': ") + App::ltErrSameFile() + u'.' + lineEnd;
 }
 
-QString failureReport(int exitStatus, const QString &output, bool fullDiskAccessAdvice)
+QString failureReport(const QString &displayPath, int exitStatus, const QString &output,
+                      bool fullDiskAccessAdvice)
 {
     if (fullDiskAccessAdvice)
-        return App::ltErrProcessing() + QStringLiteral(" (") + output + QStringLiteral(").") +
+        return fileLine(displayPath, App::ltErr() + u' ' + QString::number(exitStatus)) +
+               App::ltErrProcessing() + QStringLiteral(" (") + output + QStringLiteral(").") +
                lineEnd + App::ltErrFDA() + lineEnd;
-    return App::ltErr() + u' ' + QString::number(exitStatus) + lineEnd + output + lineEnd;
+    return fileLine(displayPath, failureReason(exitStatus, output)) + output + lineEnd;
+}
+
+QString failureReason(int exitStatus, const QString &output)
+{
+    const QString status = App::ltErr() + u' ' + QString::number(exitStatus);
+    const QString toolLine = toolErrorLine(output);
+    return toolLine.isEmpty() ? status : status + QStringLiteral(" (") + toolLine + u')';
+}
+
+QString toolErrorLine(const QString &output)
+{
+    // HandBrakeCLI's own words for what stops it; the lines of its log around them are noise.
+    static const QRegularExpression errorLine(
+        QStringLiteral("^(Invalid .+|No title found.*|ERROR: .+|Encode failed.*)$"),
+        QRegularExpression::MultilineOption);
+    const QString line = errorLine.match(withDisplayLineBreaks(output)).captured(1).trimmed();
+    return line.size() > maxToolLineLength ? line.left(maxToolLineLength) + QChar(0x2026) : line;
+}
+
+QString outputCollisionReason()
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "another file of this batch has the same output");
+}
+
+QString outputIsSourceReason()
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "its output is the source of another file of this batch");
+}
+
+QString notAFileReport(const QString &displayPath, FileKind kind)
+{
+    return QCoreApplication::translate("BatchRun", "'%1': not converted: %2.")
+               .arg(displayPath, fileKindReason(kind)) +
+           lineEnd;
+}
+
+QString reasonOfReport(const QString &reportLines)
+{
+    const QString firstLine = reportLines.section(lineEnd, 0, 0);
+    // "'<file>': <reason>"; a line of another form is a reason as a whole.
+    const qsizetype fileEnd =
+        firstLine.startsWith(u'\'') ? firstLine.indexOf(QStringLiteral("': ")) : -1;
+    return fileEnd < 0 ? firstLine : firstLine.mid(fileEnd + 3);
+}
+
+bool countsFailures(qsizetype failedFiles)
+{
+    return failedFiles > fewFailures;
+}
+
+QString failureCountReport(const QStringList &reasons)
+{
+    QList<std::pair<QString, int>> counts;
+    QHash<QString, qsizetype> place;
+    for (const QString &reason : reasons) {
+        const auto known = place.constFind(reason);
+        if (known != place.cend()) {
+            ++counts[*known].second;
+            continue;
+        }
+        place.insert(reason, counts.size());
+        counts.append({reason, 1});
+    }
+    std::stable_sort(counts.begin(), counts.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+    QStringList parts;
+    for (const auto &[reason, count] : std::as_const(counts))
+        parts << QString::number(count) + QStringLiteral(" \u00D7 ") + reason;
+    return QCoreApplication::translate("BatchRun", "%1 files not converted: %2")
+               .arg(QString::number(reasons.size()), parts.join(QStringLiteral("; "))) +
+           lineEnd;
 }
 
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/regularfile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,12 +19,33 @@ QString versionTag(const QString &osVersionText);
 // QSysInfo::productType() names it), for an exit status above 0 and a tag at or above "10.14".
 bool advisesFullDiskAccess(const QString &productType, const QString &versionTag, int exitStatus);
 
+// Every failed or refused file's lines begin with one line that names the file and the reason;
+// its details (HandBrakeCLI's output) follow.
 QString noFolderReport();
 QString sameFileReport(const QString &displayPath);
-QString failureReport(int exitStatus, const QString &output, bool fullDiskAccessAdvice);
+// "'<file>': Error <status>", with HandBrakeCLI's own error line when it printed one.
+QString failureReport(const QString &displayPath, int exitStatus, const QString &output,
+                      bool fullDiskAccessAdvice);
+QString failureReason(int exitStatus, const QString &output);
+// The line of HandBrakeCLI's output that says what went wrong ("Invalid preset Fast"), cut to
+// a readable length; empty when it printed none that the program knows.
+QString toolErrorLine(const QString &output);
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath);
+QString outputCollisionReason();
 QString outputIsSourceReport(const QString &displayPath, const QString &outputPath);
+QString outputIsSourceReason();
+// A source that is a named pipe, a socket or a device: HandBrakeCLI would wait on it forever.
+QString notAFileReport(const QString &displayPath, FileKind kind);
 QString stoppedReport();
+
+// The reason that a failure's lines give in their first line, after the file: what the report's
+// count groups by when no reason of its own comes with them.
+QString reasonOfReport(const QString &reportLines);
+// Whether a report of this many failed files begins with a count of them by reason.
+bool countsFailures(qsizetype failedFiles);
+// "7 files not converted: 4 × Error 2 (Invalid preset Fast); 3 × it is a named pipe, not a
+// file", the most frequent reason first.
+QString failureCountReport(const QStringList &reasons);
 
 // Failures of GNU parallel and of the way to other computers.
 QString parallelMissingReport();

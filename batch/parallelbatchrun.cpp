@@ -14,6 +14,9 @@ using namespace ParallelInvocation;
 
 namespace {
 
+// A login file names a few computers, one a line.
+constexpr qint64 maxLoginFileBytes = 1024 * 1024;
+
 QString fileText(const QString &path)
 {
     QFile file(path);
@@ -98,12 +101,14 @@ bool ParallelBatchRun::dispatch()
         return false;
     }
     if (runTarget.onOtherComputers()) {
-        QFile logins(runTarget.loginFile);
-        if (!logins.open(QIODevice::ReadOnly)) {
-            failAllJobs(loginFileReport(runTarget.loginFile, logins.errorString()));
+        QString reason;
+        const std::optional<QByteArray> logins =
+            readRegularFile(runTarget.loginFile, maxLoginFileBytes, &reason);
+        if (!logins) {
+            failAllJobs(loginFileReport(runTarget.loginFile, reason));
             return false;
         }
-        if (loginsWithout(QString::fromLocal8Bit(logins.readAll()), {}).isEmpty()) {
+        if (loginsWithout(QString::fromLocal8Bit(*logins), {}).isEmpty()) {
             failAllJobs(noLoginReport(runTarget.loginFile));
             return false;
         }
@@ -214,11 +219,10 @@ void ParallelBatchRun::hostCheckEnded()
     const QByteArray jobLog = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     downHosts = unreachableHosts(jobLog, helper.leader().readAllStandardOutput() +
                                              helper.leader().readAllStandardError());
-    QFile logins(runTarget.loginFile);
+    const std::optional<QByteArray> logins =
+        readRegularFile(runTarget.loginFile, maxLoginFileBytes);
     const QString reachable =
-        logins.open(QIODevice::ReadOnly)
-            ? loginsWithout(QString::fromLocal8Bit(logins.readAll()), downHosts)
-            : QString();
+        logins ? loginsWithout(QString::fromLocal8Bit(*logins), downHosts) : QString();
     if (reachable.isEmpty()) {
         QStringList displayPaths;
         for (const PlannedJob &job : jobs())

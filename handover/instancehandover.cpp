@@ -1,26 +1,37 @@
 #include "handover/instancehandover.h"
 
-#include <QDataStream>
+#include "handover/handovermessage.h"
+#include "handover/socketplace.h"
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr quint32 handoverMagic = 0x52424831; // "RBH1"
-constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_4;
 // A running first instance accepts at once; the wait only covers a machine under load.
 constexpr int socketWaitMs = 3000;
+// What one connection may hold unread at a time.
+constexpr qint64 readBufferBytes = 64 * 1024;
 
 } // namespace
 
 InstanceHandover::InstanceHandover(const QString &path, QObject *parent)
+    : InstanceHandover(path, Limits{}, parent)
+{}
+
+InstanceHandover::InstanceHandover(const QString &path, const Limits &connectionLimits,
+                                   QObject *parent)
     : QObject(parent)
     , socketPath(path)
+    , limits(connectionLimits)
 {}
 
 QString InstanceHandover::defaultSocketPath()
@@ -28,10 +39,12 @@ QString InstanceHandover::defaultSocketPath()
     const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtimeFolder.isEmpty())
         return runtimeFolder + QStringLiteral("/org.reelbatcher.ReelBatcher.socket");
-    // Without a runtime folder the user id keeps users apart in the temporary folder, and the
-    // socket's own access rights keep others out.
-    return QDir::tempPath() +
-           QStringLiteral("/org.reelbatcher.ReelBatcher-%1.socket").arg(::getuid());
+    // The temporary folder is everyone's: the socket goes in a folder of the user's own there,
+    // which start() checks, since another account may have made it first.
+    const QString socket =
+        QDir::tempPath() + QStringLiteral("/reelbatcher-%1/handover.socket").arg(::getuid());
+    SocketPlace::makeFolder(socket);
+    return socket;
 }
 
 QStringList InstanceHandover::absolutePaths(const QStringList &paths, const QString &workingFolder)
@@ -47,45 +60,53 @@ QStringList InstanceHandover::absolutePaths(const QStringList &paths, const QStr
 
 InstanceHandover::Role InstanceHandover::start(const QStringList &absolutePaths)
 {
+    reason = SocketPlace::problem(socketPath);
+    if (!reason.isEmpty())
+        return Role::Alone;
     // Two starts at the same moment must not both take the first role.
     QLockFile lock(socketPath + QStringLiteral(".lock"));
     lock.tryLock(socketWaitMs);
-    if (handOver(absolutePaths))
+    switch (handOver(absolutePaths)) {
+    case HandOver::Done:
         return Role::HandedOver;
+    case HandOver::Stranger:
+        reason = tr("The program listening at %1 runs as another user.").arg(socketPath);
+        return Role::Alone;
+    case HandOver::NoAnswer:
+        break;
+    }
     listen();
     return Role::First;
 }
 
-bool InstanceHandover::handOver(const QStringList &absolutePaths) const
+InstanceHandover::HandOver InstanceHandover::handOver(const QStringList &absolutePaths) const
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(socketWaitMs))
-        return false;
-    QByteArray message;
-    QDataStream out(&message, QIODevice::WriteOnly);
-    out.setVersion(streamVersion);
-    out << handoverMagic << absolutePaths;
-    socket.write(message);
+        return HandOver::NoAnswer;
+    if (SocketPlace::peerUserId(socket.socketDescriptor()) != ::getuid()) {
+        socket.abort();
+        return HandOver::Stranger;
+    }
+    socket.write(HandoverMessage::encode(absolutePaths, limits.maxMessageBytes));
     // This process has no event loop yet and ends right after, so it waits for the bytes here.
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(socketWaitMs))
-            return false;
+            return HandOver::NoAnswer;
     }
     socket.disconnectFromServer();
-    return true;
+    return HandOver::Done;
 }
 
 void InstanceHandover::listen()
 {
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
+    server->setMaxPendingConnections(limits.maxConnections);
     connect(server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receive(socket); });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            receive(socket);
-        }
+        while (QLocalSocket *socket = server->nextPendingConnection())
+            accept(socket);
     });
     if (server->listen(socketPath))
         return;
@@ -94,20 +115,38 @@ void InstanceHandover::listen()
     server->listen(socketPath);
 }
 
-void InstanceHandover::receive(QLocalSocket *socket)
+void InstanceHandover::accept(QLocalSocket *socket)
 {
-    QDataStream in(socket);
-    in.setVersion(streamVersion);
-    in.startTransaction();
-    quint32 magic = 0;
-    QStringList paths;
-    in >> magic >> paths;
-    if (!in.commitTransaction())
-        return; // the rest of the message is still on its way
-    socket->disconnectFromServer();
-    if (magic != handoverMagic)
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (openConnections >= limits.maxConnections ||
+        SocketPlace::peerUserId(socket->socketDescriptor()) != ::getuid()) {
+        socket->abort();
+        socket->deleteLater();
         return;
-    if (!paths.isEmpty())
-        emit pathsHandedOver(paths);
-    emit activationRequested();
+    }
+    ++openConnections;
+    connect(socket, &QObject::destroyed, this, [this] { --openConnections; });
+    socket->setReadBufferSize(readBufferBytes);
+    QTimer::singleShot(limits.connectionTimeMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    auto reader = std::make_shared<HandoverMessageReader>(limits.maxMessageBytes);
+    const auto receive = [this, socket, reader] {
+        // Once a message is whole or refused, nothing more of the connection is read.
+        if (reader->state() != HandoverMessageReader::State::Incomplete ||
+            reader->feed(socket->readAll()) == HandoverMessageReader::State::Incomplete)
+            return;
+        const bool complete = reader->state() == HandoverMessageReader::State::Complete;
+        const QStringList paths = complete ? reader->paths() : QStringList();
+        socket->abort();
+        socket->deleteLater();
+        if (!complete)
+            return;
+        if (!paths.isEmpty())
+            emit pathsHandedOver(paths);
+        emit activationRequested();
+    };
+    connect(socket, &QLocalSocket::readyRead, this, receive);
+    receive();
 }

@@ -43,8 +43,17 @@ QString reasonText(RefusedPath::Reason reason)
         return QCoreApplication::translate("Intake", "its name is not valid UTF-8");
     case RefusedPath::Reason::Missing:
         return QCoreApplication::translate("Intake", "it does not exist");
+    case RefusedPath::Reason::NotAFile:
+        break;
     }
     return QString();
+}
+
+QString reasonText(const RefusedPath &item)
+{
+    if (item.reason == RefusedPath::Reason::NotAFile)
+        return fileKindReason(item.kind);
+    return reasonText(item.reason);
 }
 
 // A visible entry directly inside a folder, by the raw bytes of its name.
@@ -84,7 +93,7 @@ QString refusalMessage(const QList<RefusedPath> &refused)
     QString text = QCoreApplication::translate("Intake", "These files were not added:");
     for (const RefusedPath &item : refused)
         text += u'\r' + QCoreApplication::translate("Intake", "%1 (%2)")
-                            .arg(shownOnOneLine(item.path), reasonText(item.reason));
+                            .arg(shownOnOneLine(item.path), reasonText(item));
     return text;
 }
 
@@ -97,6 +106,8 @@ QList<RefusedPath> FileIntake::appendFileEntry(const QString &plainPath)
 {
     if (const auto reason = reasonFor(nameProblemOf(plainPath)))
         return {RefusedPath{plainPath, *reason}};
+    if (const FileKind kind = fileKindOf(plainPath); isSpecialFile(kind))
+        return {RefusedPath{plainPath, RefusedPath::Reason::NotAFile, kind}};
     app.theFiles += makeFileEntry(plainPath);
     return {};
 }

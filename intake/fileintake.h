@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/regularfile.h"
 #include "intake/fileentrybuilder.h"
 
 #include <QList>
@@ -18,11 +19,13 @@ struct RefusedPath
         Separator,
         TrailingTilde,
         NotUnicode,
-        Missing, // handed over from outside but not on the disk
+        Missing,  // handed over from outside but not on the disk
+        NotAFile, // a named pipe, a socket or a device, which would stall the run
     };
 
     QString path;
     Reason reason;
+    FileKind kind = FileKind::Regular; // what stands at the path, for NotAFile
 
     bool operator==(const RefusedPath &other) const = default;
 };
@@ -48,7 +51,8 @@ class FileIntake
 public:
     FileIntake(App &app, const FileTypes1 &types);
 
-    // Appends the entry of one file, taken without the video test. Returns it when refused.
+    // Appends the entry of one file, taken without the video test. Returns it when refused;
+    // a named pipe, a socket or a device is refused.
     QList<RefusedPath> appendFileEntry(const QString &plainPath);
     // Appends every video entry directly inside the folder; links stand for their targets.
     // Hidden entries are passed over. Returns the refused video entries.

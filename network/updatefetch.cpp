@@ -8,6 +8,8 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <memory>
+
 UpdateFetch::UpdateFetch(QObject *parent)
     : UpdateFetch({}, parent)
 {}
@@ -27,16 +29,26 @@ void UpdateFetch::get(const QUrl &url)
     request.setSslConfiguration(tls);
 
     QNetworkReply *reply = network->get(request);
+    // The answer is taken in as it arrives, and no more of it than a version file can be.
+    reply->setReadBufferSize(maxAnswerBytes);
     auto *limit = new QTimer(reply);
     limit->setSingleShot(true);
     connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
     limit->start(timeLimitMs);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        const QString body = reply->error() == QNetworkReply::NoError
-                                 ? QString::fromUtf8(reply->readAll())
-                                 : QString();
+    auto answer = std::make_shared<QByteArray>();
+    const auto takeIn = [reply, answer] {
+        *answer += reply->read(maxAnswerBytes + 1 - answer->size());
+        if (answer->size() > maxAnswerBytes)
+            reply->abort();
+    };
+    connect(reply, &QNetworkReply::readyRead, this, takeIn);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, answer, takeIn] {
+        if (reply->error() == QNetworkReply::NoError)
+            takeIn();
+        const bool whole =
+            reply->error() == QNetworkReply::NoError && answer->size() <= maxAnswerBytes;
         reply->deleteLater();
-        emit fetched(body);
+        emit fetched(whole ? QString::fromUtf8(*answer) : QString());
     });
 }
 

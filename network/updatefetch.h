@@ -9,13 +9,16 @@
 class QNetworkAccessManager;
 
 // One HTTPS GET with a limit of five seconds, during which the event loop keeps running. The
-// server's certificate is always verified; a failure of any kind gives an empty body.
+// server's certificate is always verified; a failure of any kind, or an answer longer than a
+// version file can be, gives an empty body.
 class UpdateFetch : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int timeLimitMs = 5000;
+    // The version file is a line of a few bytes.
+    static constexpr qint64 maxAnswerBytes = 16 * 1024;
 
     explicit UpdateFetch(QObject *parent = nullptr);
     // Trusts these authorities besides the system's, for a server that a test runs with a

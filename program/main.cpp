@@ -14,10 +14,16 @@ int main(int argc, char *argv[])
     InstanceHandover handover(InstanceHandover::defaultSocketPath());
     const QStringList documents =
         InstanceHandover::absolutePaths(QApplication::arguments().mid(1), QDir::currentPath());
-    if (handover.start(documents) == InstanceHandover::Role::HandedOver)
+    const InstanceHandover::Role role = handover.start(documents);
+    if (role == InstanceHandover::Role::HandedOver)
         return 0;
 
     StartupSequence program;
+    if (role == InstanceHandover::Role::Alone)
+        program.noteOnce(QCoreApplication::translate("InstanceHandover",
+                                                     "Files opened with ReelBatcher while it "
+                                                     "runs will open a window of their own: %1")
+                             .arg(handover.aloneReason()));
     QObject::connect(&handover, &InstanceHandover::pathsHandedOver, &program,
                      &StartupSequence::openDocuments);
     QObject::connect(&handover, &InstanceHandover::activationRequested, &program,

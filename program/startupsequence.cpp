@@ -92,6 +92,8 @@ void StartupSequence::openMainWindow()
     window->installEventFilter(this);
 
     emit mainWindowShown();
+    if (!pendingNotice.isEmpty())
+        messagePresenter.showMessage(std::exchange(pendingNotice, {}));
     if (!pendingDocuments.isEmpty())
         intake->openDocuments(std::exchange(pendingDocuments, {}));
 }
@@ -174,6 +176,15 @@ void StartupSequence::openDocuments(const QStringList &paths)
         return;
     }
     intake->openDocuments(paths);
+}
+
+void StartupSequence::noteOnce(const QString &text)
+{
+    if (!window) {
+        pendingNotice = text;
+        return;
+    }
+    messagePresenter.showMessage(text);
 }
 
 void StartupSequence::raiseMainWindow()

@@ -66,6 +66,8 @@ public slots:
     void openDocuments(const QStringList &paths);
     // A second start without paths brings the running window forward.
     void raiseMainWindow();
+    // A notice for the user, shown once the main window stands.
+    void noteOnce(const QString &text);
 
 signals:
     void mainWindowShown();
@@ -110,4 +112,5 @@ private:
     std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<UpdateCheck> updateCheck;
     QStringList pendingDocuments;
+    QString pendingNotice;
 };

@@ -14,7 +14,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELBATCHER_BENCHMARKS=ON \
     -DREELBATCHER_WEB_HOST="127.0.0.1:$silentPort" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target reelbatcher bench_instanttool \
     bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_startwatch \
-    bench_places >/dev/null
+    bench_places bench_badinput >/dev/null
 bench="$build/benchmarks"
 
 work=$(mktemp -d)
@@ -202,6 +202,18 @@ else
     row "batch of 8 clips, two worker hosts" "not measured: $(head -1 "$work/workers.err")" \
         "-" "-" "-" "-"
 fi
+
+# 7. Careless or hostile input: the window must keep answering while a neighbour floods the
+# handover socket, and a huge preset catalogue must not keep the window away.
+progress "a 100 MB handover message and a catalogue of 100,000 lines"
+mkdir -m 700 "$work/flood"
+bad=$("$bench/bench_badinput" "$work/flood")
+pause=$(value handover_flood_longest_pause_ms "$bad")
+row "100 MB handover message, longest event-loop pause, ms" "$pause" "-" "-" "< 1000" \
+    "$(yesno "$pause >= 0 && $pause < 1000")"
+catalogueMs=$(value catalogue_100000_lines_ms "$bad")
+row "preset catalogue of 100,000 lines, ms" "$catalogueMs" "-" "-" "< 1000" \
+    "$(yesno "$catalogueMs < 1000")"
 
 {
     printf 'what\tfigure\treference\tratio\ttarget\tmet\n'

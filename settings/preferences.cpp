@@ -1,6 +1,7 @@
 #include "settings/preferences.h"
 
 #include "core/numbervalue.h"
+#include "core/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,14 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+// A value with a control character (a NUL, an escape) could cut or change the command line that
+// it ends up in: the setting keeps its default instead.
+bool holdsControlCharacter(const QString &value)
+{
+    return std::any_of(value.cbegin(), value.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 bool headerSection(const QString &line, Section &section)
 {
     const auto is = [&line](const char *header) {
@@ -73,6 +82,8 @@ void readPresetKey(const QString &line, QList<PreferenceChange> &changes)
     if (pieces.size() < 2)
         return; // a key without a value
     const QString &key = pieces.at(0);
+    if (holdsControlCharacter(pieces.at(1)))
+        return;
     if (key.compare(QLatin1String("p"), Qt::CaseInsensitive) == 0)
         changes.append(PreferenceChange::preset(pieces.at(1)));
     else if (key.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
@@ -81,6 +92,11 @@ void readPresetKey(const QString &line, QList<PreferenceChange> &changes)
 
 bool writeWhole(const QString &filePath, const QString &text)
 {
+    // Whatever stands in place of the file (a named pipe, a folder) is not the program's to
+    // replace.
+    if (const FileKind kind = fileKindOf(filePath);
+        kind != FileKind::Regular && kind != FileKind::Missing)
+        return false;
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
         return false;
     QSaveFile file(filePath);
@@ -93,6 +109,9 @@ bool writeWhole(const QString &filePath, const QString &text)
         return false;
     return file.commit();
 }
+
+// The file holds ten short lines; anything much longer is not the program's.
+constexpr qint64 maxPreferencesFileBytes = 64 * 1024;
 
 } // namespace
 
@@ -114,7 +133,7 @@ QList<PreferenceChange> preferenceChanges(const QString &fileText, const QString
         case Section::Output:
             if (line.startsWith(u'1')) {
                 changes.append(PreferenceChange::saveInSource(true));
-            } else {
+            } else if (!holdsControlCharacter(line)) {
                 changes.append(PreferenceChange::saveInSource(false));
                 changes.append(PreferenceChange::outputFolderText(line));
             }
@@ -201,12 +220,12 @@ QString preferencesFilePath()
 QList<PreferenceChange> readPreferencesFile(const QString &filePath, const QString &versionText)
 {
     const QString defaultText = preferenceFileText(defaultPreferenceFileLines());
-    if (!QFileInfo::exists(filePath))
+    if (fileKindOf(filePath) == FileKind::Missing)
         writeWhole(filePath, defaultText);
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(filePath, maxPreferencesFileBytes);
+    if (!bytes)
         return preferenceChanges(defaultText, versionText);
-    return preferenceChanges(QString::fromUtf8(file.readAll()), versionText);
+    return preferenceChanges(QString::fromUtf8(*bytes), versionText);
 }
 
 bool writePreferencesFile(const QString &filePath, const PreferenceSettings &settings,

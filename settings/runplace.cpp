@@ -1,5 +1,7 @@
 #include "settings/runplace.h"
 
+#include "core/regularfile.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -35,8 +37,11 @@ QString runPlaceFilePath()
 
 RunPlace readRunPlace(const QString &filePath)
 {
-    const QSettings file(filePath, QSettings::IniFormat);
     RunPlace setting;
+    // QSettings would wait forever on a named pipe in place of the file.
+    if (fileKindOf(filePath) != FileKind::Regular)
+        return setting;
+    const QSettings file(filePath, QSettings::IniFormat);
     bool isNumber = false;
     const int jobs = file.value(jobsKey).toInt(&isNumber);
     if (isNumber)
@@ -51,6 +56,9 @@ RunPlace readRunPlace(const QString &filePath)
 
 bool writeRunPlace(const QString &filePath, const RunPlace &setting)
 {
+    if (const FileKind kind = fileKindOf(filePath);
+        kind != FileKind::Regular && kind != FileKind::Missing)
+        return false;
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     // QSettings writes through a file of its own that then replaces the old one, and writes a
     // path in the form that it reads back.

@@ -49,9 +49,11 @@ int maxJobsAtOnce();
 // rlb-engine.ini in the user's configuration folder.
 QString runPlaceFilePath();
 
-// The remembered choice; the default for a missing or unreadable file, the job count held to
+// The remembered choice; the default for a missing or unreadable file or anything else than a
+// regular file at the path, the job count held to
 // 1..maxJobsAtOnce(). A file from before the choice of other computers reads as it always did;
 // other computers without a login file read as this computer.
 RunPlace readRunPlace(const QString &filePath);
-// Replaces the file as a whole, so a failed write leaves the old choice; false when it failed.
+// Replaces the file as a whole, so a failed write leaves the old choice; false when it failed or
+// something else than a regular file stands at the path.
 bool writeRunPlace(const QString &filePath, const RunPlace &setting);

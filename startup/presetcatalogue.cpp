@@ -1,11 +1,15 @@
 #include "startup/presetcatalogue.h"
 
 #include "core/app.h"
+#include "core/regularfile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QSet>
 
 namespace {
+
+// The shipped catalogue holds a few kilobytes; far more than any real one could.
+constexpr qint64 maxCatalogueBytes = 64 * 1024 * 1024;
 
 bool beginsWithBlanks(const QString &line, qsizetype count)
 {
@@ -27,16 +31,22 @@ QStringList presetsFromText(const QString &fileText)
         lines = fileText.split(u'\r');
 
     QStringList presets;
+    // The names met so far, case-folded, so that each line costs the same however long the file.
+    QSet<QString> names;
     bool presetAdded = false;
     for (const QString &line : std::as_const(lines)) {
         if (line.trimmed().endsWith(u'/')) {
-            if (presetAdded)
+            if (presetAdded) {
                 presets.append(QString());
+                // A separator is an empty entry, which a name of blanks alone repeats.
+                names.insert(QString());
+            }
         } else if (beginsWithBlanks(line, 5)) {
             continue; // a description
         } else if (beginsWithBlanks(line, 4)) {
             const QString name = line.trimmed();
-            if (!presets.contains(name, Qt::CaseInsensitive)) {
+            if (!names.contains(name.toCaseFolded())) {
+                names.insert(name.toCaseFolded());
                 presets.append(name);
                 presetAdded = true;
             }
@@ -47,10 +57,11 @@ QStringList presetsFromText(const QString &fileText)
 
 PresetLoadResult loadPresets(App &app, const QString &resourcesFolder)
 {
-    QFile file(QDir(resourcesFolder).filePath(QStringLiteral("defaultpresets.txt")));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = readRegularFile(
+        QDir(resourcesFolder).filePath(QStringLiteral("defaultpresets.txt")), maxCatalogueBytes);
+    if (!text)
         return PresetLoadResult::Missing;
-    app.thePresets.append(presetsFromText(QString::fromUtf8(file.readAll())));
+    app.thePresets.append(presetsFromText(QString::fromUtf8(*text)));
     return PresetLoadResult::Loaded;
 }
 

@@ -20,7 +20,8 @@ enum class PresetLoadResult
 };
 
 // Appends the catalogue of "defaultpresets.txt" in the given resources folder to thePresets.
-// A file that is absent or cannot be read gives Missing and leaves thePresets as it was.
+// A file that is absent, cannot be read or is not a regular file (a named pipe) gives Missing and
+// leaves thePresets as it was.
 PresetLoadResult loadPresets(App &app, const QString &resourcesFolder = resourceFolder());
 
 // The pop-up row to select for the chosen preset: the row of the entry equal to it (letter case

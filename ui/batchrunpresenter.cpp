@@ -60,6 +60,8 @@ void BatchRunPresenter::runEnded(const RunOutcome &outcome)
     messages.closeMessage();
     if (outcome.inStatusLine)
         window.setStatusText(outcome.finalText);
+    else if (outcome.failedFiles > 0)
+        messages.showReport(outcome.finalText);
     else
         messages.showMessage(outcome.finalText);
 }

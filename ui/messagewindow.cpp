@@ -1,19 +1,22 @@
 #include "ui/messagewindow.h"
 
 #include "core/app.h"
-#include "core/plaintext.h"
 #include "presentation/messagewindowlimits.h"
+#include "presentation/readabletext.h"
 #include "ui/anchoredarea.h"
 #include "ui/menubar.h"
 #include "ui/pictures.h"
 #include "ui/runprogresspanel.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
@@ -74,6 +77,13 @@ Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
     PushButton2->setEnabled(false);
     content->place(PushButton2, {303, 120, 90, 20}, bottomRight);
 
+    SaveReportButton = new QPushButton(tr("Save report..."), content);
+    SaveReportButton->setObjectName(QStringLiteral("SaveReportButton"));
+    SaveReportButton->setAccessibleName(SaveReportButton->text());
+    SaveReportButton->setAutoDefault(false);
+    SaveReportButton->setVisible(false);
+    content->place(SaveReportButton, {96, 120, 120, 20}, Qt::LeftEdge | Qt::BottomEdge);
+
     connect(PushButton1, &QPushButton::clicked, this, &Message::PushButton1_Pressed);
     connect(PushButton2, &QPushButton::clicked, this, &Message::PushButton2_Pressed);
 
@@ -121,6 +131,9 @@ MessagePresenter::MessagePresenter(App &application, MenuBar1 &menuBar, QObject 
     : QObject(parent)
     , app(application)
     , menus(menuBar)
+    , chooseSaveLocation([](QWidget *parent, const QString &suggested) {
+        return QFileDialog::getSaveFileName(parent, Message::tr("Save report"), suggested);
+    })
 {}
 
 MessagePresenter::~MessagePresenter()
@@ -134,16 +147,28 @@ Message *MessagePresenter::takeWindow()
         window = new Message(app, menus, mainWindow);
         // A closed window is gone for every later use, even before it is deleted.
         connect(window, &QDialog::finished, this, [this] { window = nullptr; });
+        connect(window->SaveReportButton, &QPushButton::clicked, this,
+                &MessagePresenter::saveReport);
     }
     return window;
 }
 
 void MessagePresenter::showMessage(const QString &text)
 {
+    show(text, false);
+}
+
+void MessagePresenter::showReport(const QString &text)
+{
+    show(text, true);
+}
+
+void MessagePresenter::show(const QString &text, bool offerSaving)
+{
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::ArrowCursor);
     Message *shown = takeWindow();
-    shown->TextArea1->setPlainText(withDisplayLineBreaks(text));
+    setText(shown, text, offerSaving);
     shown->show();
     shown->raise();
     shown->activateWindow();
@@ -181,10 +206,31 @@ void MessagePresenter::showRunProgress(const BatchProgress &progress)
     panel->setProgress(progress);
 }
 
+void MessagePresenter::setText(Message *shown, const QString &text, bool offerSaving)
+{
+    const ReadableText readable = readableText(text);
+    wholeText = text;
+    shown->TextArea1->setPlainText(readable.text);
+    shown->SaveReportButton->setVisible(offerSaving || readable.cut);
+}
+
+void MessagePresenter::saveReport()
+{
+    const QString path = chooseSaveLocation(
+        window, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                    .filePath(QStringLiteral("ReelBatcher report.txt")));
+    if (path.isEmpty())
+        return;
+    const QString problem = saveTextFile(path, wholeText);
+    if (!problem.isEmpty() && window)
+        window->TextArea1->appendPlainText(
+            Message::tr("The report could not be saved in %1: %2").arg(path, problem));
+}
+
 bool MessagePresenter::askQuestion(const QString &text)
 {
     Message *asking = takeWindow();
-    asking->TextArea1->setPlainText(withDisplayLineBreaks(text));
+    setText(asking, text, false);
     asking->PushButton2->setVisible(true);
     asking->PushButton2->setEnabled(true);
     app.msgOK = 0;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class AnchoredArea;
 class App;
 class MenuBar1;
@@ -27,6 +29,8 @@ public:
     QPlainTextEdit *TextArea1;
     QPushButton *PushButton1;
     QPushButton *PushButton2;
+    // Writes the whole text where the user chooses; shown with a report and with a cut text.
+    QPushButton *SaveReportButton;
 
     void PushButton1_Pressed();
     void PushButton2_Pressed();
@@ -53,14 +57,22 @@ class MessagePresenter : public QObject
     Q_OBJECT
 
 public:
+    // Asks where a report goes, with a suggested name; empty when the user cancels.
+    using SaveLocationChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
+
     MessagePresenter(App &app, MenuBar1 &menus, QObject *parent = nullptr);
     ~MessagePresenter() override;
 
     // The main window bounds the message window's size once it exists.
     void setMainWindow(QWidget *main) { mainWindow = main; }
 
-    // Shows a notice and returns at once; carriage returns break its lines.
+    // Shows a notice and returns at once; carriage returns break its lines. A text too long to
+    // read is cut, and the whole of it can be saved.
     void showMessage(const QString &text);
+    // Shows a run's report as showMessage() does, always with "Save report...".
+    void showReport(const QString &text);
+    // The save dialog; by default the desktop's.
+    void setSaveLocationChooser(SaveLocationChooser chooser) { chooseSaveLocation = chooser; }
     void closeMessage();
     // The batch run's "please wait" note has no button.
     void hideOkButton();
@@ -80,9 +92,15 @@ signals:
 
 private:
     Message *takeWindow();
+    void show(const QString &text, bool offerSaving);
+    void setText(Message *shown, const QString &text, bool offerSaving);
+    void saveReport();
 
     App &app;
     MenuBar1 &menus;
     QPointer<QWidget> mainWindow;
     QPointer<Message> window;
+    // The whole text of the message shown, whatever part of it the window shows.
+    QString wholeText;
+    SaveLocationChooser chooseSaveLocation;
 };

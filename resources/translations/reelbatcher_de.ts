@@ -278,6 +278,22 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: nicht konvertiert, weil seine Ausgabe &apos;%2&apos; die Quelle einer anderen Datei dieses Stapels ist.</translation>
     </message>
+    <message>
+        <source>another file of this batch has the same output</source>
+        <translation>eine andere Datei dieses Stapels hat dieselbe Ausgabe</translation>
+    </message>
+    <message>
+        <source>its output is the source of another file of this batch</source>
+        <translation>die Ausgabe ist die Quelle einer anderen Datei dieses Stapels</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: %2.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: %2.</translation>
+    </message>
+    <message>
+        <source>%1 files not converted: %2</source>
+        <translation>%1 Dateien nicht konvertiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -287,46 +303,26 @@
     </message>
 </context>
 <context>
-    <name>RunPlaceDialog</name>
+    <name>InstanceHandover</name>
     <message>
-        <source>this computer, one file at a time</source>
-        <translation>dieser Computer, eine Datei nach der anderen</translation>
+        <source>The program listening at %1 runs as another user.</source>
+        <translation>Das Programm, das an %1 lauscht, läuft als anderer Benutzer.</translation>
     </message>
     <message>
-        <source>this computer, N files at once</source>
-        <translation>dieser Computer, N Dateien gleichzeitig</translation>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
-        <source>Where batches run</source>
-        <translation>Wo Stapel ausgeführt werden</translation>
+        <source>The folder %1 belongs to another user or others may write in it.</source>
+        <translation>Der Ordner %1 gehört einem anderen Benutzer oder andere dürfen darin schreiben.</translation>
     </message>
     <message>
-        <source>N = </source>
-        <translation>N = </translation>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 gehört einem anderen Benutzer.</translation>
     </message>
     <message>
-        <source>other computers</source>
-        <translation>andere Computer</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Auswählen...</translation>
-    </message>
-    <message>
-        <source>shared folders</source>
-        <translation>gemeinsame Ordner</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>GNU parallel login file, one computer a line: 2/user@host</source>
-        <translation>GNU-parallel-Anmeldedatei, ein Computer pro Zeile: 2/user@host</translation>
-    </message>
-    <message>
-        <source>Choose a GNU parallel login file</source>
-        <translation>Eine GNU-parallel-Anmeldedatei auswählen</translation>
+        <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
+        <translation>Dateien, die mit ReelBatcher geöffnet werden, während es läuft, öffnen ein eigenes Fenster: %1</translation>
     </message>
 </context>
 <context>
@@ -429,6 +425,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>[The text is cut here. &quot;Save report...&quot; keeps all of it.]</source>
+        <translation>[Der Text ist hier abgeschnitten. „Bericht speichern...“ bewahrt ihn ganz.]</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Bericht speichern...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>The report could not be saved in %1: %2</source>
+        <translation>Der Bericht konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ParallelBatchRun</name>
@@ -478,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+</context>
+<context>
     <name>RunEndNotice</name>
     <message>
         <source>1 file failed</source>
@@ -486,6 +521,49 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 Dateien konnten nicht konvertiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>RunPlaceDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>dieser Computer, eine Datei nach der anderen</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>dieser Computer, N Dateien gleichzeitig</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Wo Stapel ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+    <message>
+        <source>other computers</source>
+        <translation>andere Computer</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>gemeinsame Ordner</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>GNU-parallel-Anmeldedatei, ein Computer pro Zeile: 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Eine GNU-parallel-Anmeldedatei auswählen</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,22 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: no convertido porque su salida &apos;%2&apos; es el origen de otro archivo de este lote.</translation>
     </message>
+    <message>
+        <source>another file of this batch has the same output</source>
+        <translation>otro archivo de este lote tiene la misma salida</translation>
+    </message>
+    <message>
+        <source>its output is the source of another file of this batch</source>
+        <translation>su salida es el origen de otro archivo de este lote</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: %2.</source>
+        <translation>&apos;%1&apos;: no convertido: %2.</translation>
+    </message>
+    <message>
+        <source>%1 files not converted: %2</source>
+        <translation>%1 archivos no convertidos: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -287,46 +303,26 @@
     </message>
 </context>
 <context>
-    <name>RunPlaceDialog</name>
+    <name>InstanceHandover</name>
     <message>
-        <source>this computer, one file at a time</source>
-        <translation>este ordenador, un archivo cada vez</translation>
+        <source>The program listening at %1 runs as another user.</source>
+        <translation>El programa que escucha en %1 se ejecuta como otro usuario.</translation>
     </message>
     <message>
-        <source>this computer, N files at once</source>
-        <translation>este ordenador, N archivos a la vez</translation>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
-        <source>Where batches run</source>
-        <translation>Dónde se ejecutan los lotes</translation>
+        <source>The folder %1 belongs to another user or others may write in it.</source>
+        <translation>La carpeta %1 pertenece a otro usuario u otros pueden escribir en ella.</translation>
     </message>
     <message>
-        <source>N = </source>
-        <translation>N = </translation>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 pertenece a otro usuario.</translation>
     </message>
     <message>
-        <source>other computers</source>
-        <translation>otros ordenadores</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Elegir...</translation>
-    </message>
-    <message>
-        <source>shared folders</source>
-        <translation>carpetas compartidas</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>copiando</translation>
-    </message>
-    <message>
-        <source>GNU parallel login file, one computer a line: 2/user@host</source>
-        <translation>Archivo de acceso de GNU parallel, un ordenador por línea: 2/user@host</translation>
-    </message>
-    <message>
-        <source>Choose a GNU parallel login file</source>
-        <translation>Elegir un archivo de acceso de GNU parallel</translation>
+        <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
+        <translation>Los archivos abiertos con ReelBatcher mientras se ejecuta abrirán una ventana propia: %1</translation>
     </message>
 </context>
 <context>
@@ -429,6 +425,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>[The text is cut here. &quot;Save report...&quot; keeps all of it.]</source>
+        <translation>[El texto se corta aquí. «Guardar informe...» lo conserva entero.]</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Guardar informe...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>The report could not be saved in %1: %2</source>
+        <translation>No se pudo guardar el informe en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ParallelBatchRun</name>
@@ -478,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+</context>
+<context>
     <name>RunEndNotice</name>
     <message>
         <source>1 file failed</source>
@@ -486,6 +521,49 @@
     <message>
         <source>%1 files failed</source>
         <translation>No se pudieron convertir %1 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>RunPlaceDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>este ordenador, un archivo cada vez</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>este ordenador, N archivos a la vez</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Dónde se ejecutan los lotes</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+    <message>
+        <source>other computers</source>
+        <translation>otros ordenadores</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>carpetas compartidas</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copiando</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>Archivo de acceso de GNU parallel, un ordenador por línea: 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Elegir un archivo de acceso de GNU parallel</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,22 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos; : non converti, car sa sortie &apos;%2&apos; est la source d&apos;un autre fichier de ce lot.</translation>
     </message>
+    <message>
+        <source>another file of this batch has the same output</source>
+        <translation>un autre fichier de ce lot a la même sortie</translation>
+    </message>
+    <message>
+        <source>its output is the source of another file of this batch</source>
+        <translation>sa sortie est la source d&apos;un autre fichier de ce lot</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: %2.</source>
+        <translation>&apos;%1&apos; : non converti : %2.</translation>
+    </message>
+    <message>
+        <source>%1 files not converted: %2</source>
+        <translation>%1 fichiers non convertis : %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -287,46 +303,26 @@
     </message>
 </context>
 <context>
-    <name>RunPlaceDialog</name>
+    <name>InstanceHandover</name>
     <message>
-        <source>this computer, one file at a time</source>
-        <translation>cet ordinateur, un fichier à la fois</translation>
+        <source>The program listening at %1 runs as another user.</source>
+        <translation>Le programme à l&apos;écoute sur %1 s&apos;exécute sous un autre utilisateur.</translation>
     </message>
     <message>
-        <source>this computer, N files at once</source>
-        <translation>cet ordinateur, N fichiers à la fois</translation>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
-        <source>Where batches run</source>
-        <translation>Où les lots sont traités</translation>
+        <source>The folder %1 belongs to another user or others may write in it.</source>
+        <translation>Le dossier %1 appartient à un autre utilisateur ou d&apos;autres peuvent y écrire.</translation>
     </message>
     <message>
-        <source>N = </source>
-        <translation>N = </translation>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 appartient à un autre utilisateur.</translation>
     </message>
     <message>
-        <source>other computers</source>
-        <translation>d'autres ordinateurs</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Choisir...</translation>
-    </message>
-    <message>
-        <source>shared folders</source>
-        <translation>dossiers partagés</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>copie</translation>
-    </message>
-    <message>
-        <source>GNU parallel login file, one computer a line: 2/user@host</source>
-        <translation>Fichier de connexion GNU parallel, un ordinateur par ligne : 2/user@host</translation>
-    </message>
-    <message>
-        <source>Choose a GNU parallel login file</source>
-        <translation>Choisir un fichier de connexion GNU parallel</translation>
+        <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
+        <translation>Les fichiers ouverts avec ReelBatcher pendant qu&apos;il tourne ouvriront leur propre fenêtre : %1</translation>
     </message>
 </context>
 <context>
@@ -429,6 +425,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>[The text is cut here. &quot;Save report...&quot; keeps all of it.]</source>
+        <translation>[Le texte est coupé ici. « Enregistrer le rapport... » le conserve en entier.]</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Enregistrer le rapport...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>The report could not be saved in %1: %2</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ParallelBatchRun</name>
@@ -478,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+</context>
+<context>
     <name>RunEndNotice</name>
     <message>
         <source>1 file failed</source>
@@ -486,6 +521,49 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 fichiers n&apos;ont pas pu être convertis</translation>
+    </message>
+</context>
+<context>
+    <name>RunPlaceDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>cet ordinateur, un fichier à la fois</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>cet ordinateur, N fichiers à la fois</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Où les lots sont traités</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+    <message>
+        <source>other computers</source>
+        <translation>d&apos;autres ordinateurs</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>dossiers partagés</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copie</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>Fichier de connexion GNU parallel, un ordinateur par ligne : 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Choisir un fichier de connexion GNU parallel</translation>
     </message>
 </context>
 <context>

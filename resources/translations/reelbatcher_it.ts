@@ -278,6 +278,22 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: non convertito perché il suo output &apos;%2&apos; è la sorgente di un altro file di questo gruppo.</translation>
     </message>
+    <message>
+        <source>another file of this batch has the same output</source>
+        <translation>un altro file di questo lotto ha lo stesso output</translation>
+    </message>
+    <message>
+        <source>its output is the source of another file of this batch</source>
+        <translation>il suo output è la sorgente di un altro file di questo lotto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: %2.</source>
+        <translation>&apos;%1&apos;: non convertito: %2.</translation>
+    </message>
+    <message>
+        <source>%1 files not converted: %2</source>
+        <translation>%1 file non convertiti: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -287,46 +303,26 @@
     </message>
 </context>
 <context>
-    <name>RunPlaceDialog</name>
+    <name>InstanceHandover</name>
     <message>
-        <source>this computer, one file at a time</source>
-        <translation>questo computer, un file alla volta</translation>
+        <source>The program listening at %1 runs as another user.</source>
+        <translation>Il programma in ascolto su %1 è eseguito da un altro utente.</translation>
     </message>
     <message>
-        <source>this computer, N files at once</source>
-        <translation>questo computer, N file alla volta</translation>
+        <source>%1 is not a folder.</source>
+        <translation>%1 non è una cartella.</translation>
     </message>
     <message>
-        <source>Where batches run</source>
-        <translation>Dove vengono eseguiti i lotti</translation>
+        <source>The folder %1 belongs to another user or others may write in it.</source>
+        <translation>La cartella %1 appartiene a un altro utente o altri possono scriverci.</translation>
     </message>
     <message>
-        <source>N = </source>
-        <translation>N = </translation>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 appartiene a un altro utente.</translation>
     </message>
     <message>
-        <source>other computers</source>
-        <translation>altri computer</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Scegli...</translation>
-    </message>
-    <message>
-        <source>shared folders</source>
-        <translation>cartelle condivise</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>copia</translation>
-    </message>
-    <message>
-        <source>GNU parallel login file, one computer a line: 2/user@host</source>
-        <translation>File di accesso di GNU parallel, un computer per riga: 2/user@host</translation>
-    </message>
-    <message>
-        <source>Choose a GNU parallel login file</source>
-        <translation>Scegli un file di accesso di GNU parallel</translation>
+        <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
+        <translation>I file aperti con ReelBatcher mentre è in esecuzione apriranno una finestra propria: %1</translation>
     </message>
 </context>
 <context>
@@ -429,6 +425,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>[The text is cut here. &quot;Save report...&quot; keeps all of it.]</source>
+        <translation>[Il testo è tagliato qui. &quot;Salva rapporto...&quot; lo conserva per intero.]</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Salva rapporto...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <source>The report could not be saved in %1: %2</source>
+        <translation>Il rapporto non è stato salvato in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ParallelBatchRun</name>
@@ -478,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>è una named pipe, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+</context>
+<context>
     <name>RunEndNotice</name>
     <message>
         <source>1 file failed</source>
@@ -486,6 +521,49 @@
     <message>
         <source>%1 files failed</source>
         <translation>Conversione non riuscita per %1 file</translation>
+    </message>
+</context>
+<context>
+    <name>RunPlaceDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>questo computer, un file alla volta</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>questo computer, N file alla volta</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Dove vengono eseguiti i lotti</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+    <message>
+        <source>other computers</source>
+        <translation>altri computer</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>cartelle condivise</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>File di accesso di GNU parallel, un computer per riga: 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Scegli un file di accesso di GNU parallel</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,22 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: niet geconverteerd, omdat de uitvoer &apos;%2&apos; de bron is van een ander bestand in deze reeks.</translation>
     </message>
+    <message>
+        <source>another file of this batch has the same output</source>
+        <translation>een ander bestand van deze reeks heeft dezelfde uitvoer</translation>
+    </message>
+    <message>
+        <source>its output is the source of another file of this batch</source>
+        <translation>de uitvoer is de bron van een ander bestand van deze reeks</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: %2.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: %2.</translation>
+    </message>
+    <message>
+        <source>%1 files not converted: %2</source>
+        <translation>%1 bestanden niet geconverteerd: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -287,46 +303,26 @@
     </message>
 </context>
 <context>
-    <name>RunPlaceDialog</name>
+    <name>InstanceHandover</name>
     <message>
-        <source>this computer, one file at a time</source>
-        <translation>deze computer, één bestand tegelijk</translation>
+        <source>The program listening at %1 runs as another user.</source>
+        <translation>Het programma dat luistert op %1 draait als een andere gebruiker.</translation>
     </message>
     <message>
-        <source>this computer, N files at once</source>
-        <translation>deze computer, N bestanden tegelijk</translation>
+        <source>%1 is not a folder.</source>
+        <translation>%1 is geen map.</translation>
     </message>
     <message>
-        <source>Where batches run</source>
-        <translation>Waar batches worden uitgevoerd</translation>
+        <source>The folder %1 belongs to another user or others may write in it.</source>
+        <translation>De map %1 is van een andere gebruiker of anderen mogen erin schrijven.</translation>
     </message>
     <message>
-        <source>N = </source>
-        <translation>N = </translation>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 is van een andere gebruiker.</translation>
     </message>
     <message>
-        <source>other computers</source>
-        <translation>andere computers</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <translation>Kiezen...</translation>
-    </message>
-    <message>
-        <source>shared folders</source>
-        <translation>gedeelde mappen</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>kopiëren</translation>
-    </message>
-    <message>
-        <source>GNU parallel login file, one computer a line: 2/user@host</source>
-        <translation>GNU parallel-aanmeldbestand, één computer per regel: 2/user@host</translation>
-    </message>
-    <message>
-        <source>Choose a GNU parallel login file</source>
-        <translation>Kies een GNU parallel-aanmeldbestand</translation>
+        <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
+        <translation>Bestanden die met ReelBatcher worden geopend terwijl het draait, openen een eigen venster: %1</translation>
     </message>
 </context>
 <context>
@@ -429,6 +425,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>[The text is cut here. &quot;Save report...&quot; keeps all of it.]</source>
+        <translation>[De tekst is hier afgebroken. &quot;Rapport opslaan...&quot; bewaart alles.]</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Rapport opslaan...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Rapport opslaan</translation>
+    </message>
+    <message>
+        <source>The report could not be saved in %1: %2</source>
+        <translation>Het rapport kon niet worden opgeslagen in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ParallelBatchRun</name>
@@ -478,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>het bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>het is een named pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>het is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
+    </message>
+</context>
+<context>
     <name>RunEndNotice</name>
     <message>
         <source>1 file failed</source>
@@ -486,6 +521,49 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 bestanden konden niet worden geconverteerd</translation>
+    </message>
+</context>
+<context>
+    <name>RunPlaceDialog</name>
+    <message>
+        <source>this computer, one file at a time</source>
+        <translation>deze computer, één bestand tegelijk</translation>
+    </message>
+    <message>
+        <source>this computer, N files at once</source>
+        <translation>deze computer, N bestanden tegelijk</translation>
+    </message>
+    <message>
+        <source>Where batches run</source>
+        <translation>Waar batches worden uitgevoerd</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+    <message>
+        <source>other computers</source>
+        <translation>andere computers</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Kiezen...</translation>
+    </message>
+    <message>
+        <source>shared folders</source>
+        <translation>gedeelde mappen</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>kopiëren</translation>
+    </message>
+    <message>
+        <source>GNU parallel login file, one computer a line: 2/user@host</source>
+        <translation>GNU parallel-aanmeldbestand, één computer per regel: 2/user@host</translation>
+    </message>
+    <message>
+        <source>Choose a GNU parallel login file</source>
+        <translation>Kies een GNU parallel-aanmeldbestand</translation>
     </message>
 </context>
 <context>

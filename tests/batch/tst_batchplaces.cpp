@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // One table of cases that every place where a batch runs must pass alike: this computer one
 // file at a time, several files at once, and other computers (SSH worker hosts made on this
 // machine, with copying). The stand-in converter's behaviour is chosen by the preset name.
@@ -215,30 +217,40 @@ void TestBatchPlaces::refusals()
         makeSource(QStringLiteral("videos/a.avi")),
         // Would write out/a.mkv a second time.
         makeSource(QStringLiteral("videos/a.mp4")),
+        // Became a named pipe after it was added: the converter would wait on it forever.
+        makeSource(QStringLiteral("videos/b_fifo.avi")),
         // Would write out/c.mkv, the next file's source.
         makeSource(QStringLiteral("videos/c.avi")),
         // Would write itself.
         makeSource(QStringLiteral("out/c.mkv")),
     };
+    QVERIFY(QFile::remove(sources.at(2)));
+    QCOMPARE(::mkfifo(QFile::encodeName(sources.at(2)).constData(), 0600), 0);
     QCOMPARE(run(), QString());
 
     QCOMPARE(app->theFiles,
              (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
-                          inProgressMark(sources.at(2)), inProgressMark(sources.at(3))}));
-    QCOMPARE(recorder->lastMessage(), outputCollisionReport(sources.at(1), outputOf("a.avi")) +
-                                          outputIsSourceReport(sources.at(2), sources.at(3)) +
-                                          sameFileReport(sources.at(3)));
-    QCOMPARE(recorder->outcomes.constLast().failedFiles, 3);
-    QCOMPARE(contentOf(sources.at(3)), QByteArray("source"));
+                          inProgressMark(sources.at(2)), inProgressMark(sources.at(3)),
+                          inProgressMark(sources.at(4))}));
+    // More than a few failures: a first line counts them by reason.
+    QCOMPARE(recorder->lastMessage(),
+             failureCountReport({outputCollisionReason(), fileKindReason(FileKind::Pipe),
+                                 outputIsSourceReason(), App::ltErrSameFile()}) +
+                 outputCollisionReport(sources.at(1), outputOf("a.avi")) +
+                 notAFileReport(sources.at(2), FileKind::Pipe) +
+                 outputIsSourceReport(sources.at(3), sources.at(4)) +
+                 sameFileReport(sources.at(4)));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 4);
+    QCOMPARE(contentOf(sources.at(4)), QByteArray("source"));
     // The converter wrote its arguments, which name the source (a copy of it on other computers).
     QVERIFY(contentOf(outputOf("a.avi")).contains("a.avi\n"));
     // Every file, refused or not, was taken up and ended.
     QStringList taken = recorder->argumentsOf(QStringLiteral("takenUp"));
     taken.sort();
-    QCOMPARE(taken, (QStringList{"0", "1", "2", "3"}));
+    QCOMPARE(taken, (QStringList{"0", "1", "2", "3", "4"}));
     QStringList ended = recorder->argumentsOf(QStringLiteral("fileEnded"));
     ended.sort();
-    QCOMPARE(ended, (QStringList{"0", "1", "2", "3"}));
+    QCOMPARE(ended, (QStringList{"0", "1", "2", "3", "4"}));
 }
 
 void TestBatchPlaces::failingFile(Place place)
@@ -252,7 +264,8 @@ void TestBatchPlaces::failingFile(Place place)
                                          doneMark(sources.at(2))}));
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
     const QString report = recorder->lastMessage();
-    const QString failure = failureReport(1, QStringLiteral("cannot read the source\n"), false);
+    const QString failure =
+        failureReport(sources.at(1), 1, QStringLiteral("cannot read the source\n"), false);
     if (place == Place::OtherComputers) {
         // After the converter's own output come rsync's words on the missing output, and the
         // computer that ran it.

@@ -93,12 +93,14 @@ void TestBatchRun::outcomeOfOneFile_data()
     QTest::newRow("converted") << "write" << QString() << true;
     QTest::newRow("status 1, output in write order")
         << "chatter:1"
-        << "Error 1\rout 1\nerr 1\nout 2\nerr 2\nout 3\nerr 3\n\r" << false;
+        << "'" + path + "': Error 1\rout 1\nerr 1\nout 2\nerr 2\nout 3\nerr 3\n\r" << false;
     QTest::newRow("status 255") << "chatter:255"
-                                << "Error 255\rout 1\nerr 1\nout 2\nerr 2\nout 3\nerr 3\n\r"
+                                << "'" + path +
+                                       "': Error 255\rout 1\nerr 1\nout 2\nerr 2\nout 3\nerr 3\n\r"
                                 << false;
-    QTest::newRow("shell killed: negative status") << "killgroup"
-                                                   << "Error -9\rending the group\n\r" << false;
+    QTest::newRow("shell killed: negative status")
+        << "killgroup"
+        << "'" + path + "': Error -9\rending the group\n\r" << false;
     QTest::newRow("status 0 without output file")
         << "nothing"
         << "'" + path +
@@ -167,7 +169,8 @@ void TestBatchRun::failedFileDoesNotStopTheRun()
              (QStringList{"0", "1", "2", "3", "4"}));
     QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")),
              (QStringList{"0", "1", "2", "3", "4"}));
-    QCOMPARE(recorder->lastMessage(), "Error 1\rcannot read the source\n\r");
+    QCOMPARE(recorder->lastMessage(),
+             "'" + sources.at(2) + "': Error 1\rcannot read the source\n\r");
     QCOMPARE(recorder->lastStatus(), QString());
     QVERIFY(QFileInfo::exists(dir->filePath(QStringLiteral("out/e.mkv"))));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/c-fail.mkv"))));
@@ -215,7 +218,10 @@ void TestBatchRun::partialOutputRemoval()
         file.write("an earlier movie");
     }
     QCOMPARE(run(), QString());
-    QCOMPARE(recorder->lastMessage(), "Error 4\rEncode failed halfway\n\r");
+    // HandBrakeCLI's own error line stands beside the status.
+    QCOMPARE(recorder->lastMessage(), "'" + dir->filePath(QStringLiteral("videos/clip.avi")) +
+                                          "': Error 4 (Encode failed halfway)\rEncode failed "
+                                          "halfway\n\r");
     // The command overwrote the earlier file; it is not ours to remove.
     QCOMPARE(QFileInfo::exists(output), existedBefore);
 }
@@ -320,7 +326,8 @@ void TestBatchRun::fullDiskAccessAdviceNotOnLinux()
     app->thePreset = QStringLiteral("chatter:2");
     makeSource(QStringLiteral("videos/clip.avi"));
     QCOMPARE(run(), QString());
-    QVERIFY(recorder->lastMessage().startsWith("Error 2\r"));
+    QVERIFY(recorder->lastMessage().startsWith(
+        "'" + dir->filePath(QStringLiteral("videos/clip.avi")) + "': Error 2\r"));
 }
 
 void TestBatchRun::processDuringARunIsIgnored()
@@ -462,8 +469,8 @@ void TestBatchRun::endedTellsTheOutcome_data()
 
     QTest::newRow("all converted")
         << QStringList{"a.avi", "b.avi"} << 0 << "Conversion has finished. 2 movies converted.";
-    QTest::newRow("one failed") << QStringList{"a.avi", "fail.avi"} << 1 << "Error 1\r";
-    QTest::newRow("two failed") << QStringList{"fail 1.avi", "fail 2.avi"} << 2 << "Error 1\r";
+    QTest::newRow("one failed") << QStringList{"a.avi", "fail.avi"} << 1 << "'";
+    QTest::newRow("two failed") << QStringList{"fail 1.avi", "fail 2.avi"} << 2 << "'";
 }
 
 void TestBatchRun::endedTellsTheOutcome()

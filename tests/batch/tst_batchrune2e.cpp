@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Whole runs with the real HandBrakeCLI, started as fr.handbrake.HandBrakeCLI from PATH, on
@@ -34,6 +35,7 @@ private slots:
     void failures_data();
     void failures();
     void thirdOfFiveFailsAndProcessAgain();
+    void namedPipeAmongTheFiles();
 
 private:
     QString addClip(const QString &name);
@@ -184,16 +186,19 @@ void TestBatchRunEndToEnd::failures_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("toolLine"); // HandBrakeCLI's own error line
 
-    QTest::newRow("unknown preset") << "preset" << 2;
-    QTest::newRow("missing source") << "source" << 2;
-    QTest::newRow("unwritable output folder") << "folder" << 3;
+    QTest::newRow("unknown preset") << "preset" << 2 << " (Invalid preset No Such Preset 123)";
+    QTest::newRow("missing source") << "source" << 2 << " (No title found.)";
+    QTest::newRow("unwritable output folder")
+        << "folder" << 3 << " (ERROR: avio_open2 failed, errno -13)";
 }
 
 void TestBatchRunEndToEnd::failures()
 {
     QFETCH(QString, cause);
     QFETCH(int, status);
+    QFETCH(QString, toolLine);
 
     QString source = addClip(QStringLiteral("clip.avi"));
     if (cause == u"preset") {
@@ -215,7 +220,8 @@ void TestBatchRunEndToEnd::failures()
     QCOMPARE(recorder->outcomes.size(), 1);
     QVERIFY(!recorder->outcomes.constLast().inStatusLine);
     const QString report = recorder->lastMessage();
-    QVERIFY2(report.startsWith(QStringLiteral("Error %1\r").arg(status)),
+    QVERIFY2(report.startsWith(
+                 QStringLiteral("'%1': Error %2%3\r").arg(source).arg(status).arg(toolLine)),
              qPrintable(report.left(200)));
     QVERIFY(report.contains(QStringLiteral("HandBrake")));
     QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
@@ -248,7 +254,9 @@ void TestBatchRunEndToEnd::thirdOfFiveFailsAndProcessAgain()
     QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")), entries);
     QCOMPARE(recorder->outcomes.size(), 1);
     QVERIFY(!recorder->outcomes.constLast().inStatusLine);
-    QVERIFY(recorder->lastMessage().startsWith(QStringLiteral("Error 2\r")));
+    // The failed file and HandBrakeCLI's own words on it come first.
+    QCOMPARE(recorder->lastMessage().section(u'\r', 0, 0),
+             "'" + sources.at(2) + "': Error 2 (No title found.)");
 
     // Every row carries a mark: the next Process takes up none and only shows the finished
     // text.
@@ -260,6 +268,21 @@ void TestBatchRunEndToEnd::thirdOfFiveFailsAndProcessAgain()
         (QStringList{"started", "ended:Conversion has finished. 5 movies converted.", "finished"}));
     QCOMPARE(recorder->lastStatus(),
              QStringLiteral("Conversion has finished. 5 movies converted."));
+}
+
+void TestBatchRunEndToEnd::namedPipeAmongTheFiles()
+{
+    // HandBrakeCLI would wait forever for a writer of the pipe, and the files after it with it.
+    const QString first = addClip(QStringLiteral("a.avi"));
+    const QString pipe = dir->filePath(QStringLiteral("videos/d_fifo.avi"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    app->theFiles << makeFileEntry(pipe);
+    const QString last = addClip(QStringLiteral("e.avi"));
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(pipe), doneMark(last)}));
+    QCOMPARE(recorder->lastMessage(), BatchRunRules::notAFileReport(pipe, FileKind::Pipe));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
 }
 
 QTEST_GUILESS_MAIN(TestBatchRunEndToEnd)

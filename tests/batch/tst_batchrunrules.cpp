@@ -22,6 +22,11 @@ private slots:
     void failureReport();
     void reportLines_data();
     void reportLines();
+    void toolErrorLine_data();
+    void toolErrorLine();
+    void reasonOfReport_data();
+    void reasonOfReport();
+    void failureCount();
     void remainingCount_data();
     void remainingCount();
     void finishedText();
@@ -97,11 +102,18 @@ void TestBatchRunRules::failureReport_data()
     QTest::addColumn<QString>("report");
 
     QTest::newRow("ordinary") << 3 << "Failed to open output\n"
-                              << false << "Error 3\rFailed to open output\n\r";
-    QTest::newRow("negative status keeps its sign") << -9 << "" << false << "Error -9\r\r";
+                              << false << "'/v/a.avi': Error 3\rFailed to open output\n\r";
+    QTest::newRow("negative status keeps its sign")
+        << -9 << "" << false << "'/v/a.avi': Error -9\r\r";
+    QTest::newRow("HandBrakeCLI's error line beside the status")
+        << 2 << "HandBrake 1.6.1\n2 CPUs detected\nInvalid preset Fast\nValid presets are:\n"
+        << false
+        << "'/v/a.avi': Error 2 (Invalid preset Fast)\rHandBrake 1.6.1\n2 CPUs detected\n"
+           "Invalid preset Fast\nValid presets are:\n\r";
     QTest::newRow("with the advice")
         << 1 << "oops" << true
-        << "There was an error processing your movie files (oops).\r" + App::ltErrFDA() + "\r";
+        << "'/v/a.avi': Error 1\rThere was an error processing your movie files (oops).\r" +
+               App::ltErrFDA() + "\r";
 }
 
 void TestBatchRunRules::failureReport()
@@ -110,7 +122,7 @@ void TestBatchRunRules::failureReport()
     QFETCH(QString, output);
     QFETCH(bool, advice);
     QFETCH(QString, report);
-    QCOMPARE(BatchRunRules::failureReport(exitStatus, output, advice), report);
+    QCOMPARE(BatchRunRules::failureReport("/v/a.avi", exitStatus, output, advice), report);
 }
 
 void TestBatchRunRules::reportLines_data()
@@ -132,6 +144,9 @@ void TestBatchRunRules::reportLines_data()
                                QStringLiteral("log"))
         << "'/v/a.avi': not converted: HandBrakeCLI ended without an error, but wrote no output "
            "file.\rlog\r";
+    QTest::newRow("named pipe as source")
+        << notAFileReport(QStringLiteral("/v/d_fifo.avi"), FileKind::Pipe)
+        << "'/v/d_fifo.avi': not converted: it is a named pipe, not a file.\r";
     QTest::newRow("empty output file")
         << missingOutputReport(QStringLiteral("/v/a.avi"), OutputCheck::Empty, QString())
         << "'/v/a.avi': not converted: HandBrakeCLI ended without an error, but the output file "
@@ -235,6 +250,68 @@ void TestBatchRunRules::namesSameFile()
     QVERIFY(
         QFile::link(dir.filePath(QStringLiteral("videos")), dir.filePath(QStringLiteral("link"))));
     QCOMPARE(BatchRunRules::namesSameFile(dir.filePath(first), dir.filePath(second)), same);
+}
+
+void TestBatchRunRules::toolErrorLine_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("unknown preset")
+        << "HandBrake 1.6.1\n2 CPUs detected\nInvalid preset Fast 9\nValid presets are:\n"
+        << "Invalid preset Fast 9";
+    QTest::newRow("no video in the source")
+        << "[00:28:44] hb_stream_open: open /v/a.avi failed\nNo title found.\n"
+        << "No title found.";
+    QTest::newRow("error among progress lines")
+        << "Encoding: task 1 of 1, 5.00 %\rERROR: cannot write /out/a.mkv\r\n"
+        << "ERROR: cannot write /out/a.mkv";
+    QTest::newRow("none") << "out 1\nerr 1\n"
+                          << "";
+    QTest::newRow("only at a line start") << "x Invalid preset\n"
+                                          << "";
+    QTest::newRow("cut to a readable length")
+        << "Invalid preset " + QString(300, u'x') + u'\n'
+        << "Invalid preset " + QString(185, u'x') + QChar(0x2026);
+}
+
+void TestBatchRunRules::toolErrorLine()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, line);
+    QCOMPARE(BatchRunRules::toolErrorLine(output), line);
+}
+
+void TestBatchRunRules::reasonOfReport_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("file and reason")
+        << missingOutputReport("/v/it's: odd.avi", OutputCheck::Missing, "log")
+        << "not converted: HandBrakeCLI ended without an error, but wrote no output file.";
+    QTest::newRow("a line without a file") << "Something else\rdetails\r"
+                                           << "Something else";
+}
+
+void TestBatchRunRules::reasonOfReport()
+{
+    QFETCH(QString, lines);
+    QFETCH(QString, reason);
+    QCOMPARE(BatchRunRules::reasonOfReport(lines), reason);
+}
+
+void TestBatchRunRules::failureCount()
+{
+    QVERIFY(!countsFailures(3));
+    QVERIFY(countsFailures(4));
+    const QString preset = failureReason(2, "Invalid preset Fast\n");
+    QCOMPARE(preset, "Error 2 (Invalid preset Fast)");
+    const QString pipe = fileKindReason(FileKind::Pipe);
+    // The most frequent reason first; equal counts in the order they were met.
+    QCOMPARE(failureCountReport({pipe, preset, "Error 3", preset, preset, pipe}),
+             QStringLiteral("6 files not converted: 3 \u00D7 Error 2 (Invalid preset Fast); "
+                            "2 \u00D7 it is a named pipe, not a file; 1 \u00D7 Error 3\r"));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRunRules)

@@ -16,11 +16,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <QTest>
 
 #include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 
 // Batches run through the real GNU parallel and the real shell on real files, with a stand-in
 // converter whose behaviour the preset name chooses.
@@ -182,7 +182,8 @@ void TestParallelBatchRun::severalFilesWithAFailure()
     // A failed file keeps its in-progress mark and leaves no output behind.
     QCOMPARE(app->theFiles.at(1), inProgressMark(dir->filePath("videos/fail.avi")));
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
-    const QString report = BatchRunRules::failureReport(1, "cannot read the source\n", false);
+    const QString report = BatchRunRules::failureReport(dir->filePath("videos/fail.avi"), 1,
+                                                        "cannot read the source\n", false);
     QCOMPARE(recorder->lastMessage(), report);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>(), (RunOutcome{1, report, false}));
@@ -367,6 +368,10 @@ void TestParallelBatchRun::otherComputersCannotBeUsed_data()
     QTest::newRow("login file without a computer")
         << QByteArray("# 2/alice@studio-pc\n\n") << int(WorkerStorage::SharedFolders)
         << QStringList() << "names no computer";
+    // Reading a named pipe would wait for a writer that never comes.
+    QTest::newRow("login file is a named pipe")
+        << QByteArray("pipe") << int(WorkerStorage::SharedFolders) << QStringList()
+        << "cannot be read: it is a named pipe, not a file";
     QTest::newRow("ssh not installed") << worker << int(WorkerStorage::SharedFolders)
                                        << QStringList{"parallel"} << "'openssh-client'";
     QTest::newRow("rsync not installed, copying")
@@ -380,7 +385,9 @@ void TestParallelBatchRun::otherComputersCannotBeUsed()
     QFETCH(QStringList, tools);
     QFETCH(QString, expected);
     const QString loginFile = dir->filePath(QStringLiteral("logins"));
-    if (!logins.isNull()) {
+    if (logins == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(loginFile).constData(), 0600), 0);
+    } else if (!logins.isNull()) {
         QFile file(loginFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(logins);

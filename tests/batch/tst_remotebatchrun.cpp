@@ -282,7 +282,7 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     QVERIFY(!QFileInfo::exists(outputNextTo(broken)));
     // One report entry with HandBrakeCLI's status and output, and the worker it ran on.
     const QString report = recorder->lastMessage();
-    QVERIFY2(report.startsWith(App::ltErr() + u' '), qPrintable(report));
+    QVERIFY2(report.startsWith("'" + broken + "': " + App::ltErr() + u' '), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("No title found")), qPrintable(report));
     QVERIFY2(report.contains(QRegularExpression(QStringLiteral("ran on worker[12]"))),
              qPrintable(report));

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +44,7 @@ private slots:
     void backslashInName();
     void openDocumentsLeavesOutMissingPaths();
     void refusalMessageNamesEachFile();
+    void namedPipeIsRefusedEveryWayIn();
 
 private:
     const FileTypes1 types;
@@ -218,6 +220,27 @@ void TestFileIntake::refusalMessageNamesEachFile()
     QCOMPARE(lines.at(0), "These files were not added:");
     QCOMPARE(lines.at(1), QStringLiteral("/in/two\u21B5lines.mp4 (its name holds a line break)"));
     QCOMPARE(lines.at(2), "/in/gone.mp4 (it does not exist)");
+}
+
+void TestFileIntake::namedPipeIsRefusedEveryWayIn()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(touch(dir.filePath("a_clip.avi")));
+    const QString pipe = dir.filePath("d_fifo.avi");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QList<RefusedPath> expected{
+        RefusedPath{pipe, RefusedPath::Reason::NotAFile, FileKind::Pipe}};
+
+    App app;
+    FileIntake intake(app, types);
+    QCOMPARE(intake.dropped({dir.path()}).refused, expected);
+    QCOMPARE(intake.filesChosen({pipe}).refused, expected);
+    QCOMPARE(intake.openDocuments({pipe}).refused, expected);
+    QCOMPARE(intake.folderChosen(dir.path()).refused, expected);
+    QCOMPARE(shownPaths(app, dir.path()), (QStringList{"a_clip.avi", "a_clip.avi"}));
+    QCOMPARE(refusalMessage(expected).split(u'\r').last(),
+             pipe + " (it is a named pipe, not a file)");
 }
 
 QTEST_GUILESS_MAIN(TestFileIntake)

@@ -167,6 +167,16 @@ void TestUpdateFetch::offerOverHttps_data()
     QTest::newRow("certificate from a stranger")
         << ok << QByteArray("document.write('v3.7');\n") << 0 << "stranger-server.crt" << true
         << QStringList{};
+    // Far more than a version file: not taken in at all, however it begins.
+    QTest::newRow("answer of 8 MB")
+        << ok << QByteArray("document.write('v3.7');\n") + QByteArray(8 << 20, ' ') << 0 << good
+        << true << QStringList{};
+    QTest::newRow("version text of 8 MB")
+        << ok << "document.write('v3.7" + QByteArray(8 << 20, '1') + "');\n"
+        << 0 << good << true << QStringList{};
+    QTest::newRow("answer just within the limit")
+        << ok << QByteArray("document.write('v3.7');\n").leftJustified(16 * 1024, ' ') << 0 << good
+        << true << QStringList{"3.7"};
     QTest::newRow("test authority unknown to normal use")
         << ok << QByteArray("document.write('v3.7');\n") << 0 << good << false << QStringList{};
 }

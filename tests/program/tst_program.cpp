@@ -23,12 +23,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocalServer>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -39,6 +41,8 @@
 #include <memory>
 
 #include <csignal>
+#include <pwd.h>
+#include <unistd.h>
 
 // The whole program in this process: its start-up, drops on the real window, conversions with
 // the real HandBrakeCLI, a second start handing over its paths, and closing during a run.
@@ -55,6 +59,7 @@ private slots:
     void dropsOnTheRealWindow();
     void droppedFilesAreConvertedByProcess();
     void secondStartHandsItsPathsToTheRunningWindow();
+    void squattedSocketFolderStillOpensTheWindow();
     void closingDuringARunLeavesNothingBehind_data();
     void closingDuringARunLeavesNothingBehind();
     void progressRisesAndStopEndsTheConversion();
@@ -263,6 +268,52 @@ void TestProgram::secondStartHandsItsPathsToTheRunningWindow()
 
     QTRY_COMPARE(program->mainWindow()->fileListModel()->rows(),
                  QStringList{folder + "/day one.avi"});
+}
+
+void TestProgram::squattedSocketFolderStillOpensTheWindow()
+{
+    // No runtime folder of the user's own: the socket's place in the temporary folder was made
+    // first by another account (by nobody, when the test may give it away), which listens there.
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const auto restoreTemp = qScopeGuard([&savedTemp] { qputenv("TMPDIR", savedTemp); });
+    const QString temp = home->filePath(QStringLiteral("tmp"));
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QString runtime =
+        temp + "/runtime-" + QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name);
+    const QString squatted = temp + QStringLiteral("/reelbatcher-%1").arg(::getuid());
+    for (const QString &folder : {runtime, squatted}) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, everyone));
+    }
+    if (::getuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(squatted).constData(), 65534, 65534), 0);
+    QCOMPARE(InstanceHandover::defaultSocketPath(), squatted + "/handover.socket");
+    QLocalServer stranger;
+    QVERIFY(stranger.listen(InstanceHandover::defaultSocketPath()));
+    QSignalSpy connections(&stranger, &QLocalServer::newConnection);
+
+    QProcess start;
+    start.setWorkingDirectory(home->path());
+    start.start(QStringLiteral(PROGRAM_BINARY), {QStringLiteral("clip.avi")});
+    const auto endIt = qScopeGuard([&start] {
+        start.kill();
+        start.waitForFinished(60000);
+    });
+    // The main window reads the preferences as it opens, and writes them when there are none.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(preferencesFilePath()), 60000);
+    QCOMPARE(start.state(), QProcess::Running);
+    QCOMPARE(connections.count(), 0);
+
+    // It says why, once, as soon as its window stands.
+    program = startProgram();
+    program->noteOnce(QStringLiteral("why"));
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(60000));
+    QTRY_VERIFY(program->messages().message());
+    QCOMPARE(program->messages().message()->TextArea1->toPlainText(), "why");
 }
 
 void TestProgram::closingDuringARunLeavesNothingBehind_data()

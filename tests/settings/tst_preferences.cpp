@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(PreferenceSettings)
 
@@ -85,6 +87,7 @@ private slots:
     void saveAndReadThroughTheWindow();
     void otherModeDoesNothing();
     void failedWriteKeepsTheOldFile();
+    void namedPipeInPlaceOfTheFile();
 
 private:
     QTemporaryDir home;
@@ -155,6 +158,14 @@ void TestPreferences::reading_data()
     QTest::newRow("first line beyond int") << "99999999999\n"
                                            << QStringList{"hasDonated=2147483647"};
     QTest::newRow("empty file") << "" << QStringList{"hasDonated=0"};
+    // A control character would cut or change the command line: the default stays.
+    QTest::newRow("NUL in the output folder")
+        << QString("0\n[output]\n/home/ann/nu") + QChar(0) + "\\out/\n"
+        << QStringList{"hasDonated=0"};
+    QTest::newRow("escape in the preset") << QString("0\n[p]\np:Fast") + QChar(27) + "[2J\nc:1\n"
+                                          << QStringList{"hasDonated=0", "autoCrop=1"};
+    QTest::newRow("tab in the output folder") << "0\n[output]\n/a\tb/\n[p]\np:Gamma\n"
+                                              << QStringList{"hasDonated=0", "preset=Gamma"};
 }
 
 void TestPreferences::reading()
@@ -289,6 +300,18 @@ void TestPreferences::failedWriteKeepsTheOldFile()
     QCOMPARE(TestFiles::contentOf(path), oldContent);
     QCOMPARE(QDir(home.filePath("config")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"rlb-prefs.ini"});
+}
+
+void TestPreferences::namedPipeInPlaceOfTheFile()
+{
+    // Reading or writing must not wait for a writer or reader of the pipe that never comes.
+    const QString path = preferencesFilePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(described(readPreferencesFile(path)),
+             described(preferenceChanges(preferenceFileText(defaultPreferenceFileLines()))));
+    QVERIFY(!writePreferencesFile(path, PreferenceSettings{1, false, "/a/", "Gamma", true}));
+    QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestPreferences)

@@ -1,10 +1,12 @@
+#include "core/regularfile.h"
 #include "settings/runplace.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <QTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(RunPlace)
 
@@ -37,6 +39,7 @@ private slots:
     void otherComputersReadBack_data();
     void otherComputersReadBack();
     void fileBesideThePreferences();
+    void namedPipeInPlaceOfTheFile();
 };
 
 void TestRunPlace::read_data()
@@ -160,6 +163,19 @@ void TestRunPlace::fileBesideThePreferences()
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
     QCOMPARE(runPlaceFilePath(), dir.filePath(QStringLiteral("rlb-engine.ini")));
+}
+
+void TestRunPlace::namedPipeInPlaceOfTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("rlb-engine.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(readRunPlace(path), RunPlace{});
+    RunPlace twoAtOnce;
+    twoAtOnce.jobs = 2;
+    QVERIFY(!writeRunPlace(path, twoAtOnce));
+    QCOMPARE(fileKindOf(path), FileKind::Pipe);
 }
 
 QTEST_GUILESS_MAIN(TestRunPlace)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The example catalogue, one line per entry, without line ends.
@@ -37,6 +39,7 @@ private slots:
     void selectionSetsThePreset_data();
     void selectionSetsThePreset();
     void shippedPresetsAreKnownToHandBrakeCLI();
+    void bigCatalogueKeepsFirstOfEachName();
 };
 
 void TestPresetCatalogue::catalogue_data()
@@ -89,6 +92,9 @@ void TestPresetCatalogue::loadFromResourcesFolder_data()
     QTest::newRow("missing") << "nothing" << PresetLoadResult::Missing << QStringList{"Kept"};
     QTest::newRow("a folder in its place")
         << "folder" << PresetLoadResult::Missing << QStringList{"Kept"};
+    // Reading a named pipe would wait for a writer that never comes.
+    QTest::newRow("a named pipe in its place")
+        << "pipe" << PresetLoadResult::Missing << QStringList{"Kept"};
 }
 
 void TestPresetCatalogue::loadFromResourcesFolder()
@@ -106,6 +112,8 @@ void TestPresetCatalogue::loadFromResourcesFolder()
         file.write(exampleLines.join("\r\n").toUtf8());
     } else if (entry == "folder") {
         QVERIFY(QDir().mkpath(path));
+    } else if (entry == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
 
     App app;
@@ -157,6 +165,21 @@ void TestPresetCatalogue::shippedPresetsAreKnownToHandBrakeCLI()
         if (!name.isEmpty())
             QVERIFY2(known.contains(name), qPrintable(name));
     }
+}
+
+void TestPresetCatalogue::bigCatalogueKeepsFirstOfEachName()
+{
+    // 100,000 lines: every name twice, the second time in other letter case.
+    QStringList lines{"Category/"};
+    QStringList expected;
+    for (int i = 0; i < 25000; ++i) {
+        lines << QStringLiteral("    Preset %1 x").arg(i) << QStringLiteral("     description");
+        expected << QStringLiteral("Preset %1 x").arg(i);
+    }
+    for (int i = 0; i < 25000; ++i)
+        lines << QStringLiteral("    PRESET %1 X").arg(i) << QStringLiteral("     description");
+    QCOMPARE(lines.size(), 100001);
+    QCOMPARE(presetsFromText(lines.join(u'\n')), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPresetCatalogue)

@@ -1,6 +1,7 @@
 #include "batch/batchprogress.h"
 #include "core/app.h"
 #include "presentation/messagewindowlimits.h"
+#include "presentation/readabletext.h"
 #include "ui/anchoredarea.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
@@ -8,6 +9,7 @@
 #include "ui/runprogresspanel.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +30,9 @@ private slots:
     void oneWindowAtATime();
     void lineBreaksAndPlainText();
     void longTextScrolls();
+    void saveReportOnlyWithAReportOrACutText_data();
+    void saveReportOnlyWithAReportOrACutText();
+    void hugeTextIsCutAndSavedWhole();
     void okButtonHiddenUntilClosed();
     void answers_data();
     void answers();
@@ -122,6 +128,69 @@ void TestMessageWindow::longTextScrolls()
     window->TextArea1->selectAll();
     QCOMPARE(window->TextArea1->textCursor().selectedText().size(),
              window->TextArea1->toPlainText().size());
+}
+
+void TestMessageWindow::saveReportOnlyWithAReportOrACutText_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("short message") << false << 100 << false;
+    QTest::newRow("short report") << true << 100 << true;
+    QTest::newRow("message cut") << false << int(ReadableLength::maxCharacters) + 1 << true;
+}
+
+void TestMessageWindow::saveReportOnlyWithAReportOrACutText()
+{
+    QFETCH(bool, report);
+    QFETCH(int, length);
+    QFETCH(bool, offered);
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    const QString text(length, u'x');
+    if (report)
+        messages.showReport(text);
+    else
+        messages.showMessage(text);
+    QVERIFY(QTest::qWaitForWindowExposed(messages.message()));
+    QPushButton *save = messages.message()->SaveReportButton;
+    QCOMPARE(save->isVisible(), offered);
+    QCOMPARE(save->text(), "Save report...");
+    QVERIFY(!save->geometry().intersects(messages.message()->PushButton2->geometry()));
+}
+
+void TestMessageWindow::hugeTextIsCutAndSavedWhole()
+{
+    // A report of thousands of failures: the window lays out a readable part only.
+    QString report;
+    for (int i = 0; report.size() < 20 * 1024 * 1024; ++i)
+        report += QStringLiteral("'/v/clip %1.avi': Error 2 (Invalid preset Fast)\r").arg(i) +
+                  QString(300, u'l') + u'\r';
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString suggested;
+    messages.setSaveLocationChooser([&](QWidget *, const QString &name) {
+        suggested = name;
+        return dir.filePath("report.txt");
+    });
+    messages.showReport(report);
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString shown = window->TextArea1->toPlainText();
+    QVERIFY(shown.size() < ReadableLength::maxCharacters + 200);
+    QVERIFY(shown.startsWith("'/v/clip 0.avi': Error 2 (Invalid preset Fast)\n"));
+    QVERIFY(shown.endsWith("\"Save report...\" keeps all of it.]"));
+
+    QTest::mouseClick(window->SaveReportButton, Qt::LeftButton);
+    QVERIFY(suggested.endsWith(".txt"));
+    QFile saved(dir.filePath("report.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QString(report).replace(u'\r', u'\n').toUtf8());
 }
 
 void TestMessageWindow::okButtonHiddenUntilClosed()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// What is at a path, as far as opening it for reading is concerned. Only a regular file can be
+// read without waiting for someone else: a named pipe blocks its reader until a writer comes,
+// and a device or a socket never ends.
+enum class FileKind
+{
+    Regular,
+    Missing,
+    Folder,
+    Pipe,
+    Socket,
+    Device,
+};
+
+// The kind of what the path leads to (links followed), found without opening it.
+FileKind fileKindOf(const QString &path);
+
+// A named pipe, a socket or a device: a program that opens it to read may wait forever.
+bool isSpecialFile(FileKind kind);
+
+// Why a file of this kind cannot be read as a file, for messages and reports ("it is a named
+// pipe"); empty for a regular file.
+QString fileKindReason(FileKind kind);
+
+// A regular file's bytes, at most maxBytes of them. The file is opened without waiting and
+// checked once open, so that nothing put in its place between a check and the opening can
+// block the reader. Nothing when the path is not a regular file or cannot be read; `reason`
+// then says why.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes,
+                                          QString *reason = nullptr);
