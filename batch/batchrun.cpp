@@ -164,6 +164,9 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
                 : missingOutputReport(planned.displayPath, check, output);
         if (!host.isEmpty())
             report += hostLine(host);
+        if (!host.isEmpty() && !planned.userPresetName.isEmpty())
+            report +=
+                sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
         ++failedFiles;
         emit fileEnded(static_cast<int>(planned.entryIndex));
         return;

@@ -26,7 +26,10 @@ StartupSequence::StartupSequence(const StartupPlaces &startupPlaces, QObject *pa
     , places(startupPlaces)
     , menuBar(state)
     , messagePresenter(state, menuBar)
-{}
+    , presetSupply(state, places.presets)
+{
+    connect(&presetSupply, &PresetSupply::note, &messagePresenter, &MessagePresenter::showMessage);
+}
 
 StartupSequence::~StartupSequence() = default;
 
@@ -47,7 +50,30 @@ void StartupSequence::toolLocated(const ToolLocation &location)
     state.theToolPath = location.prefix;
     if (!location.found)
         messagePresenter.showMessage(App::ltErrHBinstall());
-    if (loadPresets(state, places.resourceFolder) == PresetLoadResult::Missing) {
+    toolFound = location.found;
+    switch (loadPresets(state, places.resourceFolder)) {
+    case PresetLoadResult::Missing:
+        presetsMissing();
+        return;
+    case PresetLoadResult::Empty:
+        // A catalogue without presets will do if the tool's own list can be read.
+        if (!toolFound) {
+            presetsMissing();
+            return;
+        }
+        connect(&presetSupply, &PresetSupply::answered, this, &StartupSequence::toolAnsweredAtStart,
+                Qt::SingleShotConnection);
+        presetSupply.askTool();
+        return;
+    case PresetLoadResult::Loaded:
+        openMainWindow();
+        return;
+    }
+}
+
+void StartupSequence::toolAnsweredAtStart(bool listRead)
+{
+    if (!listRead) {
         presetsMissing();
         return;
     }
@@ -70,13 +96,17 @@ void StartupSequence::openMainWindow()
     connectMainWindow();
 
     // The window's opening steps.
+    if (!presetSupply.hasToolAnswered())
+        presetSupply.offerShippedPresets();
     window->buildPopSetPreset();
     window->buildPopExtensions();
     state.initFields();
     window->setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 
     Preferences(state, *views, QStringLiteral("R"), places.preferencesFile);
+    const QString rememberedPreset = state.thePreset;
     window->buildPopSetPreset();
+    presetSupply.rememberChoice(rememberedPreset);
     window->show();
     window->raise();
     if (state.hasDonated == 0)
@@ -119,6 +149,19 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::fileOpenFolderTriggered, intake.get(),
             &IntakeController::FileOpenFolder_Action);
     connect(&menuBar, &MenuBar1::preferencesChanged, this, &StartupSequence::savePreferences);
+    connect(&menuBar, &MenuBar1::importPresetsTriggered, this, &StartupSequence::importPresets);
+    connect(&presetSupply, &PresetSupply::catalogueChanged, window.get(),
+            &Window1::buildPopSetPreset);
+}
+
+void StartupSequence::importPresets()
+{
+    OpenFilesRequest request;
+    request.title = tr("Import presets");
+    request.filterExtensions = {QStringLiteral(".json")};
+    request.multipleSelection = true;
+    if (const std::optional<QStringList> paths = fileDialogs->openFiles(request))
+        presetSupply.importFiles(*paths);
 }
 
 void StartupSequence::openDocuments(const QStringList &paths)
@@ -144,6 +187,9 @@ bool StartupSequence::eventFilter(QObject *watched, QEvent *event)
     if (watched == window.get() && event->type() == QEvent::Paint && !updateCheck) {
         window->removeEventFilter(this);
         QTimer::singleShot(0, this, &StartupSequence::checkForUpdate);
+        // The tool's own presets follow once the window stands.
+        if (toolFound && !presetSupply.hasToolAnswered())
+            QTimer::singleShot(0, &presetSupply, &PresetSupply::askTool);
     }
     return QObject::eventFilter(watched, event);
 }

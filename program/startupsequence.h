@@ -6,6 +6,8 @@
 #include "settings/preferences.h"
 #include "settings/runplace.h"
 #include "startup/handbrakelocator.h"
+#include "startup/presetsupply.h"
+#include "startup/userpresets.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
@@ -32,6 +34,8 @@ struct StartupPlaces
     QString resourceFolder = ::resourceFolder();
     QString preferencesFile = preferencesFilePath();
     QString runPlaceFile = runPlaceFilePath();
+    PresetPlaces presets{presetCacheFolder(), handBrakeWindowPresetFiles(),
+                         importedPresetsFolder()};
 };
 
 // The program from its start to its end: the order of the opening steps, the main window with
@@ -73,6 +77,8 @@ protected:
 private:
     void toolLocated(const ToolLocation &location);
     void presetsMissing();
+    void toolAnsweredAtStart(bool listRead);
+    void importPresets();
     void openMainWindow();
     void connectMainWindow();
     void checkForUpdate();
@@ -90,6 +96,8 @@ private:
     MenuBar1 menuBar;
     MessagePresenter messagePresenter;
     HandBrakeLocator locator;
+    PresetSupply presetSupply;
+    bool toolFound = false;
     std::unique_ptr<Window1> window;
     std::unique_ptr<MainWindowViews> views;
     std::unique_ptr<QtFileDialogs> fileDialogs;

@@ -50,7 +50,15 @@ PresetLoadResult loadPresets(App &app, const QString &resourcesFolder)
     QFile file(QDir(resourcesFolder).filePath(QStringLiteral("defaultpresets.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return PresetLoadResult::Missing;
-    app.thePresets.append(presetsFromText(QString::fromUtf8(file.readAll())));
+    const QByteArray text = file.readAll();
+    if (text.contains('\0'))
+        return PresetLoadResult::Empty;
+    const QStringList presets = presetsFromText(QString::fromUtf8(text));
+    const bool namesAPreset = std::any_of(presets.cbegin(), presets.cend(),
+                                          [](const QString &e) { return !e.isEmpty(); });
+    if (!namesAPreset)
+        return PresetLoadResult::Empty;
+    app.thePresets.append(presets);
     return PresetLoadResult::Loaded;
 }
 

@@ -89,6 +89,10 @@ void TestPresetCatalogue::loadFromResourcesFolder_data()
     QTest::newRow("missing") << "nothing" << PresetLoadResult::Missing << QStringList{"Kept"};
     QTest::newRow("a folder in its place")
         << "folder" << PresetLoadResult::Missing << QStringList{"Kept"};
+    QTest::newRow("empty file") << "empty" << PresetLoadResult::Empty << QStringList{"Kept"};
+    QTest::newRow("categories only") << "categories" << PresetLoadResult::Empty
+                                     << QStringList{"Kept"};
+    QTest::newRow("binary file") << "binary" << PresetLoadResult::Empty << QStringList{"Kept"};
 }
 
 void TestPresetCatalogue::loadFromResourcesFolder()
@@ -106,6 +110,14 @@ void TestPresetCatalogue::loadFromResourcesFolder()
         file.write(exampleLines.join("\r\n").toUtf8());
     } else if (entry == "folder") {
         QVERIFY(QDir().mkpath(path));
+    } else if (entry != "nothing") {
+        const QByteArray content = entry == "categories" ? QByteArray("General/\nWeb/\n")
+                                   : entry == "binary"
+                                       ? QByteArray("\x7f" "ELF\x02\x01\0\0\n    Name\n", 17)
+                                       : QByteArray();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
     }
 
     App app;
