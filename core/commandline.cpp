@@ -64,10 +64,11 @@ QString sentPresetFile()
 
 QString withPresetFileSent(const QByteArray &presetFileText, const QString &command)
 {
-    // The text is compact JSON, without a line end, so quoted it is one word of the line.
+    // The text is compact JSON, without a line end, so quoted it is one word of the line. The
+    // command runs in a subshell: however it ends, the file goes.
     const QString text = shellQuoted(QString::fromUtf8(presetFileText));
     return QStringLiteral("reelbatcher_preset=$(mktemp) || exit 1; printf %s ") + text +
-           QStringLiteral(" >") + sentPresetFile() + QStringLiteral(" || exit 1; ") + command +
-           QStringLiteral("; reelbatcher_status=$?; rm -f ") + sentPresetFile() +
+           QStringLiteral(" >") + sentPresetFile() + QStringLiteral(" || exit 1; (") + command +
+           QStringLiteral("); reelbatcher_status=$?; rm -f ") + sentPresetFile() +
            QStringLiteral("; exit $reelbatcher_status");
 }

@@ -28,7 +28,10 @@ StartupSequence::StartupSequence(const StartupPlaces &startupPlaces, QObject *pa
     , messagePresenter(state, menuBar)
     , presetSupply(state, places.presets)
 {
-    connect(&presetSupply, &PresetSupply::note, &messagePresenter, &MessagePresenter::showMessage);
+    connect(&presetSupply, &PresetSupply::note, this, [this](const QString &text) {
+        presetNotes << text;
+        showPresetNotes();
+    });
 }
 
 StartupSequence::~StartupSequence() = default;
@@ -137,6 +140,7 @@ void StartupSequence::connectMainWindow()
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
         connect(run, &BatchRun::ended, this, &StartupSequence::runEnded);
+        connect(run, &BatchRun::finished, this, &StartupSequence::showPresetNotes);
     }
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &StartupSequence::chooseWhereBatchesRun);
@@ -152,6 +156,18 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::importPresetsTriggered, this, &StartupSequence::importPresets);
     connect(&presetSupply, &PresetSupply::catalogueChanged, window.get(),
             &Window1::buildPopSetPreset);
+}
+
+void StartupSequence::showPresetNotes()
+{
+    if (presetNotes.isEmpty() || state.isProcessing)
+        return;
+    if (Message *open = messagePresenter.message()) {
+        connect(open, &QObject::destroyed, this, &StartupSequence::showPresetNotes,
+                Qt::UniqueConnection);
+        return;
+    }
+    messagePresenter.showMessage(std::exchange(presetNotes, {}).join(QString(2, QChar(13))));
 }
 
 void StartupSequence::importPresets()

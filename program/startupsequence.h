@@ -78,6 +78,8 @@ private:
     void toolLocated(const ToolLocation &location);
     void presetsMissing();
     void toolAnsweredAtStart(bool listRead);
+    // Notes about the presets wait until no run and no other message needs the message window.
+    void showPresetNotes();
     void importPresets();
     void openMainWindow();
     void connectMainWindow();
@@ -111,4 +113,5 @@ private:
     std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<UpdateCheck> updateCheck;
     QStringList pendingDocuments;
+    QStringList presetNotes;
 };

@@ -54,10 +54,10 @@ void PresetSupply::toolAnswered(const ToolPresetFacts &answer)
     // A help text without encoders tells nothing about them.
     if (!facts.videoEncoders.isEmpty())
         videoEncoders = facts.videoEncoders;
-    emit answered(!facts.catalogue.isEmpty());
     // Until the user chooses another preset, the one remembered from the last run counts.
     const bool untouched = !rememberedPreset.isEmpty() && app.thePreset == presetAtStart;
     offer(untouched ? rememberedPreset : app.thePreset);
+    emit answered(!facts.catalogue.isEmpty());
     if (videoEncoders)
         importFiles(std::exchange(pendingImports, {}));
 }

@@ -268,8 +268,8 @@ void TestBatchRunEndToEnd::windowPresetConvertsAtItsOwnSize()
 {
     // A preset as HandBrake's window saves it: 640x360 at a fixed quality.
     QProcess exporting;
-    exporting.start(toolDir.filePath(toolName), {"-Z", preset, "-w", "640", "-l", "360", "-q",
-                                                 "30", "--preset-export", "Tiny 360"});
+    exporting.start(toolDir.filePath(toolName), {"-Z", preset, "-w", "640", "-l", "360", "-q", "30",
+                                                 "--preset-export", "Tiny 360"});
     QVERIFY(exporting.waitForFinished(60000));
     const QString windowFile = dir->filePath(QStringLiteral("config/ghb/presets.json"));
     QVERIFY(QDir().mkpath(QFileInfo(windowFile).path()));

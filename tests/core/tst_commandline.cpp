@@ -199,8 +199,8 @@ void TestCommandLine::sentPresetFileReachesTheCommand()
     QDir(folder.path()).mkdir("tmp");
     const QByteArray text = R"({"PresetList":[{"PresetName":"it's \"$HOME\" `x` \\ été"}]})";
     const QString copy = folder.filePath("copy");
-    const QString command = withPresetFileSent(
-        text, "cat " + sentPresetFile() + " >" + shellQuoted(copy) + "; exit 3");
+    const QString command =
+        withPresetFileSent(text, "cat " + sentPresetFile() + " >" + shellQuoted(copy) + "; exit 3");
     QVERIFY(!command.contains(u'\n'));
 
     QProcess shell;

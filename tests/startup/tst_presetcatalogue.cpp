@@ -90,8 +90,8 @@ void TestPresetCatalogue::loadFromResourcesFolder_data()
     QTest::newRow("a folder in its place")
         << "folder" << PresetLoadResult::Missing << QStringList{"Kept"};
     QTest::newRow("empty file") << "empty" << PresetLoadResult::Empty << QStringList{"Kept"};
-    QTest::newRow("categories only") << "categories" << PresetLoadResult::Empty
-                                     << QStringList{"Kept"};
+    QTest::newRow("categories only")
+        << "categories" << PresetLoadResult::Empty << QStringList{"Kept"};
     QTest::newRow("binary file") << "binary" << PresetLoadResult::Empty << QStringList{"Kept"};
 }
 
@@ -112,9 +112,10 @@ void TestPresetCatalogue::loadFromResourcesFolder()
         QVERIFY(QDir().mkpath(path));
     } else if (entry != "nothing") {
         const QByteArray content = entry == "categories" ? QByteArray("General/\nWeb/\n")
-                                   : entry == "binary"
-                                       ? QByteArray("\x7f" "ELF\x02\x01\0\0\n    Name\n", 17)
-                                       : QByteArray();
+                                   : entry == "binary"   ? QByteArray("\x7f"
+                                                                        "ELF\x02\x01\0\0\n    Name\n",
+                                                                      17)
+                                                         : QByteArray();
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), content.size());

@@ -20,31 +20,15 @@
 
 namespace {
 
-// A HandBrakeCLI that answers with the version in the file "version" beside it and logs each
-// call to the file "calls".
-const QByteArray standInTool = R"(#!/bin/sh
-here=$(dirname "$0")
-echo "$1" >>"$here/calls"
-case "$1" in
---version) echo "[00:00:00] hb_init: starting"; echo "HandBrake $(cat "$here/version")" ;;
---preset-list) printf '%s\n' "[00:00:01] reading /usr/share/" "Other/" "    Gamma 720p" \
-    "        A description." "    Beta 480p" "Hardware/" "    H.265 NVENC 1080p" \
-    "    H.265 QSV 1080p" >&2 ;;
---help) printf '%s\n' "   -e, --encoder <string>  Select video encoder:" \
-    "                               x264" "                               x265" \
-    "       --encoder-preset <string>" ;;
-esac
-)";
-
-const QString helpText = QStringLiteral(
-    "   -r, --rate\n"
-    "   -e, --encoder <string>  Select video encoder:\n"
-    "                               svt_av1\n"
-    "                               x264\n"
-    "                               x265_10bit\n"
-    "                               VP9\n"
-    "       --encoder-preset <string>\n"
-    "                           Adjust video encoding settings\n");
+const QString helpText =
+    QStringLiteral("   -r, --rate\n"
+                   "   -e, --encoder <string>  Select video encoder:\n"
+                   "                               svt_av1\n"
+                   "                               x264\n"
+                   "                               x265_10bit\n"
+                   "                               VP9\n"
+                   "       --encoder-preset <string>\n"
+                   "                           Adjust video encoding settings\n");
 
 QJsonObject presetObject(const QString &name, const QString &encoder)
 {
@@ -105,17 +89,14 @@ void TestToolPresets::init()
 
 QString TestToolPresets::makeStandIn(const QString &version)
 {
-    QFile tool(folder->filePath("HandBrakeCLI"));
-    if (!tool.exists()) {
-        tool.open(QIODevice::WriteOnly);
-        tool.write(standInTool);
-        tool.close();
-        tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner);
-    }
+    // A copy, so that its files of calls and version are this test's.
+    const QString tool = folder->filePath("HandBrakeCLI");
+    if (!QFileInfo::exists(tool))
+        QFile::copy(HANDBRAKE_STANDIN, tool);
     QFile versionFile(folder->filePath("version"));
     versionFile.open(QIODevice::WriteOnly);
     versionFile.write(version.toUtf8());
-    return shellQuoted(tool.fileName());
+    return shellQuoted(tool);
 }
 
 void TestToolPresets::versionAndLists_data()
@@ -125,20 +106,17 @@ void TestToolPresets::versionAndLists_data()
     QTest::addColumn<QStringList>("catalogue");
     QTest::addColumn<QStringList>("encoders");
 
-    QTest::newRow("version among log lines")
-        << "[00:27:13] qsv: not available\nHandBrake 1.6.1\n" << "HandBrake 1.6.1" << QStringList{}
-        << QStringList{};
+    QTest::newRow("version among log lines") << "[00:27:13] qsv: not available\nHandBrake 1.6.1\n"
+                                             << "HandBrake 1.6.1" << QStringList{} << QStringList{};
     QTest::newRow("list among log lines")
         << "[00:27:17] thread started (\"/libhb/\")\nCannot load libnvidia-encode.so.1\n"
            "General/\n    Fast 1080p30\n        H.264 video.\nWeb/\n    Creator 720p60\n"
            "HandBrake has exited.\n"
         << "" << QStringList{"Fast 1080p30", "", "Creator 720p60"} << QStringList{};
-    QTest::newRow("encoders of the help text") << helpText << ""
-                                               << QStringList{}
-                                               << QStringList{"svt_av1", "x264", "x265_10bit",
-                                                              "VP9"};
-    QTest::newRow("no tool") << "sh: 1: HandBrakeCLI: not found\n" << "" << QStringList{}
-                             << QStringList{};
+    QTest::newRow("encoders of the help text")
+        << helpText << "" << QStringList{} << QStringList{"svt_av1", "x264", "x265_10bit", "VP9"};
+    QTest::newRow("no tool") << "sh: 1: HandBrakeCLI: not found\n"
+                             << "" << QStringList{} << QStringList{};
 }
 
 void TestToolPresets::versionAndLists()
@@ -185,15 +163,13 @@ void TestToolPresets::offeredPresets_data()
     QTest::addColumn<QStringList>("leftOut");
 
     const QStringList all{"Mine", "Also mine", "", "Fast 1080p30", "", "H.265 NVENC 1080p"};
-    QTest::newRow("encoders not known yet") << QStringList{"nvenc_h265", "x264"} << false << all
-                                            << QStringList{};
+    QTest::newRow("encoders not known yet")
+        << QStringList{"nvenc_h265", "x264"} << false << all << QStringList{};
     QTest::newRow("hardware left out, separators collapse")
-        << QStringList{"x264", ""} << true
-        << QStringList{"Mine", "Also mine", "", "Fast 1080p30"}
+        << QStringList{"x264", ""} << true << QStringList{"Mine", "Also mine", "", "Fast 1080p30"}
         << QStringList{"H.265 NVENC 1080p"};
     QTest::newRow("a user preset with a missing encoder")
-        << QStringList{"nvenc_h265", "x264"} << true
-        << QStringList{"Also mine", "", "Fast 1080p30"}
+        << QStringList{"nvenc_h265", "x264"} << true << QStringList{"Also mine", "", "Fast 1080p30"}
         << QStringList{"Mine", "H.265 NVENC 1080p"};
 }
 
@@ -279,9 +255,10 @@ void TestToolPresets::windowPresetsOfBothPlacesAtTheTop()
     const QStringList files = handBrakeWindowPresetFiles();
     qputenv("HOME", home);
     qputenv("XDG_CONFIG_HOME", config);
-    QCOMPARE(files, (QStringList{folder->filePath("home/.config/ghb/presets.json"),
-                                 folder->filePath(
-                                     "home/.var/app/fr.handbrake.ghb/config/ghb/presets.json")}));
+    QCOMPARE(
+        files,
+        (QStringList{folder->filePath("home/.config/ghb/presets.json"),
+                     folder->filePath("home/.var/app/fr.handbrake.ghb/config/ghb/presets.json")}));
 
     // The window keeps its own presets beside HandBrake's, which are left to HandBrakeCLI.
     QVERIFY(writeJson(files.at(0), presetFile({presetObject("Fast 1080p30", "x264"),
@@ -317,7 +294,8 @@ void TestToolPresets::otherToolVersionRebuildsTheCatalogue()
         QCOMPARE(app.thePresets, (QStringList{"Gamma 720p", "Beta 480p"}));
         QCOMPARE(app.thePreset, "Gamma 720p");
         QCOMPARE(notes.count(), 1);
-        QCOMPARE(notes.at(0).at(0).toString(), leftOutNote({"H.265 NVENC 1080p", "H.265 QSV 1080p"}));
+        QCOMPARE(notes.at(0).at(0).toString(),
+                 leftOutNote({"H.265 NVENC 1080p", "H.265 QSV 1080p"}));
     }
     QCOMPARE(TestFiles::contentOf(folder->filePath("calls")), "--version\n--preset-list\n--help\n");
 
@@ -344,7 +322,8 @@ void TestToolPresets::otherToolVersionRebuildsTheCatalogue()
         supply.askTool();
         QVERIFY(answered.wait(60000));
     }
-    QVERIFY(TestFiles::contentOf(folder->filePath("calls")).endsWith("--version\n--preset-list\n--help\n"));
+    QVERIFY(TestFiles::contentOf(folder->filePath("calls"))
+                .endsWith("--version\n--preset-list\n--help\n"));
 }
 
 void TestToolPresets::goneChoiceIsSaid()
