@@ -58,8 +58,7 @@ void PresetSupply::toolAnswered(const ToolPresetFacts &answer)
     const bool untouched = !rememberedPreset.isEmpty() && app.thePreset == presetAtStart;
     offer(untouched ? rememberedPreset : app.thePreset);
     emit answered(!facts.catalogue.isEmpty());
-    if (videoEncoders)
-        importFiles(std::exchange(pendingImports, {}));
+    importFiles(std::exchange(pendingImports, {}));
 }
 
 void PresetSupply::offer(const QString &wantedPreset)
