@@ -57,15 +57,27 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     if (existing)
         plannedFiles.append(*existing);
     const bool autoCrop = choices.autoCropTicked();
+    const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
+    // Other computers get a preset of the user's own within each command.
+    const auto onWorker = [userPreset](const QString &command) {
+        return userPreset ? withPresetFileSent(userPreset->singlePresetFile, command) : command;
+    };
+    const QString workerPresetFile = userPreset ? sentPresetFile() : QString();
     return PlannedJob{
         entryIndex,
         fields.displayPath,
         outputPlain,
-        buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath, outputPath),
+        buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath, outputPath,
+                     userPreset ? shellQuoted(userPreset->file) : QString()),
         sourcePlain,
-        buildCommand(app.theToolPath, app.thePreset, autoCrop,
-                     shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                     shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
+        onWorker(buildCommand(app.theToolPath, app.thePreset, autoCrop,
+                              shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                              shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                              workerPresetFile)),
+        onWorker(buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath,
+                              outputPath, workerPresetFile)),
+        userPreset ? userPreset->name : QString(),
+        userPreset ? userPreset->videoEncoder : QString(),
         pathExists(outputPlain)};
 }
 

@@ -23,6 +23,12 @@ struct PlannedJob
     // The same command for a worker that got the source sent to a work folder: it names the
     // source and the output by their paths in that folder.
     QString workerCommand;
+    // The same command for a worker that sees the same paths as this computer.
+    QString sharedFolderCommand;
+    // A preset of the user's own that the commands name, sent within the workers' commands;
+    // empty for one of HandBrakeCLI's own.
+    QString userPresetName;
+    QString userPresetEncoder;
     // A file already at the output path may be the user's own: it is never removed.
     bool outputExistedBefore = false;
 };

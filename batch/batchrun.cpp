@@ -164,6 +164,9 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
                 : missingOutputReport(planned.displayPath, check, output);
         if (!host.isEmpty())
             lines += hostLine(host);
+        if (!host.isEmpty() && !planned.userPresetName.isEmpty())
+            lines +=
+                sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
         addFailure(lines, exitStatus != 0 ? failureReason(exitStatus, output) : QString());
         emit fileEnded(static_cast<int>(planned.entryIndex));
         return;

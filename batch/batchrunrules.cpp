@@ -340,4 +340,24 @@ QString hostLine(const QString &host)
            lineEnd;
 }
 
+QString sentPresetReport(const QString &host, const QString &presetName, const QString &encoder,
+                         const QString &output)
+{
+    // HandBrakeCLI names a preset it has not got, and fails to open an encoder it lacks.
+    if (output.contains(QLatin1String("Invalid preset")))
+        return QCoreApplication::translate("ParallelBatchRun",
+                                           "HandBrakeCLI on %1 does not have the preset \"%2\" "
+                                           "that was sent with the batch.")
+                   .arg(host, presetName) +
+               lineEnd;
+    if (output.contains(QLatin1String("avcodec_open failed")) ||
+        output.contains(QLatin1String("Failure to initialise")))
+        return QCoreApplication::translate("ParallelBatchRun",
+                                           "HandBrakeCLI on %1 lacks the encoder \"%2\" that the "
+                                           "preset \"%3\" uses.")
+                   .arg(host, encoder, presetName) +
+               lineEnd;
+    return {};
+}
+
 } // namespace BatchRunRules

@@ -65,6 +65,10 @@ QString noComputerReport(const QString &loginFile, const QList<UnreachableHost> 
                          const QStringList &displayPaths);
 QString someComputersDownReport(const QList<UnreachableHost> &hosts);
 QString hostLine(const QString &host);
+// What a worker's failed job says about a preset of the user's own sent with the batch: that
+// the worker's HandBrakeCLI does not have it or lacks its encoder; empty when it says neither.
+QString sentPresetReport(const QString &host, const QString &presetName, const QString &encoder,
+                         const QString &output);
 
 // The entries that a run would take up: not empty and without a mark.
 int entriesToConvert(const QStringList &theFiles);

@@ -143,7 +143,10 @@ bool ParallelBatchRun::writeJobFiles()
     // Paths with a line feed never enter the list, so every line is one job's.
     for (qsizetype job = 0; job < jobs().size(); ++job) {
         const PlannedJob &planned = jobs().at(job);
-        commands += (copying ? planned.workerCommand : planned.command).toLocal8Bit() + '\n';
+        const QString &command = copying                        ? planned.workerCommand
+                                 : runTarget.onOtherComputers() ? planned.sharedFolderCommand
+                                                                : planned.command;
+        commands += command.toLocal8Bit() + '\n';
         if (!copying)
             continue;
         const QString link = sourceLink(files, job + 1, planned.sourcePlain);

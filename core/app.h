@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/messagecatalogue.h"
+#include "core/userpreset.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,9 @@ public:
     QStringList theFiles;
     QStringList thePresets;
     QString thePreset;
+    // The presets of the user's own among thePresets, with the files HandBrakeCLI reads them
+    // from.
+    QList<UserPreset> theUserPresets;
     QStringList theExtensions;
     QString theExtension;
     QString theToolPath;

@@ -31,11 +31,21 @@ QString quotedPresetName(const QString &presetName)
     return quoted + u'"';
 }
 
+QString presetArguments(const QString &presetName, const QString &presetFileShellPath)
+{
+    if (presetFileShellPath.isEmpty())
+        return QStringLiteral(" --preset ") + quotedPresetName(presetName);
+    // HandBrakeCLI finds an imported preset by -Z and its exact name.
+    return QStringLiteral(" --preset-import-file ") + presetFileShellPath + QStringLiteral(" -Z ") +
+           quotedPresetName(presetName);
+}
+
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
-                     const QString &sourceShellPath, const QString &outputPath)
+                     const QString &sourceShellPath, const QString &outputPath,
+                     const QString &presetFileShellPath)
 {
     const QString tracks = QStringLiteral("\"1,2,3,4,5,6\"");
-    QString command = toolPrefix + QStringLiteral(" --preset ") + quotedPresetName(presetName) +
+    QString command = toolPrefix + presetArguments(presetName, presetFileShellPath) +
                       QStringLiteral(" --audio ") + tracks + QStringLiteral(" --subtitle ") +
                       tracks;
     if (!autoCrop)
@@ -45,4 +55,20 @@ QString buildCommand(const QString &toolPrefix, const QString &presetName, bool 
     // The folder part may come from the preferences file: bring it into the program's own form.
     command += QStringLiteral(" -o ") + shellQuoted(shellUnquoted(outputPath));
     return command;
+}
+
+QString sentPresetFile()
+{
+    return QStringLiteral("\"$reelbatcher_preset\"");
+}
+
+QString withPresetFileSent(const QByteArray &presetFileText, const QString &command)
+{
+    // The text is compact JSON, without a line end, so quoted it is one word of the line. The
+    // command runs in a subshell: however it ends, the file goes.
+    const QString text = shellQuoted(QString::fromUtf8(presetFileText));
+    return QStringLiteral("reelbatcher_preset=$(mktemp) || exit 1; printf %s ") + text +
+           QStringLiteral(" >") + sentPresetFile() + QStringLiteral(" || exit 1; (") + command +
+           QStringLiteral("); reelbatcher_status=$?; rm -f ") + sentPresetFile() +
+           QStringLiteral("; exit $reelbatcher_status");
 }

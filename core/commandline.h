@@ -13,6 +13,21 @@ bool isSameFile(const QString &sourceShellPath, const QString &outputPath);
 // The preset name between double quotes, with $ ` \ " escaped so the shell passes it unchanged.
 QString quotedPresetName(const QString &presetName);
 
-// The HandBrakeCLI command line for one file, in shell syntax.
+// How the preset is named: --preset "Name" for one of HandBrakeCLI's own; for a preset of the
+// user's own, the preset file it is read from (in shell form) and -Z "Name".
+QString presetArguments(const QString &presetName, const QString &presetFileShellPath);
+
+// The HandBrakeCLI command line for one file, in shell syntax. A preset file (in shell form)
+// makes the preset one of the user's own.
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
-                     const QString &sourceShellPath, const QString &outputPath);
+                     const QString &sourceShellPath, const QString &outputPath,
+                     const QString &presetFileShellPath = {});
+
+// What a command run on another computer names its preset file by: the file that
+// withPresetFileSent() writes there.
+QString sentPresetFile();
+
+// The command for another computer with the preset file's text carried in it: the text is
+// written to a temporary file there, the command reads it as sentPresetFile() and the file goes
+// when the command has ended, which keeps its exit status.
+QString withPresetFileSent(const QByteArray &presetFileText, const QString &command);

@@ -31,7 +31,13 @@ StartupSequence::StartupSequence(const StartupPlaces &startupPlaces, QObject *pa
     , menuBar(state)
     , messagePresenter(state, menuBar)
     , batchStore(places.batchStateFolder)
-{}
+    , presetSupply(state, places.presets)
+{
+    connect(&presetSupply, &PresetSupply::note, this, [this](const QString &text) {
+        presetNotes << text;
+        showPresetNotes();
+    });
+}
 
 StartupSequence::~StartupSequence() = default;
 
@@ -52,7 +58,30 @@ void StartupSequence::toolLocated(const ToolLocation &location)
     state.theToolPath = location.prefix;
     if (!location.found)
         messagePresenter.showMessage(App::ltErrHBinstall());
-    if (loadPresets(state, places.resourceFolder) == PresetLoadResult::Missing) {
+    toolFound = location.found;
+    switch (loadPresets(state, places.resourceFolder)) {
+    case PresetLoadResult::Missing:
+        presetsMissing();
+        return;
+    case PresetLoadResult::Empty:
+        // A catalogue without presets will do if the tool's own list can be read.
+        if (!toolFound) {
+            presetsMissing();
+            return;
+        }
+        connect(&presetSupply, &PresetSupply::answered, this, &StartupSequence::toolAnsweredAtStart,
+                Qt::SingleShotConnection);
+        presetSupply.askTool();
+        return;
+    case PresetLoadResult::Loaded:
+        openMainWindow();
+        return;
+    }
+}
+
+void StartupSequence::toolAnsweredAtStart(bool listRead)
+{
+    if (!listRead) {
         presetsMissing();
         return;
     }
@@ -75,13 +104,17 @@ void StartupSequence::openMainWindow()
     connectMainWindow();
 
     // The window's opening steps.
+    if (!presetSupply.hasToolAnswered())
+        presetSupply.offerShippedPresets();
     window->buildPopSetPreset();
     window->buildPopExtensions();
     state.initFields();
     window->setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 
     Preferences(state, *views, QStringLiteral("R"), places.preferencesFile);
+    const QString rememberedPreset = state.thePreset;
     window->buildPopSetPreset();
+    presetSupply.rememberChoice(rememberedPreset);
     restoreSavedBatch();
     window->show();
     window->raise();
@@ -119,6 +152,7 @@ void StartupSequence::connectMainWindow()
         // The files handed over during the run join its list before the keeper writes it.
         connect(run, &BatchRun::finished, intake.get(), &IntakeController::runFinished);
         batchKeeper->follow(*run);
+        connect(run, &BatchRun::finished, this, &StartupSequence::showPresetNotes);
     }
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &StartupSequence::chooseWhereBatchesRun);
@@ -147,6 +181,9 @@ void StartupSequence::connectMainWindow()
     connect(window->cbCrop, &QCheckBox::toggled, keeper, &BatchKeeper::batchChanged);
     // Connected after intake's own handler, which asks for the folder before this runs.
     connect(window.get(), &Window1::outputFolderButtonPressed, keeper, &BatchKeeper::batchChanged);
+    connect(&menuBar, &MenuBar1::importPresetsTriggered, this, &StartupSequence::importPresets);
+    connect(&presetSupply, &PresetSupply::catalogueChanged, window.get(),
+            &Window1::buildPopSetPreset);
 }
 
 void StartupSequence::restoreSavedBatch()
@@ -167,6 +204,28 @@ void StartupSequence::restoreSavedBatch()
     // The list keeps the order in which its run takes up the files.
     window->ShowFileList(QStringLiteral("N"));
     window->setStatusText(BatchKeeper::restoredText(saved->entries));
+}
+
+void StartupSequence::showPresetNotes()
+{
+    if (presetNotes.isEmpty() || state.isProcessing)
+        return;
+    if (Message *open = messagePresenter.message()) {
+        connect(open, &QObject::destroyed, this, &StartupSequence::showPresetNotes,
+                Qt::UniqueConnection);
+        return;
+    }
+    messagePresenter.showMessage(std::exchange(presetNotes, {}).join(QString(2, QChar(13))));
+}
+
+void StartupSequence::importPresets()
+{
+    OpenFilesRequest request;
+    request.title = tr("Import presets");
+    request.filterExtensions = {QStringLiteral(".json")};
+    request.multipleSelection = true;
+    if (const std::optional<QStringList> paths = fileDialogs->openFiles(request))
+        presetSupply.importFiles(*paths);
 }
 
 void StartupSequence::openDocuments(const QStringList &paths)
@@ -201,6 +260,9 @@ bool StartupSequence::eventFilter(QObject *watched, QEvent *event)
     if (watched == window.get() && event->type() == QEvent::Paint && !updateCheck) {
         window->removeEventFilter(this);
         QTimer::singleShot(0, this, &StartupSequence::checkForUpdate);
+        // The tool's own presets follow once the window stands.
+        if (toolFound && !presetSupply.hasToolAnswered())
+            QTimer::singleShot(0, &presetSupply, &PresetSupply::askTool);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -7,6 +7,8 @@
 #include "settings/preferences.h"
 #include "settings/runplace.h"
 #include "startup/handbrakelocator.h"
+#include "startup/presetsupply.h"
+#include "startup/userpresets.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
@@ -35,6 +37,8 @@ struct StartupPlaces
     QString preferencesFile = preferencesFilePath();
     QString runPlaceFile = runPlaceFilePath();
     QString batchStateFolder = ::batchStateFolder();
+    PresetPlaces presets{presetCacheFolder(), handBrakeWindowPresetFiles(),
+                         importedPresetsFolder()};
 };
 
 // The program from its start to its end: the order of the opening steps, the main window with
@@ -78,6 +82,10 @@ protected:
 private:
     void toolLocated(const ToolLocation &location);
     void presetsMissing();
+    void toolAnsweredAtStart(bool listRead);
+    // Notes about the presets wait until no run and no other message needs the message window.
+    void showPresetNotes();
+    void importPresets();
     void openMainWindow();
     void connectMainWindow();
     // Claims this program's place for its batch and brings back the batch left there.
@@ -97,6 +105,8 @@ private:
     MenuBar1 menuBar;
     MessagePresenter messagePresenter;
     HandBrakeLocator locator;
+    PresetSupply presetSupply;
+    bool toolFound = false;
     std::unique_ptr<Window1> window;
     std::unique_ptr<MainWindowViews> views;
     std::unique_ptr<QtFileDialogs> fileDialogs;
@@ -113,4 +123,5 @@ private:
     std::unique_ptr<UpdateCheck> updateCheck;
     QStringList pendingDocuments;
     QString pendingNotice;
+    QStringList presetNotes;
 };

@@ -61,7 +61,14 @@ PresetLoadResult loadPresets(App &app, const QString &resourcesFolder)
         QDir(resourcesFolder).filePath(QStringLiteral("defaultpresets.txt")), maxCatalogueBytes);
     if (!text)
         return PresetLoadResult::Missing;
-    app.thePresets.append(presetsFromText(QString::fromUtf8(*text)));
+    if (text->contains('\0'))
+        return PresetLoadResult::Empty;
+    const QStringList presets = presetsFromText(QString::fromUtf8(*text));
+    const bool namesAPreset = std::any_of(presets.cbegin(), presets.cend(),
+                                          [](const QString &e) { return !e.isEmpty(); });
+    if (!namesAPreset)
+        return PresetLoadResult::Empty;
+    app.thePresets.append(presets);
     return PresetLoadResult::Loaded;
 }
 

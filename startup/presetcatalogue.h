@@ -16,12 +16,14 @@ QStringList presetsFromText(const QString &fileText);
 enum class PresetLoadResult
 {
     Loaded,
-    Missing
+    Missing,
+    // The file names no preset: it is empty, or not text at all.
+    Empty
 };
 
 // Appends the catalogue of "defaultpresets.txt" in the given resources folder to thePresets.
-// A file that is absent, cannot be read or is not a regular file (a named pipe) gives Missing and
-// leaves thePresets as it was.
+// A file that is absent, cannot be read or is not a regular file (a named pipe) gives Missing, one
+// that names no preset (a file with a NUL byte is not text) Empty; both leave thePresets as it was.
 PresetLoadResult loadPresets(App &app, const QString &resourcesFolder = resourceFolder());
 
 // The pop-up row to select for the chosen preset: the row of the entry equal to it (letter case

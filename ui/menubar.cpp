@@ -127,6 +127,7 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
         makeAction("FileOpenFile", App::ltOpenFile(), QKeySequence(QStringLiteral("Ctrl+O")));
     FileOpenFolder =
         makeAction("FileOpenFolder", App::ltOpenFolder(), QKeySequence(QStringLiteral("Ctrl+F")));
+    FileImportPresets = makeAction("FileImportPresets", tr("Import presets..."), {});
     FileWhereBatchesRun = makeAction("FileWhereBatchesRun", tr("Where batches run..."), {});
     FileQuit = makeAction("FileQuit", tr("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
     EditUndo = makeAction("EditUndo", tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -141,6 +142,7 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
 
     connect(FileOpenFile, &QAction::triggered, this, &MenuBar1::FileOpenFile_Action);
     connect(FileOpenFolder, &QAction::triggered, this, &MenuBar1::FileOpenFolder_Action);
+    connect(FileImportPresets, &QAction::triggered, this, &MenuBar1::importPresetsTriggered);
     connect(FileWhereBatchesRun, &QAction::triggered, this, &MenuBar1::whereBatchesRunTriggered);
     connect(About, &QAction::triggered, this, &MenuBar1::About_Action);
     connect(HelpHelp, &QAction::triggered, this, &MenuBar1::HelpHelp_Action);
@@ -187,6 +189,7 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     QMenu *fileMenu = addMenu("FileMenu", tr("&File"));
     fileMenu->addAction(FileOpenFile);
     fileMenu->addAction(FileOpenFolder);
+    fileMenu->addAction(FileImportPresets);
     fileMenu->addAction(FileWhereBatchesRun);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("UntitledSeparator"));
     fileMenu->addAction(FileQuit);

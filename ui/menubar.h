@@ -29,6 +29,7 @@ public:
 
     QAction *FileOpenFile;
     QAction *FileOpenFolder;
+    QAction *FileImportPresets;
     QAction *FileWhereBatchesRun;
     QAction *FileQuit;
     QAction *EditUndo;
@@ -50,6 +51,7 @@ public slots:
 signals:
     void fileOpenFileTriggered();
     void fileOpenFolderTriggered();
+    void importPresetsTriggered();
     void whereBatchesRunTriggered();
     // The about window changed a remembered setting (the donation state).
     void preferencesChanged();

@@ -418,6 +418,10 @@
         <source>Where batches run...</source>
         <translation>Wo Stapel ausgeführt werden...</translation>
     </message>
+    <message>
+        <source>Import presets...</source>
+        <translation>Voreinstellungen importieren...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -487,6 +491,14 @@
     <message>
         <source>This file ran on %1.</source>
         <translation>Diese Datei lief auf %1.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
+        <translation>HandBrakeCLI auf %1 hat die mit dem Stapel gesendete Voreinstellung &quot;%2&quot; nicht.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
+        <translation>HandBrakeCLI auf %1 fehlt der Encoder &quot;%2&quot;, den die Voreinstellung &quot;%3&quot; verwendet.</translation>
     </message>
 </context>
 <context>
@@ -602,12 +614,62 @@
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Die Wahl, wo Stapel ausgeführt werden, konnte nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Voreinstellungen importieren</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>UserPresets</name>
+    <message>
+        <source>it is not a HandBrake preset file</source>
+        <translation>es ist keine Voreinstellungsdatei von HandBrake</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>sie enthält keine Voreinstellung</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; uses the video encoder &quot;%2&quot;, which HandBrakeCLI on this computer does not have</source>
+        <translation>die Voreinstellung &quot;%1&quot; verwendet den Video-Encoder &quot;%2&quot;, den HandBrakeCLI auf diesem Computer nicht hat</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; bears the name of one of HandBrakeCLI&apos;s own presets</source>
+        <translation>die Voreinstellung &quot;%1&quot; trägt den Namen einer eigenen Voreinstellung von HandBrakeCLI</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it cannot be copied to %1</source>
+        <translation>sie kann nicht nach %1 kopiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Diese Voreinstellungen brauchen einen Encoder oder eine Hardware, die HandBrakeCLI auf diesem Computer nicht findet, daher werden sie nicht angeboten:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>Die Voreinstellung &quot;%1&quot; wird vom installierten HandBrakeCLI nicht angeboten; stattdessen ist &quot;%2&quot; gewählt.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>Die Voreinstellungen aus %1 wurden nicht importiert: %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>Die Voreinstellungen können erst importiert werden, wenn HandBrakeCLI mitgeteilt hat, welche Encoder es hat.</translation>
     </message>
 </context>
 </TS>

@@ -418,6 +418,10 @@
         <source>Where batches run...</source>
         <translation>Dónde se ejecutan los lotes...</translation>
     </message>
+    <message>
+        <source>Import presets...</source>
+        <translation>Importar ajustes preestablecidos...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -487,6 +491,14 @@
     <message>
         <source>This file ran on %1.</source>
         <translation>Este archivo se procesó en %1.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
+        <translation>HandBrakeCLI en %1 no tiene el ajuste &quot;%2&quot; enviado con el lote.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
+        <translation>A HandBrakeCLI en %1 le falta el codificador &quot;%2&quot; que usa el ajuste &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -602,12 +614,62 @@
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>No se pudo guardar la elección de dónde se ejecutan los lotes en %1.</translation>
     </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Importar ajustes preestablecidos</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
     <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
+    </message>
+</context>
+<context>
+    <name>UserPresets</name>
+    <message>
+        <source>it is not a HandBrake preset file</source>
+        <translation>no es un archivo de ajustes de HandBrake</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>no contiene ningún ajuste</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; uses the video encoder &quot;%2&quot;, which HandBrakeCLI on this computer does not have</source>
+        <translation>el ajuste &quot;%1&quot; usa el codificador de vídeo &quot;%2&quot;, que HandBrakeCLI no tiene en este equipo</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; bears the name of one of HandBrakeCLI&apos;s own presets</source>
+        <translation>el ajuste &quot;%1&quot; lleva el nombre de uno de los ajustes propios de HandBrakeCLI</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>it cannot be copied to %1</source>
+        <translation>no se puede copiar a %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Estos ajustes necesitan un codificador o un hardware que HandBrakeCLI no encuentra en este equipo, por eso no se ofrecen:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>El HandBrakeCLI instalado no ofrece el ajuste &quot;%1&quot;; en su lugar se elige &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>Los ajustes de %1 no se importaron: %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>Los ajustes no se pueden importar antes de que HandBrakeCLI indique qué codificadores tiene.</translation>
     </message>
 </context>
 </TS>

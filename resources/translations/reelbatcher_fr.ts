@@ -418,6 +418,10 @@
         <source>Where batches run...</source>
         <translation>Où les lots sont traités...</translation>
     </message>
+    <message>
+        <source>Import presets...</source>
+        <translation>Importer des préréglages...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -487,6 +491,14 @@
     <message>
         <source>This file ran on %1.</source>
         <translation>Ce fichier a été traité sur %1.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
+        <translation>HandBrakeCLI sur %1 n&apos;a pas le préréglage &quot;%2&quot; envoyé avec le lot.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
+        <translation>HandBrakeCLI sur %1 n&apos;a pas l&apos;encodeur &quot;%2&quot; qu&apos;utilise le préréglage &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -602,12 +614,62 @@
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Impossible d&apos;enregistrer le choix du lieu de traitement des lots dans %1.</translation>
     </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Importer des préréglages</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>UserPresets</name>
+    <message>
+        <source>it is not a HandBrake preset file</source>
+        <translation>ce n&apos;est pas un fichier de préréglages HandBrake</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>il ne contient aucun préréglage</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; uses the video encoder &quot;%2&quot;, which HandBrakeCLI on this computer does not have</source>
+        <translation>le préréglage &quot;%1&quot; utilise l&apos;encodeur vidéo &quot;%2&quot;, que HandBrakeCLI n&apos;a pas sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; bears the name of one of HandBrakeCLI&apos;s own presets</source>
+        <translation>le préréglage &quot;%1&quot; porte le nom d&apos;un préréglage propre à HandBrakeCLI</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>it cannot be copied to %1</source>
+        <translation>il ne peut pas être copié dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Ces préréglages demandent un encodeur ou un matériel que HandBrakeCLI ne trouve pas sur cet ordinateur ; ils ne sont donc pas proposés :</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>Le préréglage &quot;%1&quot; n&apos;est pas proposé par le HandBrakeCLI installé ; &quot;%2&quot; est choisi à la place.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>Les préréglages de %1 n&apos;ont pas été importés : %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>Les préréglages ne peuvent pas être importés avant que HandBrakeCLI ait indiqué ses encodeurs.</translation>
     </message>
 </context>
 </TS>

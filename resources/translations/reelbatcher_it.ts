@@ -418,6 +418,10 @@
         <source>Where batches run...</source>
         <translation>Dove vengono eseguiti i lotti...</translation>
     </message>
+    <message>
+        <source>Import presets...</source>
+        <translation>Importa preset...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -487,6 +491,14 @@
     <message>
         <source>This file ran on %1.</source>
         <translation>Questo file è stato elaborato su %1.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
+        <translation>HandBrakeCLI su %1 non ha il preset &quot;%2&quot; inviato con il lotto.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
+        <translation>A HandBrakeCLI su %1 manca l&apos;encoder &quot;%2&quot; usato dal preset &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -602,12 +614,62 @@
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Impossibile salvare la scelta di dove eseguire i lotti in %1.</translation>
     </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Importa preset</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
     <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
+    </message>
+</context>
+<context>
+    <name>UserPresets</name>
+    <message>
+        <source>it is not a HandBrake preset file</source>
+        <translation>non è un file di preset di HandBrake</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>non contiene alcun preset</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; uses the video encoder &quot;%2&quot;, which HandBrakeCLI on this computer does not have</source>
+        <translation>il preset &quot;%1&quot; usa l&apos;encoder video &quot;%2&quot;, che HandBrakeCLI non ha su questo computer</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; bears the name of one of HandBrakeCLI&apos;s own presets</source>
+        <translation>il preset &quot;%1&quot; ha il nome di uno dei preset propri di HandBrakeCLI</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>la cartella %1 non può essere creata</translation>
+    </message>
+    <message>
+        <source>it cannot be copied to %1</source>
+        <translation>non può essere copiato in %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Questi preset richiedono un encoder o un hardware che HandBrakeCLI non trova su questo computer, perciò non sono offerti:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>Il preset &quot;%1&quot; non è offerto dall&apos;HandBrakeCLI installato; al suo posto è scelto &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>I preset di %1 non sono stati importati: %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>I preset non possono essere importati prima che HandBrakeCLI abbia indicato quali encoder ha.</translation>
     </message>
 </context>
 </TS>

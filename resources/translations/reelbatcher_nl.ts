@@ -418,6 +418,10 @@
         <source>Where batches run...</source>
         <translation>Waar batches worden uitgevoerd...</translation>
     </message>
+    <message>
+        <source>Import presets...</source>
+        <translation>Voorinstellingen importeren...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -487,6 +491,14 @@
     <message>
         <source>This file ran on %1.</source>
         <translation>Dit bestand is verwerkt op %1.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
+        <translation>HandBrakeCLI op %1 heeft de voorinstelling &quot;%2&quot; niet die met de batch is meegestuurd.</translation>
+    </message>
+    <message>
+        <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
+        <translation>HandBrakeCLI op %1 mist de encoder &quot;%2&quot; die de voorinstelling &quot;%3&quot; gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -602,12 +614,62 @@
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>De keuze waar batches worden uitgevoerd kon niet worden opgeslagen in %1.</translation>
     </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Voorinstellingen importeren</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
     <message>
         <source>Untitled</source>
         <translation>Naamloos</translation>
+    </message>
+</context>
+<context>
+    <name>UserPresets</name>
+    <message>
+        <source>it is not a HandBrake preset file</source>
+        <translation>het is geen bestand met voorinstellingen van HandBrake</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>het bevat geen voorinstelling</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; uses the video encoder &quot;%2&quot;, which HandBrakeCLI on this computer does not have</source>
+        <translation>de voorinstelling &quot;%1&quot; gebruikt de video-encoder &quot;%2&quot;, die HandBrakeCLI op deze computer niet heeft</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; bears the name of one of HandBrakeCLI&apos;s own presets</source>
+        <translation>de voorinstelling &quot;%1&quot; draagt de naam van een eigen voorinstelling van HandBrakeCLI</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>it cannot be copied to %1</source>
+        <translation>het kan niet naar %1 worden gekopieerd</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Deze voorinstellingen hebben een encoder of hardware nodig die HandBrakeCLI op deze computer niet vindt, daarom worden ze niet aangeboden:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>De voorinstelling &quot;%1&quot; wordt door de geïnstalleerde HandBrakeCLI niet aangeboden; in plaats daarvan is &quot;%2&quot; gekozen.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>De voorinstellingen van %1 zijn niet geïmporteerd: %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>De voorinstellingen kunnen pas worden geïmporteerd als HandBrakeCLI heeft gemeld welke encoders het heeft.</translation>
     </message>
 </context>
 </TS>

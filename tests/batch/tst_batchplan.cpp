@@ -23,6 +23,8 @@ private slots:
     void plan_data();
     void plan();
     void noEntriesAtAll();
+    void commandsOfEachPlace_data();
+    void commandsOfEachPlace();
 };
 
 void TestBatchPlan::plan_data()
@@ -129,6 +131,67 @@ void TestBatchPlan::noEntriesAtAll()
     QVERIFY(!plan.anyEntry);
     QVERIFY(plan.jobs.isEmpty());
     QVERIFY(plan.refusals.isEmpty());
+}
+
+void TestBatchPlan::commandsOfEachPlace_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("usersOwn");
+
+    QTest::newRow("HandBrakeCLI's own preset") << "Fast 1080p30" << false;
+    QTest::newRow("the user's own preset") << "Tiny \"360\"" << true;
+}
+
+void TestBatchPlan::commandsOfEachPlace()
+{
+    QFETCH(QString, preset);
+    QFETCH(bool, usersOwn);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath("my clip.avi");
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    App app;
+    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theExtension = QStringLiteral(".mkv");
+    app.thePreset = preset;
+    const UserPreset own{"Tiny \"360\"", dir.filePath("my presets.json"),
+                         R"({"PresetList":[{"PresetName":"Tiny \"360\""}]})", "x264"};
+    app.theUserPresets = {own};
+    app.theFiles << makeFileEntry(source);
+    TestChoices choices;
+    choices.saveInSource = true;
+
+    const BatchPlan plan = makeBatchPlan(app, choices);
+    QCOMPARE(plan.jobs.size(), 1);
+    const PlannedJob &job = plan.jobs.at(0);
+    const QString sourcePath = shellQuoted(source);
+    const QString outputPath = shellQuoted(dir.filePath("my clip.mkv"));
+    const QString workerSource = shellQuoted("in/my clip.avi");
+    const QString workerOutput = shellQuoted("my clip.mkv");
+    if (!usersOwn) {
+        // Exactly the command as ever, on every computer.
+        QCOMPARE(job.command, buildCommand("HandBrakeCLI", preset, true, sourcePath, outputPath));
+        QCOMPARE(job.sharedFolderCommand, job.command);
+        QCOMPARE(job.workerCommand,
+                 buildCommand("HandBrakeCLI", preset, true, workerSource, workerOutput));
+        QCOMPARE(job.userPresetName, QString());
+        return;
+    }
+    // This computer reads the preset's file; the others get the preset within the command.
+    QCOMPARE(job.command, buildCommand("HandBrakeCLI", preset, true, sourcePath, outputPath,
+                                       shellQuoted(own.file)));
+    QCOMPARE(job.sharedFolderCommand,
+             withPresetFileSent(own.singlePresetFile,
+                                buildCommand("HandBrakeCLI", preset, true, sourcePath, outputPath,
+                                             sentPresetFile())));
+    QCOMPARE(job.workerCommand,
+             withPresetFileSent(own.singlePresetFile,
+                                buildCommand("HandBrakeCLI", preset, true, workerSource,
+                                             workerOutput, sentPresetFile())));
+    QCOMPARE(job.userPresetName, own.name);
+    QCOMPARE(job.userPresetEncoder, QStringLiteral("x264"));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlan)

@@ -6,6 +6,7 @@
 #include "mediatools.h"
 #include "processes.h"
 #include "runfixture.h"
+#include "startup/userpresets.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@ private slots:
     void failures();
     void thirdOfFiveFailsAndProcessAgain();
     void namedPipeAmongTheFiles();
+    void windowPresetConvertsAtItsOwnSize();
 
 private:
     QString addClip(const QString &name);
@@ -283,6 +285,41 @@ void TestBatchRunEndToEnd::namedPipeAmongTheFiles()
     QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(pipe), doneMark(last)}));
     QCOMPARE(recorder->lastMessage(), BatchRunRules::notAFileReport(pipe, FileKind::Pipe));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+void TestBatchRunEndToEnd::windowPresetConvertsAtItsOwnSize()
+{
+    // A preset as HandBrake's window saves it: 640x360 at a fixed quality.
+    QProcess exporting;
+    exporting.start(toolDir.filePath(toolName), {"-Z", preset, "-w", "640", "-l", "360", "-q", "30",
+                                                 "--preset-export", "Tiny 360"});
+    QVERIFY(exporting.waitForFinished(60000));
+    const QString windowFile = dir->filePath(QStringLiteral("config/ghb/presets.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(windowFile).path()));
+    QFile saved(windowFile);
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    saved.write(exporting.readAllStandardOutput());
+    saved.close();
+    app->theUserPresets = readUserPresets({windowFile}, dir->filePath("imported"), {preset});
+    QCOMPARE(app->theUserPresets.size(), 1);
+    app->thePreset = QStringLiteral("Tiny 360");
+
+    const QString source = addClip(QStringLiteral("clip.avi"));
+    const BatchPlan plan = makeBatchPlan(*app, *choices);
+    QCOMPARE(plan.jobs.size(), 1);
+    QVERIFY(plan.jobs.at(0).command.contains("--preset-import-file " + shellQuoted(windowFile) +
+                                             " -Z \"Tiny 360\""));
+    QCOMPARE(run(), QString());
+    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
+    const QStringList size{"640", "360"};
+    QCOMPARE(MediaTools::probe(output, "stream=width,height").split(u'\n').mid(0, 2), size);
+
+    // As a worker that sees the same folders runs it: the preset comes within the command.
+    QVERIFY(QFile::remove(output));
+    QProcess worker;
+    worker.start(QStringLiteral("/bin/sh"), {"-c", plan.jobs.at(0).sharedFolderCommand});
+    QVERIFY(worker.waitForFinished(120000));
+    QCOMPARE(worker.exitCode(), 0);
+    QCOMPARE(MediaTools::probe(output, "stream=width,height").split(u'\n').mid(0, 2), size);
 }
 
 QTEST_GUILESS_MAIN(TestBatchRunEndToEnd)

@@ -151,6 +151,20 @@ void TestBatchRunRules::reportLines_data()
         << missingOutputReport(QStringLiteral("/v/a.avi"), OutputCheck::Empty, QString())
         << "'/v/a.avi': not converted: HandBrakeCLI ended without an error, but the output file "
            "is empty.\r\r";
+    QTest::newRow("worker without the sent preset")
+        << sentPresetReport("worker1", "Tiny 360", "x264",
+                            "HandBrake 1.3.0\nInvalid preset Tiny 360\nValid presets are:\n")
+        << "HandBrakeCLI on worker1 does not have the preset \"Tiny 360\" that was sent with the "
+           "batch.\r";
+    QTest::newRow("worker without the preset's encoder")
+        << sentPresetReport("worker2", "Quick GPU", "nvenc_h265",
+                            "[hevc_nvenc] Cannot load libcuda.so.1\n"
+                            "encavcodecInit: avcodec_open failed\n"
+                            "ERROR: Failure to initialise thread 'FFMPEG encoder'\n")
+        << "HandBrakeCLI on worker2 lacks the encoder \"nvenc_h265\" that the preset \"Quick "
+           "GPU\" uses.\r";
+    QTest::newRow("worker failing for another reason")
+        << sentPresetReport("worker1", "Tiny 360", "x264", "No title found.\n") << "";
 }
 
 void TestBatchRunRules::reportLines()

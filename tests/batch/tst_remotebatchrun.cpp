@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -36,6 +38,8 @@ private slots:
     void sharedFoldersOverTwoWorkers();
     void copyingOverTwoWorkers();
     void failingFileAmongGoodOnes();
+    void workerCannotUseTheSentPreset_data();
+    void workerCannotUseTheSentPreset();
     void unreachableComputerAmongWorkers();
     void noComputerReachable_data();
     void noComputerReachable();
@@ -287,6 +291,56 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     QVERIFY2(report.contains(QRegularExpression(QStringLiteral("ran on worker[12]"))),
              qPrintable(report));
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
+}
+
+void TestRemoteBatchRun::workerCannotUseTheSentPreset_data()
+{
+    QTest::addColumn<QString>("exportedFrom"); // the preset of HandBrakeCLI the file is made of
+    QTest::addColumn<QString>("nameInFile");
+    QTest::addColumn<QString>("encoder");
+    QTest::addColumn<QString>("reportLine");
+
+    QTest::newRow("preset missing there")
+        << fastPreset << "Somebody else's"
+        << "x264"
+        << "does not have the preset \"Tiny 360\" that was sent with the batch.\r";
+    QTest::newRow("encoder missing there")
+        << "H.265 NVENC 1080p"
+        << "Tiny 360"
+        << "nvenc_h265"
+        << "lacks the encoder \"nvenc_h265\" that the preset \"Tiny 360\" uses.\r";
+}
+
+void TestRemoteBatchRun::workerCannotUseTheSentPreset()
+{
+    QFETCH(QString, exportedFrom);
+    QFETCH(QString, nameInFile);
+    QFETCH(QString, encoder);
+    QFETCH(QString, reportLine);
+
+    QProcess exporting;
+    exporting.start(QStringLiteral("HandBrakeCLI"),
+                    {"-Z", exportedFrom, "--preset-export", nameInFile});
+    QVERIFY(exporting.waitForFinished(60000));
+    const QByteArray presetFile =
+        QJsonDocument::fromJson(exporting.readAllStandardOutput()).toJson(QJsonDocument::Compact);
+    QVERIFY(presetFile.contains("PresetList"));
+    if (encoder.startsWith("nvenc") &&
+        workers->runOn("worker1", "HandBrakeCLI --help 2>&1").contains(encoder))
+        QSKIP("The workers have NVENC");
+    app->theUserPresets = {{"Tiny 360", "/nowhere/presets.json", presetFile, encoder}};
+    app->thePreset = QStringLiteral("Tiny 360");
+
+    makeFolder(Place::Private);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
+    const QString source = addClip(QStringLiteral("clip.avi"));
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(app->theFiles.at(0), inProgressMark(source));
+    const QString report = recorder->lastMessage();
+    QVERIFY2(report.contains(QRegularExpression(QStringLiteral("HandBrakeCLI on worker[12] ") +
+                                                QRegularExpression::escape(reportLine))),
+             qPrintable(report.right(600)));
 }
 
 void TestRemoteBatchRun::unreachableComputerAmongWorkers()

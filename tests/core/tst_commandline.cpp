@@ -1,5 +1,9 @@
 #include "core/commandline.h"
+#include "core/shellquoting.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCommandLine : public QObject
@@ -17,6 +21,8 @@ private slots:
     void presetName_data();
     void presetName();
     void outputFolderFromOutsideIsQuotedAgain();
+    void userPresetIsReadFromItsFile();
+    void sentPresetFileReachesTheCommand();
 };
 
 namespace {
@@ -173,6 +179,43 @@ void TestCommandLine::outputFolderFromOutsideIsQuotedAgain()
     const QString command = buildCommand(QStringLiteral("HandBrakeCLI"), preset, true,
                                          QStringLiteral("/in/a.avi"), output);
     QVERIFY(command.endsWith(QStringLiteral(" -o /home/ann/My\\ Movies/a.mkv")));
+}
+
+void TestCommandLine::userPresetIsReadFromItsFile()
+{
+    QCOMPARE(buildCommand("flatpak run fr.handbrake.HandBrakeCLI", "Tiny \"360\"", true,
+                          "/home/ann/Videos/My\\ Trip.avi", "/home/ann/Videos/My\\ Trip.mkv",
+                          "/home/ann/My\\ presets.json"),
+             "flatpak run fr.handbrake.HandBrakeCLI --preset-import-file /home/ann/My\\ "
+             "presets.json -Z \"Tiny \\\"360\\\"\" --audio \"1,2,3,4,5,6\" --subtitle "
+             "\"1,2,3,4,5,6\" --no-comb-detect --no-deinterlace --no-decomb  -i "
+             "/home/ann/Videos/My\\ Trip.avi -o /home/ann/Videos/My\\ Trip.mkv");
+}
+
+void TestCommandLine::sentPresetFileReachesTheCommand()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir(folder.path()).mkdir("tmp");
+    const QByteArray text = R"({"PresetList":[{"PresetName":"it's \"$HOME\" `x` \\ été"}]})";
+    const QString copy = folder.filePath("copy");
+    const QString command =
+        withPresetFileSent(text, "cat " + sentPresetFile() + " >" + shellQuoted(copy) + "; exit 3");
+    QVERIFY(!command.contains(u'\n'));
+
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", folder.filePath("tmp"));
+    shell.setProcessEnvironment(environment);
+    shell.start("/bin/sh", {"-c", command});
+    QVERIFY(shell.waitForFinished(60000));
+    // The command's status, the text unchanged, and no file left behind.
+    QCOMPARE(shell.exitCode(), 3);
+    QFile copied(copy);
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), text);
+    QCOMPARE(QDir(folder.filePath("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

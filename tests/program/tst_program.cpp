@@ -67,17 +67,23 @@ private slots:
     void otherComputersConvertTheClips();
     void batchComesBackAfterAKill();
     void pathsHandedOverDuringARunAreAddedAtItsEnd();
+    void presetsFollowTheInstalledTool();
+    void emptyCatalogueTakesTheToolsList();
 
 private:
     std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
     void drop(const QStringList &paths);
     QAction *toolbarItem(const char *name) const;
     int exitCodeOfEventLoop(int watchdogMs);
+    // Puts a HandBrakeCLI of another version first on PATH, under both names the program looks
+    // for; PATH comes back at cleanup().
+    void useStandInTool();
 
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<StartupSequence> program;
     QString clip;
     QTemporaryDir clips;
+    QByteArray savedPath;
 };
 
 namespace {
@@ -106,6 +112,8 @@ void TestProgram::init()
 void TestProgram::cleanup()
 {
     program.reset();
+    if (!savedPath.isEmpty())
+        qputenv("PATH", std::exchange(savedPath, {}));
 }
 
 std::unique_ptr<StartupSequence> TestProgram::startProgram(const QString &resources)
@@ -485,6 +493,18 @@ void TestProgram::otherComputersConvertTheClips()
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
     // A login file chosen earlier, while this computer ran the batches.
     QVERIFY(writeRunPlace(runPlaceFilePath(), {2, false, workers.loginFile()}));
+    // A preset saved in HandBrake's window: 640x360 at a fixed quality. The workers get it with
+    // the batch.
+    QProcess exporting;
+    exporting.start(QStringLiteral("HandBrakeCLI"), {"-Z", fastPreset, "-w", "640", "-l", "360",
+                                                     "-q", "30", "--preset-export", "Tiny 360"});
+    QVERIFY(exporting.waitForFinished(60000));
+    const QString windowPresets = home->filePath(QStringLiteral("config/ghb/presets.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(windowPresets).path()));
+    QFile saved(windowPresets);
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    saved.write(exporting.readAllStandardOutput());
+    saved.close();
     program = startProgram();
     QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
     QVERIFY(shown.wait(20000));
@@ -508,7 +528,9 @@ void TestProgram::otherComputersConvertTheClips()
     for (const QString &source : sources)
         QVERIFY(QFile::copy(clip, source));
     drop(sources);
-    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    // The user's own presets come first.
+    QCOMPARE(window->PopupMenuPreset->itemText(0), QStringLiteral("Tiny 360"));
+    window->PopupMenuPreset->setCurrentIndex(0);
     window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mkv")));
     window->cbSaveInSource->setChecked(true);
     toolbarItem("tbProcess")->trigger();
@@ -520,9 +542,58 @@ void TestProgram::otherComputersConvertTheClips()
              QStringLiteral("Conversion has finished. 2 movies converted."));
     QCOMPARE(window->fileListModel()->rows(),
              (QStringList{"Ready : " + sources.at(0), "Ready : " + sources.at(1)}));
-    for (const QString &output : {folder + "/a \"clip\" it's (1).mkv", folder + "/b & $clip.mkv"})
+    for (const QString &output : {folder + "/a \"clip\" it's (1).mkv", folder + "/b & $clip.mkv"}) {
         QVERIFY(
             MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
+        QCOMPARE(MediaTools::probe(output, "stream=width,height").split(u'\n').mid(0, 2),
+                 (QStringList{"640", "360"}));
+    }
+}
+
+void TestProgram::useStandInTool()
+{
+    const QString tools = home->filePath(QStringLiteral("tools"));
+    QVERIFY(QDir().mkpath(tools));
+    for (const char *name : {"fr.handbrake.HandBrakeCLI", "HandBrakeCLI"})
+        QVERIFY(QFile::copy(HANDBRAKE_STANDIN, tools + u'/' + QLatin1String(name)));
+    QFile version(tools + QStringLiteral("/version"));
+    QVERIFY(version.open(QIODevice::WriteOnly));
+    version.write("0.9.9-test");
+    savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools) + ':' + savedPath);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+}
+
+void TestProgram::presetsFollowTheInstalledTool()
+{
+    useStandInTool();
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    // The shipped catalogue first, then the tool's own list without its hardware presets.
+    QVERIFY(window->PopupMenuPreset->findText(fastPreset) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->PopupMenuPreset->count(), 2, 60000);
+    QCOMPARE(window->PopupMenuPreset->itemText(0), QStringLiteral("Gamma 720p"));
+    QCOMPARE(window->PopupMenuPreset->itemText(1), QStringLiteral("Beta 480p"));
+    QCOMPARE(program->app().thePreset, QStringLiteral("Gamma 720p"));
+    QTRY_VERIFY_WITH_TIMEOUT(program->messages().isMessageOpen(), 60000);
+    const QString note = program->messages().message()->TextArea1->toPlainText();
+    QVERIFY2(note.contains(QStringLiteral("H.265 NVENC 1080p\nH.265 QSV 1080p")), qPrintable(note));
+}
+
+void TestProgram::emptyCatalogueTakesTheToolsList()
+{
+    useStandInTool();
+    QTemporaryDir resources;
+    QFile empty(resources.filePath(QStringLiteral("defaultpresets.txt")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    program = startProgram(resources.path());
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(60000));
+    QCOMPARE(program->app().thePresets, (QStringList{"Gamma 720p", "Beta 480p"}));
+    QCOMPARE(program->mainWindow()->PopupMenuPreset->currentText(), QStringLiteral("Gamma 720p"));
 }
 
 void TestProgram::batchComesBackAfterAKill()

@@ -95,6 +95,10 @@ void TestPresetCatalogue::loadFromResourcesFolder_data()
     // Reading a named pipe would wait for a writer that never comes.
     QTest::newRow("a named pipe in its place")
         << "pipe" << PresetLoadResult::Missing << QStringList{"Kept"};
+    QTest::newRow("empty file") << "empty" << PresetLoadResult::Empty << QStringList{"Kept"};
+    QTest::newRow("categories only")
+        << "categories" << PresetLoadResult::Empty << QStringList{"Kept"};
+    QTest::newRow("binary file") << "binary" << PresetLoadResult::Empty << QStringList{"Kept"};
 }
 
 void TestPresetCatalogue::loadFromResourcesFolder()
@@ -114,6 +118,15 @@ void TestPresetCatalogue::loadFromResourcesFolder()
         QVERIFY(QDir().mkpath(path));
     } else if (entry == "pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (entry != "nothing") {
+        const QByteArray content = entry == "categories" ? QByteArray("General/\nWeb/\n")
+                                   : entry == "binary"   ? QByteArray("\x7f"
+                                                                        "ELF\x02\x01\0\0\n    Name\n",
+                                                                      17)
+                                                         : QByteArray();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
     }
 
     App app;

@@ -68,6 +68,7 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "FileMenu &File",
         "  FileOpenFile Add files... [Ctrl+O]",
         "  FileOpenFolder Add a folder... [Ctrl+F]",
+        "  FileImportPresets Import presets... []",
         "  FileWhereBatchesRun Where batches run... []",
         "  -",
         "  FileQuit &Quit [Ctrl+Q]",

@@ -1,0 +1,144 @@
+#include "startup/userpresets.h"
+
+#include "startup/toolpresets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+namespace {
+
+// The preset alone, with the file's version, which tells HandBrakeCLI how to read it.
+QByteArray singlePresetFile(const QJsonObject &root, const QJsonObject &preset)
+{
+    QJsonObject file = root;
+    file.insert(QLatin1String("PresetList"), QJsonArray{preset});
+    return QJsonDocument(file).toJson(QJsonDocument::Compact);
+}
+
+void collectPresets(const QJsonArray &list, const QJsonObject &root, const QString &filePath,
+                    QList<UserPreset> &presets)
+{
+    for (const QJsonValue &entry : list) {
+        const QJsonObject preset = entry.toObject();
+        if (preset.value(QLatin1String("Folder")).toBool()) {
+            collectPresets(preset.value(QLatin1String("ChildrenArray")).toArray(), root, filePath,
+                           presets);
+            continue;
+        }
+        const QString name = preset.value(QLatin1String("PresetName")).toString().trimmed();
+        if (name.isEmpty())
+            continue;
+        presets.append({name, filePath, singlePresetFile(root, preset),
+                        preset.value(QLatin1String("VideoEncoder")).toString()});
+    }
+}
+
+bool namedIn(const QStringList &names, const QString &name)
+{
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+PresetFileContent readPresetFile(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.errorString()};
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonObject root = document.object();
+    if (parseError.error != QJsonParseError::NoError ||
+        !root.value(QLatin1String("PresetList")).isArray())
+        return {{},
+                QCoreApplication::translate("UserPresets", "it is not a HandBrake preset file")};
+    PresetFileContent content;
+    collectPresets(root.value(QLatin1String("PresetList")).toArray(), root, filePath,
+                   content.presets);
+    return content;
+}
+
+QStringList handBrakeWindowPresetFiles()
+{
+    const QString presetsFile = QStringLiteral("ghb/presets.json");
+    return {QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                .filePath(presetsFile),
+            QDir(QDir::homePath())
+                .filePath(QStringLiteral(".var/app/fr.handbrake.ghb/config/") + presetsFile)};
+}
+
+QString importedPresetsFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("reelbatcher/presets"));
+}
+
+QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
+                                  const QString &importedFolder, const QStringList &builtInNames)
+{
+    QStringList files = windowPresetFiles;
+    const QDir imported(importedFolder);
+    for (const QString &name :
+         imported.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        files.append(imported.filePath(name));
+    QList<UserPreset> presets;
+    QStringList names;
+    for (const QString &file : std::as_const(files)) {
+        for (const UserPreset &preset : readPresetFile(file).presets) {
+            if (namedIn(names, preset.name) || namedIn(builtInNames, preset.name))
+                continue;
+            names.append(preset.name);
+            presets.append(preset);
+        }
+    }
+    return presets;
+}
+
+PresetImport importPresetFile(const QString &filePath, const QStringList &videoEncoders,
+                              const QStringList &builtInNames, const QString &importedFolder)
+{
+    const PresetFileContent content = readPresetFile(filePath);
+    if (!content.error.isEmpty())
+        return {{}, content.error};
+    if (content.presets.isEmpty())
+        return {{}, QCoreApplication::translate("UserPresets", "it holds no preset")};
+    QStringList names;
+    for (const UserPreset &preset : content.presets) {
+        if (!encoderAvailable(preset.videoEncoder, videoEncoders))
+            return {{},
+                    QCoreApplication::translate(
+                        "UserPresets",
+                        "the preset \"%1\" uses the video encoder \"%2\", which HandBrakeCLI on "
+                        "this computer does not have")
+                        .arg(preset.name, preset.videoEncoder)};
+        if (namedIn(builtInNames, preset.name))
+            return {{},
+                    QCoreApplication::translate(
+                        "UserPresets",
+                        "the preset \"%1\" bears the name of one of HandBrakeCLI's own presets")
+                        .arg(preset.name)};
+        names.append(preset.name);
+    }
+    QDir folder(importedFolder);
+    const QString kept =
+        folder.filePath(QFileInfo(filePath).completeBaseName() + QStringLiteral(".json"));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return {{},
+                QCoreApplication::translate("UserPresets", "the folder %1 cannot be made")
+                    .arg(importedFolder)};
+    if (QFileInfo(filePath).canonicalFilePath() == QFileInfo(kept).canonicalFilePath())
+        return {names, {}};
+    // A file imported again replaces its earlier copy.
+    QFile::remove(kept);
+    if (!QFile::copy(filePath, kept))
+        return {{},
+                QCoreApplication::translate("UserPresets", "it cannot be copied to %1")
+                    .arg(importedFolder)};
+    return {names, {}};
+}
