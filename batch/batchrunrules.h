@@ -22,6 +22,7 @@ QString sameFileReport(const QString &displayPath);
 QString failureReport(int exitStatus, const QString &output, bool fullDiskAccessAdvice);
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath);
 QString outputIsSourceReport(const QString &displayPath, const QString &outputPath);
+QString outputFolderReport(const QString &displayPath, const QString &folderPath);
 QString stoppedReport();
 
 // Failures of GNU parallel and of the way to other computers.

@@ -31,12 +31,12 @@ IntakeController::IntakeController(App &application, const FileTypes1 &videoType
 
 void IntakeController::dropped(const QStringList &plainPaths)
 {
-    apply(intake.dropped(plainPaths));
+    apply(intakeNow().dropped(plainPaths));
 }
 
 void IntakeController::openDocuments(const QStringList &paths)
 {
-    apply(intake.openDocuments(paths));
+    apply(intakeNow().openDocuments(paths));
 }
 
 void IntakeController::FileOpenFile_Action()
@@ -48,10 +48,10 @@ void IntakeController::FileOpenFile_Action()
     request.cancelCaption = App::ltCancel();
     request.title = App::ltOpenFileTitle();
     request.prompt = App::ltOpenFileTitle();
-    request.filterExtensions = types.allExtensions();
+    request.filterExtensions = types.filterExtensions();
     request.multipleSelection = true;
     if (const auto chosen = dialogs.openFiles(request))
-        apply(intake.filesChosen(*chosen));
+        apply(intakeNow().filesChosen(*chosen));
 }
 
 void IntakeController::FileOpenFolder_Action()
@@ -65,7 +65,7 @@ void IntakeController::FileOpenFolder_Action()
     request.prompt = App::ltOpenFolderTitle();
     request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (const auto chosen = dialogs.selectFolder(request))
-        apply(intake.folderChosen(*chosen));
+        apply(intakeNow().folderChosen(*chosen));
 }
 
 void IntakeController::PushButton1_Pressed()
@@ -86,6 +86,17 @@ void IntakeController::PushButton1_Pressed()
                                                  "This folder cannot take the converted movies "
                                                  "because its name holds a line break:") +
                      u'\r' + shownOnOneLine(*chosen));
+}
+
+void IntakeController::setIncludeSubfolders(bool include)
+{
+    includeSubfolders = include;
+}
+
+FileIntake &IntakeController::intakeNow()
+{
+    intake.setFolderWalk({includeSubfolders, view.chosenOutputFolder()});
+    return intake;
 }
 
 void IntakeController::apply(const IntakeOutcome &outcome)

@@ -20,6 +20,9 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // The text of TextAreaOutput.
     virtual void setOutputFolderText(const QString &text) = 0;
+    // The plain path of the folder that the outputs go to; empty when they go beside their
+    // sources or no folder is chosen.
+    virtual QString chosenOutputFolder() const = 0;
 };
 
 // The four ways files reach the batch list, and the output folder button. While a run is under
@@ -43,8 +46,12 @@ public slots:
     void FileOpenFolder_Action();
     // The output folder's "Select Folder..." button.
     void PushButton1_Pressed();
+    // Options > Include subfolders: whether added folders are walked to the bottom.
+    void setIncludeSubfolders(bool include);
 
 private:
+    // The folder walk as the user has it now.
+    FileIntake &intakeNow();
     void apply(const IntakeOutcome &outcome);
 
     App &app;
@@ -52,4 +59,5 @@ private:
     FileDialogs &dialogs;
     IntakeView &view;
     FileIntake intake;
+    bool includeSubfolders = false;
 };

@@ -14,6 +14,7 @@
 #include "ui/qtfiledialogs.h"
 #include "ui/runplacedialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoopLocker>
@@ -99,6 +100,9 @@ void StartupSequence::connectMainWindow()
     parallelRun = std::make_unique<ParallelBatchRun>(state, *views);
     runPresenter = std::make_unique<BatchRunPresenter>(state, *window, messagePresenter);
     chosenPlace = readRunPlace(places.runPlaceFile);
+    options = readOptions(places.optionsFile);
+    menuBar.OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
+    intake->setIncludeSubfolders(options.includeSubfolders);
 
     notifier = std::make_unique<DesktopNotifier>();
 
@@ -119,6 +123,8 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::fileOpenFolderTriggered, intake.get(),
             &IntakeController::FileOpenFolder_Action);
     connect(&menuBar, &MenuBar1::preferencesChanged, this, &StartupSequence::savePreferences);
+    connect(menuBar.OptionsIncludeSubfolders, &QAction::toggled, this,
+            &StartupSequence::includeSubfoldersChanged);
 }
 
 void StartupSequence::openDocuments(const QStringList &paths)
@@ -183,6 +189,15 @@ void StartupSequence::processBatch()
         activeRun = parallelRun.get();
     }
     activeRun->processBatch();
+}
+
+void StartupSequence::includeSubfoldersChanged(bool include)
+{
+    intake->setIncludeSubfolders(include);
+    options.includeSubfolders = include;
+    if (!writeOptions(places.optionsFile, options))
+        messagePresenter.showMessage(
+            tr("Could not save the options in %1.").arg(places.optionsFile));
 }
 
 void StartupSequence::chooseWhereBatchesRun()

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/resourcefolder.h"
 #include "intake/videofiletypes.h"
+#include "settings/options.h"
 #include "settings/preferences.h"
 #include "settings/runplace.h"
 #include "startup/handbrakelocator.h"
@@ -32,6 +33,7 @@ struct StartupPlaces
     QString resourceFolder = ::resourceFolder();
     QString preferencesFile = preferencesFilePath();
     QString runPlaceFile = runPlaceFilePath();
+    QString optionsFile = optionsFilePath();
 };
 
 // The program from its start to its end: the order of the opening steps, the main window with
@@ -81,6 +83,7 @@ private:
     // Process: the batch runs where the user chose.
     void processBatch();
     void chooseWhereBatchesRun();
+    void includeSubfoldersChanged(bool include);
     void runEnded(const RunOutcome &outcome);
     void savePreferences();
 
@@ -100,6 +103,7 @@ private:
     // The run of the last Process.
     BatchRun *activeRun = nullptr;
     RunPlace chosenPlace;
+    Options options;
     std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<UpdateCheck> updateCheck;
     QStringList pendingDocuments;

@@ -1,5 +1,6 @@
 #include "ui/mainwindowviews.h"
 
+#include "core/shellquoting.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
 
@@ -39,6 +40,11 @@ void MainWindowViews::ShowFileList(const QString &mode)
 void MainWindowViews::setOutputFolderText(const QString &text)
 {
     window.TextAreaOutput->setText(text);
+}
+
+QString MainWindowViews::chosenOutputFolder() const
+{
+    return saveInSourceTicked() ? QString() : shellUnquoted(outputFolderText().trimmed());
 }
 
 bool MainWindowViews::saveInSource() const

@@ -23,6 +23,7 @@ public:
     void showMessage(const QString &text) override;
     void ShowFileList(const QString &mode) override;
     void setOutputFolderText(const QString &text) override;
+    QString chosenOutputFolder() const override;
 
     // PreferenceControls
     bool saveInSource() const override;

@@ -271,6 +271,10 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: nicht konvertiert, weil seine Ausgabe &apos;%2&apos; die Quelle einer anderen Datei dieses Stapels ist.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert, weil sein Ausgabeordner &apos;%2&apos; nicht angelegt werden konnte.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -360,6 +364,10 @@
         <source>Video files</source>
         <translation>Videodateien</translation>
     </message>
+    <message>
+        <source>it is not a video file</source>
+        <translation>ist keine Videodatei</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>
@@ -410,6 +418,14 @@
     <message>
         <source>Where batches run...</source>
         <translation>Wo Stapel ausgeführt werden...</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
 </context>
 <context>
@@ -512,6 +528,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Die Wahl, wo Stapel ausgeführt werden, konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: no convertido porque su salida &apos;%2&apos; es el origen de otro archivo de este lote.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos;: no convertido porque no se pudo crear su carpeta de salida &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -360,6 +364,10 @@
         <source>Video files</source>
         <translation>Archivos de vídeo</translation>
     </message>
+    <message>
+        <source>it is not a video file</source>
+        <translation>no es un archivo de vídeo</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>
@@ -410,6 +418,14 @@
     <message>
         <source>Where batches run...</source>
         <translation>Dónde se ejecutan los lotes...</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
 </context>
 <context>
@@ -512,6 +528,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>No se pudo guardar la elección de dónde se ejecutan los lotes en %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>No se pudieron guardar las opciones en %1.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos; : non converti, car sa sortie &apos;%2&apos; est la source d&apos;un autre fichier de ce lot.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos; : non converti car son dossier de sortie &apos;%2&apos; n’a pas pu être créé.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -360,6 +364,10 @@
         <source>Video files</source>
         <translation>Fichiers vidéo</translation>
     </message>
+    <message>
+        <source>it is not a video file</source>
+        <translation>ce n’est pas un fichier vidéo</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>
@@ -410,6 +418,14 @@
     <message>
         <source>Where batches run...</source>
         <translation>Où les lots sont traités...</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
 </context>
 <context>
@@ -512,6 +528,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Impossible d&apos;enregistrer le choix du lieu de traitement des lots dans %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>Impossible d’enregistrer les options dans %1.</translation>
     </message>
 </context>
 <context>

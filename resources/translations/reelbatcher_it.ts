@@ -271,6 +271,10 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: non convertito perché il suo output &apos;%2&apos; è la sorgente di un altro file di questo gruppo.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos;: non convertito perché non è stato possibile creare la sua cartella di destinazione &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -360,6 +364,10 @@
         <source>Video files</source>
         <translation>File video</translation>
     </message>
+    <message>
+        <source>it is not a video file</source>
+        <translation>non è un file video</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>
@@ -410,6 +418,14 @@
     <message>
         <source>Where batches run...</source>
         <translation>Dove vengono eseguiti i lotti...</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Includi le sottocartelle</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
     </message>
 </context>
 <context>
@@ -512,6 +528,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Impossibile salvare la scelta di dove eseguire i lotti in %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>Impossibile salvare le opzioni in %1.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: niet geconverteerd, omdat de uitvoer &apos;%2&apos; de bron is van een ander bestand in deze reeks.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd omdat de uitvoermap &apos;%2&apos; niet kon worden aangemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -360,6 +364,10 @@
         <source>Video files</source>
         <translation>Videobestanden</translation>
     </message>
+    <message>
+        <source>it is not a video file</source>
+        <translation>het is geen videobestand</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>
@@ -410,6 +418,14 @@
     <message>
         <source>Where batches run...</source>
         <translation>Waar batches worden uitgevoerd...</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Submappen meenemen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
     </message>
 </context>
 <context>
@@ -512,6 +528,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>De keuze waar batches worden uitgevoerd kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>De opties konden niet worden opgeslagen in %1.</translation>
     </message>
 </context>
 <context>
