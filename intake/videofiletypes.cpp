@@ -110,21 +110,41 @@ QString FileTypes1::typeNameOf(const QString &plainPath) const
     return nameByExtension.value(fileName.mid(dot).toLower());
 }
 
+FileTypes1::NameVerdict FileTypes1::verdictByName(const QString &fileName) const
+{
+    // Names without a dot ("README", "Makefile") are matched whole, so only suffixes are kept.
+    const qsizetype dot = fileName.indexOf(u'.');
+    const QString suffix = dot < 0 ? QString() : fileName.mid(dot);
+    if (!suffix.isEmpty()) {
+        if (const auto known = verdictBySuffix.constFind(suffix); known != verdictBySuffix.cend())
+            return *known;
+    }
+    const QList<QMimeType> byName = QMimeDatabase().mimeTypesForFileName(fileName);
+    const auto videoCount = std::count_if(byName.cbegin(), byName.cend(), isVideoType);
+    NameVerdict verdict = NameVerdict::Mixed;
+    if (byName.isEmpty())
+        verdict = NameVerdict::Unknown;
+    else if (videoCount == byName.size())
+        verdict = NameVerdict::Video;
+    else if (videoCount == 0)
+        verdict = NameVerdict::NotVideo;
+    if (!suffix.isEmpty())
+        verdictBySuffix.insert(suffix, verdict);
+    return verdict;
+}
+
 bool FileTypes1::isVideoFile(const QString &plainPath) const
 {
-    const QMimeDatabase database;
-    const QList<QMimeType> byName = database.mimeTypesForFileName(plainPath.section(u'/', -1));
-    const auto videoCount = std::count_if(byName.cbegin(), byName.cend(), isVideoType);
-    if (!byName.isEmpty() && videoCount == byName.size())
-        return true;
-    if (videoCount == 0 && !byName.isEmpty())
-        return false;
+    const NameVerdict byName = verdictByName(plainPath.section(u'/', -1));
+    if (byName == NameVerdict::Video || byName == NameVerdict::NotVideo)
+        return byName == NameVerdict::Video;
     // The name says nothing, or names video and other kinds alike (".ts" is also a translation
     // source): the content decides. Only the first few kilobytes are read.
-    const QMimeType byContent = database.mimeTypeForFile(plainPath, QMimeDatabase::MatchContent);
+    const QMimeType byContent =
+        QMimeDatabase().mimeTypeForFile(plainPath, QMimeDatabase::MatchContent);
     if (!saysNothing(byContent))
         return isVideoType(byContent);
-    return videoCount > 0 || !typeNameOf(plainPath).isEmpty();
+    return byName == NameVerdict::Mixed || !typeNameOf(plainPath).isEmpty();
 }
 
 QStringList FileTypes1::offeredMimeTypes()

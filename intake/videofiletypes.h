@@ -67,7 +67,19 @@ public:
     QStringList filterExtensions() const;
 
 private:
+    // What a file's name alone says.
+    enum class NameVerdict
+    {
+        Video,
+        NotVideo,
+        Mixed,  // video and other kinds alike
+        Unknown // no type at all
+    };
+    NameVerdict verdictByName(const QString &fileName) const;
+
     QList<VideoType> types;
+    // The verdicts by the part of a name after its first dot, as a big folder repeats them.
+    mutable QHash<QString, NameVerdict> verdictBySuffix;
     QHash<QString, QString> nameByExtension; // lower-case extension with its dot
     QStringList extensionsInOrder;
 };

@@ -98,8 +98,8 @@ row "intake of 100,000 files, peak MiB" "$intakePeak" "+$intakeGrowth by the int
 
 # The same count of files in a tree of 1,000 folders, added with "Include subfolders".
 progress "intake of 100,000 files in 1,000 folders"
-for folder in $(seq -f 'Season %02g' 1 10); do
-    for disc in $(seq -f 'Disc %03g' 1 100); do
+for folder in $(seq -f 'Season_%02g' 1 10); do
+    for disc in $(seq -f 'Disc_%03g' 1 100); do
         mkdir -p "$work/tree/$folder/$disc"
         (cd "$work/tree/$folder/$disc" && seq -f 'Clip %03g.mkv' 1 100 | xargs -d '\n' touch)
     done
