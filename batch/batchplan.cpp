@@ -32,8 +32,12 @@ BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QString &plainPath)
 std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                                                           const FileEntry &fields)
 {
-    const QString outputFolder =
-        choices.saveInSourceTicked() ? fields.sourceShellFolder : folderText;
+    const bool besideSource = choices.saveInSourceTicked();
+    QString outputFolder = besideSource ? fields.sourceShellFolder : folderText;
+    // A file found in a subfolder of an added folder keeps that subfolder below the output folder.
+    const bool mirrored = !besideSource && !fields.subfolder.isEmpty();
+    if (mirrored)
+        outputFolder += shellQuoted(fields.subfolder) + u'/';
     const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
                                                fields.sourceShellFolder, app.theExtension);
     const QString outputPlain = shellUnquoted(outputPath);
@@ -44,6 +48,12 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                             fileKindReason(kind)};
     if (refusedAsSameFile(fields.sourceShellPath, outputPath))
         return RefusedEntry{entryIndex, sameFileReport(fields.displayPath), App::ltErrSameFile()};
+    // Made before the output's place is known by the folder's identity, so that every output
+    // planned into it compares alike. Workers that share the paths find it made; with copying,
+    // the output comes back into it.
+    const QString outputFolderPlain = QFileInfo(outputPlain).path();
+    if (mirrored && !QDir().mkpath(outputFolderPlain))
+        return RefusedEntry{entryIndex, outputFolderReport(fields.displayPath, outputFolderPlain)};
     const OutputPlace place = outputPlace(outputPlain);
     const std::optional<FileIdentity> existing = fileIdentity(outputPlain);
     if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing)))

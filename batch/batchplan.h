@@ -43,10 +43,12 @@ struct RefusedEntry
 };
 
 // Decides, file by file, where each output of a run goes, whether the file is refused and the
-// command that converts it. A file is refused when its source is a named pipe, a socket or a
-// device (HandBrakeCLI would wait on it forever), when its output path names its source, when an
-// earlier file of the run already writes that output (in whatever spelling), or when the output
-// is the source of another file of the run.
+// command that converts it. A file found in a subfolder of an added folder goes to the same
+// subfolder below the output folder, which is made here. A file is refused when its source is a
+// named pipe, a socket or a device (HandBrakeCLI would wait on it forever), when its output path
+// names its source, when an earlier file of the run already writes that output (in whatever
+// spelling), when the output is the source of another file of the run, or when its subfolder
+// cannot be made.
 class BatchPlanner
 {
 public:

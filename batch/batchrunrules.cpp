@@ -168,6 +168,15 @@ QString outputIsSourceReport(const QString &displayPath, const QString &outputPa
            lineEnd;
 }
 
+QString outputFolderReport(const QString &displayPath, const QString &folderPath)
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "'%1': not converted because its output folder '%2' "
+                                       "could not be made.")
+               .arg(displayPath, folderPath) +
+           lineEnd;
+}
+
 QString stoppedReport()
 {
     return QCoreApplication::translate("BatchRun", "The conversion was stopped by the user.") +

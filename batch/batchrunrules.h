@@ -36,6 +36,7 @@ QString outputIsSourceReport(const QString &displayPath, const QString &outputPa
 QString outputIsSourceReason();
 // A source that is a named pipe, a socket or a device: HandBrakeCLI would wait on it forever.
 QString notAFileReport(const QString &displayPath, FileKind kind);
+QString outputFolderReport(const QString &displayPath, const QString &folderPath);
 QString stoppedReport();
 
 // The reason that a failure's lines give in their first line, after the file: what the report's

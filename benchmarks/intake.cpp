@@ -1,7 +1,7 @@
 // Adding one folder of video files to the batch list, as "Add a folder..." does, sorting the
 // list as the refill that follows it does, and keeping the batch on disk as the program does
-// after every change.
-// Usage: bench_intake <folder>
+// after every change; with "subfolders", every folder below it too.
+// Usage: bench_intake <folder> [subfolders]
 #include "core/app.h"
 #include "core/savedbatch.h"
 #include "intake/fileintake.h"
@@ -18,14 +18,16 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    const bool subfolders = argc == 3 && qstrcmp(argv[2], "subfolders") == 0;
+    if (argc != 2 && !subfolders) {
+        std::fprintf(stderr, "usage: %s <folder> [subfolders]\n", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     App app;
     const FileTypes1 types;
     FileIntake intake(app, types);
+    intake.setFolderWalk({subfolders, QString()});
     const qint64 peakBefore = Measure::statusKiB("VmHWM");
 
     QElapsedTimer timer;

@@ -20,13 +20,19 @@ FileEntry FileEntry::parse(const QString &entry)
         return fields;
     }
     fields.sourceShellFolder = entry.mid(secondStart, second - secondStart);
-    fields.displayPath = entry.mid(second + separator.size());
+    // No path holds "~~~" or ends in "~", so a third separator ends the plain path.
+    const qsizetype thirdStart = second + separator.size();
+    const qsizetype third = entry.indexOf(separator, thirdStart);
+    fields.displayPath = entry.mid(thirdStart, third < 0 ? -1 : third - thirdStart);
+    if (third >= 0)
+        fields.subfolder = entry.mid(third + separator.size());
     return fields;
 }
 
 QString FileEntry::toText() const
 {
-    return sourceShellPath + separator + sourceShellFolder + separator + displayPath;
+    const QString text = sourceShellPath + separator + sourceShellFolder + separator + displayPath;
+    return subfolder.isEmpty() ? text : text + separator + subfolder;
 }
 
 QString FileEntry::shownText() const

@@ -2,13 +2,17 @@
 
 #include <QString>
 
-// One element of the batch list: three fields joined by "~~~". After a run took the file up,
-// the element is a status text (an in-progress or done mark) with two empty fields.
+// One element of the batch list: three fields joined by "~~~", and a fourth for a file found
+// in a subfolder of an added folder. After a run took the file up, the element is a status text
+// (an in-progress or done mark) with two empty fields.
 struct FileEntry
 {
     QString sourceShellPath;
     QString sourceShellFolder;
     QString displayPath;
+    // The plain path, relative to the added folder, of the subfolder that holds the file: its
+    // output goes to the same folder below the chosen output folder. Empty for every other file.
+    QString subfolder;
 
     static const QString separator;
 

@@ -19,12 +19,13 @@ NameProblem nameProblemOf(const QString &plainPath)
     return NameProblem::None;
 }
 
-QString makeFileEntry(const QString &plainPath)
+QString makeFileEntry(const QString &plainPath, const QString &subfolder)
 {
     const QString folder = plainPath.left(plainPath.lastIndexOf(u'/'));
     FileEntry entry;
     entry.sourceShellPath = shellQuoted(plainPath);
     entry.sourceShellFolder = shellQuoted(folder) + u'/';
     entry.displayPath = plainPath;
+    entry.subfolder = subfolder;
     return entry.toText();
 }

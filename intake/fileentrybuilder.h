@@ -16,6 +16,7 @@ enum class NameProblem
 NameProblem nameProblemOf(const QString &plainPath);
 
 // The batch list entry of a file given by its absolute plain path: its shell-quoted path, the
-// shell-quoted folder with "/", and the plain path. The folder is cut from the path itself, so
-// the second field is always a prefix of the first.
-QString makeFileEntry(const QString &plainPath);
+// shell-quoted folder with "/", the plain path, and the subfolder of an added folder where it
+// was found (plain, relative; empty when none). The folder is cut from the path itself, so the
+// second field is always a prefix of the first.
+QString makeFileEntry(const QString &plainPath, const QString &subfolder = {});

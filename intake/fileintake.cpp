@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <optional>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +45,8 @@ QString reasonText(RefusedPath::Reason reason)
         return QCoreApplication::translate("Intake", "its name is not valid UTF-8");
     case RefusedPath::Reason::Missing:
         return QCoreApplication::translate("Intake", "it does not exist");
+    case RefusedPath::Reason::NotVideo:
+        return QCoreApplication::translate("Intake", "it is not a video file");
     case RefusedPath::Reason::NotAFile:
         break;
     }
@@ -61,21 +65,34 @@ struct ListedEntry
 {
     QByteArray name;
     bool mayBeLink; // the listing says it is a link, or does not say what it is
+    bool isFolder;  // the listing says it is a folder itself
 };
+
+// A folder as the file system knows it, whatever path leads there.
+using FolderIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<FolderIdentity> folderIdentity(const QByteArray &rawPath)
+{
+    struct stat status;
+    if (rawPath.isEmpty() || ::stat(rawPath.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return FolderIdentity{status.st_dev, status.st_ino};
+}
 
 // Every visible entry directly inside a folder, as the file system lists them. QDir would
 // silently skip names that are not UTF-8, which must be reported instead. The listing's own
 // type field spares a look-up of each entry in a big folder.
-QList<ListedEntry> listedEntries(const QString &folderPath)
+QList<ListedEntry> listedEntries(const QByteArray &rawFolderPath)
 {
     QList<ListedEntry> entries;
-    DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
+    DIR *folder = ::opendir(rawFolderPath.constData());
     if (!folder)
         return entries;
     while (const dirent *entry = ::readdir(folder)) {
         const QByteArray name(entry->d_name);
         if (!name.startsWith('.'))
-            entries += ListedEntry{name, entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN};
+            entries += ListedEntry{name, entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN,
+                                   entry->d_type == DT_DIR};
     }
     ::closedir(folder);
     return entries;
@@ -102,42 +119,83 @@ FileIntake::FileIntake(App &application, const FileTypes1 &videoTypes)
     , types(videoTypes)
 {}
 
-QList<RefusedPath> FileIntake::appendFileEntry(const QString &plainPath)
+QList<RefusedPath> FileIntake::appendFileEntry(const QString &plainPath, const QString &subfolder)
 {
     if (const auto reason = reasonFor(nameProblemOf(plainPath)))
         return {RefusedPath{plainPath, *reason}};
     if (const FileKind kind = fileKindOf(plainPath); isSpecialFile(kind))
         return {RefusedPath{plainPath, RefusedPath::Reason::NotAFile, kind}};
-    app.theFiles += makeFileEntry(plainPath);
+    app.theFiles += makeFileEntry(plainPath, subfolder);
     return {};
 }
 
 QList<RefusedPath> FileIntake::addFolderContents(const QString &folderPath)
 {
     QList<RefusedPath> refused;
-    QByteArray rawFolder = QFile::encodeName(folderPath);
-    if (!rawFolder.endsWith('/'))
-        rawFolder += '/';
-    for (const ListedEntry &entry : listedEntries(folderPath)) {
-        const QByteArray rawPath = rawFolder + entry.name;
-        const QString listedPath = QFile::decodeName(rawPath);
-        if (QFile::encodeName(listedPath) != rawPath) {
-            if (types.isVideoFile(listedPath))
-                refused += RefusedPath{listedPath, RefusedPath::Reason::NotUnicode};
-            continue;
+    QByteArray root = QFile::encodeName(folderPath);
+    while (root.size() > 1 && root.endsWith('/'))
+        root.chop(1);
+    if (!folderWalk.includeSubfolders) {
+        const QByteArray prefix = root.endsWith('/') ? root : root + '/';
+        for (const ListedEntry &entry : listedEntries(root))
+            refused += takeListedFile(prefix + entry.name, entry.mayBeLink, {});
+        return refused;
+    }
+
+    const std::optional<FolderIdentity> output =
+        folderIdentity(QFile::encodeName(folderWalk.outputFolder));
+    QSet<FolderIdentity> visited;
+    if (const std::optional<FolderIdentity> rootIdentity = folderIdentity(root))
+        visited.insert(*rootIdentity);
+    // Each folder still to walk, by its raw path and its raw path relative to the root.
+    QList<std::pair<QByteArray, QByteArray>> pending{{root, {}}};
+    while (!pending.isEmpty()) {
+        const auto [folder, relative] = pending.takeLast();
+        const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
+        const QString subfolder = QFile::decodeName(relative);
+        for (const ListedEntry &entry : listedEntries(folder)) {
+            const QByteArray rawPath = prefix + entry.name;
+            // Only a folder, or a link that may lead to one, needs a look of its own.
+            const std::optional<FolderIdentity> identity =
+                entry.isFolder || entry.mayBeLink ? folderIdentity(rawPath) : std::nullopt;
+            if (!identity) {
+                refused += takeListedFile(rawPath, entry.mayBeLink, subfolder);
+                continue;
+            }
+            if (identity == output || visited.contains(*identity))
+                continue;
+            visited.insert(*identity);
+            pending.append(
+                {rawPath, relative.isEmpty() ? entry.name : relative + '/' + entry.name});
         }
-        QString path = listedPath;
-        if (entry.mayBeLink) {
-            const QFileInfo info(listedPath);
-            if (info.isSymLink())
-                path = info.canonicalFilePath();
-        }
-        if (path.isEmpty())
-            continue; // a link that leads nowhere carries no file
-        if (types.isVideoFile(path))
-            refused += appendFileEntry(path);
     }
     return refused;
+}
+
+QList<RefusedPath> FileIntake::takeListedFile(const QByteArray &rawPath, bool mayBeLink,
+                                              const QString &subfolder)
+{
+    const QString listedPath = QFile::decodeName(rawPath);
+    if (QFile::encodeName(listedPath) != rawPath) {
+        if (types.isVideoFile(listedPath))
+            return {RefusedPath{listedPath, RefusedPath::Reason::NotUnicode}};
+        return {};
+    }
+    QString path = listedPath;
+    if (mayBeLink) {
+        const QFileInfo info(listedPath);
+        if (info.isSymLink())
+            path = info.canonicalFilePath();
+    }
+    if (path.isEmpty())
+        return {}; // a link that leads nowhere carries no file
+    if (!types.isVideoFile(path))
+        return {};
+    // The subfolder becomes part of an output path: it must be able to carry one.
+    const NameProblem subfolderProblem = nameProblemOf(u'/' + subfolder);
+    if (subfolderProblem == NameProblem::LineBreak || subfolderProblem == NameProblem::Separator)
+        return {RefusedPath{listedPath, *reasonFor(subfolderProblem)}};
+    return appendFileEntry(path, subfolder);
 }
 
 IntakeOutcome FileIntake::dropped(const QStringList &plainPaths)
@@ -182,7 +240,7 @@ IntakeOutcome FileIntake::filesChosen(const QStringList &plainPaths)
         return {};
     IntakeOutcome outcome{true, {}};
     for (const QString &path : plainPaths)
-        outcome.refused += appendFileEntry(path);
+        outcome.refused += takeFile(path);
     return outcome;
 }
 
@@ -199,6 +257,15 @@ QList<RefusedPath> FileIntake::takeItem(const QString &plainPath)
         return {};
     if (QFileInfo(plainPath).isDir())
         return addFolderContents(plainPath);
+    return takeFile(plainPath);
+}
+
+QList<RefusedPath> FileIntake::takeFile(const QString &plainPath)
+{
+    if (const auto reason = reasonFor(nameProblemOf(plainPath)))
+        return {RefusedPath{plainPath, *reason}};
+    if (!types.isVideoFile(plainPath))
+        return {RefusedPath{plainPath, RefusedPath::Reason::NotVideo}};
     return appendFileEntry(plainPath);
 }
 

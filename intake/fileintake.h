@@ -21,6 +21,7 @@ struct RefusedPath
         NotUnicode,
         Missing,  // handed over from outside but not on the disk
         NotAFile, // a named pipe, a socket or a device, which would stall the run
+        NotVideo, // given by itself, but neither its name nor its content says video
     };
 
     QString path;
@@ -44,6 +45,16 @@ QString shownOnOneLine(QString path);
 // The user's text that names every refused path with its reason, one per line.
 QString refusalMessage(const QList<RefusedPath> &refused);
 
+// How far a folder is walked.
+struct FolderWalk
+{
+    // Every folder below it too, except hidden ones; each file's entry carries its subfolder.
+    bool includeSubfolders = false;
+    // The plain path of the folder that the outputs go to, never walked into; empty when they
+    // go beside their sources.
+    QString outputFolder;
+};
+
 // Puts files and the video files of folders on the batch list of App. Names that the entry
 // format or the shell-quoted form cannot carry are refused and reported, never appended.
 class FileIntake
@@ -51,11 +62,14 @@ class FileIntake
 public:
     FileIntake(App &app, const FileTypes1 &types);
 
+    void setFolderWalk(const FolderWalk &walk) { folderWalk = walk; }
+
     // Appends the entry of one file, taken without the video test. Returns it when refused;
     // a named pipe, a socket or a device is refused.
-    QList<RefusedPath> appendFileEntry(const QString &plainPath);
-    // Appends every video entry directly inside the folder; links stand for their targets.
-    // Hidden entries are passed over. Returns the refused video entries.
+    QList<RefusedPath> appendFileEntry(const QString &plainPath, const QString &subfolder = {});
+    // Appends every video entry directly inside the folder, and with subfolders included every
+    // one below it, never entering a folder twice (a link that leads back up); links stand for
+    // their targets. Hidden entries are passed over. Returns the refused video entries.
     QList<RefusedPath> addFolderContents(const QString &folderPath);
 
     // The four ways in. Each does nothing while a run is under way.
@@ -67,10 +81,16 @@ public:
     IntakeOutcome folderChosen(const QString &folderPath);
 
 private:
-    // A folder goes through addFolderContents, anything else through appendFileEntry.
+    // A folder goes through addFolderContents, anything else through takeFile.
     QList<RefusedPath> takeItem(const QString &plainPath);
+    // A file given by itself: appended when it passes the video test.
+    QList<RefusedPath> takeFile(const QString &plainPath);
+    // One listed entry of a walked folder that is no folder to walk.
+    QList<RefusedPath> takeListedFile(const QByteArray &rawPath, bool mayBeLink,
+                                      const QString &subfolder);
     void startFreshAfterRun();
 
     App &app;
     const FileTypes1 &types;
+    FolderWalk folderWalk;
 };

@@ -33,7 +33,7 @@ IntakeController::IntakeController(App &application, const FileTypes1 &videoType
 
 void IntakeController::dropped(const QStringList &plainPaths)
 {
-    apply(intake.dropped(plainPaths));
+    apply(intakeNow().dropped(plainPaths));
 }
 
 void IntakeController::openDocuments(const QStringList &paths)
@@ -42,7 +42,7 @@ void IntakeController::openDocuments(const QStringList &paths)
         waitingDocuments += paths;
         return;
     }
-    apply(intake.openDocuments(paths));
+    apply(intakeNow().openDocuments(paths));
 }
 
 void IntakeController::runFinished()
@@ -51,7 +51,7 @@ void IntakeController::runFinished()
         return;
     const qsizetype entriesBefore = app.theFiles.size();
     // Added to the list of the run, so that its outcome stays in view.
-    apply(intake.takeDocuments(std::exchange(waitingDocuments, {})));
+    apply(intakeNow().takeDocuments(std::exchange(waitingDocuments, {})));
     const qsizetype added = app.theFiles.size() - entriesBefore;
     if (added > 0)
         view.setStatusText(
@@ -68,10 +68,10 @@ void IntakeController::FileOpenFile_Action()
     request.cancelCaption = App::ltCancel();
     request.title = App::ltOpenFileTitle();
     request.prompt = App::ltOpenFileTitle();
-    request.filterExtensions = types.allExtensions();
+    request.filterExtensions = types.filterExtensions();
     request.multipleSelection = true;
     if (const auto chosen = dialogs.openFiles(request))
-        apply(intake.filesChosen(*chosen));
+        apply(intakeNow().filesChosen(*chosen));
 }
 
 void IntakeController::FileOpenFolder_Action()
@@ -85,7 +85,7 @@ void IntakeController::FileOpenFolder_Action()
     request.prompt = App::ltOpenFolderTitle();
     request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (const auto chosen = dialogs.selectFolder(request))
-        apply(intake.folderChosen(*chosen));
+        apply(intakeNow().folderChosen(*chosen));
 }
 
 void IntakeController::PushButton1_Pressed()
@@ -106,6 +106,17 @@ void IntakeController::PushButton1_Pressed()
                                                  "This folder cannot take the converted movies "
                                                  "because its name holds a line break:") +
                      u'\r' + shownOnOneLine(*chosen));
+}
+
+void IntakeController::setIncludeSubfolders(bool include)
+{
+    includeSubfolders = include;
+}
+
+FileIntake &IntakeController::intakeNow()
+{
+    intake.setFolderWalk({includeSubfolders, view.chosenOutputFolder()});
+    return intake;
 }
 
 void IntakeController::apply(const IntakeOutcome &outcome)

@@ -22,6 +22,9 @@ public:
     virtual void setOutputFolderText(const QString &text) = 0;
     // The status line under the file list.
     virtual void setStatusText(const QString &text) = 0;
+    // The plain path of the folder that the outputs go to; empty when they go beside their
+    // sources or no folder is chosen.
+    virtual QString chosenOutputFolder() const = 0;
 };
 
 // The four ways files reach the batch list, and the output folder button. While a run is under
@@ -49,8 +52,12 @@ public slots:
     void FileOpenFolder_Action();
     // The output folder's "Select Folder..." button.
     void PushButton1_Pressed();
+    // Options > Include subfolders: whether added folders are walked to the bottom.
+    void setIncludeSubfolders(bool include);
 
 private:
+    // The folder walk as the user has it now.
+    FileIntake &intakeNow();
     void apply(const IntakeOutcome &outcome);
 
     App &app;
@@ -59,4 +66,5 @@ private:
     IntakeView &view;
     FileIntake intake;
     QStringList waitingDocuments;
+    bool includeSubfolders = false;
 };

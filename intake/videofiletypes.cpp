@@ -1,8 +1,35 @@
 #include "intake/videofiletypes.h"
 
+#include <QMimeDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
+
+bool isVideoName(const QString &mimeName)
+{
+    return mimeName.startsWith(QStringLiteral("video/"));
+}
+
+// A video type, or one filed under another head that is also known by a video name
+// ("application/vnd.ms-asf" is "video/x-ms-asf"). Sounds and playlists that were once called
+// video keep their audio name.
+bool isVideoType(const QMimeType &type)
+{
+    if (isVideoName(type.name()))
+        return true;
+    if (type.name().startsWith(QStringLiteral("audio/")))
+        return false;
+    const QStringList aliases = type.aliases();
+    return std::any_of(aliases.cbegin(), aliases.cend(), isVideoName);
+}
+
+// Content that tells nothing: unreadable, empty, or of no known kind.
+bool saysNothing(const QMimeType &type)
+{
+    return type.isDefault() || type.name() == QStringLiteral("application/x-zerosize");
+}
 
 VideoType makeType(const char *name, const char *extensions, const char *macType,
                    const char *macCreator, const char *uti = "")
@@ -83,13 +110,65 @@ QString FileTypes1::typeNameOf(const QString &plainPath) const
     return nameByExtension.value(fileName.mid(dot).toLower());
 }
 
+FileTypes1::NameVerdict FileTypes1::verdictByName(const QString &fileName) const
+{
+    // Names without a dot ("README", "Makefile") are matched whole, so only suffixes are kept.
+    const qsizetype dot = fileName.indexOf(u'.');
+    const QString suffix = dot < 0 ? QString() : fileName.mid(dot);
+    if (!suffix.isEmpty()) {
+        if (const auto known = verdictBySuffix.constFind(suffix); known != verdictBySuffix.cend())
+            return *known;
+    }
+    const QList<QMimeType> byName = QMimeDatabase().mimeTypesForFileName(fileName);
+    const auto videoCount = std::count_if(byName.cbegin(), byName.cend(), isVideoType);
+    NameVerdict verdict = NameVerdict::Mixed;
+    if (byName.isEmpty())
+        verdict = NameVerdict::Unknown;
+    else if (videoCount == byName.size())
+        verdict = NameVerdict::Video;
+    else if (videoCount == 0)
+        verdict = NameVerdict::NotVideo;
+    if (!suffix.isEmpty())
+        verdictBySuffix.insert(suffix, verdict);
+    return verdict;
+}
+
 bool FileTypes1::isVideoFile(const QString &plainPath) const
 {
-    const QString all = All();
-    const QString typeName = typeNameOf(plainPath);
-    // An empty text is found nowhere: a file that no type lists falls through to its suffix.
-    if (!typeName.isEmpty() && all.contains(typeName, Qt::CaseInsensitive))
-        return true;
-    const QString suffix = plainPath.section(u'.', -1);
-    return !suffix.isEmpty() && all.contains(suffix, Qt::CaseInsensitive);
+    const NameVerdict byName = verdictByName(plainPath.section(u'/', -1));
+    if (byName == NameVerdict::Video || byName == NameVerdict::NotVideo)
+        return byName == NameVerdict::Video;
+    // The name says nothing, or names video and other kinds alike (".ts" is also a translation
+    // source): the content decides. Only the first few kilobytes are read.
+    const QMimeType byContent =
+        QMimeDatabase().mimeTypeForFile(plainPath, QMimeDatabase::MatchContent);
+    if (!saysNothing(byContent))
+        return isVideoType(byContent);
+    return byName == NameVerdict::Mixed || !typeNameOf(plainPath).isEmpty();
+}
+
+QStringList FileTypes1::offeredMimeTypes()
+{
+    return {QStringLiteral("video/3gpp"),      QStringLiteral("video/3gpp2"),
+            QStringLiteral("video/x-msvideo"), QStringLiteral("video/x-flic"),
+            QStringLiteral("video/mp4"),       QStringLiteral("video/mpeg"),
+            QStringLiteral("video/quicktime"), QStringLiteral("video/dv"),
+            QStringLiteral("video/x-ms-wmv"),  QStringLiteral("application/vnd.ms-asf"),
+            QStringLiteral("video/x-flv"),     QStringLiteral("video/x-matroska"),
+            QStringLiteral("video/webm"),      QStringLiteral("video/mp2t"),
+            QStringLiteral("video/ogg")};
+}
+
+QStringList FileTypes1::filterExtensions() const
+{
+    const QMimeDatabase database;
+    QStringList extensions;
+    for (const QString &name : offeredMimeTypes())
+        for (const QString &suffix : database.mimeTypeForName(name).suffixes())
+            extensions += u'.' + suffix;
+    for (const QString &extension : extensionsInOrder)
+        if (database.mimeTypesForFileName(u'x' + extension).isEmpty())
+            extensions += extension;
+    extensions.removeDuplicates();
+    return extensions;
 }

@@ -17,7 +17,9 @@ struct VideoType
     QString UTI;
 };
 
-// The fixed table of the 21 video file types that decides which files count as video.
+// Which files count as video. The shared MIME database decides by the file's name, and by its
+// content where the name says nothing or names video and other kinds alike; the fixed table of
+// the 21 types decides for names that the database does not know.
 class FileTypes1
 {
 public:
@@ -58,8 +60,26 @@ public:
 
     bool isVideoFile(const QString &plainPath) const;
 
+    // The MIME types that the program offers to open: the desktop entry lists these.
+    static QStringList offeredMimeTypes();
+    // The extensions of the open-file dialog's filter, each with its dot: those of the offered
+    // types, then those of the table that the database does not know.
+    QStringList filterExtensions() const;
+
 private:
+    // What a file's name alone says.
+    enum class NameVerdict
+    {
+        Video,
+        NotVideo,
+        Mixed,  // video and other kinds alike
+        Unknown // no type at all
+    };
+    NameVerdict verdictByName(const QString &fileName) const;
+
     QList<VideoType> types;
+    // The verdicts by the part of a name after its first dot, as a big folder repeats them.
+    mutable QHash<QString, NameVerdict> verdictBySuffix;
     QHash<QString, QString> nameByExtension; // lower-case extension with its dot
     QStringList extensionsInOrder;
 };

@@ -16,6 +16,7 @@
 #include "ui/qtfiledialogs.h"
 #include "ui/runplacedialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +141,9 @@ void StartupSequence::connectMainWindow()
     parallelRun = std::make_unique<ParallelBatchRun>(state, *views);
     runPresenter = std::make_unique<BatchRunPresenter>(state, *window, messagePresenter);
     chosenPlace = readRunPlace(places.runPlaceFile);
+    options = readOptions(places.optionsFile);
+    menuBar.OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
+    intake->setIncludeSubfolders(options.includeSubfolders);
 
     notifier = std::make_unique<DesktopNotifier>();
 
@@ -184,6 +188,8 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::importPresetsTriggered, this, &StartupSequence::importPresets);
     connect(&presetSupply, &PresetSupply::catalogueChanged, window.get(),
             &Window1::buildPopSetPreset);
+    connect(menuBar.OptionsIncludeSubfolders, &QAction::toggled, this,
+            &StartupSequence::includeSubfoldersChanged);
 }
 
 void StartupSequence::restoreSavedBatch()
@@ -302,6 +308,15 @@ void StartupSequence::processBatch()
         activeRun = parallelRun.get();
     }
     activeRun->processBatch();
+}
+
+void StartupSequence::includeSubfoldersChanged(bool include)
+{
+    intake->setIncludeSubfolders(include);
+    options.includeSubfolders = include;
+    if (!writeOptions(places.optionsFile, options))
+        messagePresenter.showMessage(
+            tr("Could not save the options in %1.").arg(places.optionsFile));
 }
 
 void StartupSequence::chooseWhereBatchesRun()

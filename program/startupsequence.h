@@ -4,6 +4,7 @@
 #include "core/resourcefolder.h"
 #include "core/savedbatch.h"
 #include "intake/videofiletypes.h"
+#include "settings/options.h"
 #include "settings/preferences.h"
 #include "settings/runplace.h"
 #include "startup/handbrakelocator.h"
@@ -39,6 +40,7 @@ struct StartupPlaces
     QString batchStateFolder = ::batchStateFolder();
     PresetPlaces presets{presetCacheFolder(), handBrakeWindowPresetFiles(),
                          importedPresetsFolder()};
+    QString optionsFile = optionsFilePath();
 };
 
 // The program from its start to its end: the order of the opening steps, the main window with
@@ -96,6 +98,7 @@ private:
     // Process: the batch runs where the user chose.
     void processBatch();
     void chooseWhereBatchesRun();
+    void includeSubfoldersChanged(bool include);
     void runEnded(const RunOutcome &outcome);
     void savePreferences();
 
@@ -119,6 +122,7 @@ private:
     // The run of the last Process.
     BatchRun *activeRun = nullptr;
     RunPlace chosenPlace;
+    Options options;
     std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<UpdateCheck> updateCheck;
     QStringList pendingDocuments;

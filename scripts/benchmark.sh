@@ -100,6 +100,24 @@ intakePeak=$(calc "$(value peak_kib "$out") / 1024" 1)
 intakeGrowth=$(calc "($(value peak_kib "$out") - $(value peak_before_kib "$out")) / 1024" 1)
 row "intake of 100,000 files, peak MiB" "$intakePeak" "+$intakeGrowth by the intake" "-" "-" "-"
 
+# The same count of files in a tree of 1,000 folders, added with "Include subfolders".
+progress "intake of 100,000 files in 1,000 folders"
+for folder in $(seq -f 'Season_%02g' 1 10); do
+    for disc in $(seq -f 'Disc_%03g' 1 100); do
+        mkdir -p "$work/tree/$folder/$disc"
+        (cd "$work/tree/$folder/$disc" && seq -f 'Clip %03g.mkv' 1 100 | xargs -d '\n' touch)
+    done
+done
+trees=()
+for _ in 1 2 3; do
+    out=$("$bench/bench_intake" "$work/tree" subfolders)
+    [ "$(value entries "$out")" = 100000 ] || { echo "tree intake missed files" >&2; exit 1; }
+    trees+=("$(value intake_ms "$out")")
+done
+treeMs=$(median "${trees[@]}")
+row "intake of 100,000 files in 1,000 folders, ms" "$treeMs" "-" "-" "< 2000" \
+    "$(yesno "$treeMs < 2000")"
+
 # The rest runs on a virtual screen with a black root window, so that an unpainted window is
 # one colour.
 screen=:$((90 + RANDOM % 9))

@@ -1,5 +1,6 @@
 #include "ui/mainwindowviews.h"
 
+#include "core/shellquoting.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
 
@@ -44,6 +45,11 @@ void MainWindowViews::setOutputFolderText(const QString &text)
 void MainWindowViews::setStatusText(const QString &text)
 {
     window.setStatusText(text);
+}
+
+QString MainWindowViews::chosenOutputFolder() const
+{
+    return saveInSourceTicked() ? QString() : shellUnquoted(outputFolderText().trimmed());
 }
 
 bool MainWindowViews::saveInSource() const

@@ -24,6 +24,7 @@ public:
     void ShowFileList(const QString &mode) override;
     void setOutputFolderText(const QString &text) override;
     void setStatusText(const QString &text) override;
+    QString chosenOutputFolder() const override;
 
     // PreferenceControls
     bool saveInSource() const override;

@@ -137,6 +137,8 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     EditClear = makeAction("EditClear", tr("&Delete"), {});
     EditSelectAll =
         makeAction("EditSelectAll", tr("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
+    OptionsIncludeSubfolders = makeAction("OptionsIncludeSubfolders", tr("Include subfolders"), {});
+    OptionsIncludeSubfolders->setCheckable(true);
     About = makeAction("About", App::ltAbout(), {});
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
@@ -204,6 +206,9 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     editMenu->addSeparator()->setObjectName(QStringLiteral("EditSeparator2"));
     editMenu->addAction(EditSelectAll);
     editMenu->addAction(About);
+
+    QMenu *optionsMenu = addMenu("OptionsMenu", tr("&Options"));
+    optionsMenu->addAction(OptionsIncludeSubfolders);
 
     addMenu("WindowMenu", tr("Window"));
 

@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 Dateien nicht konvertiert: %2</translation>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert, weil sein Ausgabeordner &apos;%2&apos; nicht angelegt werden konnte.</translation>
     </message>
 </context>
 <context>
@@ -366,6 +368,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>Während der Verarbeitung übergebene Dateien wurden hinzugefügt: %1</translation>
+        <source>it is not a video file</source>
+        <translation>ist keine Videodatei</translation>
     </message>
 </context>
 <context>
@@ -421,6 +425,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Voreinstellungen importieren...</translation>
+        <source>Include subfolders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
 </context>
 <context>
@@ -617,6 +627,8 @@
     <message>
         <source>Import presets</source>
         <translation>Voreinstellungen importieren</translation>
+        <source>Could not save the options in %1.</source>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

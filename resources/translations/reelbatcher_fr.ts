@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 fichiers non convertis : %2</translation>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos; : non converti car son dossier de sortie &apos;%2&apos; n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -366,6 +368,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>Fichiers transmis pendant le traitement, maintenant ajoutés : %1</translation>
+        <source>it is not a video file</source>
+        <translation>ce n’est pas un fichier vidéo</translation>
     </message>
 </context>
 <context>
@@ -421,6 +425,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Importer des préréglages...</translation>
+        <source>Include subfolders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
 </context>
 <context>
@@ -617,6 +627,8 @@
     <message>
         <source>Import presets</source>
         <translation>Importer des préréglages</translation>
+        <source>Could not save the options in %1.</source>
+        <translation>Impossible d’enregistrer les options dans %1.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 file non convertiti: %2</translation>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos;: non convertito perché non è stato possibile creare la sua cartella di destinazione &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
@@ -366,6 +368,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>File passati durante l&apos;elaborazione, ora aggiunti: %1</translation>
+        <source>it is not a video file</source>
+        <translation>non è un file video</translation>
     </message>
 </context>
 <context>
@@ -421,6 +425,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Importa preset...</translation>
+        <source>Include subfolders</source>
+        <translation>Includi le sottocartelle</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
     </message>
 </context>
 <context>
@@ -617,6 +627,8 @@
     <message>
         <source>Import presets</source>
         <translation>Importa preset</translation>
+        <source>Could not save the options in %1.</source>
+        <translation>Impossibile salvare le opzioni in %1.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 bestanden niet geconverteerd: %2</translation>
+        <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd omdat de uitvoermap &apos;%2&apos; niet kon worden aangemaakt.</translation>
     </message>
 </context>
 <context>
@@ -366,6 +368,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>Bestanden die tijdens de verwerking zijn doorgegeven, zijn toegevoegd: %1</translation>
+        <source>it is not a video file</source>
+        <translation>het is geen videobestand</translation>
     </message>
 </context>
 <context>
@@ -421,6 +425,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Voorinstellingen importeren...</translation>
+        <source>Include subfolders</source>
+        <translation>Submappen meenemen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
     </message>
 </context>
 <context>
@@ -617,6 +627,8 @@
     <message>
         <source>Import presets</source>
         <translation>Voorinstellingen importeren</translation>
+        <source>Could not save the options in %1.</source>
+        <translation>De opties konden niet worden opgeslagen in %1.</translation>
     </message>
 </context>
 <context>

@@ -138,22 +138,26 @@ protected:
         return true;
     }
 
-    // A source file below the test folder, added to the list; its plain path.
-    QString makeSource(const QString &relativePath, const QByteArray &content = "source")
+    // A source file below the test folder, added to the list as found in `subfolder` of an
+    // added folder; its plain path.
+    QString makeSource(const QString &relativePath, const QByteArray &content = "source",
+                       const QString &subfolder = {})
     {
         const QString path = dir->filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(content);
-        app->theFiles << makeFileEntry(path);
+        app->theFiles << makeFileEntry(path, subfolder);
         return path;
     }
 
-    // Where a source of this name is converted to in out/.
-    QString outputOf(const QString &name) const
+    // Where a source of this name is converted to in out/, or in that subfolder of out/.
+    QString outputOf(const QString &name, const QString &subfolder = {}) const
     {
-        return dir->filePath(QStringLiteral("out/") + QFileInfo(name).completeBaseName() +
-                             app->theExtension);
+        const QString folder = subfolder.isEmpty() ? QStringLiteral("out/")
+                                                   : QStringLiteral("out/") + subfolder + u'/';
+        return dir->filePath(folder + QFileInfo(name).completeBaseName() + app->theExtension);
     }
 
     std::unique_ptr<QTemporaryDir> dir;

@@ -39,6 +39,7 @@ public:
     {
         AwkwardNames,
         Refusals,
+        Subfolders,
         FailingFile,
         EmptyOutput,
         Stop,
@@ -61,6 +62,7 @@ private:
     QStringList converterProcesses() const;
     void awkwardNames();
     void refusals();
+    void subfolders();
     void failingFile(Place place);
     void emptyOutput();
     void endedUnderWay(Case how);
@@ -154,6 +156,7 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
     const QList<std::pair<Case, const char *>> cases{
         {Case::AwkwardNames, "awkward names"},
         {Case::Refusals, "refusals"},
+        {Case::Subfolders, "outputs in the sources' subfolders"},
         {Case::FailingFile, "a failing file"},
         {Case::EmptyOutput, "exit 0 with an empty output"},
         {Case::Stop, "Stop"},
@@ -177,6 +180,9 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         return;
     case Case::Refusals:
         refusals();
+        return;
+    case Case::Subfolders:
+        subfolders();
         return;
     case Case::FailingFile:
         failingFile(place);
@@ -251,6 +257,46 @@ void TestBatchPlaces::refusals()
     QStringList ended = recorder->argumentsOf(QStringLiteral("fileEnded"));
     ended.sort();
     QCOMPARE(ended, (QStringList{"0", "1", "2", "3", "4"}));
+}
+
+void TestBatchPlaces::subfolders()
+{
+    const QStringList sources{
+        // One name in two subfolders: no collision.
+        makeSource(QStringLiteral("videos/2019/clip.avi"), "source", QStringLiteral("2019")),
+        makeSource(QStringLiteral("videos/2020/clip.avi"), "source", QStringLiteral("2020")),
+        // Would write out/2019/clip.mkv a second time.
+        makeSource(QStringLiteral("videos/2019/clip.mp4"), "source", QStringLiteral("2019")),
+        // Would write out/old/d.mkv, the next file's source.
+        makeSource(QStringLiteral("videos/old/d.avi"), "source", QStringLiteral("old")),
+        // Would write itself.
+        makeSource(QStringLiteral("out/old/d.mkv"), "source", QStringLiteral("old")),
+        // A folder of blanks and quotes, made for the output.
+        makeSource(QStringLiteral("videos/it's a & b/deep/e.avi"), "source",
+                   QStringLiteral("it's a & b/deep")),
+    };
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles,
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                          inProgressMark(sources.at(2)), inProgressMark(sources.at(3)),
+                          inProgressMark(sources.at(4)), doneMark(sources.at(5))}));
+    QCOMPARE(recorder->lastMessage(),
+             outputCollisionReport(sources.at(2), outputOf("clip.avi", "2019")) +
+                 outputIsSourceReport(sources.at(3), sources.at(4)) +
+                 sameFileReport(sources.at(4)));
+    QCOMPARE(contentOf(sources.at(4)), QByteArray("source"));
+    // Each output is at its source's place below the output folder, and came from that source.
+    for (const auto &[entry, subfolder] :
+         {std::pair{0, "2019"}, std::pair{1, "2020"}, std::pair{5, "it's a & b/deep"}}) {
+        const QString output = outputOf(sources.at(entry), QString::fromUtf8(subfolder));
+        QVERIFY2(QFileInfo::exists(output), qPrintable(output));
+        const QStringList arguments = QString::fromUtf8(contentOf(output)).split(u'\n');
+        QCOMPARE(QFileInfo(arguments.value(arguments.indexOf("-i") + 1)).fileName(),
+                 QFileInfo(sources.at(entry)).fileName());
+    }
+    QCOMPARE(QDir(dir->filePath("out")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{"2019", "2020", "it's a & b", "old"}));
 }
 
 void TestBatchPlaces::failingFile(Place place)

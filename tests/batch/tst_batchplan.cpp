@@ -22,6 +22,8 @@ class TestBatchPlan : public QObject
 private slots:
     void plan_data();
     void plan();
+    void subfolderOutputs_data();
+    void subfolderOutputs();
     void noEntriesAtAll();
     void commandsOfEachPlace_data();
     void commandsOfEachPlace();
@@ -119,6 +121,57 @@ void TestBatchPlan::plan()
                        kinds.value(refusal.reportLines) + root.relativeFilePath(entry.displayPath));
     }
     QCOMPARE(outcome.values(), expected);
+}
+
+void TestBatchPlan::subfolderOutputs_data()
+{
+    QTest::addColumn<bool>("saveInSource");
+    QTest::addColumn<QString>("output"); // relative to the test folder; empty: refused
+
+    QTest::newRow("same subfolder below the output folder") << false << "out/2019/Summer/one.mkv";
+    QTest::newRow("Save in source folder keeps it beside its source")
+        << true << "a/2019/Summer/one.mkv";
+}
+
+void TestBatchPlan::subfolderOutputs()
+{
+    QFETCH(bool, saveInSource);
+    QFETCH(QString, output);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("a/2019/Summer") && root.mkpath("out"));
+    QFile source(root.filePath("a/2019/Summer/one.avi"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    // A file stands where the second file's output folder would have to be made.
+    QFile blocker(root.filePath("out/taken"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    App app;
+    app.theExtension = QStringLiteral(".mkv");
+    app.theFiles << makeFileEntry(source.fileName(), QStringLiteral("2019/Summer"))
+                 << makeFileEntry(source.fileName(), QStringLiteral("taken/deeper"));
+    TestChoices choices;
+    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.saveInSource = saveInSource;
+
+    const BatchPlan plan = makeBatchPlan(app, choices);
+
+    QCOMPARE(plan.jobs.size(), 1);
+    QCOMPARE(plan.jobs.first().outputPlain, root.filePath(output));
+    QVERIFY(QFileInfo(QFileInfo(plan.jobs.first().outputPlain).path()).isDir());
+    QVERIFY(plan.jobs.first().command.contains(shellQuoted(root.filePath(output))));
+    QCOMPARE(plan.refusals.size(), 1);
+    if (saveInSource) {
+        // Beside its source, the second entry would write the same output.
+        QCOMPARE(plan.refusals.first().reportLines,
+                 BatchRunRules::outputCollisionReport(source.fileName(), root.filePath(output)));
+        QVERIFY(!QFileInfo::exists(root.filePath("out/2019")));
+        return;
+    }
+    QCOMPARE(
+        plan.refusals.first().reportLines,
+        BatchRunRules::outputFolderReport(source.fileName(), root.filePath("out/taken/deeper")));
 }
 
 void TestBatchPlan::noEntriesAtAll()

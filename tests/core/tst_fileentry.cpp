@@ -24,6 +24,7 @@ class TestFileEntry : public QObject
 
 private slots:
     void newAppHasEmptyState();
+    void entryRoundTrip_data();
     void entryRoundTrip();
     void marksAreStatusTextsWithTwoEmptyFields();
     void carriesMark_data();
@@ -49,15 +50,28 @@ void TestFileEntry::newAppHasEmptyState()
     QCOMPARE(App::versionText(), QStringLiteral("3.6"));
 }
 
+void TestFileEntry::entryRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("subfolder");
+    QTest::newRow("three fields")
+        << "/home/ann/Videos/My\\ Trip.avi~~~/home/ann/Videos/~~~/home/ann/Videos/My Trip.avi"
+        << "";
+    QTest::newRow("found in a subfolder")
+        << "/home/ann/Videos/My\\ Trip.avi~~~/home/ann/Videos/~~~/home/ann/Videos/My "
+           "Trip.avi~~~2019/summer~"
+        << "2019/summer~";
+}
+
 void TestFileEntry::entryRoundTrip()
 {
-    const QString text =
-        QStringLiteral("/home/ann/Videos/My\\ Trip.avi~~~/home/ann/Videos/~~~/home/ann/Videos/My "
-                       "Trip.avi");
+    QFETCH(QString, text);
+    QFETCH(QString, subfolder);
     const FileEntry entry = FileEntry::parse(text);
     QCOMPARE(entry.sourceShellPath, QStringLiteral("/home/ann/Videos/My\\ Trip.avi"));
     QCOMPARE(entry.sourceShellFolder, QStringLiteral("/home/ann/Videos/"));
     QCOMPARE(entry.displayPath, QStringLiteral("/home/ann/Videos/My Trip.avi"));
+    QCOMPARE(entry.subfolder, subfolder);
     QCOMPARE(entry.shownText(), QStringLiteral("/home/ann/Videos/My Trip.avi"));
     QCOMPARE(entry.toText(), text);
 }

@@ -30,6 +30,7 @@ public:
     }
     void showMessage(const QString &text) override { messages += text; }
     void setOutputFolderText(const QString &text) override { outputFolder = text; }
+    QString chosenOutputFolder() const override { return outputsGoTo; }
 
     void removeAllRows() override { log += QStringLiteral("removeAllRows"); }
     void setColumnWidths(const QString &) override {}
@@ -40,6 +41,7 @@ public:
     QString statusText;
     QStringList messages;
     QString outputFolder;
+    QString outputsGoTo;
 
 private:
     App &app;

@@ -4,6 +4,8 @@
 #include <QMimeDatabase>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // The value of a key in the launcher's [Desktop Entry] group.
@@ -34,16 +36,25 @@ class TestDesktopEntry : public QObject
 
 private slots:
     void startsTheProgramWithFiles();
+    void listsTheTypesThatTheProgramOffers();
     void everyListedTypeIsTaken_data();
     void everyListedTypeIsTaken();
-    void everyVideoExtensionIsListed_data();
-    void everyVideoExtensionIsListed();
+    void dialogFilterNamesTheSameTypes();
 };
 
 void TestDesktopEntry::startsTheProgramWithFiles()
 {
     QCOMPARE(desktopValue("Exec"), "reelbatcher %F");
     QCOMPARE(desktopValue("Icon"), "org.reelbatcher.ReelBatcher");
+}
+
+void TestDesktopEntry::listsTheTypesThatTheProgramOffers()
+{
+    QStringList listed = listedMimeTypes();
+    QStringList offered = FileTypes1::offeredMimeTypes();
+    listed.sort();
+    offered.sort();
+    QCOMPARE(listed, offered);
 }
 
 void TestDesktopEntry::everyListedTypeIsTaken_data()
@@ -60,28 +71,33 @@ void TestDesktopEntry::everyListedTypeIsTaken()
     QFETCH(QString, mimeType);
     const QMimeType type = QMimeDatabase().mimeTypeForName(mimeType);
     QVERIFY2(type.isValid(), "unknown to the MIME database");
-    const QStringList extensions = FileTypes1().allExtensions();
-    bool taken = false;
+    QCOMPARE(type.name(), mimeType);
+    QVERIFY(!type.suffixes().isEmpty());
+    const FileTypes1 types;
     for (const QString &suffix : type.suffixes())
-        taken = taken || extensions.contains(u'.' + suffix, Qt::CaseInsensitive);
-    QVERIFY2(taken, "none of its extensions is a video type of the program");
+        QVERIFY2(types.isVideoFile(QStringLiteral("/nowhere/clip.") + suffix), qPrintable(suffix));
 }
 
-void TestDesktopEntry::everyVideoExtensionIsListed_data()
+void TestDesktopEntry::dialogFilterNamesTheSameTypes()
 {
-    QTest::addColumn<QString>("extension");
-    for (const QString &extension : FileTypes1().allExtensions())
-        QTest::newRow(qPrintable(extension)) << extension;
-}
-
-void TestDesktopEntry::everyVideoExtensionIsListed()
-{
-    QFETCH(QString, extension);
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("clip") + extension,
-                                                           QMimeDatabase::MatchExtension);
-    if (!type.name().startsWith(QStringLiteral("video/")))
-        QSKIP("the MIME database files this extension under no video type");
-    QVERIFY2(listedMimeTypes().contains(type.name()), qPrintable(type.name()));
+    const QMimeDatabase database;
+    const FileTypes1 types;
+    const QStringList filter = types.filterExtensions();
+    const QStringList listed = listedMimeTypes();
+    for (const QString &type : listed)
+        for (const QString &suffix : database.mimeTypeForName(type).suffixes())
+            QVERIFY2(filter.contains(u'.' + suffix), qPrintable(suffix));
+    // Beyond those, only extensions of the fixed table that the database does not know.
+    for (const QString &extension : filter) {
+        const QList<QMimeType> byName = database.mimeTypesForFileName(u'x' + extension);
+        const bool ofListedType =
+            std::any_of(byName.cbegin(), byName.cend(),
+                        [&listed](const QMimeType &type) { return listed.contains(type.name()); });
+        QVERIFY2(ofListedType || (byName.isEmpty() && types.allExtensions().contains(extension)),
+                 qPrintable(extension));
+        QVERIFY2(types.isVideoFile(QStringLiteral("/nowhere/clip") + extension),
+                 qPrintable(extension));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDesktopEntry)

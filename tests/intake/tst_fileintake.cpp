@@ -20,6 +20,25 @@ bool touch(const QString &path)
     return file.open(QIODevice::WriteOnly);
 }
 
+// Makes files (a trailing "/" makes a folder) and links ("name>target") below a folder.
+bool makeTree(const QString &root, const QStringList &files, const QStringList &links)
+{
+    const QDir dir(root);
+    for (const QString &name : files) {
+        const QString path = dir.filePath(name);
+        if (!QDir().mkpath(name.endsWith(u'/') ? path : QFileInfo(path).path()))
+            return false;
+        if (!name.endsWith(u'/') && !touch(path))
+            return false;
+    }
+    for (const QString &link : links) {
+        const QStringList parts = link.split(u'>');
+        if (!QFile::link(dir.filePath(parts.at(1)), dir.filePath(parts.at(0))))
+            return false;
+    }
+    return true;
+}
+
 // The shown paths of the batch list, relative to a folder, in list order.
 QStringList shownPaths(const App &app, const QString &folder)
 {
@@ -38,6 +57,9 @@ class TestFileIntake : public QObject
 private slots:
     void folderContents_data();
     void folderContents();
+    void subfolders_data();
+    void subfolders();
+    void singleFilesMustBeVideo();
     void undecodableEntryIsReported();
     void badNamesNeverReachTheList_data();
     void badNamesNeverReachTheList();
@@ -57,9 +79,9 @@ void TestFileIntake::folderContents_data()
     QTest::addColumn<QStringList>("added");
 
     QTest::newRow("video only, one level")
-        << QStringList{"in/trip.mp4", "in/trip.mkv", "in/notes.txt", "in/extra/",
-                       "in/extra/deep.mp4"}
-        << QStringList{} << QStringList{"in/trip.mp4"};
+        << QStringList{"in/trip.mp4",  "in/trip.mkv", "in/trip.srt",
+                       "in/notes.txt", "in/extra/",   "in/extra/deep.mp4"}
+        << QStringList{} << QStringList{"in/trip.mkv", "in/trip.mp4"};
     QTest::newRow("subfolder that passes the video test")
         << QStringList{"in/old.avi/", "in/a.mov"} << QStringList{}
         << QStringList{"in/a.mov", "in/old.avi"};
@@ -72,7 +94,7 @@ void TestFileIntake::folderContents_data()
     QTest::newRow("link that leads nowhere")
         << QStringList{"in/"} << QStringList{"in/gone.mp4>elsewhere/missing.mp4"} << QStringList{};
     QTest::newRow("no video at all")
-        << QStringList{"in/readme.txt", "in/x.mkv"} << QStringList{} << QStringList{};
+        << QStringList{"in/readme.txt", "in/x.srt"} << QStringList{} << QStringList{};
 }
 
 void TestFileIntake::folderContents()
@@ -83,16 +105,7 @@ void TestFileIntake::folderContents()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const QString &name : files) {
-        const QString path = dir.filePath(name);
-        QVERIFY(QDir().mkpath(name.endsWith(u'/') ? path : QFileInfo(path).path()));
-        if (!name.endsWith(u'/'))
-            QVERIFY(touch(path));
-    }
-    for (const QString &link : links) {
-        const QStringList parts = link.split(u'>');
-        QVERIFY(QFile::link(dir.filePath(parts.at(1)), dir.filePath(parts.at(0))));
-    }
+    QVERIFY(makeTree(dir.path(), files, links));
 
     App app;
     FileIntake intake(app, types);
@@ -100,6 +113,101 @@ void TestFileIntake::folderContents()
     QStringList shown = shownPaths(app, dir.path());
     shown.sort();
     QCOMPARE(shown, added);
+}
+
+void TestFileIntake::subfolders_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("outputFolder");
+    QTest::addColumn<QStringList>("added"); // "path|subfolder", sorted
+
+    QTest::newRow("three levels deep, only the videos")
+        << QStringList{"in/a.mkv",
+                       "in/one/b.webm",
+                       "in/one/b.srt",
+                       "in/one/notes.txt",
+                       "in/one/two/c.ts",
+                       "in/one/two/c.ass",
+                       "in/one/two/three/d.mp4",
+                       "in/one/two/three/main.c"}
+        << QStringList{} << QString()
+        << QStringList{"in/a.mkv|", "in/one/b.webm|one", "in/one/two/c.ts|one/two",
+                       "in/one/two/three/d.mp4|one/two/three"};
+    QTest::newRow("hidden folders are passed over")
+        << QStringList{"in/.git/x.mp4", "in/v/.cache/y.mkv", "in/v/w.mp4"} << QStringList{}
+        << QString() << QStringList{"in/v/w.mp4|v"};
+    QTest::newRow("a link back up is not followed around")
+        << QStringList{"in/sub/clip.mp4"} << QStringList{"in/sub/loop>in"} << QString()
+        << QStringList{"in/sub/clip.mp4|sub"};
+    QTest::newRow("the output folder inside is not entered")
+        << QStringList{"in/x.mp4", "in/out/x.mkv", "in/out/deeper/y.mkv"} << QStringList{}
+        << "in/out" << QStringList{"in/x.mp4|"};
+    QTest::newRow("the output folder reached through a link is not entered")
+        << QStringList{"in/x.mp4", "out/x.mkv"} << QStringList{"in/results>out"} << "out"
+        << QStringList{"in/x.mp4|"};
+    QTest::newRow("a linked folder is walked under its link's name")
+        << QStringList{"elsewhere/e.mp4", "in/"} << QStringList{"in/more>elsewhere"} << QString()
+        << QStringList{"in/more/e.mp4|more"};
+    QTest::newRow("a linked file stands for its target")
+        << QStringList{"elsewhere/real.mp4", "in/sub/"}
+        << QStringList{"in/sub/clip.mp4>elsewhere/real.mp4"} << QString()
+        << QStringList{"elsewhere/real.mp4|sub"};
+    QTest::newRow("a folder named like a video is walked")
+        << QStringList{"in/old.avi/inside.mp4"} << QStringList{} << QString()
+        << QStringList{"in/old.avi/inside.mp4|old.avi"};
+    QTest::newRow("same name in two folders")
+        << QStringList{"in/2019/clip.mp4", "in/2020/clip.mp4"} << QStringList{} << QString()
+        << QStringList{"in/2019/clip.mp4|2019", "in/2020/clip.mp4|2020"};
+}
+
+void TestFileIntake::subfolders()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, links);
+    QFETCH(QString, outputFolder);
+    QFETCH(QStringList, added);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(makeTree(dir.path(), files, links));
+
+    App app;
+    FileIntake intake(app, types);
+    intake.setFolderWalk({true, outputFolder.isEmpty() ? QString() : dir.filePath(outputFolder)});
+    // A trailing "/" names the same folder.
+    QVERIFY(intake.folderChosen(dir.filePath("in/")).refused.isEmpty());
+    QStringList taken;
+    for (const QString &text : std::as_const(app.theFiles)) {
+        const FileEntry entry = FileEntry::parse(text);
+        taken += QDir(dir.path()).relativeFilePath(entry.displayPath) + u'|' + entry.subfolder;
+    }
+    taken.sort();
+    QCOMPARE(taken, added);
+}
+
+void TestFileIntake::singleFilesMustBeVideo()
+{
+    // A movie dropped with its subtitles and notes: only the movie is added, and the others are
+    // named with the reason.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList names{"trip.mkv", "trip.srt", "notes.txt"};
+    QVERIFY(makeTree(dir.path(), names, {}));
+    const QString movie = dir.filePath("trip.mkv");
+    const QList<RefusedPath> leftOut{
+        RefusedPath{dir.filePath("trip.srt"), RefusedPath::Reason::NotVideo},
+        RefusedPath{dir.filePath("notes.txt"), RefusedPath::Reason::NotVideo}};
+    const QStringList paths{movie, dir.filePath("trip.srt"), dir.filePath("notes.txt")};
+
+    App app;
+    FileIntake intake(app, types);
+    QCOMPARE(intake.dropped(paths).refused, leftOut);
+    QCOMPARE(intake.filesChosen(paths).refused, leftOut);
+    QCOMPARE(intake.openDocuments(paths).refused, leftOut);
+    QCOMPARE(shownPaths(app, dir.path()), (QStringList{"trip.mkv", "trip.mkv", "trip.mkv"}));
+    QVERIFY(refusalMessage(leftOut).endsWith(dir.filePath("notes.txt") +
+                                             QStringLiteral(" (it is not a video file)")));
 }
 
 void TestFileIntake::undecodableEntryIsReported()

@@ -79,6 +79,8 @@ void TestIntakeController::init()
     window.log.clear();
     window.messages.clear();
     window.outputFolder.clear();
+    window.outputsGoTo.clear();
+    controller.setIncludeSubfolders(false);
     dialogs.filesAnswer.reset();
     dialogs.folderAnswer.reset();
     dialogs.fileRequests.clear();
@@ -113,9 +115,21 @@ void TestIntakeController::droppedFolderAddsOnlyItsVideo()
         QVERIFY(touch(folder + '/' + QLatin1String(name)));
 
     controller.dropped({folder});
-    QCOMPARE(shownTexts(app), QStringList{folder + "/trip.mp4"});
+    QCOMPARE(shownTexts(app), (QStringList{folder + "/trip.mkv", folder + "/trip.mp4"}));
     QCOMPARE(window.log, QStringList{"ShowFileList S"});
     QVERIFY(window.messages.isEmpty());
+
+    // With subfolders, the outputs' own folder is left alone.
+    app.theFiles.clear();
+    controller.setIncludeSubfolders(true);
+    controller.dropped({folder});
+    QCOMPARE(shownTexts(app), (QStringList{folder + "/extra/inner.mp4", folder + "/trip.mkv",
+                                           folder + "/trip.mp4"}));
+    QCOMPARE(FileEntry::parse(app.theFiles.first()).subfolder, "extra");
+    app.theFiles.clear();
+    window.outputsGoTo = folder + "/extra";
+    controller.dropped({folder});
+    QCOMPARE(shownTexts(app), (QStringList{folder + "/trip.mkv", folder + "/trip.mp4"}));
 }
 
 void TestIntakeController::sameFileTwiceGivesNeighbouringRows()
@@ -245,9 +259,9 @@ void TestIntakeController::addFilesDialog()
     QCOMPARE(request.title, "Select one or more movie files");
     QCOMPARE(request.prompt, "Select one or more movie files");
     QVERIFY(request.multipleSelection);
-    QCOMPARE(request.filterExtensions, types.allExtensions());
-    QVERIFY(request.filterExtensions.contains(".mov"));
-    // The chosen files are taken without the video test.
+    QCOMPARE(request.filterExtensions, types.filterExtensions());
+    for (const char *extension : {".mov", ".mkv", ".webm", ".ts"})
+        QVERIFY(request.filterExtensions.contains(QLatin1String(extension)));
     QCOMPARE(shownTexts(app), (QStringList{clip, clip}));
     QCOMPARE(window.log, QStringList{"ShowFileList S"});
 }

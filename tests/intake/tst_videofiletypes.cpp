@@ -1,6 +1,28 @@
 #include "intake/videofiletypes.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The first packets of an MPEG transport stream: a sync byte every 188 bytes.
+QByteArray transportStream()
+{
+    QByteArray packets(188 * 5, '\0');
+    for (qsizetype at = 0; at < packets.size(); at += 188)
+        packets[at] = 0x47;
+    return packets;
+}
+
+// The start of a WebM file: the EBML header naming its document type.
+QByteArray webmHeader()
+{
+    return QByteArray::fromHex("1a45dfa39f4286810142f7810142f2810442f381084282847765626d") +
+           QByteArray(100, '\0');
+}
+
+} // namespace
 
 class TestVideoFileTypes : public QObject
 {
@@ -11,6 +33,8 @@ private slots:
     void recordsFollowTheTable();
     void isVideoFile_data();
     void isVideoFile();
+    void contentDecides_data();
+    void contentDecides();
     void typeNameOf_data();
     void typeNameOf();
 };
@@ -57,28 +81,66 @@ void TestVideoFileTypes::recordsFollowTheTable()
 
 void TestVideoFileTypes::isVideoFile_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("video");
 
-    QTest::newRow("upper-case suffix inside a name") << "/home/ann/clips/holiday.MP4" << true;
-    QTest::newRow("mov through its type") << "/home/ann/clips/holiday.mov" << true;
-    QTest::newRow("MOV, extensions ignore case") << "/home/ann/clips/holiday.MOV" << true;
-    QTest::newRow("vob through its type") << "/home/ann/clips/VTS_01_1.VOB" << true;
-    QTest::newRow("mkv is no input type") << "/home/ann/clips/holiday.mkv" << false;
-    QTest::newRow("text") << "/home/ann/clips/notes.txt" << false;
-    QTest::newRow("dv inside x-dv") << "/home/ann/clips/show.dv" << true;
-    QTest::newRow("fragment v") << "/home/ann/clips/odd.v" << true;
-    QTest::newRow("suffix from the folder part") << "/home/ann/my.clips/readme" << false;
-    QTest::newRow("no dot at all") << "/home/ann/clips/readme" << false;
-    QTest::newRow("ends in a dot") << "/home/ann/clips/readme." << false;
+    // Names only: none of these files exists, so their content says nothing.
+    for (const char *name :
+         {"a.mkv", "a.webm",  "a.ts",  "a.m2ts",      "a.mts",       "a.ogv",
+          "a.mp4", "a.m4v",   "a.mov", "a.avi",       "a.wmv",       "a.flv",
+          "a.mpg", "a.vob",   "a.3gp", "holiday.MP4", "holiday.MOV", "VTS_01_1.VOB",
+          "a.MKV", "show.dv", "a.asf", "a.sdv"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    for (const char *name :
+         {"a.srt",  "film.ass", "a.sub",   "a.idx",    "a.nfo",      "notes.txt",
+          "a.jpg",  "a.png",    "a.mp3",   "song.wma", "a.flac",     "main.c",
+          "main.h", "build.sh", "lib.a",   "obj.o",    "notes.de",   "x.3",
+          "odd.v",  "readme",   "readme.", "a.wax",    "a.mp4.part", "backup.mp4~"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
 }
 
 void TestVideoFileTypes::isVideoFile()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, name);
     QFETCH(bool, video);
     const FileTypes1 types;
-    QCOMPARE(types.isVideoFile(path), video);
+    QCOMPARE(types.isVideoFile(QStringLiteral("/home/ann/no such folder/") + name), video);
+    // A dot in a folder's name says nothing about the files in it.
+    QCOMPARE(types.isVideoFile(QStringLiteral("/home/ann/my.mkv/") + name), video);
+}
+
+void TestVideoFileTypes::contentDecides_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("video");
+
+    QTest::newRow("transport stream named .ts") << "stream.ts" << transportStream() << true;
+    QTest::newRow("translation source named .ts")
+        << "lang.ts"
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n</TS>\n")
+        << false;
+    QTest::newRow("empty .ts: its name") << "empty.ts" << QByteArray() << true;
+    QTest::newRow("no suffix, a transport stream") << "stream" << transportStream() << true;
+    QTest::newRow("no suffix, WebM") << "clip" << webmHeader() << true;
+    QTest::newRow("no suffix, text") << "notes" << QByteArray("about the trip\n") << false;
+    QTest::newRow("unknown suffix, text") << "notes.de" << QByteArray("Notizen\n") << false;
+    QTest::newRow("a name that says text wins") << "notes.txt" << transportStream() << false;
+    QTest::newRow("a type of the table, text inside") << "a.sdv" << QByteArray("text\n") << false;
+}
+
+void TestVideoFileTypes::contentDecides()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, video);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    QCOMPARE(FileTypes1().isVideoFile(file.fileName()), video);
 }
 
 void TestVideoFileTypes::typeNameOf_data()

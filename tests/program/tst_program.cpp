@@ -1,11 +1,13 @@
 #include "batch/batchkeeper.h"
 #include "batch/batchrun.h"
 #include "core/savedbatch.h"
+#include "core/shellquoting.h"
 #include "handover/instancehandover.h"
 #include "intake/filelistmodel.h"
 #include "mediatools.h"
 #include "processes.h"
 #include "program/startupsequence.h"
+#include "settings/options.h"
 #include "settings/preferences.h"
 #include "testfiles.h"
 #include "ui/aboutwindow.h"
@@ -57,6 +59,7 @@ private slots:
     void firstStartOnAFreshMachine();
     void missingPresetCatalogueEndsTheProgram();
     void dropsOnTheRealWindow();
+    void folderTreeKeepsItsShapeInTheOutput();
     void droppedFilesAreConvertedByProcess();
     void secondStartHandsItsPathsToTheRunningWindow();
     void squattedSocketFolderStillOpensTheWindow();
@@ -205,15 +208,83 @@ void TestProgram::dropsOnTheRealWindow()
 
     const QString folder = home->filePath(QStringLiteral("Trip"));
     QVERIFY(QDir().mkpath(folder + "/extra"));
-    for (const char *name : {"trip.mp4", "trip.mkv", "notes.txt", "extra/inside.mp4"})
+    for (const char *name : {"trip.mp4", "trip.mkv", "trip.srt", "notes.txt", "extra/inside.mp4"})
         QVERIFY(QFile::copy(clip, folder + "/" + QString::fromLatin1(name)));
     drop({folder});
-    QCOMPARE(window->fileListModel()->rows(), QStringList{folder + "/trip.mp4"});
-
-    const QString single = folder + "/trip.mkv";
-    drop({single, folder + "/notes.txt", single});
     QCOMPARE(window->fileListModel()->rows(),
-             (QStringList{folder + "/notes.txt", single, single, folder + "/trip.mp4"}));
+             (QStringList{folder + "/trip.mkv", folder + "/trip.mp4"}));
+    QVERIFY(!program->messages().isMessageOpen());
+
+    // A movie dropped with its subtitles and a text file: the others are named, not listed.
+    const QString single = folder + "/trip.mkv";
+    drop({single, folder + "/trip.srt", folder + "/notes.txt"});
+    QCOMPARE(window->fileListModel()->rows(), (QStringList{single, single, folder + "/trip.mp4"}));
+    QVERIFY(program->messages().isMessageOpen());
+    const QString message = program->messages().message()->TextArea1->toPlainText();
+    QVERIFY2(message.contains(folder + "/trip.srt (it is not a video file)"), qPrintable(message));
+    QVERIFY2(message.contains(folder + "/notes.txt (it is not a video file)"), qPrintable(message));
+}
+
+void TestProgram::folderTreeKeepsItsShapeInTheOutput()
+{
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+
+    // The option is off at first and remembered once set.
+    QAction *includeSubfolders = program->menus().OptionsIncludeSubfolders;
+    QVERIFY(includeSubfolders->isCheckable());
+    QVERIFY(!includeSubfolders->isChecked());
+    includeSubfolders->trigger();
+    QVERIFY(readOptions(optionsFilePath()).includeSubfolders);
+
+    // Three levels of clips with subtitles and notes beside them, a hidden folder, a link back
+    // up, and the output folder inside the tree.
+    const QString tree = home->filePath(QStringLiteral("Collection"));
+    const QString out = tree + QStringLiteral("/converted");
+    const QStringList clipNames{"a.mkv", "Season 1/b.webm", "Season 1/Disc 2/c.ts",
+                                "Season 1/Disc 2/Extras/d.mkv"};
+    for (const QString &name : clipNames) {
+        QVERIFY(QDir().mkpath(QFileInfo(tree + u'/' + name).path()));
+        const QString made = MediaTools::makeClip(tree + u'/' + name, 1);
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+    }
+    for (const char *name : {"a.srt", "notes.txt", "Season 1/b.ass", "Season 1/Disc 2/c.nfo",
+                             ".hidden/e.mkv", "converted/old.mkv"}) {
+        QVERIFY(QDir().mkpath(QFileInfo(tree + u'/' + QLatin1String(name)).path()));
+        QVERIFY(QFile::copy(tree + QStringLiteral("/a.mkv"), tree + u'/' + QLatin1String(name)));
+    }
+    QVERIFY(QFile::link(tree, tree + QStringLiteral("/Season 1/Disc 2/back to the top")));
+
+    window->TextAreaOutput->setText(shellQuoted(out) + u'/');
+    drop({tree});
+    QStringList expectedRows;
+    for (const QString &name : clipNames)
+        expectedRows << tree + u'/' + name;
+    QCOMPARE(window->fileListModel()->rows(), expectedRows);
+    QVERIFY(!program->messages().isMessageOpen());
+
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mp4")));
+    toolbarItem("tbProcess")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 240000);
+    QCOMPARE(window->ProcInfo->text(),
+             QStringLiteral("Conversion has finished. 4 movies converted."));
+
+    QStringList outputs;
+    QDirIterator found(out, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        outputs << QDir(out).relativeFilePath(found.next());
+    outputs.sort();
+    QCOMPARE(outputs, (QStringList{"Season 1/Disc 2/Extras/d.mp4", "Season 1/Disc 2/c.mp4",
+                                   "Season 1/b.mp4", "a.mp4", "old.mkv"}));
+    for (const QString &output : std::as_const(outputs)) {
+        if (output.endsWith(QStringLiteral(".mp4")))
+            QVERIFY2(MediaTools::probe(out + u'/' + output, QStringLiteral("format=format_name"))
+                         .contains("mp4"),
+                     qPrintable(output));
+    }
 }
 
 void TestProgram::droppedFilesAreConvertedByProcess()

@@ -7,13 +7,17 @@ namespace MediaTools {
 QString makeClip(const QString &path, int seconds, const QString &frameSize)
 {
     const QString duration = QString::number(seconds);
+    // WebM takes only its own codecs; every other container here takes MPEG-4 and AAC.
+    const bool webm = path.endsWith(QStringLiteral(".webm"), Qt::CaseInsensitive);
+    const QString videoCodec = webm ? QStringLiteral("libvpx") : QStringLiteral("mpeg4");
+    const QString audioCodec = webm ? QStringLiteral("libopus") : QStringLiteral("aac");
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                   "testsrc=size=" + frameSize + ":rate=15:duration=" + duration, "-f", "lavfi",
-                  "-i", "sine=frequency=440:duration=" + duration, "-c:v", "mpeg4", "-c:a", "aac",
-                  "-shortest", path});
+                  "-i", "sine=frequency=440:duration=" + duration, "-c:v", videoCodec, "-c:a",
+                  audioCodec, "-shortest", path});
     if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
         return "ffmpeg failed: " + QString::fromUtf8(ffmpeg.readAll());
     return {};

@@ -5,7 +5,8 @@
 // Tools for tests that convert real clips.
 namespace MediaTools {
 
-// Makes a clip with ffmpeg: a test picture with a tone. Empty on success, else what went wrong.
+// Makes a clip with ffmpeg: a test picture with a tone, in the container that the path's
+// extension names. Empty on success, else what went wrong.
 QString makeClip(const QString &path, int seconds, const QString &frameSize = "160x120");
 
 // One entry of ffprobe's report on a file (for example "format=format_name").

@@ -82,6 +82,8 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "  -",
         "  EditSelectAll Select &All [Ctrl+A]",
         "  About About ReelBatcher... []",
+        "OptionsMenu &Options",
+        "  OptionsIncludeSubfolders Include subfolders []",
         "WindowMenu Window",
         "HelpMenu &Help",
         "  HelpHelp Manual ... []",

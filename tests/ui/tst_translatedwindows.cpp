@@ -78,6 +78,10 @@ void TestTranslatedWindows::mainWindowInGerman_data()
                                << "&Datei";
     QTest::newRow("edit menu") << "EditMenu"
                                << "&Bearbeiten";
+    QTest::newRow("options menu") << "OptionsMenu"
+                                  << "&Optionen";
+    QTest::newRow("include subfolders") << "OptionsIncludeSubfolders"
+                                        << "Unterordner einbeziehen";
     QTest::newRow("window menu") << "WindowMenu"
                                  << "Fenster";
     QTest::newRow("help menu") << "HelpMenu"
