@@ -285,6 +285,8 @@ void TestBatchRunEndToEnd::namedPipeAmongTheFiles()
     QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(pipe), doneMark(last)}));
     QCOMPARE(recorder->lastMessage(), BatchRunRules::notAFileReport(pipe, FileKind::Pipe));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+}
+
 void TestBatchRunEndToEnd::windowPresetConvertsAtItsOwnSize()
 {
     // A preset as HandBrake's window saves it: 640x360 at a fixed quality.
