@@ -35,7 +35,8 @@ QStringList presetsFromText(const QString &fileText)
     QSet<QString> names;
     bool presetAdded = false;
     for (const QString &line : std::as_const(lines)) {
-        if (line.trimmed().endsWith(u'/')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.endsWith(u'/')) {
             if (presetAdded) {
                 presets.append(QString());
                 // A separator is an empty entry, which a name of blanks alone repeats.
@@ -44,10 +45,10 @@ QStringList presetsFromText(const QString &fileText)
         } else if (beginsWithBlanks(line, 5)) {
             continue; // a description
         } else if (beginsWithBlanks(line, 4)) {
-            const QString name = line.trimmed();
-            if (!names.contains(name.toCaseFolded())) {
-                names.insert(name.toCaseFolded());
-                presets.append(name);
+            const qsizetype namesBefore = names.size();
+            names.insert(trimmed.toCaseFolded());
+            if (names.size() > namesBefore) {
+                presets.append(trimmed);
                 presetAdded = true;
             }
         }
