@@ -50,17 +50,21 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     if (existing)
         plannedFiles.append(*existing);
     const bool autoCrop = choices.autoCropTicked();
+    const bool lowPriority = choices.lowPriorityTicked();
+    const auto command = [&](const QString &sourcePath, const QString &outputPathHere) {
+        const QString line =
+            buildCommand(app.theToolPath, app.thePreset, autoCrop, sourcePath, outputPathHere);
+        return lowPriority ? atLowPriority(line) : line;
+    };
     const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
-    return PlannedJob{
-        entryIndex,
-        fields.displayPath,
-        outputPlain,
-        buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath, outputPath),
-        sourcePlain,
-        buildCommand(app.theToolPath, app.thePreset, autoCrop,
-                     shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                     shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
-        pathExists(outputPlain)};
+    return PlannedJob{entryIndex,
+                      fields.displayPath,
+                      outputPlain,
+                      command(fields.sourceShellPath, outputPath),
+                      sourcePlain,
+                      command(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                              shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
+                      pathExists(outputPlain)};
 }
 
 void BatchPlanner::noteWritten(const QString &outputPlain)

@@ -37,7 +37,8 @@ struct RefusedEntry
 // Decides, file by file, where each output of a run goes, whether the file is refused and the
 // command that converts it. A file is refused when its output path names its source, when an
 // earlier file of the run already writes that output (in whatever spelling), or when the output
-// is the source of another file of the run.
+// is the source of another file of the run. With low priority ticked, both commands run at low
+// priority.
 class BatchPlanner
 {
 public:

@@ -31,6 +31,11 @@ QString quotedPresetName(const QString &presetName)
     return quoted + u'"';
 }
 
+QString atLowPriority(const QString &command)
+{
+    return QStringLiteral("nice -n 10 ionice -c 3 -t ") + command;
+}
+
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
                      const QString &sourceShellPath, const QString &outputPath)
 {

@@ -13,6 +13,10 @@ bool isSameFile(const QString &sourceShellPath, const QString &outputPath);
 // The preset name between double quotes, with $ ` \ " escaped so the shell passes it unchanged.
 QString quotedPresetName(const QString &presetName);
 
+// The command run at nice 10 and in the idle I/O class, so that the desktop stays responsive.
+// ionice may fail to set the class (some kernels refuse it); the command runs regardless.
+QString atLowPriority(const QString &command);
+
 // The HandBrakeCLI command line for one file, in shell syntax.
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
                      const QString &sourceShellPath, const QString &outputPath);

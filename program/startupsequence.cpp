@@ -14,6 +14,7 @@
 #include "ui/qtfiledialogs.h"
 #include "ui/runplacedialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoopLocker>
@@ -92,13 +93,15 @@ void StartupSequence::openMainWindow()
 
 void StartupSequence::connectMainWindow()
 {
-    views = std::make_unique<MainWindowViews>(*window, messagePresenter);
+    views = std::make_unique<MainWindowViews>(*window, messagePresenter, menuBar);
     fileDialogs = std::make_unique<QtFileDialogs>(window.get());
     intake = std::make_unique<IntakeController>(state, videoTypes, *fileDialogs, *views);
     oneAtATimeRun = std::make_unique<OneAtATimeRun>(state, *views);
     parallelRun = std::make_unique<ParallelBatchRun>(state, *views);
     runPresenter = std::make_unique<BatchRunPresenter>(state, *window, messagePresenter);
     chosenPlace = readRunPlace(places.runPlaceFile);
+    options = readOptions(places.optionsFile);
+    menuBar.OptionsLowPriority->setChecked(options.lowPriority);
 
     notifier = std::make_unique<DesktopNotifier>();
 
@@ -119,6 +122,7 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::fileOpenFolderTriggered, intake.get(),
             &IntakeController::FileOpenFolder_Action);
     connect(&menuBar, &MenuBar1::preferencesChanged, this, &StartupSequence::savePreferences);
+    connect(menuBar.OptionsLowPriority, &QAction::toggled, this, &StartupSequence::setLowPriority);
 }
 
 void StartupSequence::openDocuments(const QStringList &paths)
@@ -202,6 +206,15 @@ void StartupSequence::savePreferences()
 {
     if (views)
         Preferences(state, *views, QStringLiteral("S"), places.preferencesFile);
+}
+
+void StartupSequence::setLowPriority(bool low)
+{
+    // Counts for every file that a run plans from now on.
+    options.lowPriority = low;
+    if (!writeOptions(places.optionsFile, options))
+        messagePresenter.showMessage(
+            tr("Could not save the options in %1.").arg(places.optionsFile));
 }
 
 void StartupSequence::Event_Closing()

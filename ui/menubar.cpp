@@ -136,6 +136,10 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     EditClear = makeAction("EditClear", tr("&Delete"), {});
     EditSelectAll =
         makeAction("EditSelectAll", tr("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
+    OptionsLowPriority = makeAction("OptionsLowPriority", tr("Low priority"), {});
+    OptionsLowPriority->setCheckable(true);
+    OptionsLowPriority->setToolTip(tr("Convert at low processor and disk priority, so that the "
+                                      "computer stays responsive during a batch"));
     About = makeAction("About", App::ltAbout(), {});
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
@@ -201,6 +205,8 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     editMenu->addSeparator()->setObjectName(QStringLiteral("EditSeparator2"));
     editMenu->addAction(EditSelectAll);
     editMenu->addAction(About);
+    QMenu *optionsMenu = addMenu("OptionsMenu", tr("&Options"));
+    optionsMenu->addAction(OptionsLowPriority);
 
     addMenu("WindowMenu", tr("Window"));
 

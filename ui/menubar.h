@@ -19,7 +19,7 @@ public:
     explicit MenuBar1(App &app, QObject *parent = nullptr);
     ~MenuBar1() override;
 
-    // A menu bar with the File, Edit, Window and Help menus, owned by the window.
+    // A menu bar with the File, Edit, Options, Window and Help menus, owned by the window.
     QMenuBar *buildMenuBar(QWidget *window) const;
 
     // The open about window, if any.
@@ -37,6 +37,8 @@ public:
     QAction *EditPaste;
     QAction *EditClear;
     QAction *EditSelectAll;
+    // Checkable: HandBrakeCLI runs at low priority.
+    QAction *OptionsLowPriority;
     QAction *About;
     QAction *HelpHelp;
 

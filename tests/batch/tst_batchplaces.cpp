@@ -41,7 +41,8 @@ public:
         EmptyOutput,
         Stop,
         CloseDuringRun,
-        RunDestroyed
+        RunDestroyed,
+        LowPriority
     };
     Q_ENUM(Case)
 
@@ -62,6 +63,7 @@ private:
     void failingFile(Place place);
     void emptyOutput();
     void endedUnderWay(Case how);
+    void lowPriority();
 
     QString tool;
     QTemporaryDir home;
@@ -156,7 +158,8 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::EmptyOutput, "exit 0 with an empty output"},
         {Case::Stop, "Stop"},
         {Case::CloseDuringRun, "close during a run"},
-        {Case::RunDestroyed, "run destroyed"}};
+        {Case::RunDestroyed, "run destroyed"},
+        {Case::LowPriority, "low priority"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
             QTest::addRow("%s, %s", placeName, caseName) << place << which;
@@ -186,6 +189,9 @@ void TestBatchPlaces::sameOutcomeEverywhere()
     case Case::CloseDuringRun:
     case Case::RunDestroyed:
         endedUnderWay(which);
+        return;
+    case Case::LowPriority:
+        lowPriority();
         return;
     }
 }
@@ -321,6 +327,26 @@ void TestBatchPlaces::endedUnderWay(Case how)
     // Nothing half written stays under an output's name.
     for (const QString &source : sources)
         QVERIFY2(!QFileInfo::exists(outputOf(source)), qPrintable(outputOf(source)));
+}
+
+void TestBatchPlaces::lowPriority()
+{
+    app->thePreset = QStringLiteral("hang");
+    choices.lowPriority = true;
+    makeSource(QStringLiteral("videos/slow.avi"));
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    const QString converterName = QFileInfo(tool).fileName();
+    QTRY_VERIFY_WITH_TIMEOUT(!Processes::livingProgramIdsMentioning(converterName, tool).isEmpty(),
+                             60000);
+
+    // The converter and the grandchild that it started.
+    for (const qint64 pid : Processes::livingProgramIdsMentioning(converterName, tool)) {
+        QCOMPARE(Processes::statOf(pid).nice, 10);
+        QCOMPARE(Processes::ioClassOf(pid), 3);
+    }
+    batch->stop();
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)

@@ -81,6 +81,8 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "  -",
         "  EditSelectAll Select &All [Ctrl+A]",
         "  About About ReelBatcher... []",
+        "OptionsMenu &Options",
+        "  OptionsLowPriority Low priority []",
         "WindowMenu Window",
         "HelpMenu &Help",
         "  HelpHelp Manual ... []",
