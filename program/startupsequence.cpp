@@ -5,6 +5,8 @@
 #include "intake/intakecontroller.h"
 #include "network/updatefetch.h"
 #include "notification/desktopnotifier.h"
+#include "notification/sessionpower.h"
+#include "notification/sleepinhibitor.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "startup/updatecheck.h"
@@ -104,13 +106,31 @@ void StartupSequence::connectMainWindow()
     menuBar.OptionsLowPriority->setChecked(options.lowPriority);
 
     notifier = std::make_unique<DesktopNotifier>();
+    sleepInhibitor = std::make_unique<SleepInhibitor>();
+    sessionPower = std::make_unique<SessionPower>();
 
     connect(window.get(), &Window1::processRequested, this, &StartupSequence::processBatch);
     for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
+        sleepInhibitor->keepAwakeDuring(*run);
+        connect(run, &BatchRun::started, this, [this] {
+            whenDone = WhenDone::Nothing;
+            endActionCountdown.cancel();
+        });
         connect(run, &BatchRun::ended, this, &StartupSequence::runEnded);
     }
+    connect(&messagePresenter, &MessagePresenter::whenDoneChosen, this,
+            [this](WhenDone choice) { whenDone = choice; });
+    connect(&endActionCountdown, &EndActionCountdown::ticked, this,
+            &StartupSequence::showEndActionNotice);
+    connect(&endActionCountdown, &EndActionCountdown::due, this, &StartupSequence::actAtEnd);
+    connect(&messagePresenter, &MessagePresenter::noticeCancelled, &endActionCountdown,
+            &EndActionCountdown::cancel);
+    connect(sessionPower.get(), &SessionPower::failed, this, [this](const QString &reason) {
+        messagePresenter.showMessage(
+            tr("The computer could not be suspended or powered off: %1").arg(reason));
+    });
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &StartupSequence::chooseWhereBatchesRun);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
@@ -174,6 +194,36 @@ void StartupSequence::runEnded(const RunOutcome &outcome)
     const bool programActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (const std::optional<QString> notice = runEndNotice(outcome, programActive))
         notifier->notify(*notice);
+    if (endActionFollows(whenDone, outcome)) {
+        endReport = outcome.inStatusLine ? QString() : outcome.finalText;
+        endActionCountdown.start(whenDone);
+    }
+}
+
+void StartupSequence::showEndActionNotice(WhenDone choice, int secondsLeft)
+{
+    const QString notice = endActionNotice(choice, secondsLeft);
+    messagePresenter.showCancellableNotice(
+        endReport.isEmpty() ? notice : notice + QStringLiteral("\r\r") + endReport);
+}
+
+void StartupSequence::actAtEnd(WhenDone choice)
+{
+    messagePresenter.closeMessage();
+    switch (choice) {
+    case WhenDone::Quit:
+        // As the Quit command: the main window's closing ends the program.
+        QApplication::closeAllWindows();
+        return;
+    case WhenDone::Suspend:
+        sessionPower->suspend();
+        return;
+    case WhenDone::PowerOff:
+        sessionPower->powerOff();
+        return;
+    case WhenDone::Nothing:
+        return;
+    }
 }
 
 void StartupSequence::processBatch()

@@ -152,6 +152,11 @@ void MessagePresenter::showMessage(const QString &text)
 void MessagePresenter::closeMessage()
 {
     if (window) {
+        // Closed by the program, not cancelled by the user.
+        if (showsNotice) {
+            showsNotice = false;
+            window->disconnect(this);
+        }
         window->close();
         window = nullptr;
     }
@@ -177,8 +182,31 @@ void MessagePresenter::showRunProgress(const BatchProgress &progress)
     if (!panel) {
         panel = window->addProgressPanel();
         connect(panel, &RunProgressPanel::stopPressed, this, &MessagePresenter::stopRequested);
+        connect(panel, &RunProgressPanel::pauseToggled, this, &MessagePresenter::pauseRequested);
+        connect(panel, &RunProgressPanel::whenDoneChosen, this, &MessagePresenter::whenDoneChosen);
     }
     panel->setProgress(progress);
+}
+
+void MessagePresenter::showCancellableNotice(const QString &text)
+{
+    Message *shown = takeWindow();
+    if (!showsNotice) {
+        showsNotice = true;
+        shown->PushButton1->setVisible(false);
+        shown->PushButton1->setEnabled(false);
+        shown->PushButton2->setVisible(true);
+        shown->PushButton2->setEnabled(true);
+        shown->PushButton2->setDefault(true);
+        connect(shown, &QDialog::finished, this, [this] {
+            showsNotice = false;
+            emit noticeCancelled();
+        });
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    }
+    shown->TextArea1->setPlainText(withDisplayLineBreaks(text));
 }
 
 bool MessagePresenter::askQuestion(const QString &text)

@@ -42,7 +42,8 @@ public:
         Stop,
         CloseDuringRun,
         RunDestroyed,
-        LowPriority
+        LowPriority,
+        PauseAndStop
     };
     Q_ENUM(Case)
 
@@ -64,6 +65,9 @@ private:
     void emptyOutput();
     void endedUnderWay(Case how);
     void lowPriority();
+    void pauseAndStop(Place place);
+    // Whether every process of the converter is stopped (SIGSTOP), or none is.
+    bool convertersHeld(bool held) const;
 
     QString tool;
     QTemporaryDir home;
@@ -159,7 +163,8 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::Stop, "Stop"},
         {Case::CloseDuringRun, "close during a run"},
         {Case::RunDestroyed, "run destroyed"},
-        {Case::LowPriority, "low priority"}};
+        {Case::LowPriority, "low priority"},
+        {Case::PauseAndStop, "pause, resume, pause and stop"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
             QTest::addRow("%s, %s", placeName, caseName) << place << which;
@@ -192,6 +197,9 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         return;
     case Case::LowPriority:
         lowPriority();
+        return;
+    case Case::PauseAndStop:
+        pauseAndStop(place);
         return;
     }
 }
@@ -347,6 +355,57 @@ void TestBatchPlaces::lowPriority()
     }
     batch->stop();
     QVERIFY(finished.size() == 1 || finished.wait(60000));
+}
+
+bool TestBatchPlaces::convertersHeld(bool held) const
+{
+    const QList<qint64> converters =
+        Processes::livingProgramIdsMentioning(QFileInfo(tool).fileName(), tool);
+    return !converters.isEmpty() &&
+           std::all_of(converters.cbegin(), converters.cend(), [held](qint64 pid) {
+               return (Processes::statOf(pid).state == 'T') == held;
+           });
+}
+
+void TestBatchPlaces::pauseAndStop(Place place)
+{
+    app->thePreset = QStringLiteral("hang");
+    const QStringList sources{makeSource(QStringLiteral("videos/first.avi")),
+                              makeSource(QStringLiteral("videos/second.avi"))};
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    QSignalSpy progress(batch.get(), &BatchRun::progressChanged);
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(!converterProcesses().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 60000);
+    const auto lastProgress = [&progress] {
+        return progress.constLast().at(0).value<BatchProgress>();
+    };
+
+    batch->setPaused(true);
+    if (place == Place::OtherComputers) {
+        // The computers convert on their own: the run offers no pause and ignores it.
+        QVERIFY(!lastProgress().pauseOffered);
+        QVERIFY(!batch->isPaused());
+        QVERIFY(convertersHeld(false));
+    } else {
+        QVERIFY(lastProgress().pauseOffered);
+        QVERIFY(batch->isPaused());
+        QVERIFY(lastProgress().paused);
+        QTRY_VERIFY_WITH_TIMEOUT(convertersHeld(true), 60000);
+        batch->setPaused(false);
+        QVERIFY(!lastProgress().paused);
+        QTRY_VERIFY_WITH_TIMEOUT(convertersHeld(false), 60000);
+        batch->setPaused(true);
+        QTRY_VERIFY_WITH_TIMEOUT(convertersHeld(true), 60000);
+    }
+
+    // Stop ends a held run as any other.
+    batch->stop();
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+    QCOMPARE(recorder->lastMessage(), stoppedReport());
+    QCOMPARE(converterProcesses(), QStringList());
+    for (const QString &source : sources)
+        QVERIFY2(!QFileInfo::exists(outputOf(source)), qPrintable(outputOf(source)));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)
