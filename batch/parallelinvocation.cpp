@@ -52,8 +52,9 @@ QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
                   << QStringLiteral("--arg-file") << files.returns() << QStringLiteral("--link")
                   << QStringLiteral("--workdir")
                   << workerFolder + QStringLiteral("/{#}")
-                  // parallel's own options, and -L: the sent source is a link to follow.
-                  << QStringLiteral("--rsync-opts") << QStringLiteral("-rlDzRL")
+                  // parallel's own options without -z (videos do not compress; it only costs
+                  // both processors), and -L: the sent source is a link to follow.
+                  << QStringLiteral("--rsync-opts") << QStringLiteral("-rlDRL")
                   << QStringLiteral("--transferfile") << QStringLiteral("{2}")
                   << QStringLiteral("--return") << QStringLiteral("{3}")
                   << QStringLiteral("--cleanup");
