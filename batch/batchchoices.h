@@ -13,4 +13,6 @@ public:
     virtual QString outputFolderText() const = 0;
     virtual bool saveInSourceTicked() const = 0;
     virtual bool autoCropTicked() const = 0;
+    // HandBrakeCLI runs at a low CPU and I/O priority, here and on other computers.
+    virtual bool lowPriorityTicked() const = 0;
 };

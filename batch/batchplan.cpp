@@ -68,6 +68,13 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         plannedFiles.append(*existing);
     const bool autoCrop = choices.autoCropTicked();
     const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
+    const bool lowPriority = choices.lowPriorityTicked();
+    const auto command = [&](const QString &sourcePath, const QString &outputPathHere,
+                             const QString &presetFile) {
+        const QString line = buildCommand(app.theToolPath, app.thePreset, autoCrop, sourcePath,
+                                          outputPathHere, presetFile);
+        return lowPriority ? atLowPriority(line) : line;
+    };
     // Other computers get a preset of the user's own within each command.
     const auto onWorker = [userPreset](const QString &command) {
         return userPreset ? withPresetFileSent(userPreset->singlePresetFile, command) : command;
@@ -77,15 +84,13 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         entryIndex,
         fields.displayPath,
         outputPlain,
-        buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath, outputPath,
-                     userPreset ? shellQuoted(userPreset->file) : QString()),
+        command(fields.sourceShellPath, outputPath,
+                userPreset ? shellQuoted(userPreset->file) : QString()),
         sourcePlain,
-        onWorker(buildCommand(app.theToolPath, app.thePreset, autoCrop,
-                              shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                              shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
-                              workerPresetFile)),
-        onWorker(buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath,
-                              outputPath, workerPresetFile)),
+        onWorker(command(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                         shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                         workerPresetFile)),
+        onWorker(command(fields.sourceShellPath, outputPath, workerPresetFile)),
         userPreset ? userPreset->name : QString(),
         userPreset ? userPreset->videoEncoder : QString(),
         pathExists(outputPlain)};

@@ -48,7 +48,7 @@ struct RefusedEntry
 // named pipe, a socket or a device (HandBrakeCLI would wait on it forever), when its output path
 // names its source, when an earlier file of the run already writes that output (in whatever
 // spelling), when the output is the source of another file of the run, or when its subfolder
-// cannot be made.
+// cannot be made. With low priority ticked, every command runs at low priority.
 class BatchPlanner
 {
 public:

@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <optional>
+
 // Where a batch run stands, for the window that the user watches during the run.
 struct BatchProgress
 {
@@ -14,6 +16,11 @@ struct BatchProgress
     // How far the current file is, 0 to 100, and HandBrakeCLI's estimate ("00h01m02s").
     double filePercent = 0;
     QString eta;
+    // The estimate for the whole batch, in HandBrakeCLI's form; empty until one can be made.
+    QString batchEta;
+    // Whether the place can hold its conversions (only this computer's), and whether it does.
+    bool pauseOffered = false;
+    bool paused = false;
 
     // How far the whole run is, 0 to 100: the files before this one and this one's share.
     double batchPercent() const;
@@ -21,6 +28,8 @@ struct BatchProgress
     QString fileLine() const;
     // "45.7 %, about 00h01m02s left" or, before an estimate, "45.7 %"
     QString percentLine() const;
+    // The same for the whole batch: "62.5 %, about 00h12m40s left".
+    QString batchPercentLine() const;
     // ltProcessCount or ltProcess1 for the files still to convert, this one included; empty
     // when none is left.
     QString remainingLine() const;
@@ -29,3 +38,24 @@ struct BatchProgress
 };
 
 Q_DECLARE_METATYPE(BatchProgress)
+
+// What a run knows of its own pace, in seconds of converting (time paused does not count).
+struct BatchPace
+{
+    // The files converted so far, and the converting time until the last of them ended.
+    int convertedFiles = 0;
+    double secondsUntilLastConverted = 0;
+    // The current file: how far it is (0 to 100) and since when it converts.
+    double currentPercent = 0;
+    double currentSeconds = 0;
+    // The files still to convert after the current one.
+    int filesAfterCurrent = 0;
+};
+
+// The time that the rest of the batch takes: the current file's rest from its own pace, and
+// each later file at the pace of the converted ones (at the current file's while none is).
+// None while neither pace is known.
+std::optional<double> batchSecondsLeft(const BatchPace &pace);
+
+// A duration in HandBrakeCLI's form, "00h01m02s", rounded up to whole seconds.
+QString durationText(double seconds);

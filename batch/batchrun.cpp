@@ -33,6 +33,13 @@ void BatchRun::processBatch()
     report.clear();
     failureReasons.clear();
     progress = BatchProgress{};
+    progress.pauseOffered = offersPause();
+    paused = false;
+    convertingMsBeforePause = 0;
+    sinceResumed.start();
+    currentStartedAtMs = 0;
+    convertedFiles = 0;
+    lastConvertedAtMs = 0;
 
     const quint64 thisRun = runGeneration;
     emit started();
@@ -69,6 +76,8 @@ std::optional<qsizetype> BatchRun::takeUpNextEntry()
         progress.filePercent = 0;
         progress.eta.clear();
         progress.fileNumber = takenUpFiles;
+        currentStartedAtMs = convertingMs();
+        updateBatchEta();
         encodeProgress.reset();
         emit progressChanged(progress);
         if (thisRun != runGeneration)
@@ -86,7 +95,7 @@ std::optional<qsizetype> BatchRun::planTakenUpEntry()
         return std::nullopt;
     }
     const qsizetype job = addJob(std::get<PlannedJob>(std::move(planned)));
-    jobStates[job].started = true;
+    markStarted(job);
     return job;
 }
 
@@ -132,8 +141,14 @@ void BatchRun::jobStarted(qsizetype job)
 {
     if (jobStates.at(job).started)
         return;
-    jobStates[job].started = true;
+    markStarted(job);
     markTakenUp(plannedJobs.at(job).entryIndex);
+}
+
+void BatchRun::markStarted(qsizetype job)
+{
+    jobStates[job].started = true;
+    jobStates[job].startedAtMs = convertingMs();
 }
 
 void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
@@ -172,6 +187,8 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
         return;
     }
     planner->noteWritten(planned.outputPlain);
+    ++convertedFiles;
+    lastConvertedAtMs = convertingMs();
     app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
     emit fileEnded(static_cast<int>(planned.entryIndex));
 }
@@ -216,15 +233,49 @@ void BatchRun::watchProgressOf(qsizetype job)
     progress.filePercent = 0;
     progress.eta.clear();
     progress.fileNumber = takenUpFiles;
+    currentStartedAtMs = jobStates.at(job).startedAtMs;
+    updateBatchEta();
     emit progressChanged(progress);
 }
 
 void BatchRun::feedProgress(const QString &output)
 {
-    if (!running || isEnding() || !encodeProgress.feed(output))
+    // Output that was under way as the run paused is not shown until it goes on.
+    if (!running || isEnding() || paused || !encodeProgress.feed(output))
         return;
     progress.filePercent = encodeProgress.percent();
     progress.eta = encodeProgress.eta();
+    updateBatchEta();
+    emit progressChanged(progress);
+}
+
+void BatchRun::updateBatchEta()
+{
+    const BatchPace pace{convertedFiles, lastConvertedAtMs / 1000.0, progress.filePercent,
+                         (convertingMs() - currentStartedAtMs) / 1000.0,
+                         progress.fileCount - progress.fileNumber};
+    const std::optional<double> left = batchSecondsLeft(pace);
+    progress.batchEta = left ? durationText(*left) : QString();
+}
+
+qint64 BatchRun::convertingMs() const
+{
+    return convertingMsBeforePause + (sinceResumed.isValid() ? sinceResumed.elapsed() : 0);
+}
+
+void BatchRun::setPaused(bool pause)
+{
+    if (!running || isEnding() || !offersPause() || pause == paused)
+        return;
+    paused = pause;
+    if (pause) {
+        convertingMsBeforePause = convertingMs();
+        sinceResumed.invalidate();
+    } else {
+        sinceResumed.start();
+    }
+    progress.paused = pause;
+    holdProcesses(pause);
     emit progressChanged(progress);
 }
 
@@ -265,6 +316,8 @@ void BatchRun::endEarly(EarlyEnd how)
             endingBy = how;
         return;
     }
+    // Stopped processes could not end.
+    setPaused(false);
     endingBy = how;
     endProcesses();
 }
@@ -294,6 +347,7 @@ void BatchRun::finishRun()
     if (countsFailures(failureReasons.size()))
         report.prepend(failureCountReport(failureReasons));
     RunOutcome outcome{failedFiles, report};
+    outcome.stopped = endingBy == EarlyEnd::Stop;
     if (report.isEmpty() && anyEntry) {
         outcome.finalText = finishedText(app.theFiles.size());
         outcome.inStatusLine = true;
@@ -311,6 +365,7 @@ void BatchRun::endRun()
 {
     ++runGeneration;
     running = false;
+    paused = false;
     app.isProcessing = false;
     app.cleanList = true;
     emit finished();

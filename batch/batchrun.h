@@ -6,6 +6,7 @@
 #include "batch/runendnotice.h"
 #include "core/fileentry.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -32,6 +33,7 @@ public:
     BatchRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
 
     bool isRunning() const { return running; }
+    bool isPaused() const { return paused; }
 
 public slots:
     // Starts a run; ignored while any run is under way (theFiles is addressed by index).
@@ -43,6 +45,11 @@ public slots:
     void stop();
     // As stop(), but the run ends without ended() (the program is closing).
     void abort();
+    // Holds every conversion of the run where it is, or lets them go on; no file is taken up
+    // while the run is paused, and its progress and estimates hold still. Ignored where the
+    // place offers no pause and when no run is under way; stop() and abort() let the run go on
+    // first.
+    void setPaused(bool pause);
 
 signals:
     // The run has begun: nothing is converted yet.
@@ -68,6 +75,10 @@ protected:
     // Ends every process of the run now; convertingEnded() follows once none is left, which
     // may be before this returns.
     virtual void endProcesses() = 0;
+    // Whether the place can hold its conversions: processes on other computers it cannot.
+    virtual bool offersPause() const = 0;
+    // Stops (SIGSTOP) or continues (SIGCONT) every process of the run.
+    virtual void holdProcesses(bool hold) = 0;
 
     // The next entry without a mark, now marked as taken up; none when the list is done.
     std::optional<qsizetype> takeUpNextEntry();
@@ -124,6 +135,8 @@ private:
     {
         bool started = false;
         bool ended = false;
+        // Converting time of the run when the job started.
+        qint64 startedAtMs = 0;
     };
 
     void endEarly(EarlyEnd how);
@@ -135,6 +148,10 @@ private:
     void addFailure(const QString &reportLines, const QString &reason);
     void finishRun();
     void endRun();
+    void markStarted(qsizetype job);
+    // The run's converting time so far: time paused does not count.
+    qint64 convertingMs() const;
+    void updateBatchEta();
 
     bool running = false;
     EarlyEnd endingBy = EarlyEnd::None;
@@ -153,4 +170,11 @@ private:
     QStringList failureReasons;
     EncodeProgressParser encodeProgress;
     BatchProgress progress;
+    bool paused = false;
+    QElapsedTimer sinceResumed;
+    qint64 convertingMsBeforePause = 0;
+    // When the file whose progress the user watches began, in converting time.
+    qint64 currentStartedAtMs = 0;
+    int convertedFiles = 0;
+    qint64 lastConvertedAtMs = 0;
 };

@@ -1,5 +1,7 @@
 #include "batch/oneatatimerun.h"
 
+#include <utility>
+
 OneAtATimeRun::OneAtATimeRun(App &application, const BatchChoices &batchChoices, QObject *parent)
     : BatchRun(application, batchChoices, parent)
 {
@@ -23,6 +25,7 @@ void OneAtATimeRun::convert()
 void OneAtATimeRun::takeUpNext()
 {
     currentJob = -1;
+    stepAfterPause = nullptr;
     const quint64 thisRun = generation();
     if (takeUpNextEntry()) {
         letEventsThrough(&OneAtATimeRun::convertTakenUp);
@@ -67,13 +70,28 @@ void OneAtATimeRun::endProcesses()
         convertingEnded();
 }
 
+void OneAtATimeRun::holdProcesses(bool hold)
+{
+    if (hold) {
+        runner.pause();
+        return;
+    }
+    runner.resume();
+    if (stepAfterPause)
+        letEventsThrough(std::exchange(stepAfterPause, nullptr));
+}
+
 void OneAtATimeRun::letEventsThrough(void (OneAtATimeRun::*step)())
 {
     const quint64 thisRun = generation();
     QMetaObject::invokeMethod(
         this,
         [this, thisRun, step] {
-            if (thisRun == generation() && !isEnding())
+            if (thisRun != generation() || isEnding())
+                return;
+            if (isPaused())
+                stepAfterPause = step;
+            else
                 (this->*step)();
         },
         Qt::QueuedConnection);

@@ -20,6 +20,8 @@ public:
 protected:
     void convert() override;
     void endProcesses() override;
+    bool offersPause() const override { return true; }
+    void holdProcesses(bool hold) override;
 
 private:
     void takeUpNext();
@@ -29,4 +31,6 @@ private:
 
     CommandRunner runner;
     qsizetype currentJob = -1;
+    // The step that was due when the run paused; it follows when the run goes on.
+    void (OneAtATimeRun::*stepAfterPause)() = nullptr;
 };

@@ -185,6 +185,7 @@ QProcessEnvironment ParallelBatchRun::parallelEnvironment() const
 
 void ParallelBatchRun::startHelper(const QStringList &arguments)
 {
+    helper.leader().setWorkingDirectory(files.folder);
     helper.start(QStandardPaths::findExecutable(QStringLiteral("parallel")), arguments,
                  parallelEnvironment());
 }
@@ -192,7 +193,7 @@ void ParallelBatchRun::startHelper(const QStringList &arguments)
 void ParallelBatchRun::startHostCheck()
 {
     phase = Phase::CheckingHosts;
-    startHelper(hostCheckArguments(runTarget.loginFile, files.hostCheckLog()));
+    startHelper(hostCheckArguments(runTarget.loginFile, files));
 }
 
 void ParallelBatchRun::onHelperGone()
@@ -254,6 +255,7 @@ void ParallelBatchRun::startParallel()
     jobLogRead = 0;
     jobLogPending.clear();
     parallelFailedToStart = false;
+    parallel.leader().setWorkingDirectory(files.folder);
     parallel.start(QStandardPaths::findExecutable(QStringLiteral("parallel")),
                    runArguments(runTarget, files, workerFolder), parallelEnvironment());
     pollTimer.start();
@@ -351,7 +353,7 @@ void ParallelBatchRun::onParallelGone()
     if (!workerFolder.isEmpty()) {
         // A job that was stopped or lost its worker leaves its work folder behind.
         phase = Phase::CleaningWorkers;
-        startHelper(workerCleanupArguments(files.reachableLogins(), workerFolder));
+        startHelper(workerCleanupArguments(files, workerFolder));
         return;
     }
     concludeRun();
@@ -398,4 +400,13 @@ void ParallelBatchRun::endProcesses()
         // The work folders go in any case; the run ends once they have.
         return;
     }
+}
+
+void ParallelBatchRun::holdProcesses(bool hold)
+{
+    // GNU parallel is held with its jobs, so it starts no new one meanwhile.
+    if (hold)
+        parallel.pause();
+    else
+        parallel.resume();
 }

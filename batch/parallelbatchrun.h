@@ -46,6 +46,9 @@ public:
 protected:
     void convert() override;
     void endProcesses() override;
+    // The jobs on other computers run on their own.
+    bool offersPause() const override { return !target.onOtherComputers(); }
+    void holdProcesses(bool hold) override;
 
 private:
     enum class Phase

@@ -22,12 +22,15 @@ QString RunFiles::jobErrors(qsizetype jobNumber) const
     return jobOutput(jobNumber) + QStringLiteral(".err");
 }
 
-QString sshCommand()
+QString sshCommand(const RunFiles &files)
 {
     // BatchMode: a password or an unknown host key fails at once instead of asking. The alive
-    // checks end the connection to a computer that stops answering during a job.
+    // checks end the connection to a computer that stops answering during a job. A new
+    // connection costs a key exchange and a login each time a job sends, runs or fetches.
     return QStringLiteral("ssh -o BatchMode=yes -o ConnectTimeout=10 -o ServerAliveInterval=15 "
-                          "-o ServerAliveCountMax=3");
+                          "-o ServerAliveCountMax=3 -o ControlMaster=auto -o ControlPersist=60 "
+                          "-o ControlPath=") +
+           files.sshConnections();
 }
 
 QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
@@ -42,15 +45,16 @@ QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
     } else {
         // Each computer runs as many jobs at once as its line of the login file says.
         arguments << QStringLiteral("--sshloginfile") << files.reachableLogins()
-                  << QStringLiteral("--ssh") << sshCommand();
+                  << QStringLiteral("--ssh") << sshCommand(files);
     }
     if (target.copiesFiles()) {
         arguments << QStringLiteral("--arg-file") << files.transfers()
                   << QStringLiteral("--arg-file") << files.returns() << QStringLiteral("--link")
                   << QStringLiteral("--workdir")
                   << workerFolder + QStringLiteral("/{#}")
-                  // parallel's own options, and -L: the sent source is a link to follow.
-                  << QStringLiteral("--rsync-opts") << QStringLiteral("-rlDzRL")
+                  // parallel's own options without -z (videos do not compress; it only costs
+                  // both processors), and -L: the sent source is a link to follow.
+                  << QStringLiteral("--rsync-opts") << QStringLiteral("-rlDRL")
                   << QStringLiteral("--transferfile") << QStringLiteral("{2}")
                   << QStringLiteral("--return") << QStringLiteral("{3}")
                   << QStringLiteral("--cleanup");
@@ -94,16 +98,16 @@ QString newWorkerFolder()
     return workerFoldersHome + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QStringList hostCheckArguments(const QString &loginFile, const QString &jobLog)
+QStringList hostCheckArguments(const QString &loginFile, const RunFiles &files)
 {
     return {QStringLiteral("--nonall"),
             QStringLiteral("--tag"),
             QStringLiteral("--sshloginfile"),
             loginFile,
             QStringLiteral("--ssh"),
-            sshCommand(),
+            sshCommand(files),
             QStringLiteral("--joblog"),
-            jobLog,
+            files.hostCheckLog(),
             QStringLiteral("true")};
 }
 
@@ -162,14 +166,14 @@ QString loginsWithout(const QString &loginFileText, const QList<UnreachableHost>
     return kept.isEmpty() ? QString() : kept.join(u'\n') + u'\n';
 }
 
-QStringList workerCleanupArguments(const QString &loginFile, const QString &workerFolder)
+QStringList workerCleanupArguments(const RunFiles &files, const QString &workerFolder)
 {
     // The folder of all runs goes too once it is empty.
     return {QStringLiteral("--nonall"),
             QStringLiteral("--sshloginfile"),
-            loginFile,
+            files.reachableLogins(),
             QStringLiteral("--ssh"),
-            sshCommand(),
+            sshCommand(files),
             QStringLiteral("rm -rf ") + workerFolder + QStringLiteral("; rmdir ") +
                 workerFoldersHome + QStringLiteral(" 2>/dev/null; true")};
 }

@@ -23,13 +23,20 @@ struct RunFiles
     // The computers of the login file that answered the host check.
     QString reachableLogins() const { return folder + QStringLiteral("/loginfile"); }
     QString hostCheckLog() const { return folder + QStringLiteral("/hostcheck"); }
+    // ssh's shared connection to each computer, one socket per computer, named by ssh. Relative
+    // to the run's folder, where GNU parallel runs: a socket's path must stay short (about 100
+    // bytes), whatever the folder's length.
+    QString sshConnections() const { return QStringLiteral("%C"); }
     // Job n's (from 1) output and the error output of its ssh.
     QString jobOutput(qsizetype jobNumber) const;
     QString jobErrors(qsizetype jobNumber) const;
 };
 
 // ssh that never asks anything (no password, no host key) and gives up on a silent computer.
-QString sshCommand();
+// Every ssh and rsync of one parallel call to the same computer goes through one connection,
+// whose socket lies in the run's folder (GNU parallel's working folder); it ends a minute after
+// its last use at the latest.
+QString sshCommand(const RunFiles &files);
 
 // The arguments of GNU parallel for the batch: each line of the commands file is run through
 // /bin/sh -c with an empty standard input. On other computers with copying, the transfers and
@@ -53,7 +60,7 @@ QString workerOutputPath(const QString &outputPlain);
 QString newWorkerFolder();
 
 // The host check before dispatch: every computer of the login file runs `true` once.
-QStringList hostCheckArguments(const QString &loginFile, const QString &jobLog);
+QStringList hostCheckArguments(const QString &loginFile, const RunFiles &files);
 
 using BatchRunRules::UnreachableHost;
 
@@ -68,6 +75,6 @@ QString loginHost(const QString &loginLine);
 QString loginsWithout(const QString &loginFileText, const QList<UnreachableHost> &unreachable);
 
 // Removes the run's work folders on every computer of the login file.
-QStringList workerCleanupArguments(const QString &loginFile, const QString &workerFolder);
+QStringList workerCleanupArguments(const RunFiles &files, const QString &workerFolder);
 
 } // namespace ParallelInvocation

@@ -16,6 +16,8 @@ struct RunOutcome
     // The finished text belongs in the status line; every other final text in the message
     // window.
     bool inStatusLine = false;
+    // The user stopped the run.
+    bool stopped = false;
 
     bool operator==(const RunOutcome &) const = default;
 };

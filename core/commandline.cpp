@@ -40,6 +40,11 @@ QString presetArguments(const QString &presetName, const QString &presetFileShel
            quotedPresetName(presetName);
 }
 
+QString atLowPriority(const QString &command)
+{
+    return QStringLiteral("nice -n 10 ionice -c 3 -t ") + command;
+}
+
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
                      const QString &sourceShellPath, const QString &outputPath,
                      const QString &presetFileShellPath)

@@ -17,6 +17,10 @@ QString quotedPresetName(const QString &presetName);
 // user's own, the preset file it is read from (in shell form) and -Z "Name".
 QString presetArguments(const QString &presetName, const QString &presetFileShellPath);
 
+// The command run at nice 10 and in the idle I/O class, so that the desktop stays responsive.
+// ionice may fail to set the class (some kernels refuse it); the command runs regardless.
+QString atLowPriority(const QString &command);
+
 // The HandBrakeCLI command line for one file, in shell syntax. A preset file (in shell form)
 // makes the preset one of the user's own.
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,

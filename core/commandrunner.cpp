@@ -83,7 +83,20 @@ void CommandRunner::stop()
         return;
     stopping = true;
     signalGroup(SIGTERM);
+    signalGroup(SIGCONT);
     killTimer.start();
+}
+
+void CommandRunner::pause() const
+{
+    if (running)
+        signalGroup(SIGSTOP);
+}
+
+void CommandRunner::resume() const
+{
+    if (running)
+        signalGroup(SIGCONT);
 }
 
 void CommandRunner::readOutput()

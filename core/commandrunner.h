@@ -25,9 +25,14 @@ public:
     // Standard output and standard error of the current or last command, in write order.
     QString output() const { return collectedOutput; }
 
-    // Ends the whole process group: SIGTERM now, SIGKILL after the grace period. Returns at
-    // once; finished() follows when the shell has ended and its group is gone.
+    // Ends the whole process group: SIGTERM now, SIGKILL after the grace period; a held group
+    // goes on to receive them. Returns at once; finished() follows when the shell has ended and
+    // its group is gone.
     void stop();
+
+    // Holds the whole process group where it is (SIGSTOP), and lets it go on (SIGCONT).
+    void pause() const;
+    void resume() const;
 
     // Ends the whole process group with SIGKILL before it returns; finished() does not follow.
     void endNow();

@@ -54,6 +54,7 @@ void ProcessSession::endNow()
         process.terminate();
     else
         signalMembers(SIGTERM);
+    signalMembers(SIGCONT);
     QDeadlineTimer grace(gracePeriodMs);
     while (!livingMembers().isEmpty() && !grace.hasExpired())
         QThread::msleep(pollIntervalMs);
@@ -122,6 +123,7 @@ void ProcessSession::end()
         process.terminate();
     else
         signalMembers(SIGTERM);
+    signalMembers(SIGCONT);
     killTimer.start();
     pollUntilGone();
 }

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <csignal>
+
 // A child process in a session of its own, without a terminal, with standard input from
 // /dev/null, and everything that it starts there. Ending it ends the whole session: SIGTERM to
 // the leader, which may end its children in its own way, then SIGKILL for whatever of the
@@ -27,9 +29,14 @@ public:
     qint64 sessionId() const { return session; }
     // Whether the leader or any process of its session still runs.
     bool isActive() const;
-    // Ends the session; gone() follows once nothing of it is left, at once when nothing is.
+    // Ends the session, also one that is held; gone() follows once nothing of it is left, at
+    // once when nothing is.
     // Does nothing before start() or after gone().
     void end();
+
+    // Holds every process of the session where it is (SIGSTOP), and lets them go on (SIGCONT).
+    void pause() const { signalMembers(SIGSTOP); }
+    void resume() const { signalMembers(SIGCONT); }
 
     // Ends the session before it returns, waiting for at most the grace period and then for the
     // killed processes to go; gone() does not follow.

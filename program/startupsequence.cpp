@@ -7,6 +7,8 @@
 #include "intake/intakecontroller.h"
 #include "network/updatefetch.h"
 #include "notification/desktopnotifier.h"
+#include "notification/sessionpower.h"
+#include "notification/sleepinhibitor.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "startup/updatecheck.h"
@@ -134,7 +136,7 @@ void StartupSequence::openMainWindow()
 
 void StartupSequence::connectMainWindow()
 {
-    views = std::make_unique<MainWindowViews>(*window, messagePresenter);
+    views = std::make_unique<MainWindowViews>(*window, messagePresenter, menuBar);
     fileDialogs = std::make_unique<QtFileDialogs>(window.get());
     intake = std::make_unique<IntakeController>(state, videoTypes, *fileDialogs, *views);
     oneAtATimeRun = std::make_unique<OneAtATimeRun>(state, *views);
@@ -144,20 +146,39 @@ void StartupSequence::connectMainWindow()
     options = readOptions(places.optionsFile);
     menuBar.OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
     intake->setIncludeSubfolders(options.includeSubfolders);
+    menuBar.OptionsLowPriority->setChecked(options.lowPriority);
 
     notifier = std::make_unique<DesktopNotifier>();
+    sleepInhibitor = std::make_unique<SleepInhibitor>();
+    sessionPower = std::make_unique<SessionPower>();
 
     connect(window.get(), &Window1::processRequested, this, &StartupSequence::processBatch);
     batchKeeper = std::make_unique<BatchKeeper>(state, *views, batchStore);
     for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
+        sleepInhibitor->keepAwakeDuring(*run);
+        connect(run, &BatchRun::started, this, [this] {
+            whenDone = WhenDone::Nothing;
+            endActionCountdown.cancel();
+        });
         connect(run, &BatchRun::ended, this, &StartupSequence::runEnded);
         // The files handed over during the run join its list before the keeper writes it.
         connect(run, &BatchRun::finished, intake.get(), &IntakeController::runFinished);
         batchKeeper->follow(*run);
         connect(run, &BatchRun::finished, this, &StartupSequence::showPresetNotes);
     }
+    connect(&messagePresenter, &MessagePresenter::whenDoneChosen, this,
+            [this](WhenDone choice) { whenDone = choice; });
+    connect(&endActionCountdown, &EndActionCountdown::ticked, this,
+            &StartupSequence::showEndActionNotice);
+    connect(&endActionCountdown, &EndActionCountdown::due, this, &StartupSequence::actAtEnd);
+    connect(&messagePresenter, &MessagePresenter::noticeCancelled, &endActionCountdown,
+            &EndActionCountdown::cancel);
+    connect(sessionPower.get(), &SessionPower::failed, this, [this](const QString &reason) {
+        messagePresenter.showMessage(
+            tr("The computer could not be suspended or powered off: %1").arg(reason));
+    });
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &StartupSequence::chooseWhereBatchesRun);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
@@ -190,6 +211,7 @@ void StartupSequence::connectMainWindow()
             &Window1::buildPopSetPreset);
     connect(menuBar.OptionsIncludeSubfolders, &QAction::toggled, this,
             &StartupSequence::includeSubfoldersChanged);
+    connect(menuBar.OptionsLowPriority, &QAction::toggled, this, &StartupSequence::setLowPriority);
 }
 
 void StartupSequence::restoreSavedBatch()
@@ -295,6 +317,36 @@ void StartupSequence::runEnded(const RunOutcome &outcome)
     const bool programActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (const std::optional<QString> notice = runEndNotice(outcome, programActive))
         notifier->notify(*notice);
+    if (endActionFollows(whenDone, outcome)) {
+        endReport = outcome.inStatusLine ? QString() : outcome.finalText;
+        endActionCountdown.start(whenDone);
+    }
+}
+
+void StartupSequence::showEndActionNotice(WhenDone choice, int secondsLeft)
+{
+    const QString notice = endActionNotice(choice, secondsLeft);
+    messagePresenter.showCancellableNotice(
+        endReport.isEmpty() ? notice : notice + QStringLiteral("\r\r") + endReport);
+}
+
+void StartupSequence::actAtEnd(WhenDone choice)
+{
+    messagePresenter.closeMessage();
+    switch (choice) {
+    case WhenDone::Quit:
+        // As the Quit command: the main window's closing ends the program.
+        QApplication::closeAllWindows();
+        return;
+    case WhenDone::Suspend:
+        sessionPower->suspend();
+        return;
+    case WhenDone::PowerOff:
+        sessionPower->powerOff();
+        return;
+    case WhenDone::Nothing:
+        return;
+    }
 }
 
 void StartupSequence::processBatch()
@@ -336,6 +388,15 @@ void StartupSequence::savePreferences()
 {
     if (views)
         Preferences(state, *views, QStringLiteral("S"), places.preferencesFile);
+}
+
+void StartupSequence::setLowPriority(bool low)
+{
+    // Counts for every file that a run plans from now on.
+    options.lowPriority = low;
+    if (!writeOptions(places.optionsFile, options))
+        messagePresenter.showMessage(
+            tr("Could not save the options in %1.").arg(places.optionsFile));
 }
 
 void StartupSequence::Event_Closing()

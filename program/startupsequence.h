@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/endaction.h"
 #include "core/app.h"
 #include "core/resourcefolder.h"
 #include "core/savedbatch.h"
@@ -24,6 +25,8 @@ class BatchRunPresenter;
 class OneAtATimeRun;
 class ParallelBatchRun;
 class DesktopNotifier;
+class SessionPower;
+class SleepInhibitor;
 struct RunOutcome;
 class IntakeController;
 class MainWindowViews;
@@ -100,7 +103,10 @@ private:
     void chooseWhereBatchesRun();
     void includeSubfoldersChanged(bool include);
     void runEnded(const RunOutcome &outcome);
+    void showEndActionNotice(WhenDone choice, int secondsLeft);
+    void actAtEnd(WhenDone choice);
     void savePreferences();
+    void setLowPriority(bool low);
 
     StartupPlaces places;
     App state;
@@ -124,6 +130,13 @@ private:
     RunPlace chosenPlace;
     Options options;
     std::unique_ptr<DesktopNotifier> notifier;
+    std::unique_ptr<SleepInhibitor> sleepInhibitor;
+    std::unique_ptr<SessionPower> sessionPower;
+    // What follows the current run; every run starts with nothing.
+    WhenDone whenDone = WhenDone::Nothing;
+    EndActionCountdown endActionCountdown;
+    // What the ended run showed in the message window, kept below the end action's notice.
+    QString endReport;
     std::unique_ptr<UpdateCheck> updateCheck;
     QStringList pendingDocuments;
     QString pendingNotice;

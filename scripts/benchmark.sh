@@ -211,11 +211,14 @@ row "batch of 8 clips, $(nproc) files at once, s" "$severalJobs" "$oneJob (one a
 if tests/support/worker-hosts.sh start "$work/workers" 2 2>"$work/workers.err"; then
     workersStarted=1
     export PATH="$work/workers/bin:$PATH"
-    for storage in shared copying; do
-        onWorkers=$(batch workers "$work/workers/loginfile" "$storage")
-        row "batch of 8 clips, two worker hosts, $storage, s" "$onWorkers" \
-            "$oneJob (one at a time)" "x$(calc "$oneJob / $onWorkers" 2)" "-" "-"
-    done
+    shared=$(batch workers "$work/workers/loginfile" shared)
+    row "batch of 8 clips, two worker hosts, shared, s" "$shared" "$oneJob (one at a time)" \
+        "x$(calc "$oneJob / $shared" 2)" "-" "-"
+    # Sending and fetching each file reuses one SSH connection per worker.
+    copying=$(batch workers "$work/workers/loginfile" copying)
+    copyCost=$(calc "$copying / $shared" 2)
+    row "batch of 8 clips, two worker hosts, copying, s" "$copying" "$shared (shared)" \
+        "$copyCost" "<= 1.3" "$(yesno "$copyCost <= 1.3")"
 else
     row "batch of 8 clips, two worker hosts" "not measured: $(head -1 "$work/workers.err")" \
         "-" "-" "-" "-"

@@ -27,6 +27,7 @@ void BatchRunPresenter::follow(BatchRun &run)
     connect(&run, &BatchRun::finished, this, &BatchRunPresenter::runFinished);
     // Only a run under way acts on Stop.
     connect(&messages, &MessagePresenter::stopRequested, &run, &BatchRun::stop);
+    connect(&messages, &MessagePresenter::pauseRequested, &run, &BatchRun::setPaused);
 }
 
 void BatchRunPresenter::runStarted()

@@ -2,14 +2,18 @@
 
 #include "core/shellquoting.h"
 #include "ui/mainwindow.h"
+#include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 
-MainWindowViews::MainWindowViews(Window1 &mainWindow, MessagePresenter &messagePresenter)
+MainWindowViews::MainWindowViews(Window1 &mainWindow, MessagePresenter &messagePresenter,
+                                 const MenuBar1 &menuBar)
     : window(mainWindow)
     , messages(messagePresenter)
+    , menus(menuBar)
 {}
 
 void MainWindowViews::showMessage(const QString &text)
@@ -30,6 +34,11 @@ bool MainWindowViews::saveInSourceTicked() const
 bool MainWindowViews::autoCropTicked() const
 {
     return window.cbCrop->isChecked();
+}
+
+bool MainWindowViews::lowPriorityTicked() const
+{
+    return menus.OptionsLowPriority->isChecked();
 }
 
 void MainWindowViews::ShowFileList(const QString &mode)

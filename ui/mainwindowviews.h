@@ -4,6 +4,7 @@
 #include "intake/intakecontroller.h"
 #include "settings/preferences.h"
 
+class MenuBar1;
 class MessagePresenter;
 class Window1;
 
@@ -12,12 +13,13 @@ class Window1;
 class MainWindowViews : public BatchChoices, public IntakeView, public PreferenceControls
 {
 public:
-    MainWindowViews(Window1 &window, MessagePresenter &messages);
+    MainWindowViews(Window1 &window, MessagePresenter &messages, const MenuBar1 &menus);
 
     // BatchChoices
     QString outputFolderText() const override;
     bool saveInSourceTicked() const override;
     bool autoCropTicked() const override;
+    bool lowPriorityTicked() const override;
 
     // IntakeView
     void showMessage(const QString &text) override;
@@ -35,4 +37,5 @@ public:
 private:
     Window1 &window;
     MessagePresenter &messages;
+    const MenuBar1 &menus;
 };

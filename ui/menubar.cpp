@@ -139,6 +139,10 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
         makeAction("EditSelectAll", tr("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
     OptionsIncludeSubfolders = makeAction("OptionsIncludeSubfolders", tr("Include subfolders"), {});
     OptionsIncludeSubfolders->setCheckable(true);
+    OptionsLowPriority = makeAction("OptionsLowPriority", tr("Low priority"), {});
+    OptionsLowPriority->setCheckable(true);
+    OptionsLowPriority->setToolTip(tr("Convert at low processor and disk priority, so that the "
+                                      "computer stays responsive during a batch"));
     About = makeAction("About", App::ltAbout(), {});
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
@@ -209,6 +213,7 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
 
     QMenu *optionsMenu = addMenu("OptionsMenu", tr("&Options"));
     optionsMenu->addAction(OptionsIncludeSubfolders);
+    optionsMenu->addAction(OptionsLowPriority);
 
     addMenu("WindowMenu", tr("Window"));
 

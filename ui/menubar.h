@@ -40,6 +40,8 @@ public:
     QAction *EditSelectAll;
     // Checkable: added folders are walked with their subfolders.
     QAction *OptionsIncludeSubfolders;
+    // Checkable: HandBrakeCLI runs at low priority.
+    QAction *OptionsLowPriority;
     QAction *About;
     QAction *HelpHelp;
 

@@ -177,6 +177,11 @@ void MessagePresenter::show(const QString &text, bool offerSaving)
 void MessagePresenter::closeMessage()
 {
     if (window) {
+        // Closed by the program, not cancelled by the user.
+        if (showsNotice) {
+            showsNotice = false;
+            window->disconnect(this);
+        }
         window->close();
         window = nullptr;
     }
@@ -202,6 +207,8 @@ void MessagePresenter::showRunProgress(const BatchProgress &progress)
     if (!panel) {
         panel = window->addProgressPanel();
         connect(panel, &RunProgressPanel::stopPressed, this, &MessagePresenter::stopRequested);
+        connect(panel, &RunProgressPanel::pauseToggled, this, &MessagePresenter::pauseRequested);
+        connect(panel, &RunProgressPanel::whenDoneChosen, this, &MessagePresenter::whenDoneChosen);
     }
     panel->setProgress(progress);
 }
@@ -225,6 +232,27 @@ void MessagePresenter::saveReport()
     if (!problem.isEmpty() && window)
         window->TextArea1->appendPlainText(
             Message::tr("The report could not be saved in %1: %2").arg(path, problem));
+}
+
+void MessagePresenter::showCancellableNotice(const QString &text)
+{
+    Message *shown = takeWindow();
+    if (!showsNotice) {
+        showsNotice = true;
+        shown->PushButton1->setVisible(false);
+        shown->PushButton1->setEnabled(false);
+        shown->PushButton2->setVisible(true);
+        shown->PushButton2->setEnabled(true);
+        shown->PushButton2->setDefault(true);
+        connect(shown, &QDialog::finished, this, [this] {
+            showsNotice = false;
+            emit noticeCancelled();
+        });
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    }
+    shown->TextArea1->setPlainText(withDisplayLineBreaks(text));
 }
 
 bool MessagePresenter::askQuestion(const QString &text)

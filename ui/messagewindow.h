@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch/endaction.h"
+
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
@@ -77,9 +79,12 @@ public:
     // The batch run's "please wait" note has no button.
     void hideOkButton();
     bool isMessageOpen() const;
-    // Shows where a batch run stands below "Processing..." with a Stop button. A message window
-    // that the user closed during the run stays closed.
+    // Shows where a batch run stands below "Processing..." with Pause and Stop buttons. A message
+    // window that the user closed during the run stays closed.
     void showRunProgress(const BatchProgress &progress);
+    // Shows a notice with only a Cancel button, without waiting; pressing it or closing the
+    // window emits noticeCancelled(). Shown anew with the next text while it is open.
+    void showCancellableNotice(const QString &text);
     // Asks with OK and Cancel, waits for the answer and tells whether OK was pressed.
     bool askQuestion(const QString &text);
 
@@ -89,12 +94,20 @@ public:
 signals:
     // The Stop button of a run's progress was pressed.
     void stopRequested();
+    // Its Pause (true) or Resume (false) button was pressed.
+    void pauseRequested(bool pause);
+    // The choice of what follows the run, made in its progress.
+    void whenDoneChosen(WhenDone choice);
+    // The notice of showCancellableNotice() was cancelled or closed.
+    void noticeCancelled();
 
 private:
     Message *takeWindow();
     void show(const QString &text, bool offerSaving);
     void setText(Message *shown, const QString &text, bool offerSaving);
     void saveReport();
+    // The open window shows a cancellable notice.
+    bool showsNotice = false;
 
     App &app;
     MenuBar1 &menus;

@@ -2,7 +2,9 @@
 
 #include "batch/batchprogress.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,7 +53,23 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     auto *batchCaption = plainLabel(QStringLiteral("batchCaption"), this);
     batchCaption->setText(tr("All files:"));
     batchBar = progressBar(QStringLiteral("batchBar"), tr("All files"), this);
+    batchPercentLabel = plainLabel(QStringLiteral("batchPercentLabel"), this);
     remainingLabel = plainLabel(QStringLiteral("remainingLabel"), this);
+    auto *whenDoneCaption = plainLabel(QStringLiteral("whenDoneCaption"), this);
+    whenDoneCaption->setText(tr("When done:"));
+    whenDoneChoice = new QComboBox(this);
+    whenDoneChoice->setObjectName(QStringLiteral("whenDoneChoice"));
+    whenDoneChoice->setAccessibleName(tr("When done"));
+    whenDoneChoice->addItem(tr("Do nothing"), QVariant::fromValue(WhenDone::Nothing));
+    whenDoneChoice->addItem(tr("Quit the program"), QVariant::fromValue(WhenDone::Quit));
+    whenDoneChoice->addItem(tr("Suspend"), QVariant::fromValue(WhenDone::Suspend));
+    whenDoneChoice->addItem(tr("Power off"), QVariant::fromValue(WhenDone::PowerOff));
+    whenDoneCaption->setBuddy(whenDoneChoice);
+    pauseButton = new QPushButton(tr("Pause"), this);
+    pauseButton->setObjectName(QStringLiteral("pauseButton"));
+    pauseButton->setAccessibleName(pauseButton->text());
+    pauseButton->setCheckable(true);
+    pauseButton->setAutoDefault(false);
     stopButton = new QPushButton(tr("Stop"), this);
     stopButton->setObjectName(QStringLiteral("stopButton"));
     stopButton->setAccessibleName(stopButton->text());
@@ -62,17 +80,28 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     // Lined up with the message text above, which starts 96 points from the left.
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(96, 0, 20, 16);
-    grid->addWidget(fileLabel, 0, 0, 1, 2);
-    grid->addWidget(fileBar, 1, 0, 1, 2);
-    grid->addWidget(percentLabel, 2, 0, 1, 2);
-    grid->addWidget(batchCaption, 3, 0, 1, 2);
-    grid->addWidget(batchBar, 4, 0, 1, 2);
-    grid->addWidget(remainingLabel, 5, 0);
-    grid->addWidget(stopButton, 5, 1, Qt::AlignRight);
+    grid->addWidget(fileLabel, 0, 0, 1, 3);
+    grid->addWidget(fileBar, 1, 0, 1, 3);
+    grid->addWidget(percentLabel, 2, 0, 1, 3);
+    grid->addWidget(batchCaption, 3, 0, 1, 3);
+    grid->addWidget(batchBar, 4, 0, 1, 3);
+    grid->addWidget(batchPercentLabel, 5, 0, 1, 3);
+    auto *whenDoneRow = new QHBoxLayout;
+    whenDoneRow->addWidget(whenDoneCaption);
+    whenDoneRow->addWidget(whenDoneChoice);
+    whenDoneRow->addStretch();
+    grid->addLayout(whenDoneRow, 6, 0, 1, 3);
+    grid->addWidget(remainingLabel, 7, 0);
+    grid->addWidget(pauseButton, 7, 1, Qt::AlignRight);
+    grid->addWidget(stopButton, 7, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
 
+    connect(whenDoneChoice, &QComboBox::activated, this,
+            [this] { emit whenDoneChosen(whenDoneChoice->currentData().value<WhenDone>()); });
+    connect(pauseButton, &QPushButton::clicked, this, &RunProgressPanel::pauseToggled);
     connect(stopButton, &QPushButton::clicked, this, [this] {
         stopButton->setEnabled(false);
+        pauseButton->setEnabled(false);
         emit stopPressed();
     });
 }
@@ -83,5 +112,20 @@ void RunProgressPanel::setProgress(const BatchProgress &progress)
     fileBar->setValue(barValue(progress.filePercent));
     percentLabel->setText(progress.percentLine());
     batchBar->setValue(barValue(progress.batchPercent()));
+    batchPercentLabel->setText(progress.batchPercentLine());
     remainingLabel->setText(progress.remainingLine());
+    pauseButton->setChecked(progress.paused);
+    pauseButton->setText(progress.paused ? tr("Resume") : tr("Pause"));
+    pauseButton->setAccessibleName(pauseButton->text());
+    if (!progress.pauseOffered) {
+        pauseButton->setEnabled(false);
+        pauseButton->setToolTip(tr("Conversions on other computers cannot be paused from here; "
+                                   "Stop ends them"));
+    } else {
+        pauseButton->setEnabled(stopButton->isEnabled());
+        pauseButton->setToolTip(progress.paused
+                                    ? tr("Let the held conversions go on")
+                                    : tr("Hold the conversions where they are; the computer "
+                                         "is free for other work until Resume"));
+    }
 }

@@ -427,6 +427,12 @@
         <translation>Voreinstellungen importieren...</translation>
         <source>Include subfolders</source>
         <translation>Unterordner einbeziehen</translation>
+        <source>Low priority</source>
+        <translation>Niedrige Priorität</translation>
+    </message>
+    <message>
+        <source>Convert at low processor and disk priority, so that the computer stays responsive during a batch</source>
+        <translation>Mit niedriger Prozessor- und Festplattenpriorität konvertieren, damit der Computer während eines Stapels reaktionsfähig bleibt</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -610,6 +616,50 @@
         <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
         <translation>Konvertierung anhalten; die noch nicht konvertierten Dateien bleiben für einen späteren Durchgang in der Liste</translation>
     </message>
+    <message>
+        <source>When done:</source>
+        <translation>Danach:</translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <translation>Danach</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Conversions on other computers cannot be paused from here; Stop ends them</source>
+        <translation>Konvertierungen auf anderen Computern lassen sich von hier aus nicht pausieren; Anhalten beendet sie</translation>
+    </message>
+    <message>
+        <source>Let the held conversions go on</source>
+        <translation>Die pausierten Konvertierungen fortsetzen</translation>
+    </message>
+    <message>
+        <source>Hold the conversions where they are; the computer is free for other work until Resume</source>
+        <translation>Die Konvertierungen an ihrer Stelle pausieren; bis Fortsetzen ist der Computer frei für andere Arbeit</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -629,6 +679,13 @@
         <translation>Voreinstellungen importieren</translation>
         <source>Could not save the options in %1.</source>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+        <source>Could not save the options in %1.</source>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>Der Computer konnte nicht in den Ruhezustand versetzt oder ausgeschaltet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -682,6 +739,25 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>Die Voreinstellungen können erst importiert werden, wenn HandBrakeCLI mitgeteilt hat, welche Encoder es hat.</translation>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>Der Stapel ist fertig. ReelBatcher wird in %1 s beendet.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>Der Stapel ist fertig. Der Computer wechselt in %1 s in den Ruhezustand.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>Der Stapel ist fertig. Der Computer wird in %1 s ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Videos werden konvertiert: Der Computer bleibt wach, bis der Stapel beendet ist</translation>
     </message>
 </context>
 </TS>

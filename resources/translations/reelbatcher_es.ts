@@ -427,6 +427,12 @@
         <translation>Importar ajustes preestablecidos...</translation>
         <source>Include subfolders</source>
         <translation>Incluir subcarpetas</translation>
+        <source>Low priority</source>
+        <translation>Prioridad baja</translation>
+    </message>
+    <message>
+        <source>Convert at low processor and disk priority, so that the computer stays responsive during a batch</source>
+        <translation>Convertir con prioridad baja de procesador y disco, para que el equipo siga respondiendo durante un lote</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -610,6 +616,50 @@
         <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
         <translation>Detener la conversión; los archivos aún no convertidos permanecen en la lista para una conversión posterior</translation>
     </message>
+    <message>
+        <source>When done:</source>
+        <translation>Al terminar:</translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <translation>Al terminar</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>No hacer nada</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Conversions on other computers cannot be paused from here; Stop ends them</source>
+        <translation>Las conversiones en otros equipos no se pueden pausar desde aquí; Detener las termina</translation>
+    </message>
+    <message>
+        <source>Let the held conversions go on</source>
+        <translation>Continuar las conversiones en pausa</translation>
+    </message>
+    <message>
+        <source>Hold the conversions where they are; the computer is free for other work until Resume</source>
+        <translation>Retener las conversiones donde están; hasta Reanudar el equipo queda libre para otro trabajo</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -629,6 +679,13 @@
         <translation>Importar ajustes preestablecidos</translation>
         <source>Could not save the options in %1.</source>
         <translation>No se pudieron guardar las opciones en %1.</translation>
+    </message>
+        <source>Could not save the options in %1.</source>
+        <translation>No se pudieron guardar las opciones en %1.</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>No se pudo suspender ni apagar el equipo: %1</translation>
     </message>
 </context>
 <context>
@@ -682,6 +739,25 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>Los ajustes no se pueden importar antes de que HandBrakeCLI indique qué codificadores tiene.</translation>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>El lote ha terminado. ReelBatcher se cerrará en %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>El lote ha terminado. El equipo se suspenderá en %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>El lote ha terminado. El equipo se apagará en %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Convirtiendo vídeos: el equipo permanece activo hasta que termine el lote</translation>
     </message>
 </context>
 </TS>

@@ -427,6 +427,12 @@
         <translation>Importer des préréglages...</translation>
         <source>Include subfolders</source>
         <translation>Inclure les sous-dossiers</translation>
+        <source>Low priority</source>
+        <translation>Priorité basse</translation>
+    </message>
+    <message>
+        <source>Convert at low processor and disk priority, so that the computer stays responsive during a batch</source>
+        <translation>Convertir avec une priorité processeur et disque basse, pour que l’ordinateur reste réactif pendant un lot</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -610,6 +616,50 @@
         <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
         <translation>Arrêter la conversion ; les fichiers pas encore convertis restent dans la liste pour une conversion ultérieure</translation>
     </message>
+    <message>
+        <source>When done:</source>
+        <translation>Une fois terminé :</translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <translation>Une fois terminé</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Conversions on other computers cannot be paused from here; Stop ends them</source>
+        <translation>Les conversions sur d’autres ordinateurs ne peuvent pas être mises en pause d’ici ; Arrêter les termine</translation>
+    </message>
+    <message>
+        <source>Let the held conversions go on</source>
+        <translation>Poursuivre les conversions en pause</translation>
+    </message>
+    <message>
+        <source>Hold the conversions where they are; the computer is free for other work until Resume</source>
+        <translation>Suspendre les conversions là où elles en sont ; l’ordinateur reste libre pour d’autres tâches jusqu’à Reprendre</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -629,6 +679,13 @@
         <translation>Importer des préréglages</translation>
         <source>Could not save the options in %1.</source>
         <translation>Impossible d’enregistrer les options dans %1.</translation>
+    </message>
+        <source>Could not save the options in %1.</source>
+        <translation>Impossible d’enregistrer les options dans %1.</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>Impossible de mettre l’ordinateur en veille ou de l’éteindre : %1</translation>
     </message>
 </context>
 <context>
@@ -682,6 +739,25 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>Les préréglages ne peuvent pas être importés avant que HandBrakeCLI ait indiqué ses encodeurs.</translation>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>Le lot est terminé. ReelBatcher se ferme dans %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>Le lot est terminé. L’ordinateur sera mis en veille dans %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>Le lot est terminé. L’ordinateur sera éteint dans %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Conversion de vidéos : l’ordinateur reste éveillé jusqu’à la fin du lot</translation>
     </message>
 </context>
 </TS>

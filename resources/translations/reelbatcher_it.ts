@@ -427,6 +427,12 @@
         <translation>Importa preset...</translation>
         <source>Include subfolders</source>
         <translation>Includi le sottocartelle</translation>
+        <source>Low priority</source>
+        <translation>Priorità bassa</translation>
+    </message>
+    <message>
+        <source>Convert at low processor and disk priority, so that the computer stays responsive during a batch</source>
+        <translation>Convertire con priorità bassa di processore e disco, così che il computer resti reattivo durante un lotto</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -610,6 +616,50 @@
         <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
         <translation>Interrompi la conversione; i file non ancora convertiti restano nell&apos;elenco per una conversione successiva</translation>
     </message>
+    <message>
+        <source>When done:</source>
+        <translation>Al termine:</translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <translation>Al termine</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Non fare nulla</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Uscire dal programma</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Sospendi</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Spegni</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Conversions on other computers cannot be paused from here; Stop ends them</source>
+        <translation>Le conversioni su altri computer non si possono mettere in pausa da qui; Interrompi le termina</translation>
+    </message>
+    <message>
+        <source>Let the held conversions go on</source>
+        <translation>Far proseguire le conversioni in pausa</translation>
+    </message>
+    <message>
+        <source>Hold the conversions where they are; the computer is free for other work until Resume</source>
+        <translation>Sospendere le conversioni dove sono; fino a Riprendi il computer è libero per altro lavoro</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -629,6 +679,13 @@
         <translation>Importa preset</translation>
         <source>Could not save the options in %1.</source>
         <translation>Impossibile salvare le opzioni in %1.</translation>
+    </message>
+        <source>Could not save the options in %1.</source>
+        <translation>Impossibile salvare le opzioni in %1.</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>Impossibile sospendere o spegnere il computer: %1</translation>
     </message>
 </context>
 <context>
@@ -682,6 +739,25 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>I preset non possono essere importati prima che HandBrakeCLI abbia indicato quali encoder ha.</translation>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>Il lotto è finito. ReelBatcher si chiude tra %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>Il lotto è finito. Il computer verrà sospeso tra %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>Il lotto è finito. Il computer verrà spento tra %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Conversione di video: il computer resta attivo fino alla fine del lotto</translation>
     </message>
 </context>
 </TS>

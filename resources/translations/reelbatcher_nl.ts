@@ -427,6 +427,12 @@
         <translation>Voorinstellingen importeren...</translation>
         <source>Include subfolders</source>
         <translation>Submappen meenemen</translation>
+        <source>Low priority</source>
+        <translation>Lage prioriteit</translation>
+    </message>
+    <message>
+        <source>Convert at low processor and disk priority, so that the computer stays responsive during a batch</source>
+        <translation>Converteren met lage processor- en schijfprioriteit, zodat de computer tijdens een reeks vlot blijft reageren</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -610,6 +616,50 @@
         <source>Stop the conversion; the files not yet converted stay in the list for a later run</source>
         <translation>Conversie stoppen; de nog niet geconverteerde bestanden blijven in de lijst staan voor een latere conversie</translation>
     </message>
+    <message>
+        <source>When done:</source>
+        <translation>Na afloop:</translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <translation>Na afloop</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Niets doen</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Programma afsluiten</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Slaapstand</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Hervatten</translation>
+    </message>
+    <message>
+        <source>Conversions on other computers cannot be paused from here; Stop ends them</source>
+        <translation>Conversies op andere computers kunnen van hieruit niet worden gepauzeerd; Stoppen beëindigt ze</translation>
+    </message>
+    <message>
+        <source>Let the held conversions go on</source>
+        <translation>De gepauzeerde conversies laten doorgaan</translation>
+    </message>
+    <message>
+        <source>Hold the conversions where they are; the computer is free for other work until Resume</source>
+        <translation>De conversies houden waar ze zijn; tot Hervatten is de computer vrij voor ander werk</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -629,6 +679,12 @@
         <translation>Voorinstellingen importeren</translation>
         <source>Could not save the options in %1.</source>
         <translation>De opties konden niet worden opgeslagen in %1.</translation>
+        <source>Could not save the options in %1.</source>
+        <translation>De opties konden niet in %1 worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>De computer kon niet in de slaapstand worden gezet of worden uitgeschakeld: %1</translation>
     </message>
 </context>
 <context>
@@ -682,6 +738,25 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>De voorinstellingen kunnen pas worden geïmporteerd als HandBrakeCLI heeft gemeld welke encoders het heeft.</translation>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>De reeks is klaar. ReelBatcher sluit over %1 s af.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>De reeks is klaar. De computer gaat over %1 s in de slaapstand.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>De reeks is klaar. De computer wordt over %1 s uitgeschakeld.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Video’s worden geconverteerd: de computer blijft wakker tot de reeks klaar is</translation>
     </message>
 </context>
 </TS>

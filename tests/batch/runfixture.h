@@ -24,10 +24,12 @@ public:
     QString folderText;
     bool saveInSource = false;
     bool autoCrop = true;
+    bool lowPriority = false;
 
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return saveInSource; }
     bool autoCropTicked() const override { return autoCrop; }
+    bool lowPriorityTicked() const override { return lowPriority; }
 };
 
 // Records what a run tells as "started", "takenUp:<entry>", "fileEnded:<entry>",

@@ -44,7 +44,9 @@ public:
         EmptyOutput,
         Stop,
         CloseDuringRun,
-        RunDestroyed
+        RunDestroyed,
+        LowPriority,
+        PauseAndStop
     };
     Q_ENUM(Case)
 
@@ -66,6 +68,10 @@ private:
     void failingFile(Place place);
     void emptyOutput();
     void endedUnderWay(Case how);
+    void lowPriority();
+    void pauseAndStop(Place place);
+    // Whether every process of the converter is stopped (SIGSTOP), or none is.
+    bool convertersHeld(bool held) const;
 
     QString tool;
     QTemporaryDir home;
@@ -161,7 +167,9 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::EmptyOutput, "exit 0 with an empty output"},
         {Case::Stop, "Stop"},
         {Case::CloseDuringRun, "close during a run"},
-        {Case::RunDestroyed, "run destroyed"}};
+        {Case::RunDestroyed, "run destroyed"},
+        {Case::LowPriority, "low priority"},
+        {Case::PauseAndStop, "pause, resume, pause and stop"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
             QTest::addRow("%s, %s", placeName, caseName) << place << which;
@@ -194,6 +202,12 @@ void TestBatchPlaces::sameOutcomeEverywhere()
     case Case::CloseDuringRun:
     case Case::RunDestroyed:
         endedUnderWay(which);
+        return;
+    case Case::LowPriority:
+        lowPriority();
+        return;
+    case Case::PauseAndStop:
+        pauseAndStop(place);
         return;
     }
 }
@@ -378,6 +392,77 @@ void TestBatchPlaces::endedUnderWay(Case how)
                                                   : before.at(entry));
     }
     // Nothing half written stays under an output's name.
+    for (const QString &source : sources)
+        QVERIFY2(!QFileInfo::exists(outputOf(source)), qPrintable(outputOf(source)));
+}
+
+void TestBatchPlaces::lowPriority()
+{
+    app->thePreset = QStringLiteral("hang");
+    choices.lowPriority = true;
+    makeSource(QStringLiteral("videos/slow.avi"));
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    const QString converterName = QFileInfo(tool).fileName();
+    QTRY_VERIFY_WITH_TIMEOUT(!Processes::livingProgramIdsMentioning(converterName, tool).isEmpty(),
+                             60000);
+
+    // The converter and the grandchild that it started.
+    for (const qint64 pid : Processes::livingProgramIdsMentioning(converterName, tool)) {
+        QCOMPARE(Processes::statOf(pid).nice, 10);
+        QCOMPARE(Processes::ioClassOf(pid), 3);
+    }
+    batch->stop();
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+}
+
+bool TestBatchPlaces::convertersHeld(bool held) const
+{
+    const QList<qint64> converters =
+        Processes::livingProgramIdsMentioning(QFileInfo(tool).fileName(), tool);
+    return !converters.isEmpty() &&
+           std::all_of(converters.cbegin(), converters.cend(), [held](qint64 pid) {
+               return (Processes::statOf(pid).state == 'T') == held;
+           });
+}
+
+void TestBatchPlaces::pauseAndStop(Place place)
+{
+    app->thePreset = QStringLiteral("hang");
+    const QStringList sources{makeSource(QStringLiteral("videos/first.avi")),
+                              makeSource(QStringLiteral("videos/second.avi"))};
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    QSignalSpy progress(batch.get(), &BatchRun::progressChanged);
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(!converterProcesses().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 60000);
+    const auto lastProgress = [&progress] {
+        return progress.constLast().at(0).value<BatchProgress>();
+    };
+
+    batch->setPaused(true);
+    if (place == Place::OtherComputers) {
+        // The computers convert on their own: the run offers no pause and ignores it.
+        QVERIFY(!lastProgress().pauseOffered);
+        QVERIFY(!batch->isPaused());
+        QVERIFY(convertersHeld(false));
+    } else {
+        QVERIFY(lastProgress().pauseOffered);
+        QVERIFY(batch->isPaused());
+        QVERIFY(lastProgress().paused);
+        QTRY_VERIFY_WITH_TIMEOUT(convertersHeld(true), 60000);
+        batch->setPaused(false);
+        QVERIFY(!lastProgress().paused);
+        QTRY_VERIFY_WITH_TIMEOUT(convertersHeld(false), 60000);
+        batch->setPaused(true);
+        QTRY_VERIFY_WITH_TIMEOUT(convertersHeld(true), 60000);
+    }
+
+    // Stop ends a held run as any other.
+    batch->stop();
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+    QCOMPARE(recorder->lastMessage(), stoppedReport());
+    QCOMPARE(converterProcesses(), QStringList());
     for (const QString &source : sources)
         QVERIFY2(!QFileInfo::exists(outputOf(source)), qPrintable(outputOf(source)));
 }

@@ -10,6 +10,10 @@ class TestBatchProgress : public QObject
 private slots:
     void shownTexts_data();
     void shownTexts();
+    void batchEstimate_data();
+    void batchEstimate();
+    void batchPercentLine_data();
+    void batchPercentLine();
 };
 
 void TestBatchProgress::shownTexts_data()
@@ -55,6 +59,65 @@ void TestBatchProgress::shownTexts()
     QTEST(progress.fileLine(), "fileLine");
     QTEST(progress.percentLine(), "percentLine");
     QTEST(progress.remainingLine(), "remainingLine");
+}
+
+void TestBatchProgress::batchEstimate_data()
+{
+    QTest::addColumn<int>("convertedFiles");
+    QTest::addColumn<double>("secondsUntilLastConverted");
+    QTest::addColumn<double>("currentPercent");
+    QTest::addColumn<double>("currentSeconds");
+    QTest::addColumn<int>("filesAfterCurrent");
+    // Empty: no estimate yet.
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first file, nothing known") << 0 << 0.0 << 0.0 << 0.0 << 4 << "";
+    QTest::newRow("first file, percent without time") << 0 << 0.0 << 10.0 << 0.0 << 4 << "";
+    // 10 % in 6 s: 54 s for the rest of this file, 60 s for each of the four after it.
+    QTest::newRow("first file, own pace") << 0 << 0.0 << 10.0 << 6.0 << 4 << "00h04m54s";
+    // Two files in 100 s: 50 s a file.
+    QTest::newRow("converted files' pace, current just begun")
+        << 2 << 100.0 << 0.0 << 0.0 << 3 << "00h03m20s";
+    // 25 % of this file in 20 s leaves 60 s; then two files at 50 s.
+    QTest::newRow("converted files' pace and the current file's")
+        << 2 << 100.0 << 25.0 << 20.0 << 2 << "00h02m40s";
+    QTest::newRow("last file nearly done") << 4 << 200.0 << 99.0 << 99.0 << 0 << "00h00m01s";
+    QTest::newRow("past an hour") << 1 << 1800.0 << 50.0 << 900.0 << 2 << "01h15m00s";
+}
+
+void TestBatchProgress::batchEstimate()
+{
+    QFETCH(int, convertedFiles);
+    QFETCH(double, secondsUntilLastConverted);
+    QFETCH(double, currentPercent);
+    QFETCH(double, currentSeconds);
+    QFETCH(int, filesAfterCurrent);
+    QFETCH(QString, expected);
+
+    const std::optional<double> left =
+        batchSecondsLeft({convertedFiles, secondsUntilLastConverted, currentPercent, currentSeconds,
+                          filesAfterCurrent});
+    QCOMPARE(left ? durationText(*left) : QString(), expected);
+}
+
+void TestBatchProgress::batchPercentLine_data()
+{
+    QTest::addColumn<QString>("batchEta");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("before an estimate") << ""
+                                        << "62.5 %";
+    QTest::newRow("with an estimate") << "00h12m40s"
+                                      << "62.5 %, about 00h12m40s left";
+}
+
+void TestBatchProgress::batchPercentLine()
+{
+    QFETCH(QString, batchEta);
+    // The third of four files, half done.
+    BatchProgress progress{3, 4, QStringLiteral("/v/clip.avi"), 50.0, QStringLiteral("00h00m01s")};
+    progress.batchEta = batchEta;
+    QTEST(progress.batchPercentLine(), "expected");
 }
 
 QTEST_GUILESS_MAIN(TestBatchProgress)

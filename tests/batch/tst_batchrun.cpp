@@ -452,13 +452,23 @@ void TestBatchRun::progressOfARun()
     QCOMPARE(run(), QString());
 
     QList<BatchProgress> shown;
-    for (const QList<QVariant> &signal : progress)
-        shown << signal.at(0).value<BatchProgress>();
+    for (const QList<QVariant> &signal : progress) {
+        // The whole batch's estimate depends on the time that the run took; the table of
+        // tst_batchprogress shows it.
+        BatchProgress progressShown = signal.at(0).value<BatchProgress>();
+        progressShown.batchEta.clear();
+        shown << progressShown;
+    }
+    const auto pausable = [](BatchProgress expected) {
+        expected.pauseOffered = true;
+        return expected;
+    };
     // The entry marked before the run is not among the files that it converts.
-    QCOMPARE(shown, (QList<BatchProgress>{{1, 2, first, 0, {}},
-                                          {1, 2, first, 50, QStringLiteral("00h00m05s")},
-                                          {2, 2, second, 0, {}},
-                                          {2, 2, second, 50, QStringLiteral("00h00m05s")}}));
+    QCOMPARE(shown,
+             (QList<BatchProgress>{pausable({1, 2, first, 0, {}}),
+                                   pausable({1, 2, first, 50, QStringLiteral("00h00m05s")}),
+                                   pausable({2, 2, second, 0, {}}),
+                                   pausable({2, 2, second, 50, QStringLiteral("00h00m05s")})}));
 }
 
 void TestBatchRun::endedTellsTheOutcome_data()
@@ -528,7 +538,7 @@ void TestBatchRun::stopWhileConverting()
         return;
     }
     QCOMPARE(ended.size(), 1);
-    QCOMPARE(ended.first().first().value<RunOutcome>(), (RunOutcome{0, stopped}));
+    QCOMPARE(ended.first().first().value<RunOutcome>(), (RunOutcome{0, stopped, false, true}));
     QCOMPARE(recorder->events.mid(recorder->events.size() - 2),
              (QStringList{"ended:" + stopped, "finished"}));
 

@@ -38,6 +38,7 @@ private slots:
     void thirdOfFiveFailsAndProcessAgain();
     void namedPipeAmongTheFiles();
     void windowPresetConvertsAtItsOwnSize();
+    void pauseHoldsTheEncodeAndResumeFinishesIt();
 
 private:
     QString addClip(const QString &name);
@@ -322,6 +323,43 @@ void TestBatchRunEndToEnd::windowPresetConvertsAtItsOwnSize()
     QVERIFY(worker.waitForFinished(120000));
     QCOMPARE(worker.exitCode(), 0);
     QCOMPARE(MediaTools::probe(output, "stream=width,height").split(u'\n').mid(0, 2), size);
+}
+
+void TestBatchRunEndToEnd::pauseHoldsTheEncodeAndResumeFinishesIt()
+{
+    // Long enough that HandBrakeCLI is still at work when it is found.
+    const QString source = dir->filePath(QStringLiteral("videos/long.avi"));
+    const QString made = MediaTools::makeClip(source, 6, QStringLiteral("320x240"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    app->theFiles << makeFileEntry(source);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    QSignalSpy progress(batch.get(), &BatchRun::progressChanged);
+    batch->processBatch();
+    QList<qint64> handBrake;
+    QTRY_VERIFY_WITH_TIMEOUT(!(handBrake = Processes::livingProgramIdsMentioning(
+                                   QStringLiteral("HandBrakeCLI"), dir->path()))
+                                  .isEmpty(),
+                             60000);
+    QVERIFY2(finished.isEmpty(), "the encode ended before it could be paused");
+
+    batch->setPaused(true);
+    const qint64 pid = handBrake.constFirst();
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::statOf(pid).state, 'T', 60000);
+    const qint64 heldTicks = Processes::statOf(pid).cpuTicks;
+    const qsizetype heldProgress = progress.size();
+    QTest::qWait(2000);
+    QCOMPARE(Processes::statOf(pid).cpuTicks, heldTicks);
+    QCOMPARE(progress.size(), heldProgress);
+    QVERIFY(progress.constLast().at(0).value<BatchProgress>().paused);
+
+    batch->setPaused(false);
+    QVERIFY(finished.size() == 1 || finished.wait(120000));
+    QCOMPARE(recorder->lastStatus(),
+             QStringLiteral("Conversion has finished. 1 movies converted."));
+    const QString output = dir->filePath(QStringLiteral("out/long.mkv"));
+    QVERIFY(MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
+    QVERIFY2(MediaTools::probe(output, QStringLiteral("format=duration")).toDouble() > 5,
+             qPrintable(MediaTools::probe(output, QStringLiteral("format=duration"))));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRunEndToEnd)

@@ -101,7 +101,8 @@ void TestParallelInvocation::argumentsPerPlace()
     // Only the computers that answered the check, through ssh that never asks.
     QCOMPARE(valueOf(arguments, "--sshloginfile"), files.reachableLogins());
     const QString ssh = valueOf(arguments, "--ssh");
-    for (const char *option : {"BatchMode=yes", "ConnectTimeout=", "ServerAliveInterval="})
+    for (const char *option : {"BatchMode=yes", "ConnectTimeout=", "ServerAliveInterval=",
+                               "ControlMaster=auto", "ControlPath=%C"})
         QVERIFY2(ssh.contains(QLatin1String(option)), qPrintable(ssh));
     if (!target.copiesFiles())
         return;
@@ -243,10 +244,11 @@ void TestParallelInvocation::workerFoldersAreUniqueAndCleanedAsAWhole()
     QVERIFY(first != second);
     // Relative: in the login folder of whoever the login file names.
     QVERIFY(!first.startsWith(u'/'));
-    const QStringList cleanup = workerCleanupArguments(QStringLiteral("/run/logins"), first);
+    const RunFiles files{QStringLiteral("/cache/run-1")};
+    const QStringList cleanup = workerCleanupArguments(files, first);
     QVERIFY(cleanup.contains(QStringLiteral("--nonall")));
-    QCOMPARE(valueOf(cleanup, "--sshloginfile"), QStringLiteral("/run/logins"));
-    QCOMPARE(valueOf(cleanup, "--ssh"), sshCommand());
+    QCOMPARE(valueOf(cleanup, "--sshloginfile"), files.reachableLogins());
+    QCOMPARE(valueOf(cleanup, "--ssh"), sshCommand(files));
     QVERIFY(cleanup.constLast().startsWith("rm -rf " + first + ';'));
 }
 

@@ -12,6 +12,7 @@
 #include "workerhosts.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -21,8 +22,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QTest>
+
+#include <sys/stat.h>
 
 // Batches run on SSH worker hosts made on this machine, through the real GNU parallel, ssh and
 // rsync, with the real HandBrakeCLI on the workers. The workers have a /tmp of their own: a
@@ -60,6 +64,8 @@ private:
     QString writeLoginFile(const QStringList &lines);
     QString run();
     QStringList workFoldersLeft() const;
+    // The sockets of shared ssh connections anywhere under the program's cache folder.
+    static QStringList connectionSockets();
     void removeWorkFolders() const;
 
     std::unique_ptr<WorkerHosts> workers;
@@ -159,6 +165,9 @@ void TestRemoteBatchRun::cleanup()
         QCOMPARE(Processes::livingProcessesMentioning(QFileInfo(dir->path()).fileName()),
                  QStringList());
     QCOMPARE(workFoldersLeft(), QStringList());
+    // No shared connection outlives its run: neither its socket nor its ssh.
+    QCOMPARE(connectionSockets(), QStringList());
+    QCOMPARE(Processes::livingProcessesMentioning(ParallelBatchRun::cacheFolder()), QStringList());
     QCOMPARE(QDir(ParallelBatchRun::cacheFolder())
                  .entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());
@@ -211,6 +220,22 @@ QStringList TestRemoteBatchRun::workFoldersLeft() const
     return left;
 }
 
+QStringList TestRemoteBatchRun::connectionSockets()
+{
+    QStringList sockets;
+    QDirIterator found(ParallelBatchRun::cacheFolder(), QDir::System | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        struct stat status
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode))
+            sockets << path;
+    }
+    return sockets;
+}
+
 void TestRemoteBatchRun::removeWorkFolders() const
 {
     for (const QString &worker : workers->names())
@@ -248,7 +273,15 @@ void TestRemoteBatchRun::copyingOverTwoWorkers()
     for (const QString folder : {QStringLiteral("first/"), QStringLiteral("second/")})
         for (const auto &[row, name] : TestFiles::awkwardFileNames())
             sources << addClip(folder + name);
+    // The jobs send, convert and fetch through shared connections.
+    QStringList socketsSeen;
+    QTimer lookForSockets;
+    connect(&lookForSockets, &QTimer::timeout, this,
+            [&socketsSeen] { socketsSeen += connectionSockets(); });
+    lookForSockets.start(50);
     const QString problem = run();
+    lookForSockets.stop();
+    QVERIFY(!socketsSeen.isEmpty());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // One end, shown in the status line: no report at all.
     QCOMPARE(recorder->outcomes.size(), 1);

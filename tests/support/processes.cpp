@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <QFileInfo>
+
 #include <csignal>
 #include <functional>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +66,37 @@ QList<qint64> livingProcessIdsMentioning(const QString &text)
     QList<qint64> found;
     forEachLivingProcessMentioning(text, [&found](qint64 pid, const QString &) { found << pid; });
     return found;
+}
+
+QList<qint64> livingProgramIdsMentioning(const QString &programName, const QString &text)
+{
+    QList<qint64> found;
+    forEachLivingProcessMentioning(text, [&](qint64 pid, const QString &) {
+        const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        if (QFileInfo(program).fileName() == programName)
+            found << pid;
+    });
+    return found;
+}
+
+ProcessStat statOf(qint64 pid)
+{
+    // The fields after the program name's closing parenthesis, from the state (field 3) on.
+    const QByteArray stat = readProcFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
+    if (nameEnd < 0 || fields.size() < 17)
+        return {};
+    const auto field = [&fields](int number) { return fields.at(number - 3); };
+    return {field(3).at(0), field(19).toInt(), field(14).toLongLong() + field(15).toLongLong()};
+}
+
+int ioClassOf(qint64 pid)
+{
+    constexpr int whoProcess = 1;
+    constexpr int classShift = 13;
+    const long priority = ::syscall(SYS_ioprio_get, whoProcess, static_cast<pid_t>(pid));
+    return priority < 0 ? -1 : static_cast<int>(priority >> classShift);
 }
 
 } // namespace Processes

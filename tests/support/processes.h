@@ -18,4 +18,22 @@ QStringList processesIgnoringTermMentioning(const QString &text);
 // The ids of the same processes, for a test to end what it started.
 QList<qint64> livingProcessIdsMentioning(const QString &text);
 
+// The ids of the living processes that mention the text and whose program file has this name
+// (/proc/<pid>/exe): the program itself, not the shell or wrapper that started it.
+QList<qint64> livingProgramIdsMentioning(const QString &programName, const QString &text);
+
+// What /proc/<pid>/stat says of a process: its state letter ('R', 'S', 'T' when stopped...),
+// its nice value and the processor time it has used (user and system, in clock ticks); -1 and
+// a blank state when the process is gone.
+struct ProcessStat
+{
+    char state = ' ';
+    int nice = -1;
+    qint64 cpuTicks = -1;
+};
+ProcessStat statOf(qint64 pid);
+
+// The I/O scheduling class of a process (1 real time, 2 best effort, 3 idle; 0 none set).
+int ioClassOf(qint64 pid);
+
 } // namespace Processes

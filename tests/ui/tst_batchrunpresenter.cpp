@@ -27,6 +27,7 @@ public:
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return false; }
     bool autoCropTicked() const override { return true; }
+    bool lowPriorityTicked() const override { return false; }
 };
 
 } // namespace

@@ -84,6 +84,7 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "  About About ReelBatcher... []",
         "OptionsMenu &Options",
         "  OptionsIncludeSubfolders Include subfolders []",
+        "  OptionsLowPriority Low priority []",
         "WindowMenu Window",
         "HelpMenu &Help",
         "  HelpHelp Manual ... []",

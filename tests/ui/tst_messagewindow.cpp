@@ -9,6 +9,7 @@
 #include "ui/runprogresspanel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -41,6 +42,9 @@ private slots:
     void resizingKeepsTheLimits();
     void runProgressBelowTheNote();
     void runProgressLeavesAClosedWindowClosed();
+    void pauseAndWhenDone_data();
+    void pauseAndWhenDone();
+    void cancellableNotice();
 };
 
 void TestMessageWindow::freshWindow()
@@ -356,6 +360,83 @@ void TestMessageWindow::runProgressLeavesAClosedWindowClosed()
     messages.showRunProgress({1, 1, QStringLiteral("/v/a.avi"), 5, {}});
     QVERIFY(!messages.message());
     QVERIFY(!messages.isMessageOpen());
+}
+
+void TestMessageWindow::pauseAndWhenDone_data()
+{
+    QTest::addColumn<bool>("pauseOffered");
+    QTest::newRow("this computer") << true;
+    QTest::newRow("other computers") << false;
+}
+
+void TestMessageWindow::pauseAndWhenDone()
+{
+    QFETCH(bool, pauseOffered);
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QSignalSpy pauseRequested(&messages, &MessagePresenter::pauseRequested);
+    QSignalSpy whenDoneChosen(&messages, &MessagePresenter::whenDoneChosen);
+    messages.hideOkButton();
+    messages.showMessage(App::ltProcessing());
+    BatchProgress progress{1, 4, QStringLiteral("/v/a.avi"), 50, QStringLiteral("00h00m10s")};
+    progress.batchEta = QStringLiteral("00h01m10s");
+    progress.pauseOffered = pauseOffered;
+    messages.showRunProgress(progress);
+    RunProgressPanel *panel = messages.message()->progressPanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->batchPercentLabel->text(), QStringLiteral("12.5 %, about 00h01m10s left"));
+
+    // Every run starts with nothing to follow it.
+    QCOMPARE(panel->whenDoneChoice->currentData().value<WhenDone>(), WhenDone::Nothing);
+    QCOMPARE(panel->whenDoneChoice->count(), 4);
+    panel->whenDoneChoice->setCurrentIndex(2);
+    emit panel->whenDoneChoice->activated(2);
+    QCOMPARE(whenDoneChosen.size(), 1);
+    QCOMPARE(whenDoneChosen.at(0).at(0).value<WhenDone>(), WhenDone::Suspend);
+
+    QCOMPARE(panel->pauseButton->text(), QStringLiteral("Pause"));
+    QCOMPARE(panel->pauseButton->isEnabled(), pauseOffered);
+    if (!pauseOffered) {
+        // The button says why it does nothing.
+        QVERIFY(panel->pauseButton->toolTip().contains(QStringLiteral("other computers")));
+        return;
+    }
+    QTest::mouseClick(panel->pauseButton, Qt::LeftButton);
+    QCOMPARE(pauseRequested.size(), 1);
+    QCOMPARE(pauseRequested.at(0).at(0).toBool(), true);
+    progress.paused = true;
+    messages.showRunProgress(progress);
+    QCOMPARE(panel->pauseButton->text(), QStringLiteral("Resume"));
+    QTest::mouseClick(panel->pauseButton, Qt::LeftButton);
+    QCOMPARE(pauseRequested.size(), 2);
+    QCOMPARE(pauseRequested.at(1).at(0).toBool(), false);
+    // Once Stop is pressed, pausing is over.
+    QTest::mouseClick(panel->stopButton, Qt::LeftButton);
+    QVERIFY(!panel->pauseButton->isEnabled());
+}
+
+void TestMessageWindow::cancellableNotice()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QSignalSpy cancelled(&messages, &MessagePresenter::noticeCancelled);
+    messages.showCancellableNotice(QStringLiteral("in 60 s"));
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    messages.showCancellableNotice(QStringLiteral("in 59 s"));
+    QCOMPARE(messages.message(), window);
+    QCOMPARE(window->TextArea1->toPlainText(), QStringLiteral("in 59 s"));
+    QVERIFY(!window->PushButton1->isVisible());
+    QVERIFY(window->PushButton2->isVisible());
+    QTest::mouseClick(window->PushButton2, Qt::LeftButton);
+    QCOMPARE(cancelled.size(), 1);
+
+    // Closed by the program when the action comes: nothing was cancelled.
+    messages.showCancellableNotice(QStringLiteral("in 1 s"));
+    messages.closeMessage();
+    QCOMPARE(cancelled.size(), 1);
 }
 
 QTEST_MAIN(TestMessageWindow)
