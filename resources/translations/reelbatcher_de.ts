@@ -682,7 +682,6 @@
     </message>
         <source>Could not save the options in %1.</source>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
-    </message>
     <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Der Computer konnte nicht in den Ruhezustand versetzt oder ausgeschaltet werden: %1</translation>
@@ -739,6 +738,9 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>Die Voreinstellungen können erst importiert werden, wenn HandBrakeCLI mitgeteilt hat, welche Encoder es hat.</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>

@@ -682,7 +682,6 @@
     </message>
         <source>Could not save the options in %1.</source>
         <translation>No se pudieron guardar las opciones en %1.</translation>
-    </message>
     <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>No se pudo suspender ni apagar el equipo: %1</translation>
@@ -739,6 +738,9 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>Los ajustes no se pueden importar antes de que HandBrakeCLI indique qué codificadores tiene.</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>

@@ -682,7 +682,6 @@
     </message>
         <source>Could not save the options in %1.</source>
         <translation>Impossible d’enregistrer les options dans %1.</translation>
-    </message>
     <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Impossible de mettre l’ordinateur en veille ou de l’éteindre : %1</translation>
@@ -739,6 +738,9 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>Les préréglages ne peuvent pas être importés avant que HandBrakeCLI ait indiqué ses encodeurs.</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>

@@ -682,7 +682,6 @@
     </message>
         <source>Could not save the options in %1.</source>
         <translation>Impossibile salvare le opzioni in %1.</translation>
-    </message>
     <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Impossibile sospendere o spegnere il computer: %1</translation>
@@ -739,6 +738,9 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>I preset non possono essere importati prima che HandBrakeCLI abbia indicato quali encoder ha.</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>

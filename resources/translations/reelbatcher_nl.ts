@@ -738,6 +738,9 @@
     <message>
         <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
         <translation>De voorinstellingen kunnen pas worden geïmporteerd als HandBrakeCLI heeft gemeld welke encoders het heeft.</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>
