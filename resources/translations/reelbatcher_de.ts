@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 Dateien nicht konvertiert: %2</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos;: nicht konvertiert, weil sein Ausgabeordner &apos;%2&apos; nicht angelegt werden konnte.</translation>
     </message>
@@ -368,6 +370,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>Während der Verarbeitung übergebene Dateien wurden hinzugefügt: %1</translation>
+    </message>
+    <message>
         <source>it is not a video file</source>
         <translation>ist keine Videodatei</translation>
     </message>
@@ -425,8 +429,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Voreinstellungen importieren...</translation>
+    </message>
+    <message>
         <source>Include subfolders</source>
         <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
         <source>Low priority</source>
         <translation>Niedrige Priorität</translation>
     </message>
@@ -677,6 +685,8 @@
     <message>
         <source>Import presets</source>
         <translation>Voreinstellungen importieren</translation>
+    </message>
+    <message>
         <source>Could not save the options in %1.</source>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
     </message>

@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 archivos no convertidos: %2</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos;: no convertido porque no se pudo crear su carpeta de salida &apos;%2&apos;.</translation>
     </message>
@@ -368,6 +370,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>Archivos entregados durante el proceso, ahora añadidos: %1</translation>
+    </message>
+    <message>
         <source>it is not a video file</source>
         <translation>no es un archivo de vídeo</translation>
     </message>
@@ -425,8 +429,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Importar ajustes preestablecidos...</translation>
+    </message>
+    <message>
         <source>Include subfolders</source>
         <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
         <source>Low priority</source>
         <translation>Prioridad baja</translation>
     </message>
@@ -677,6 +685,8 @@
     <message>
         <source>Import presets</source>
         <translation>Importar ajustes preestablecidos</translation>
+    </message>
+    <message>
         <source>Could not save the options in %1.</source>
         <translation>No se pudieron guardar las opciones en %1.</translation>
     </message>

@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 fichiers non convertis : %2</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos; : non converti car son dossier de sortie &apos;%2&apos; n’a pas pu être créé.</translation>
     </message>
@@ -368,6 +370,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>Fichiers transmis pendant le traitement, maintenant ajoutés : %1</translation>
+    </message>
+    <message>
         <source>it is not a video file</source>
         <translation>ce n’est pas un fichier vidéo</translation>
     </message>
@@ -425,8 +429,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Importer des préréglages...</translation>
+    </message>
+    <message>
         <source>Include subfolders</source>
         <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
         <source>Low priority</source>
         <translation>Priorité basse</translation>
     </message>
@@ -677,6 +685,8 @@
     <message>
         <source>Import presets</source>
         <translation>Importer des préréglages</translation>
+    </message>
+    <message>
         <source>Could not save the options in %1.</source>
         <translation>Impossible d’enregistrer les options dans %1.</translation>
     </message>

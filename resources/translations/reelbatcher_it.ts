@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 file non convertiti: %2</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos;: non convertito perché non è stato possibile creare la sua cartella di destinazione &apos;%2&apos;.</translation>
     </message>
@@ -368,6 +370,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>File passati durante l&apos;elaborazione, ora aggiunti: %1</translation>
+    </message>
+    <message>
         <source>it is not a video file</source>
         <translation>non è un file video</translation>
     </message>
@@ -425,8 +429,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Importa preset...</translation>
+    </message>
+    <message>
         <source>Include subfolders</source>
         <translation>Includi le sottocartelle</translation>
+    </message>
+    <message>
         <source>Low priority</source>
         <translation>Priorità bassa</translation>
     </message>
@@ -677,6 +685,8 @@
     <message>
         <source>Import presets</source>
         <translation>Importa preset</translation>
+    </message>
+    <message>
         <source>Could not save the options in %1.</source>
         <translation>Impossibile salvare le opzioni in %1.</translation>
     </message>

@@ -293,6 +293,8 @@
     <message>
         <source>%1 files not converted: %2</source>
         <translation>%1 bestanden niet geconverteerd: %2</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos;: niet geconverteerd omdat de uitvoermap &apos;%2&apos; niet kon worden aangemaakt.</translation>
     </message>
@@ -368,6 +370,8 @@
     <message>
         <source>Files handed over during the run were added: %1</source>
         <translation>Bestanden die tijdens de verwerking zijn doorgegeven, zijn toegevoegd: %1</translation>
+    </message>
+    <message>
         <source>it is not a video file</source>
         <translation>het is geen videobestand</translation>
     </message>
@@ -425,8 +429,12 @@
     <message>
         <source>Import presets...</source>
         <translation>Voorinstellingen importeren...</translation>
+    </message>
+    <message>
         <source>Include subfolders</source>
         <translation>Submappen meenemen</translation>
+    </message>
+    <message>
         <source>Low priority</source>
         <translation>Lage prioriteit</translation>
     </message>
@@ -677,10 +685,10 @@
     <message>
         <source>Import presets</source>
         <translation>Voorinstellingen importeren</translation>
+    </message>
+    <message>
         <source>Could not save the options in %1.</source>
         <translation>De opties konden niet worden opgeslagen in %1.</translation>
-        <source>Could not save the options in %1.</source>
-        <translation>De opties konden niet in %1 worden opgeslagen.</translation>
     </message>
     <message>
         <source>The computer could not be suspended or powered off: %1</source>
