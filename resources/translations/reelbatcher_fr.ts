@@ -690,8 +690,6 @@
         <source>Could not save the options in %1.</source>
         <translation>Impossible d’enregistrer les options dans %1.</translation>
     </message>
-        <source>Could not save the options in %1.</source>
-        <translation>Impossible d’enregistrer les options dans %1.</translation>
     <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Impossible de mettre l’ordinateur en veille ou de l’éteindre : %1</translation>
