@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/options.h"
+
 #include <QString>
 
 // What the user chose in the main window for the converted files. Read anew on every call, so a
@@ -13,4 +15,8 @@ public:
     virtual QString outputFolderText() const = 0;
     virtual bool saveInSourceTicked() const = 0;
     virtual bool autoCropTicked() const = 0;
+    // What becomes of an output path where a file already is.
+    virtual ExistingOutput whenOutputExists() const = 0;
+    // Whether each output gets its source's modification time.
+    virtual bool keepSourceDate() const = 0;
 };

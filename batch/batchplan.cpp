@@ -2,6 +2,7 @@
 
 #include "batch/batchchoices.h"
 #include "batch/parallelinvocation.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
@@ -45,22 +46,36 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain)};
     if (existing && sources.contains(*existing))
         return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain)};
+    const ExistingOutput whenExists = choices.whenOutputExists();
+    if (whenExists == ExistingOutput::Skip && pathExists(outputPlain))
+        return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), true};
 
     plannedOutputs.append(place);
     if (existing)
         plannedFiles.append(*existing);
-    const bool autoCrop = choices.autoCropTicked();
     const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
-    return PlannedJob{
-        entryIndex,
-        fields.displayPath,
-        outputPlain,
-        buildCommand(app.theToolPath, app.thePreset, autoCrop, fields.sourceShellPath, outputPath),
-        sourcePlain,
-        buildCommand(app.theToolPath, app.thePreset, autoCrop,
-                     shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                     shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
-        pathExists(outputPlain)};
+    const QString workPlain = WorkFolders::workPathFor(outputPlain);
+    return PlannedJob{entryIndex,
+                      fields.displayPath,
+                      outputPlain,
+                      workPlain,
+                      checkedCommand(fields.sourceShellPath, shellQuoted(workPlain)),
+                      sourcePlain,
+                      checkedCommand(
+                          shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
+                      whenExists == ExistingOutput::Replace,
+                      choices.keepSourceDate()};
+}
+
+QString BatchPlanner::checkedCommand(const QString &sourcePath, const QString &outputPath) const
+{
+    // The scan runs where the result is, on this computer or the worker; the exit status stays
+    // the conversion's, and what the scan found is read from the output.
+    return buildCommand(app.theToolPath, app.thePreset, choices.autoCropTicked(), sourcePath,
+                        outputPath) +
+           QStringLiteral(" && { ") + buildOutputScanCommand(app.theToolPath, outputPath) +
+           QStringLiteral("; true; }");
 }
 
 void BatchPlanner::noteWritten(const QString &outputPlain)

@@ -16,28 +16,36 @@ struct PlannedJob
 {
     qsizetype entryIndex = 0;
     QString displayPath;
+    // The final path; nothing is written there until the result is whole and checked.
     QString outputPlain;
-    // The HandBrakeCLI command line, in shell syntax, as this computer runs it.
+    // Where HandBrakeCLI writes the result: the same name in the output folder's work folder.
+    QString workPlain;
+    // The HandBrakeCLI command line, in shell syntax, as this computer runs it, followed by the
+    // scan that reads the result back.
     QString command;
     QString sourcePlain;
-    // The same command for a worker that got the source sent to a work folder: it names the
+    // The same commands for a worker that got the source sent to a work folder: they name the
     // source and the output by their paths in that folder.
     QString workerCommand;
-    // A file already at the output path may be the user's own: it is never removed.
-    bool outputExistedBefore = false;
+    // Whether the result takes the place of a file at the final path (else it gets a free name).
+    bool replaceExisting = false;
+    bool keepSourceDate = true;
 };
 
-// A file that the run refuses, with the report lines that say why.
+// A file that the run refuses or skips, with the report lines that say why.
 struct RefusedEntry
 {
     qsizetype entryIndex = 0;
     QString reportLines;
+    // Skipped because its output already exists: marked as such, not a failure.
+    bool skipped = false;
 };
 
 // Decides, file by file, where each output of a run goes, whether the file is refused and the
 // command that converts it. A file is refused when its output path names its source, when an
 // earlier file of the run already writes that output (in whatever spelling), or when the output
-// is the source of another file of the run.
+// is the source of another file of the run; it is skipped when a file is at its output path and
+// the user keeps existing files.
 class BatchPlanner
 {
 public:
@@ -61,6 +69,8 @@ private:
         bool operator==(const OutputPlace &) const = default;
     };
     static OutputPlace outputPlace(const QString &plainPath);
+    // The conversion, then HandBrakeCLI's scan of its result.
+    QString checkedCommand(const QString &sourcePath, const QString &outputPath) const;
 
     const App &app;
     const BatchChoices &choices;

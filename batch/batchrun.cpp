@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "batch/batchchoices.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 
 #include <QFile>
@@ -108,6 +109,8 @@ void BatchRun::planAllEntries()
 
 qsizetype BatchRun::addJob(PlannedJob job)
 {
+    // A folder that cannot be made fails the conversion as it writes, with HandBrakeCLI's words.
+    WorkFolders::prepare(job.workPlain);
     plannedJobs.append(std::move(job));
     jobStates.append(JobState{});
     return plannedJobs.size() - 1;
@@ -116,7 +119,11 @@ qsizetype BatchRun::addJob(PlannedJob job)
 void BatchRun::refuse(const RefusedEntry &refusal)
 {
     report += refusal.reportLines;
-    ++failedFiles;
+    if (refusal.skipped)
+        app.theFiles[refusal.entryIndex] =
+            skippedMark(FileEntry::parse(app.theFiles.at(refusal.entryIndex)).displayPath);
+    else
+        ++failedFiles;
     emit fileEnded(static_cast<int>(refusal.entryIndex));
 }
 
@@ -150,27 +157,46 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     if (isEnding() && exitStatus != 0)
         return;
     jobStates[job].ended = true;
-    // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
-    // worker says, its output must have come back.
-    const OutputCheck check =
-        exitStatus == 0 ? checkOutputFile(planned.outputPlain) : OutputCheck::Missing;
-    if (exitStatus != 0 || check != OutputCheck::Written) {
+    const QString failure = resultFailure(job, exitStatus, output);
+    if (!failure.isEmpty()) {
         removePartialOutput(job);
-        report +=
-            exitStatus != 0
-                ? failureReport(exitStatus, output,
-                                advisesFullDiskAccess(QSysInfo::productType(),
-                                                      versionTag(app.osversionText), exitStatus))
-                : missingOutputReport(planned.displayPath, check, output);
+        report += failure;
         if (!host.isEmpty())
             report += hostLine(host);
         ++failedFiles;
         emit fileEnded(static_cast<int>(planned.entryIndex));
         return;
     }
-    planner->noteWritten(planned.outputPlain);
+    if (planned.keepSourceDate)
+        WorkFolders::copyModificationTime(planned.sourcePlain, planned.workPlain);
+    const WorkFolders::Placed placed =
+        WorkFolders::placeResult(planned.workPlain, planned.outputPlain, planned.replaceExisting);
+    if (placed.path.isEmpty()) {
+        removePartialOutput(job);
+        report += placingFailedReport(planned.displayPath, planned.outputPlain, placed.error);
+        ++failedFiles;
+        emit fileEnded(static_cast<int>(planned.entryIndex));
+        return;
+    }
+    planner->noteWritten(placed.path);
     app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
     emit fileEnded(static_cast<int>(planned.entryIndex));
+}
+
+QString BatchRun::resultFailure(qsizetype job, int exitStatus, const QString &output) const
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    if (exitStatus != 0)
+        return failureReport(exitStatus, output,
+                             advisesFullDiskAccess(QSysInfo::productType(),
+                                                   versionTag(app.osversionText), exitStatus));
+    // HandBrakeCLI can end with status 0 after an encode that produced nothing, a part of the
+    // source or a file that does not play; and whatever a worker says, its result must have
+    // come back.
+    const OutputCheck written = checkOutputFile(planned.workPlain);
+    if (written != OutputCheck::Written)
+        return missingOutputReport(planned.displayPath, written, output);
+    return conversionCheckReport(planned.displayPath, checkConversion(output));
 }
 
 void BatchRun::failJob(qsizetype job, const QString &reportLines)
@@ -178,8 +204,7 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines)
     if (jobStates.at(job).ended)
         return;
     jobStates[job].ended = true;
-    if (jobStates.at(job).started)
-        removePartialOutput(job);
+    removePartialOutput(job);
     report += reportLines;
     ++failedFiles;
 }
@@ -221,10 +246,14 @@ void BatchRun::feedProgress(const QString &output)
 
 void BatchRun::removePartialOutput(qsizetype job) const
 {
-    // A file that was there before the command may be the user's own: it stays.
-    const PlannedJob &planned = plannedJobs.at(job);
-    if (!planned.outputExistedBefore && pathExists(planned.outputPlain))
-        QFile::remove(planned.outputPlain);
+    // Only the work folder was ever written: the final name holds nothing of an unfinished job.
+    QFile::remove(plannedJobs.at(job).workPlain);
+}
+
+void BatchRun::removeWorkFolders() const
+{
+    for (const PlannedJob &planned : plannedJobs)
+        WorkFolders::removeIfEmpty(planned.workPlain);
 }
 
 void BatchRun::removeUnfinishedOutputs() const
@@ -232,8 +261,9 @@ void BatchRun::removeUnfinishedOutputs() const
     if (!running)
         return;
     for (qsizetype job = 0; job < plannedJobs.size(); ++job)
-        if (jobStates.at(job).started && !jobStates.at(job).ended)
+        if (!jobStates.at(job).ended)
             removePartialOutput(job);
+    removeWorkFolders();
 }
 
 void BatchRun::stop()
@@ -266,10 +296,11 @@ void BatchRun::convertingEnded()
         return;
     // What an ended command left behind is incomplete; its row keeps the in-progress mark.
     for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
-        if (jobStates.at(job).started && !jobStates.at(job).ended)
+        if (!jobStates.at(job).ended)
             removePartialOutput(job);
         jobStates[job].ended = true;
     }
+    removeWorkFolders();
     if (endingBy == EarlyEnd::Abort) {
         endRun();
         return;

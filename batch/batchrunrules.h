@@ -23,6 +23,11 @@ QString failureReport(int exitStatus, const QString &output, bool fullDiskAccess
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath);
 QString outputIsSourceReport(const QString &displayPath, const QString &outputPath);
 QString stoppedReport();
+// The output path held a file before the run, and the user keeps existing files.
+QString skippedReport(const QString &displayPath, const QString &outputPath);
+// The checked result could not be moved to its final name.
+QString placingFailedReport(const QString &displayPath, const QString &outputPath,
+                            const QString &reason);
 
 // Failures of GNU parallel and of the way to other computers.
 QString parallelMissingReport();
@@ -55,6 +60,31 @@ enum class OutputCheck
 };
 OutputCheck checkOutputFile(const QString &plainPath);
 QString missingOutputReport(const QString &displayPath, OutputCheck check, const QString &output);
+
+// What a conversion's own output (the encode log, then HandBrakeCLI's scan of the result) says
+// about a result that HandBrakeCLI called a success.
+struct ConversionCheck
+{
+    enum class Verdict
+    {
+        Whole,
+        // HandBrakeCLI's sync found clearly fewer frames than the source promised.
+        FramesMissing,
+        // The scan could not read the result (for example, written to a full disk).
+        Unreadable,
+        // The result's duration differs from the source's by more than max(1 s, 2 %).
+        WrongDuration
+    };
+    Verdict verdict = Verdict::Whole;
+    qint64 framesGot = 0;
+    qint64 framesExpected = 0;
+    // In seconds; negative when the output did not say.
+    double sourceSeconds = -1;
+    double outputSeconds = -1;
+    bool operator==(const ConversionCheck &) const = default;
+};
+ConversionCheck checkConversion(const QString &output);
+QString conversionCheckReport(const QString &displayPath, const ConversionCheck &check);
 
 // A file as the file system knows it, whatever spelling of its path led there.
 struct FileIdentity

@@ -18,6 +18,8 @@ public:
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return false; }
     bool autoCropTicked() const override { return true; }
+    ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
+    bool keepSourceDate() const override { return true; }
 
 private:
     QString folderText;

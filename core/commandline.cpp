@@ -46,3 +46,9 @@ QString buildCommand(const QString &toolPrefix, const QString &presetName, bool 
     command += QStringLiteral(" -o ") + shellQuoted(shellUnquoted(outputPath));
     return command;
 }
+
+QString buildOutputScanCommand(const QString &toolPrefix, const QString &outputPath)
+{
+    return toolPrefix + QStringLiteral(" --scan --json --previews 1:0 -i ") +
+           shellQuoted(shellUnquoted(outputPath));
+}

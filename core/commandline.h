@@ -16,3 +16,7 @@ QString quotedPresetName(const QString &presetName);
 // The HandBrakeCLI command line for one file, in shell syntax.
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
                      const QString &sourceShellPath, const QString &outputPath);
+
+// HandBrakeCLI's scan of a finished output, with its findings as JSON ("JSON Title Set"). One
+// preview instead of ten keeps it to a fraction of a second.
+QString buildOutputScanCommand(const QString &toolPrefix, const QString &outputPath);

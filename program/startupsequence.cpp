@@ -2,6 +2,7 @@
 
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
+#include "batch/workfolders.h"
 #include "intake/intakecontroller.h"
 #include "network/updatefetch.h"
 #include "notification/desktopnotifier.h"
@@ -37,6 +38,8 @@ void StartupSequence::start()
     state.theFiles.clear();
     state.thePresets.clear();
     fillExtensions(state);
+    // What conversions of a program that crashed or was killed left half written goes now.
+    WorkFolders::removeLeftovers();
     connect(&locator, &HandBrakeLocator::located, this, &StartupSequence::toolLocated,
             Qt::SingleShotConnection);
     locator.locateHandBrakeCLI();
@@ -99,6 +102,9 @@ void StartupSequence::connectMainWindow()
     parallelRun = std::make_unique<ParallelBatchRun>(state, *views);
     runPresenter = std::make_unique<BatchRunPresenter>(state, *window, messagePresenter);
     chosenPlace = readRunPlace(places.runPlaceFile);
+    const Options options = readOptions(places.optionsFile);
+    menuBar.showOptions(options);
+    views->setOptions(options);
 
     notifier = std::make_unique<DesktopNotifier>();
 
@@ -119,6 +125,7 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::fileOpenFolderTriggered, intake.get(),
             &IntakeController::FileOpenFolder_Action);
     connect(&menuBar, &MenuBar1::preferencesChanged, this, &StartupSequence::savePreferences);
+    connect(&menuBar, &MenuBar1::optionsChanged, this, &StartupSequence::optionsChosen);
 }
 
 void StartupSequence::openDocuments(const QStringList &paths)
@@ -196,6 +203,14 @@ void StartupSequence::chooseWhereBatchesRun()
                                              .arg(places.runPlaceFile));
     });
     dialog->open();
+}
+
+void StartupSequence::optionsChosen(const Options &options)
+{
+    views->setOptions(options);
+    if (!writeOptions(places.optionsFile, options))
+        messagePresenter.showMessage(
+            tr("Could not save the options in %1.").arg(places.optionsFile));
 }
 
 void StartupSequence::savePreferences()

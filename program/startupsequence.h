@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/resourcefolder.h"
 #include "intake/videofiletypes.h"
+#include "settings/options.h"
 #include "settings/preferences.h"
 #include "settings/runplace.h"
 #include "startup/handbrakelocator.h"
@@ -32,6 +33,7 @@ struct StartupPlaces
     QString resourceFolder = ::resourceFolder();
     QString preferencesFile = preferencesFilePath();
     QString runPlaceFile = runPlaceFilePath();
+    QString optionsFile = optionsFilePath();
 };
 
 // The program from its start to its end: the order of the opening steps, the main window with
@@ -83,6 +85,7 @@ private:
     void chooseWhereBatchesRun();
     void runEnded(const RunOutcome &outcome);
     void savePreferences();
+    void optionsChosen(const Options &options);
 
     StartupPlaces places;
     App state;

@@ -31,6 +31,16 @@ bool MainWindowViews::autoCropTicked() const
     return window.cbCrop->isChecked();
 }
 
+ExistingOutput MainWindowViews::whenOutputExists() const
+{
+    return options.whenOutputExists;
+}
+
+bool MainWindowViews::keepSourceDate() const
+{
+    return options.keepSourceDate;
+}
+
 void MainWindowViews::ShowFileList(const QString &mode)
 {
     window.ShowFileList(mode);

@@ -2,6 +2,7 @@
 
 #include "batch/batchchoices.h"
 #include "intake/intakecontroller.h"
+#include "settings/options.h"
 #include "settings/preferences.h"
 
 class MessagePresenter;
@@ -18,6 +19,10 @@ public:
     QString outputFolderText() const override;
     bool saveInSourceTicked() const override;
     bool autoCropTicked() const override;
+    ExistingOutput whenOutputExists() const override;
+    bool keepSourceDate() const override;
+    // The options that the Options menu shows, read by the next file a run plans.
+    void setOptions(const Options &chosen) { options = chosen; }
 
     // IntakeView
     void showMessage(const QString &text) override;
@@ -33,4 +38,5 @@ public:
 private:
     Window1 &window;
     MessagePresenter &messages;
+    Options options;
 };

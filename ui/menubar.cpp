@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QActionGroup>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -136,6 +137,21 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     EditClear = makeAction("EditClear", tr("&Delete"), {});
     EditSelectAll =
         makeAction("EditSelectAll", tr("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
+    OptionsSkipExisting = makeAction("OptionsSkipExisting", tr("&Skip the file"), {});
+    OptionsReplaceExisting = makeAction("OptionsReplaceExisting", tr("&Replace it"), {});
+    OptionsKeepBoth = makeAction("OptionsKeepBoth", tr("&Keep both"), {});
+    OptionsKeepSourceDate =
+        makeAction("OptionsKeepSourceDate", tr("Keep the source's &date"), {});
+    auto *existingGroup = new QActionGroup(this);
+    for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth}) {
+        action->setCheckable(true);
+        existingGroup->addAction(action);
+    }
+    OptionsKeepSourceDate->setCheckable(true);
+    showOptions(options);
+    for (QAction *action :
+         {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth, OptionsKeepSourceDate})
+        connect(action, &QAction::triggered, this, &MenuBar1::optionChosen);
     About = makeAction("About", App::ltAbout(), {});
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
@@ -202,6 +218,14 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     editMenu->addAction(EditSelectAll);
     editMenu->addAction(About);
 
+    QMenu *optionsMenu = addMenu("OptionsMenu", tr("&Options"));
+    QMenu *existingMenu = optionsMenu->addMenu(tr("When the output already exists"));
+    existingMenu->setObjectName(QStringLiteral("OptionsExistingMenu"));
+    existingMenu->addAction(OptionsSkipExisting);
+    existingMenu->addAction(OptionsReplaceExisting);
+    existingMenu->addAction(OptionsKeepBoth);
+    optionsMenu->addAction(OptionsKeepSourceDate);
+
     addMenu("WindowMenu", tr("Window"));
 
     QMenu *helpMenu = addMenu("HelpMenu", tr("&Help"));
@@ -216,6 +240,27 @@ void MenuBar1::updateEditCommands()
     for (QAction *action : {EditUndo, EditCut, EditCopy, EditPaste, EditClear})
         action->setEnabled(editable);
     EditSelectAll->setEnabled(editable || qobject_cast<QAbstractItemView *>(focus));
+}
+
+void MenuBar1::showOptions(const Options &shown)
+{
+    options = shown;
+    OptionsSkipExisting->setChecked(options.whenOutputExists == ExistingOutput::Skip);
+    OptionsReplaceExisting->setChecked(options.whenOutputExists == ExistingOutput::Replace);
+    OptionsKeepBoth->setChecked(options.whenOutputExists == ExistingOutput::KeepBoth);
+    OptionsKeepSourceDate->setChecked(options.keepSourceDate);
+}
+
+void MenuBar1::optionChosen()
+{
+    if (OptionsReplaceExisting->isChecked())
+        options.whenOutputExists = ExistingOutput::Replace;
+    else if (OptionsKeepBoth->isChecked())
+        options.whenOutputExists = ExistingOutput::KeepBoth;
+    else
+        options.whenOutputExists = ExistingOutput::Skip;
+    options.keepSourceDate = OptionsKeepSourceDate->isChecked();
+    emit optionsChanged(options);
 }
 
 void MenuBar1::FileOpenFile_Action()

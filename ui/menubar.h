@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/options.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QToolBar>
@@ -19,7 +21,7 @@ public:
     explicit MenuBar1(App &app, QObject *parent = nullptr);
     ~MenuBar1() override;
 
-    // A menu bar with the File, Edit, Window and Help menus, owned by the window.
+    // A menu bar with the File, Edit, Options, Window and Help menus, owned by the window.
     QMenuBar *buildMenuBar(QWidget *window) const;
 
     // The open about window, if any.
@@ -37,8 +39,17 @@ public:
     QAction *EditPaste;
     QAction *EditClear;
     QAction *EditSelectAll;
+    // "When the output already exists": one of three, checked.
+    QAction *OptionsSkipExisting;
+    QAction *OptionsReplaceExisting;
+    QAction *OptionsKeepBoth;
+    QAction *OptionsKeepSourceDate;
     QAction *About;
     QAction *HelpHelp;
+
+    // Shows these options checked in the Options menu.
+    void showOptions(const Options &options);
+    Options shownOptions() const { return options; }
 
 public slots:
     void FileOpenFile_Action();
@@ -53,14 +64,19 @@ signals:
     void whereBatchesRunTriggered();
     // The about window changed a remembered setting (the donation state).
     void preferencesChanged();
+    // The user changed an option of the Options menu.
+    void optionsChanged(const Options &options);
 
 private:
     QAction *makeAction(const char *name, const QString &caption, const QKeySequence &shortcut);
     Splash *takeAboutWindow();
     void updateEditCommands();
 
+    void optionChosen();
+
     App &app;
     QPointer<Splash> splash;
+    Options options;
 };
 
 // The main window's toolbar: Process, Start over, and an item that carries no command.

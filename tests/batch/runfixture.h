@@ -24,10 +24,14 @@ public:
     QString folderText;
     bool saveInSource = false;
     bool autoCrop = true;
+    ExistingOutput whenExists = ExistingOutput::Skip;
+    bool keepDate = true;
 
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return saveInSource; }
     bool autoCropTicked() const override { return autoCrop; }
+    ExistingOutput whenOutputExists() const override { return whenExists; }
+    bool keepSourceDate() const override { return keepDate; }
 };
 
 // Records what a run tells as "started", "takenUp:<entry>", "fileEnded:<entry>",

@@ -428,6 +428,7 @@ void TestBatchRun::progressOfARun()
     QFile file(script);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("#!/bin/sh\n"
+               "[ \"$1\" = --scan ] && exec \"$FAKECONVERTER\" \"$@\"\n"
                "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
                "printf '\\rEncoding: task 1 of 1, 0.00 %%'\n"
                "printf '\\rEncoding: task 1 of 1, 50.00 %% (9.00 fps, avg 9.00 fps, ETA "

@@ -29,6 +29,8 @@ private slots:
     void checkOutputFile();
     void namesSameFile_data();
     void namesSameFile();
+    void checkConversion_data();
+    void checkConversion();
 };
 
 void TestBatchRunRules::versionTag_data()
@@ -235,6 +237,76 @@ void TestBatchRunRules::namesSameFile()
     QVERIFY(
         QFile::link(dir.filePath(QStringLiteral("videos")), dir.filePath(QStringLiteral("link"))));
     QCOMPARE(BatchRunRules::namesSameFile(dir.filePath(first), dir.filePath(second)), same);
+}
+
+namespace {
+
+// The lines of a HandBrakeCLI run that the check reads: the source title's duration, the
+// frames that its sync counted, and the scan of the result (ticks of a 90 kHz clock).
+QString conversionOutput(const QString &sourceDuration, int got, int expected, qint64 ticks)
+{
+    QString output = QStringLiteral("+ title 1:\n  + stream: in.mkv\n  + duration: ") +
+                     sourceDuration +
+                     QStringLiteral("\n  + chapters:\n    + 1: duration 00:00:02\n") +
+                     QStringLiteral("[00:00:01] sync: got %1 frames, %2 expected\n")
+                         .arg(got)
+                         .arg(expected) +
+                     QStringLiteral("Encode done!\n");
+    if (ticks >= 0)
+        output += QStringLiteral("JSON Title Set: {\n  \"TitleList\": [\n    {\"Duration\": "
+                                 "{\"Hours\": 0, \"Ticks\": %1}}\n  ]\n}\n"
+                                 "HandBrake has exited.\n")
+                      .arg(ticks);
+    return output;
+}
+
+} // namespace
+
+void TestBatchRunRules::checkConversion_data()
+{
+    using Verdict = ConversionCheck::Verdict;
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<Verdict>("verdict");
+
+    const qint64 second = 90000;
+    QTest::newRow("whole") << conversionOutput("00:00:20", 500, 500, 20 * second)
+                           << Verdict::Whole;
+    QTest::newRow("last frame lost") << conversionOutput("00:00:01", 15, 16, 98100)
+                                     << Verdict::Whole;
+    QTest::newRow("source cut short") << conversionOutput("00:00:20", 250, 500, 10 * second)
+                                      << Verdict::FramesMissing;
+    QTest::newRow("result unreadable") << conversionOutput("00:00:20", 500, 500, -1)
+                                       << Verdict::Unreadable;
+    QTest::newRow("scan found no title")
+        << conversionOutput("00:00:20", 500, 500, -1) + "JSON Title Set: {\"TitleList\": []}\n"
+        << Verdict::Unreadable;
+    QTest::newRow("one second off a short clip")
+        << conversionOutput("00:00:05", 125, 125, 6 * second) << Verdict::Whole;
+    QTest::newRow("two seconds off a short clip")
+        << conversionOutput("00:00:05", 125, 125, 7 * second) << Verdict::WrongDuration;
+    QTest::newRow("within 2 % of an hour")
+        << conversionOutput("01:00:00", 90000, 90000, 3660 * second) << Verdict::Whole;
+    QTest::newRow("beyond 2 % of an hour")
+        << conversionOutput("01:00:00", 90000, 90000, 3500 * second) << Verdict::WrongDuration;
+    QTest::newRow("source duration not listed")
+        << QStringLiteral("JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": 9}}]}")
+        << Verdict::Whole;
+}
+
+void TestBatchRunRules::checkConversion()
+{
+    QFETCH(QString, output);
+    QFETCH(ConversionCheck::Verdict, verdict);
+    const ConversionCheck check = BatchRunRules::checkConversion(output);
+    QCOMPARE(check.verdict, verdict);
+    const QString report = conversionCheckReport(QStringLiteral("/v/a.mkv"), check);
+    // Every failure has a line of its own that names the file; a whole result has none.
+    QCOMPARE(report.isEmpty(), verdict == ConversionCheck::Verdict::Whole);
+    if (!report.isEmpty()) {
+        QVERIFY2(report.startsWith(QStringLiteral("'/v/a.mkv': not converted")),
+                 qPrintable(report));
+        QCOMPARE(report.count(QChar(13)), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBatchRunRules)

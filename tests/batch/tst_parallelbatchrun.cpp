@@ -1,5 +1,6 @@
 #include "batch/batchrun.h"
 #include "batch/parallelbatchrun.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/processsession.h"
@@ -209,7 +210,7 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
     // The converter wrote its arguments one a line: the source and the output arrived whole.
     const QStringList arguments = QString::fromUtf8(contentOf(outputOf(name))).split(u'\n');
     QCOMPARE(arguments.value(arguments.indexOf("-i") + 1), source);
-    QCOMPARE(arguments.value(arguments.indexOf("-o") + 1), outputOf(name));
+    QCOMPARE(arguments.value(arguments.indexOf("-o") + 1), WorkFolders::workPathFor(outputOf(name)));
     QCOMPARE(app->theFiles.at(0), doneMark(source));
     QCOMPARE(recorder->outcomes.size(), 1);
     QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));
