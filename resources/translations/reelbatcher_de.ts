@@ -271,6 +271,26 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: nicht konvertiert, weil seine Ausgabe &apos;%2&apos; die Quelle einer anderen Datei dieses Stapels ist.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos;: übersprungen: &apos;%2&apos; ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis konnte nicht nach &apos;%2&apos; verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, erhielt aber nur %2 von %3 Bildern; die Quelle ist womöglich beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber das Ergebnis ist nicht lesbar; der Datenträger ist womöglich voll.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis dauert %2 s, die Quelle %3 s.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -320,6 +340,13 @@
     <message>
         <source>Choose a GNU parallel login file</source>
         <translation>Eine GNU-parallel-Anmeldedatei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
     </message>
 </context>
 <context>
@@ -410,6 +437,30 @@
     <message>
         <source>Where batches run...</source>
         <translation>Wo Stapel ausgeführt werden...</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>Datei &amp;überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>&amp;Datum der Quelle übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Wenn die Ausgabe bereits vorhanden ist</translation>
     </message>
 </context>
 <context>
@@ -512,6 +563,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Die Wahl, wo Stapel ausgeführt werden, konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

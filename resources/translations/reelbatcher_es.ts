@@ -271,6 +271,26 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: no convertido porque su salida &apos;%2&apos; es el origen de otro archivo de este lote.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos;: omitido: &apos;%2&apos; ya existe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: no convertido: el resultado no se pudo mover a &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero solo obtuvo %2 de %3 fotogramas; puede que el origen esté dañado o cortado.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero el resultado no se puede leer; puede que el disco esté lleno.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos;: no convertido: el resultado dura %2 s, el origen %3 s.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -320,6 +340,13 @@
     <message>
         <source>Choose a GNU parallel login file</source>
         <translation>Elegir un archivo de acceso de GNU parallel</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
     </message>
 </context>
 <context>
@@ -410,6 +437,30 @@
     <message>
         <source>Where batches run...</source>
         <translation>Dónde se ejecutan los lotes...</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Omitir el archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Reemplazarlo</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>Conservar la &amp;fecha del origen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Cuando la salida ya existe</translation>
     </message>
 </context>
 <context>
@@ -512,6 +563,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>No se pudo guardar la elección de dónde se ejecutan los lotes en %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>No se pudieron guardar las opciones en %1.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,26 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos; : non converti, car sa sortie &apos;%2&apos; est la source d&apos;un autre fichier de ce lot.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos; : ignoré : &apos;%2&apos; existe déjà.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos; : non converti : le résultat n&apos;a pas pu être déplacé vers &apos;%2&apos; : %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais n&apos;a obtenu que %2 images sur %3 ; la source est peut-être endommagée ou tronquée.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le résultat est illisible ; le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos; : non converti : le résultat dure %2 s, la source %3 s.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -320,6 +340,13 @@
     <message>
         <source>Choose a GNU parallel login file</source>
         <translation>Choisir un fichier de connexion GNU parallel</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
     </message>
 </context>
 <context>
@@ -410,6 +437,30 @@
     <message>
         <source>Where batches run...</source>
         <translation>Où les lots sont traités...</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Ignorer le fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Le remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Garder les deux</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>Conserver la &amp;date de la source</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Quand la sortie existe déjà</translation>
     </message>
 </context>
 <context>
@@ -512,6 +563,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Impossible d&apos;enregistrer le choix du lieu de traitement des lots dans %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>Les options n&apos;ont pas pu être enregistrées dans %1.</translation>
     </message>
 </context>
 <context>

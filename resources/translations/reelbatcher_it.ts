@@ -271,6 +271,26 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: non convertito perché il suo output &apos;%2&apos; è la sorgente di un altro file di questo gruppo.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos;: saltato: &apos;%2&apos; esiste già.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: non convertito: non è stato possibile spostare il risultato in &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma ha ottenuto solo %2 di %3 fotogrammi; la sorgente potrebbe essere danneggiata o troncata.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il risultato non è leggibile; il disco potrebbe essere pieno.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos;: non convertito: il risultato dura %2 s, la sorgente %3 s.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -320,6 +340,13 @@
     <message>
         <source>Choose a GNU parallel login file</source>
         <translation>Scegli un file di accesso di GNU parallel</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
     </message>
 </context>
 <context>
@@ -410,6 +437,30 @@
     <message>
         <source>Where batches run...</source>
         <translation>Dove vengono eseguiti i lotti...</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Salta il file</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Sostituiscilo</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Mantieni entrambi</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>Mantieni la &amp;data della sorgente</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Quando l&apos;output esiste già</translation>
     </message>
 </context>
 <context>
@@ -512,6 +563,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Impossibile salvare la scelta di dove eseguire i lotti in %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>Non è stato possibile salvare le opzioni in %1.</translation>
     </message>
 </context>
 <context>

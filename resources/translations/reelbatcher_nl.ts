@@ -271,6 +271,26 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: niet geconverteerd, omdat de uitvoer &apos;%2&apos; de bron is van een ander bestand in deze reeks.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos;: overgeslagen: &apos;%2&apos; bestaat al.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: het resultaat kon niet naar &apos;%2&apos; worden verplaatst: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar kreeg slechts %2 van %3 beelden; de bron is mogelijk beschadigd of afgekapt.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar het resultaat is onleesbaar; de schijf is mogelijk vol.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: het resultaat duurt %2 s, de bron %3 s.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -320,6 +340,13 @@
     <message>
         <source>Choose a GNU parallel login file</source>
         <translation>Kies een GNU parallel-aanmeldbestand</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Overgeslagen</translation>
     </message>
 </context>
 <context>
@@ -410,6 +437,30 @@
     <message>
         <source>Where batches run...</source>
         <translation>Waar batches worden uitgevoerd...</translation>
+    </message>
+    <message>
+        <source>&amp;Skip the file</source>
+        <translation>Bestand &amp;overslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Vervangen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behouden</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>&amp;Datum van de bron behouden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Als de uitvoer al bestaat</translation>
     </message>
 </context>
 <context>
@@ -512,6 +563,10 @@
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>De keuze waar batches worden uitgevoerd kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the options in %1.</source>
+        <translation>De opties konden niet in %1 worden opgeslagen.</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 //   "hang"         writes part of the -o file, starts a grandchild that ignores SIGTERM, prints
 //                  "pids <own> <grandchild>" and waits until it is killed
 // With --scan it reads a result back as HandBrakeCLI does: a title of one second for a file
-// that is there and not empty, no title otherwise.
+// that is there and not empty; nothing, and status 2, otherwise.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +60,6 @@ int main(int argc, char *argv[])
                 }
             }
         }
-        std::puts("JSON Title Set: {\"TitleList\": []}");
         return 2;
     }
     const std::string mode = argumentAfter(argc, argv, "--preset");
