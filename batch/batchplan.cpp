@@ -48,24 +48,25 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain)};
     const ExistingOutput whenExists = choices.whenOutputExists();
     if (whenExists == ExistingOutput::Skip && pathExists(outputPlain))
-        return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), true};
+        return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), true,
+                            fields.displayPath};
 
     plannedOutputs.append(place);
     if (existing)
         plannedFiles.append(*existing);
     const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
     const QString workPlain = WorkFolders::workPathFor(outputPlain);
-    return PlannedJob{entryIndex,
-                      fields.displayPath,
-                      outputPlain,
-                      workPlain,
-                      checkedCommand(fields.sourceShellPath, shellQuoted(workPlain)),
-                      sourcePlain,
-                      checkedCommand(
-                          shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
-                      whenExists == ExistingOutput::Replace,
-                      choices.keepSourceDate()};
+    return PlannedJob{
+        entryIndex,
+        fields.displayPath,
+        outputPlain,
+        workPlain,
+        checkedCommand(fields.sourceShellPath, shellQuoted(workPlain)),
+        sourcePlain,
+        checkedCommand(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                       shellQuoted(ParallelInvocation::workerOutputPath(outputPlain))),
+        whenExists == ExistingOutput::Replace,
+        choices.keepSourceDate()};
 }
 
 QString BatchPlanner::checkedCommand(const QString &sourcePath, const QString &outputPath) const

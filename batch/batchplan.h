@@ -39,6 +39,7 @@ struct RefusedEntry
     QString reportLines;
     // Skipped because its output already exists: marked as such, not a failure.
     bool skipped = false;
+    QString displayPath;
 };
 
 // Decides, file by file, where each output of a run goes, whether the file is refused and the

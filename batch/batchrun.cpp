@@ -5,6 +5,7 @@
 #include "core/app.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 using namespace BatchRunRules;
@@ -120,8 +121,7 @@ void BatchRun::refuse(const RefusedEntry &refusal)
 {
     report += refusal.reportLines;
     if (refusal.skipped)
-        app.theFiles[refusal.entryIndex] =
-            skippedMark(FileEntry::parse(app.theFiles.at(refusal.entryIndex)).displayPath);
+        app.theFiles[refusal.entryIndex] = skippedMark(refusal.displayPath);
     else
         ++failedFiles;
     emit fileEnded(static_cast<int>(refusal.entryIndex));
@@ -196,7 +196,8 @@ QString BatchRun::resultFailure(qsizetype job, int exitStatus, const QString &ou
     const OutputCheck written = checkOutputFile(planned.workPlain);
     if (written != OutputCheck::Written)
         return missingOutputReport(planned.displayPath, written, output);
-    return conversionCheckReport(planned.displayPath, checkConversion(output));
+    return conversionCheckReport(planned.displayPath,
+                                 checkConversion(output, QFileInfo(planned.workPlain).size()));
 }
 
 void BatchRun::failJob(qsizetype job, const QString &reportLines)

@@ -19,8 +19,9 @@ class BatchChoices;
 // one HandBrakeCLI command, marks each entry with its outcome and collects every failure into
 // one report. The rules are the same in every place: which files are refused or skipped and
 // why, the marks, the work folders where results stay until they are whole, the check of every
-// result and its move to its final name, Stop, the end of the run and its report. A place only says how its commands run: it starts them in convert(), calls back as
-// each file starts and ends, and ends them all in endProcesses().
+// result and its move to its final name, Stop, the end of the run and its report. A place only says
+// how its commands run: it starts them in convert(), calls back as each file starts and ends, and
+// ends them all in endProcesses().
 //
 // isProcessing stays true from processBatch() until finished(); the event loop keeps running.
 class BatchRun : public QObject

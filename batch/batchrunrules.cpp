@@ -121,9 +121,14 @@ double scannedSeconds(const QString &output)
     // Lines that follow the JSON are not part of it.
     if (error.error == QJsonParseError::GarbageAtEnd)
         document = QJsonDocument::fromJson(json.left(error.offset), &error);
-    const QJsonValue ticks =
-        document.object().value(QStringLiteral("TitleList")).toArray().at(0).toObject().value(
-            QStringLiteral("Duration")).toObject().value(QStringLiteral("Ticks"));
+    const QJsonValue ticks = document.object()
+                                 .value(QStringLiteral("TitleList"))
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("Duration"))
+                                 .toObject()
+                                 .value(QStringLiteral("Ticks"));
     // HandBrake counts in ticks of a 90 kHz clock.
     return ticks.isDouble() ? ticks.toDouble() / 90000.0 : -1;
 }
@@ -141,9 +146,14 @@ double listedSourceSeconds(const QString &output)
 
 } // namespace
 
-ConversionCheck checkConversion(const QString &output)
+ConversionCheck checkConversion(const QString &output, qint64 resultBytes)
 {
     ConversionCheck check;
+    check.resultBytes = resultBytes;
+    static const QRegularExpression muxed(
+        QStringLiteral(R"(mux: track \d+, \d+ frames, (\d+) bytes)"));
+    for (const QRegularExpressionMatch &match : muxed.globalMatch(output))
+        check.muxedBytes += match.captured(1).toLongLong();
     static const QRegularExpression frames(
         QStringLiteral(R"(sync: got (\d+) frames, (\d+) expected)"));
     for (const QRegularExpressionMatch &match : frames.globalMatch(output)) {
@@ -156,11 +166,12 @@ ConversionCheck checkConversion(const QString &output)
     const qint64 missing = check.framesExpected - check.framesGot;
     if (missing > qMax<qint64>(2, check.framesExpected / 50))
         check.verdict = ConversionCheck::Verdict::FramesMissing;
+    else if (check.resultBytes < check.muxedBytes)
+        check.verdict = ConversionCheck::Verdict::Incomplete;
     else if (check.outputSeconds < 0)
         check.verdict = ConversionCheck::Verdict::Unreadable;
-    else if (check.sourceSeconds >= 0 &&
-             qAbs(check.outputSeconds - check.sourceSeconds) >
-                 qMax(1.0, check.sourceSeconds * 0.02))
+    else if (check.sourceSeconds >= 0 && qAbs(check.outputSeconds - check.sourceSeconds) >
+                                             qMax(1.0, check.sourceSeconds * 0.02))
         check.verdict = ConversionCheck::Verdict::WrongDuration;
     return check;
 }
@@ -186,6 +197,15 @@ QString conversionCheckReport(const QString &displayPath, const ConversionCheck 
                                            "error, but the result cannot be read; the disk may "
                                            "be full.")
                    .arg(displayPath);
+        break;
+    case ConversionCheck::Verdict::Incomplete:
+        line = QCoreApplication::translate("BatchRun",
+                                           "'%1': not converted: HandBrakeCLI ended without an "
+                                           "error, but the result holds only %2 of the %3 bytes "
+                                           "it wrote; the disk may be full.")
+                   .arg(displayPath)
+                   .arg(check.resultBytes)
+                   .arg(check.muxedBytes);
         break;
     case ConversionCheck::Verdict::WrongDuration:
         line = QCoreApplication::translate("BatchRun",

@@ -72,6 +72,8 @@ struct ConversionCheck
         FramesMissing,
         // The scan could not read the result (for example, written to a full disk).
         Unreadable,
+        // The result holds fewer bytes than HandBrakeCLI's muxer wrote (a full disk).
+        Incomplete,
         // The result's duration differs from the source's by more than max(1 s, 2 %).
         WrongDuration
     };
@@ -81,9 +83,12 @@ struct ConversionCheck
     // In seconds; negative when the output did not say.
     double sourceSeconds = -1;
     double outputSeconds = -1;
+    // The bytes that the muxer wrote, by its own count, and the size of the result.
+    qint64 muxedBytes = 0;
+    qint64 resultBytes = 0;
     bool operator==(const ConversionCheck &) const = default;
 };
-ConversionCheck checkConversion(const QString &output);
+ConversionCheck checkConversion(const QString &output, qint64 resultBytes);
 QString conversionCheckReport(const QString &displayPath, const ConversionCheck &check);
 
 // A file as the file system knows it, whatever spelling of its path led there.

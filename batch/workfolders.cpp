@@ -143,8 +143,8 @@ QString numberedName(const QString &outputPlain, int number)
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString stem = dot < 0 ? name : name.left(dot);
     const QString extension = dot < 0 ? QString() : name.mid(dot);
-    return output.path() + u'/' + stem + QStringLiteral(" (") + QString::number(number) +
-           u')' + extension;
+    return output.path() + u'/' + stem + QStringLiteral(" (") + QString::number(number) + u')' +
+           extension;
 }
 
 Placed placeResult(const QString &workPlain, const QString &outputPlain, bool replace)

@@ -6,10 +6,10 @@
 #include "ui/pictures.h"
 
 #include <QAbstractItemView>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QActionGroup>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -140,8 +140,7 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     OptionsSkipExisting = makeAction("OptionsSkipExisting", tr("&Skip the file"), {});
     OptionsReplaceExisting = makeAction("OptionsReplaceExisting", tr("&Replace it"), {});
     OptionsKeepBoth = makeAction("OptionsKeepBoth", tr("&Keep both"), {});
-    OptionsKeepSourceDate =
-        makeAction("OptionsKeepSourceDate", tr("Keep the source's &date"), {});
+    OptionsKeepSourceDate = makeAction("OptionsKeepSourceDate", tr("Keep the source's &date"), {});
     auto *existingGroup = new QActionGroup(this);
     for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth}) {
         action->setCheckable(true);

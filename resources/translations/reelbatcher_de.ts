@@ -291,6 +291,10 @@
         <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
         <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis dauert %2 s, die Quelle %3 s.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber das Ergebnis enthält nur %2 der %3 geschriebenen Bytes; der Datenträger ist womöglich voll.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

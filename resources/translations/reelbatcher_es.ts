@@ -291,6 +291,10 @@
         <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
         <translation>&apos;%1&apos;: no convertido: el resultado dura %2 s, el origen %3 s.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero el resultado contiene solo %2 de los %3 bytes que escribió; puede que el disco esté lleno.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

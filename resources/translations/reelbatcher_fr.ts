@@ -291,6 +291,10 @@
         <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
         <translation>&apos;%1&apos; : non converti : le résultat dure %2 s, la source %3 s.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le résultat ne contient que %2 des %3 octets écrits ; le disque est peut-être plein.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

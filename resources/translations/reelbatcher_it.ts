@@ -291,6 +291,10 @@
         <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
         <translation>&apos;%1&apos;: non convertito: il risultato dura %2 s, la sorgente %3 s.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il risultato contiene solo %2 dei %3 byte scritti; il disco potrebbe essere pieno.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

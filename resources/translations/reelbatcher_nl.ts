@@ -291,6 +291,10 @@
         <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
         <translation>&apos;%1&apos;: niet geconverteerd: het resultaat duurt %2 s, de bron %3 s.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar het resultaat bevat slechts %2 van de %3 geschreven bytes; de schijf is mogelijk vol.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>

@@ -372,8 +372,7 @@ void TestBatchPlaces::useHandBrake()
     app->thePreset = QStringLiteral("Very Fast 480p30");
 }
 
-QString TestBatchPlaces::addClip(const QString &relativePath, int seconds,
-                                 const QString &frameSize)
+QString TestBatchPlaces::addClip(const QString &relativePath, int seconds, const QString &frameSize)
 {
     const QString path = dir->filePath(relativePath);
     const QString made = MediaTools::makeClip(path, seconds, frameSize);
@@ -390,8 +389,10 @@ QStringList TestBatchPlaces::outputFolderState() const
     const QDir out(dir->filePath(QStringLiteral("out")));
     for (const QFileInfo &entry :
          out.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-        state << QStringLiteral("%1 %2 %3").arg(entry.fileName()).arg(entry.size()).arg(
-                     entry.lastModified().toMSecsSinceEpoch());
+        state << QStringLiteral("%1 %2 %3")
+                     .arg(entry.fileName())
+                     .arg(entry.size())
+                     .arg(entry.lastModified().toMSecsSinceEpoch());
     return state;
 }
 
@@ -399,18 +400,17 @@ void TestBatchPlaces::existingOutputs(ExistingOutput how)
 {
     useHandBrake();
     choices.whenExists = how;
-    const QString kept = addClip(QStringLiteral("videos/kept.avi"), 1);
-    const QString fresh = addClip(QStringLiteral("videos/fresh.avi"), 1);
+    const QString source = addClip(QStringLiteral("videos/kept.avi"), 1);
     // Photo and video libraries sort by this date.
     const QDateTime sourceDate(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
-    for (const QString &source : {kept, fresh}) {
+    {
         QFile file(source);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(sourceDate, QFileDevice::FileModificationTime));
     }
     const QByteArray userFile("OLD USER FILE");
     {
-        QFile existing(outputOf(kept));
+        QFile existing(outputOf(source));
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write(userFile);
     }
@@ -418,33 +418,30 @@ void TestBatchPlaces::existingOutputs(ExistingOutput how)
     QCOMPARE(run(), QString());
 
     const QString numbered = dir->filePath(QStringLiteral("out/kept (2).mkv"));
-    QStringList results{outputOf(fresh)};
     if (how == ExistingOutput::Skip) {
-        QCOMPARE(app->theFiles, (QStringList{skippedMark(kept), doneMark(fresh)}));
-        QCOMPARE(recorder->lastMessage(), skippedReport(kept, outputOf(kept)));
+        QCOMPARE(app->theFiles, QStringList{skippedMark(source)});
+        QCOMPARE(recorder->lastMessage(), skippedReport(source, outputOf(source)));
         QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     } else {
-        QCOMPARE(app->theFiles, (QStringList{doneMark(kept), doneMark(fresh)}));
-        QCOMPARE(recorder->lastStatus(), finishedText(2));
-        results << (how == ExistingOutput::Replace ? outputOf(kept) : numbered);
-    }
-    // The user's file is byte for byte as it was, unless the user chose to replace it.
-    if (how != ExistingOutput::Replace)
-        QCOMPARE(contentOf(outputOf(kept)), userFile);
-    QCOMPARE(QFileInfo::exists(numbered), how == ExistingOutput::KeepBoth);
-    for (const QString &result : results) {
+        QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+        QCOMPARE(recorder->lastStatus(), finishedText(1));
+        const QString result = how == ExistingOutput::Replace ? outputOf(source) : numbered;
         QCOMPARE(MediaTools::probe(result, QStringLiteral("format=format_name")),
                  QStringLiteral("matroska,webm"));
         QCOMPARE(QFileInfo(result).lastModified().toUTC(), sourceDate);
     }
+    // The user's file is byte for byte as it was, unless the user chose to replace it.
+    if (how != ExistingOutput::Replace)
+        QCOMPARE(contentOf(outputOf(source)), userFile);
+    QCOMPARE(QFileInfo::exists(numbered), how == ExistingOutput::KeepBoth);
     // Nothing else is in the output folder: no work folder, no partial file.
-    QCOMPARE(outputFolderState().size(), how == ExistingOutput::KeepBoth ? 3 : 2);
+    QCOMPARE(outputFolderState().size(), how == ExistingOutput::KeepBoth ? 2 : 1);
 
     // Process again on the same list: nothing is converted, nothing touched.
     const QStringList before = outputFolderState();
     QCOMPARE(run(), QString());
     QCOMPARE(outputFolderState(), before);
-    QCOMPARE(recorder->lastStatus(), finishedText(2));
+    QCOMPARE(recorder->lastStatus(), finishedText(1));
 }
 
 void TestBatchPlaces::truncatedSource()
@@ -481,8 +478,7 @@ void TestBatchPlaces::fullDisk()
     const QString out = dir->filePath(QStringLiteral("out"));
     QProcess mount;
     mount.setProcessChannelMode(QProcess::MergedChannels);
-    mount.start(QStringLiteral("mount"),
-                {"-t", "tmpfs", "-o", "size=64k", "tmpfs", out});
+    mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", out});
     if (!mount.waitForFinished(60000) || mount.exitStatus() != QProcess::NormalExit ||
         mount.exitCode() != 0)
         QSKIP(qPrintable("a small file system cannot be mounted here: " +

@@ -101,9 +101,9 @@ void TestBatchPlan::plan()
         // The conversion writes into the work folder, then a scan reads the result back there.
         QCOMPARE(job.workPlain, WorkFolders::workPathFor(job.outputPlain));
         const QString workPath = shellQuoted(job.workPlain);
-        QVERIFY(job.command.startsWith(buildCommand(app.theToolPath, app.thePreset, false,
-                                                    entry.sourceShellPath, workPath) +
-                                       u' '));
+        QVERIFY(job.command.startsWith(
+            buildCommand(app.theToolPath, app.thePreset, false, entry.sourceShellPath, workPath) +
+            u' '));
         QVERIFY(job.command.contains(buildOutputScanCommand(app.theToolPath, workPath)));
         outcome.insert(job.entryIndex, root.relativeFilePath(job.displayPath));
     }

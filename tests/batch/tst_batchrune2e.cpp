@@ -6,8 +6,8 @@
 #include "intake/fileentrybuilder.h"
 #include "mediatools.h"
 #include "processes.h"
-#include "testfiles.h"
 #include "runfixture.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -210,7 +210,8 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
     // The converter wrote its arguments one a line: the source and the output arrived whole.
     const QStringList arguments = QString::fromUtf8(contentOf(outputOf(name))).split(u'\n');
     QCOMPARE(arguments.value(arguments.indexOf("-i") + 1), source);
-    QCOMPARE(arguments.value(arguments.indexOf("-o") + 1), WorkFolders::workPathFor(outputOf(name)));
+    QCOMPARE(arguments.value(arguments.indexOf("-o") + 1),
+             WorkFolders::workPathFor(outputOf(name)));
     QCOMPARE(app->theFiles.at(0), doneMark(source));
     QCOMPARE(recorder->outcomes.size(), 1);
     QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));
@@ -304,8 +305,10 @@ void TestParallelBatchRun::stopInTheMiddle()
     QTRY_COMPARE_WITH_TIMEOUT(
         app->theFiles.mid(0, 2),
         (QStringList{inProgressMark(sources.at(0)), inProgressMark(sources.at(1))}), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("first.avi"))), QByteArray("half a movie"), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(kept)), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("first.avi"))),
+                              QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(kept)), QByteArray("half a movie"),
+                              30000);
 
     batch->stop();
     QVERIFY(finished.wait(30000));
@@ -328,7 +331,8 @@ void TestParallelBatchRun::abortEndsWithoutAMessage()
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))),
+                              QByteArray("half a movie"), 30000);
     const qsizetype outcomesBefore = recorder->outcomes.size();
     batch->abort();
     QVERIFY(finished.wait(30000));
@@ -431,7 +435,8 @@ void TestParallelBatchRun::destroyedRunLeavesNoJobBehind()
     app->thePreset = QStringLiteral("hang");
     makeSource(QStringLiteral("videos/movie.avi"));
     batch->processBatch();
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))),
+                              QByteArray("half a movie"), 30000);
     QVERIFY(!Processes::livingProcessesMentioning(dir->path()).isEmpty());
     if (deaf) {
         QStringList deafProcesses;
@@ -462,7 +467,8 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))),
+                              QByteArray("half a movie"), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(app->theFiles.at(0), inProgressMark(source), 30000);
     // Every one of them runs, deaf to SIGTERM.
     QStringList deaf;

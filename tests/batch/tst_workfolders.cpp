@@ -143,11 +143,11 @@ void TestWorkFolders::leftoversOfEndedProcessesGo()
         }
         return folder;
     };
-    const QString goneName = QStringLiteral(".reelbatcher-work-") + computer + u'-' +
-                             QString::number(gonePid);
+    const QString goneName =
+        QStringLiteral(".reelbatcher-work-") + computer + u'-' + QString::number(gonePid);
     const QString ofGone = leaveBehind(gonePid, goneName, true);
-    const QString ofThis = leaveBehind(QCoreApplication::applicationPid(),
-                                       WorkFolders::folderName(), true);
+    const QString ofThis =
+        leaveBehind(QCoreApplication::applicationPid(), WorkFolders::folderName(), true);
     // Not the program's: a folder of another name, even if a record lists it.
     const QString foreign = leaveBehind(gonePid, QStringLiteral("my folder"), true);
     const QString unrecorded =

@@ -55,7 +55,8 @@ int main(int argc, char *argv[])
                 const bool empty = std::fgetc(file) == EOF;
                 std::fclose(file);
                 if (!empty) {
-                    std::puts("JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": 90000}}]}");
+                    std::puts(
+                        "JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": 90000}}]}");
                     return 0;
                 }
             }
