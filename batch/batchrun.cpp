@@ -157,23 +157,21 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     if (isEnding() && exitStatus != 0)
         return;
     jobStates[job].ended = true;
-    const QString failure = resultFailure(job, exitStatus, output);
+    QString failure = resultFailure(job, exitStatus, output);
+    WorkFolders::Placed placed;
+    if (failure.isEmpty()) {
+        if (planned.keepSourceDate)
+            WorkFolders::copyModificationTime(planned.sourcePlain, planned.workPlain);
+        placed = WorkFolders::placeResult(planned.workPlain, planned.outputPlain,
+                                          planned.replaceExisting);
+        if (placed.path.isEmpty())
+            failure = placingFailedReport(planned.displayPath, planned.outputPlain, placed.error);
+    }
     if (!failure.isEmpty()) {
         removePartialOutput(job);
         report += failure;
         if (!host.isEmpty())
             report += hostLine(host);
-        ++failedFiles;
-        emit fileEnded(static_cast<int>(planned.entryIndex));
-        return;
-    }
-    if (planned.keepSourceDate)
-        WorkFolders::copyModificationTime(planned.sourcePlain, planned.workPlain);
-    const WorkFolders::Placed placed =
-        WorkFolders::placeResult(planned.workPlain, planned.outputPlain, planned.replaceExisting);
-    if (placed.path.isEmpty()) {
-        removePartialOutput(job);
-        report += placingFailedReport(planned.displayPath, planned.outputPlain, placed.error);
         ++failedFiles;
         emit fileEnded(static_cast<int>(planned.entryIndex));
         return;
