@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/options.h"
+
 #include <QString>
 
 // What the user chose in the main window for the converted files. Read anew on every call, so a
@@ -15,4 +17,8 @@ public:
     virtual bool autoCropTicked() const = 0;
     // HandBrakeCLI runs at a low CPU and I/O priority, here and on other computers.
     virtual bool lowPriorityTicked() const = 0;
+    // What becomes of an output path where a file already is.
+    virtual ExistingOutput whenOutputExists() const = 0;
+    // Whether each output gets its source's modification time.
+    virtual bool keepSourceDate() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "batch/batchchoices.h"
 #include "batch/parallelinvocation.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
@@ -62,38 +63,52 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     if (existing && sources.contains(*existing))
         return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain),
                             outputIsSourceReason()};
+    const ExistingOutput whenExists = choices.whenOutputExists();
+    if (whenExists == ExistingOutput::Skip && pathExists(outputPlain))
+        return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), QString(),
+                            true, fields.displayPath};
 
     plannedOutputs.append(place);
     if (existing)
         plannedFiles.append(*existing);
-    const bool autoCrop = choices.autoCropTicked();
     const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
-    const bool lowPriority = choices.lowPriorityTicked();
-    const auto command = [&](const QString &sourcePath, const QString &outputPathHere,
-                             const QString &presetFile) {
-        const QString line = buildCommand(app.theToolPath, app.thePreset, autoCrop, sourcePath,
-                                          outputPathHere, presetFile);
-        return lowPriority ? atLowPriority(line) : line;
-    };
     // Other computers get a preset of the user's own within each command.
     const auto onWorker = [userPreset](const QString &command) {
         return userPreset ? withPresetFileSent(userPreset->singlePresetFile, command) : command;
     };
     const QString workerPresetFile = userPreset ? sentPresetFile() : QString();
+    const QString workPlain = WorkFolders::workPathFor(outputPlain);
     return PlannedJob{
         entryIndex,
         fields.displayPath,
         outputPlain,
-        command(fields.sourceShellPath, outputPath,
-                userPreset ? shellQuoted(userPreset->file) : QString()),
+        workPlain,
+        checkedCommand(fields.sourceShellPath, shellQuoted(workPlain),
+                       userPreset ? shellQuoted(userPreset->file) : QString()),
         sourcePlain,
-        onWorker(command(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                         shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
-                         workerPresetFile)),
-        onWorker(command(fields.sourceShellPath, outputPath, workerPresetFile)),
+        onWorker(checkedCommand(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                                shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                                workerPresetFile)),
+        onWorker(checkedCommand(fields.sourceShellPath, shellQuoted(workPlain), workerPresetFile)),
         userPreset ? userPreset->name : QString(),
         userPreset ? userPreset->videoEncoder : QString(),
-        pathExists(outputPlain)};
+        whenExists == ExistingOutput::Replace,
+        choices.keepSourceDate()};
+}
+
+QString BatchPlanner::checkedCommand(const QString &sourcePath, const QString &outputPath,
+                                     const QString &presetFile) const
+{
+    const auto ranAsChosen = [this](const QString &command) {
+        return choices.lowPriorityTicked() ? atLowPriority(command) : command;
+    };
+    // The scan runs where the result is, on this computer or the worker; the exit status stays
+    // the conversion's, and what the scan found is read from the output.
+    return ranAsChosen(buildCommand(app.theToolPath, app.thePreset, choices.autoCropTicked(),
+                                    sourcePath, outputPath, presetFile)) +
+           QStringLiteral(" && { ") +
+           ranAsChosen(buildOutputScanCommand(app.theToolPath, outputPath)) +
+           QStringLiteral("; true; }");
 }
 
 void BatchPlanner::noteWritten(const QString &outputPlain)

@@ -16,30 +16,38 @@ struct PlannedJob
 {
     qsizetype entryIndex = 0;
     QString displayPath;
+    // The final path; nothing is written there until the result is whole and checked.
     QString outputPlain;
-    // The HandBrakeCLI command line, in shell syntax, as this computer runs it.
+    // Where HandBrakeCLI writes the result: the same name in the output folder's work folder.
+    QString workPlain;
+    // The HandBrakeCLI command line, in shell syntax, as this computer runs it, followed by the
+    // scan that reads the result back.
     QString command;
     QString sourcePlain;
-    // The same command for a worker that got the source sent to a work folder: it names the
+    // The same commands for a worker that got the source sent to a work folder: they name the
     // source and the output by their paths in that folder.
     QString workerCommand;
-    // The same command for a worker that sees the same paths as this computer.
+    // The same commands for a worker that sees the same paths as this computer.
     QString sharedFolderCommand;
     // A preset of the user's own that the commands name, sent within the workers' commands;
     // empty for one of HandBrakeCLI's own.
     QString userPresetName;
     QString userPresetEncoder;
-    // A file already at the output path may be the user's own: it is never removed.
-    bool outputExistedBefore = false;
+    // Whether the result takes the place of a file at the final path (else it gets a free name).
+    bool replaceExisting = false;
+    bool keepSourceDate = true;
 };
 
-// A file that the run refuses, with the report lines that say why and the reason that a long
-// report counts it under (when empty, the reason its first line gives).
+// A file that the run refuses or skips, with the report lines that say why and the reason that a
+// long report counts it under (when empty, the reason its first line gives).
 struct RefusedEntry
 {
     qsizetype entryIndex = 0;
     QString reportLines;
     QString reason = {};
+    // Skipped because its output already exists: marked as such, not a failure.
+    bool skipped = false;
+    QString displayPath = {};
 };
 
 // Decides, file by file, where each output of a run goes, whether the file is refused and the
@@ -48,7 +56,8 @@ struct RefusedEntry
 // named pipe, a socket or a device (HandBrakeCLI would wait on it forever), when its output path
 // names its source, when an earlier file of the run already writes that output (in whatever
 // spelling), when the output is the source of another file of the run, or when its subfolder
-// cannot be made. With low priority ticked, every command runs at low priority.
+// cannot be made; it is skipped when a file is at its output path and the user keeps existing
+// files. With low priority ticked, every command runs at low priority.
 class BatchPlanner
 {
 public:
@@ -72,6 +81,9 @@ private:
         bool operator==(const OutputPlace &) const = default;
     };
     static OutputPlace outputPlace(const QString &plainPath);
+    // The conversion, then HandBrakeCLI's scan of its result.
+    QString checkedCommand(const QString &sourcePath, const QString &outputPath,
+                           const QString &presetFile) const;
 
     const App &app;
     const BatchChoices &choices;

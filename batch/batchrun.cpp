@@ -1,9 +1,11 @@
 #include "batch/batchrun.h"
 
 #include "batch/batchchoices.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 using namespace BatchRunRules;
@@ -118,6 +120,8 @@ void BatchRun::planAllEntries()
 
 qsizetype BatchRun::addJob(PlannedJob job)
 {
+    // A folder that cannot be made fails the conversion as it writes, with HandBrakeCLI's words.
+    WorkFolders::prepare(job.workPlain);
     plannedJobs.append(std::move(job));
     jobStates.append(JobState{});
     return plannedJobs.size() - 1;
@@ -125,7 +129,12 @@ qsizetype BatchRun::addJob(PlannedJob job)
 
 void BatchRun::refuse(const RefusedEntry &refusal)
 {
-    addFailure(refusal.reportLines, refusal.reason);
+    if (refusal.skipped) {
+        report += refusal.reportLines;
+        app.theFiles[refusal.entryIndex] = skippedMark(refusal.displayPath);
+    } else {
+        addFailure(refusal.reportLines, refusal.reason);
+    }
     emit fileEnded(static_cast<int>(refusal.entryIndex));
 }
 
@@ -165,18 +174,19 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     if (isEnding() && exitStatus != 0)
         return;
     jobStates[job].ended = true;
-    // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
-    // worker says, its output must have come back.
-    const OutputCheck check =
-        exitStatus == 0 ? checkOutputFile(planned.outputPlain) : OutputCheck::Missing;
-    if (exitStatus != 0 || check != OutputCheck::Written) {
+    QString failure = resultFailure(job, exitStatus, output);
+    WorkFolders::Placed placed;
+    if (failure.isEmpty()) {
+        if (planned.keepSourceDate)
+            WorkFolders::copyModificationTime(planned.sourcePlain, planned.workPlain);
+        placed = WorkFolders::placeResult(planned.workPlain, planned.outputPlain,
+                                          planned.replaceExisting);
+        if (placed.path.isEmpty())
+            failure = placingFailedReport(planned.displayPath, planned.outputPlain, placed.error);
+    }
+    if (!failure.isEmpty()) {
         removePartialOutput(job);
-        QString lines =
-            exitStatus != 0
-                ? failureReport(planned.displayPath, exitStatus, output,
-                                advisesFullDiskAccess(QSysInfo::productType(),
-                                                      versionTag(app.osversionText), exitStatus))
-                : missingOutputReport(planned.displayPath, check, output);
+        QString lines = failure;
         if (!host.isEmpty())
             lines += hostLine(host);
         if (!host.isEmpty() && !planned.userPresetName.isEmpty())
@@ -186,11 +196,28 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
         emit fileEnded(static_cast<int>(planned.entryIndex));
         return;
     }
-    planner->noteWritten(planned.outputPlain);
+    planner->noteWritten(placed.path);
     ++convertedFiles;
     lastConvertedAtMs = convertingMs();
     app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
     emit fileEnded(static_cast<int>(planned.entryIndex));
+}
+
+QString BatchRun::resultFailure(qsizetype job, int exitStatus, const QString &output) const
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    if (exitStatus != 0)
+        return failureReport(planned.displayPath, exitStatus, output,
+                             advisesFullDiskAccess(QSysInfo::productType(),
+                                                   versionTag(app.osversionText), exitStatus));
+    // HandBrakeCLI can end with status 0 after an encode that produced nothing, a part of the
+    // source or a file that does not play; and whatever a worker says, its result must have
+    // come back.
+    const OutputCheck written = checkOutputFile(planned.workPlain);
+    if (written != OutputCheck::Written)
+        return missingOutputReport(planned.displayPath, written, output);
+    return conversionCheckReport(planned.displayPath,
+                                 checkConversion(output, QFileInfo(planned.workPlain).size()));
 }
 
 void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString &reason)
@@ -281,10 +308,14 @@ void BatchRun::setPaused(bool pause)
 
 void BatchRun::removePartialOutput(qsizetype job) const
 {
-    // A file that was there before the command may be the user's own: it stays.
-    const PlannedJob &planned = plannedJobs.at(job);
-    if (!planned.outputExistedBefore && pathExists(planned.outputPlain))
-        QFile::remove(planned.outputPlain);
+    // Only the work folder was ever written: the final name holds nothing of an unfinished job.
+    QFile::remove(plannedJobs.at(job).workPlain);
+}
+
+void BatchRun::removeWorkFolders() const
+{
+    for (const PlannedJob &planned : plannedJobs)
+        WorkFolders::removeIfEmpty(planned.workPlain);
 }
 
 void BatchRun::removeUnfinishedOutputs() const
@@ -292,8 +323,9 @@ void BatchRun::removeUnfinishedOutputs() const
     if (!running)
         return;
     for (qsizetype job = 0; job < plannedJobs.size(); ++job)
-        if (jobStates.at(job).started && !jobStates.at(job).ended)
+        if (!jobStates.at(job).ended)
             removePartialOutput(job);
+    removeWorkFolders();
 }
 
 void BatchRun::stop()
@@ -328,10 +360,11 @@ void BatchRun::convertingEnded()
         return;
     // What an ended command left behind is incomplete; its row keeps the in-progress mark.
     for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
-        if (jobStates.at(job).started && !jobStates.at(job).ended)
+        if (!jobStates.at(job).ended)
             removePartialOutput(job);
         jobStates[job].ended = true;
     }
+    removeWorkFolders();
     if (endingBy == EarlyEnd::Abort) {
         endRun();
         return;

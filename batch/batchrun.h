@@ -18,10 +18,11 @@ class BatchChoices;
 
 // A batch run, wherever it runs: it converts the entries of theFiles that carry no mark, each by
 // one HandBrakeCLI command, marks each entry with its outcome and collects every failure into
-// one report. The rules are the same in every place: which files are refused and why, the marks,
-// the removal of partial outputs, the check of every output, Stop, the end of the run and its
-// report. A place only says how its commands run: it starts them in convert(), calls back as
-// each file starts and ends, and ends them all in endProcesses().
+// one report. The rules are the same in every place: which files are refused or skipped and
+// why, the marks, the work folders where results stay until they are whole, the check of every
+// result and its move to its final name, Stop, the end of the run and its report. A place only says
+// how its commands run: it starts them in convert(), calls back as each file starts and ends, and
+// ends them all in endProcesses().
 //
 // isProcessing stays true from processBatch() until finished(); the event loop keeps running.
 class BatchRun : public QObject
@@ -143,9 +144,12 @@ private:
     qsizetype addJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
+    // The report lines of a job whose command ended, when its result is not whole; else empty.
+    QString resultFailure(qsizetype job, int exitStatus, const QString &output) const;
     void removePartialOutput(qsizetype job) const;
     // One failed or refused file in the report, counted under its reason.
     void addFailure(const QString &reportLines, const QString &reason);
+    void removeWorkFolders() const;
     void finishRun();
     void endRun();
     void markStarted(qsizetype job);

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -181,6 +184,136 @@ QString stoppedReport()
 {
     return QCoreApplication::translate("BatchRun", "The conversion was stopped by the user.") +
            lineEnd;
+}
+
+QString skippedReport(const QString &displayPath, const QString &outputPath)
+{
+    return QCoreApplication::translate("BatchRun", "'%1': skipped: '%2' already exists.")
+               .arg(displayPath, outputPath) +
+           lineEnd;
+}
+
+QString placingFailedReport(const QString &displayPath, const QString &outputPath,
+                            const QString &reason)
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "'%1': not converted: the result could not be moved to "
+                                       "'%2': %3")
+               .arg(displayPath, outputPath, reason) +
+           lineEnd;
+}
+
+namespace {
+
+// The title's duration in the last "JSON Title Set" of the output; negative when there is none.
+double scannedSeconds(const QString &output)
+{
+    const QString marker = QStringLiteral("JSON Title Set:");
+    const qsizetype at = output.lastIndexOf(marker);
+    if (at < 0)
+        return -1;
+    const QByteArray json = output.mid(at + marker.size()).toUtf8();
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    // Lines that follow the JSON are not part of it.
+    if (error.error == QJsonParseError::GarbageAtEnd)
+        document = QJsonDocument::fromJson(json.left(error.offset), &error);
+    const QJsonValue ticks = document.object()
+                                 .value(QStringLiteral("TitleList"))
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("Duration"))
+                                 .toObject()
+                                 .value(QStringLiteral("Ticks"));
+    // HandBrake counts in ticks of a 90 kHz clock.
+    return ticks.isDouble() ? ticks.toDouble() / 90000.0 : -1;
+}
+
+// The source title's duration as the encode log lists it ("  + duration: 00:00:20").
+double listedSourceSeconds(const QString &output)
+{
+    static const QRegularExpression duration(QStringLiteral(R"(\+ duration: (\d+):(\d\d):(\d\d))"));
+    const QRegularExpressionMatch match = duration.match(output);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 3600.0 + match.captured(2).toInt() * 60.0 +
+           match.captured(3).toInt();
+}
+
+} // namespace
+
+ConversionCheck checkConversion(const QString &output, qint64 resultBytes)
+{
+    ConversionCheck check;
+    check.resultBytes = resultBytes;
+    static const QRegularExpression muxed(
+        QStringLiteral(R"(mux: track \d+, \d+ frames, (\d+) bytes)"));
+    for (const QRegularExpressionMatch &match : muxed.globalMatch(output))
+        check.muxedBytes += match.captured(1).toLongLong();
+    static const QRegularExpression frames(
+        QStringLiteral(R"(sync: got (\d+) frames, (\d+) expected)"));
+    for (const QRegularExpressionMatch &match : frames.globalMatch(output)) {
+        check.framesGot = match.captured(1).toLongLong();
+        check.framesExpected = match.captured(2).toLongLong();
+    }
+    check.sourceSeconds = listedSourceSeconds(output);
+    check.outputSeconds = scannedSeconds(output);
+    // A frame or two may go at the very end; "clearly below" is more than 2 % short.
+    const qint64 missing = check.framesExpected - check.framesGot;
+    if (missing > qMax<qint64>(2, check.framesExpected / 50))
+        check.verdict = ConversionCheck::Verdict::FramesMissing;
+    else if (check.resultBytes < check.muxedBytes)
+        check.verdict = ConversionCheck::Verdict::Incomplete;
+    else if (check.outputSeconds < 0)
+        check.verdict = ConversionCheck::Verdict::Unreadable;
+    else if (check.sourceSeconds >= 0 && qAbs(check.outputSeconds - check.sourceSeconds) >
+                                             qMax(1.0, check.sourceSeconds * 0.02))
+        check.verdict = ConversionCheck::Verdict::WrongDuration;
+    return check;
+}
+
+QString conversionCheckReport(const QString &displayPath, const ConversionCheck &check)
+{
+    QString line;
+    switch (check.verdict) {
+    case ConversionCheck::Verdict::Whole:
+        return {};
+    case ConversionCheck::Verdict::FramesMissing:
+        line = QCoreApplication::translate("BatchRun",
+                                           "'%1': not converted: HandBrakeCLI ended without an "
+                                           "error, but got only %2 of %3 frames; the source may "
+                                           "be damaged or cut short.")
+                   .arg(displayPath)
+                   .arg(check.framesGot)
+                   .arg(check.framesExpected);
+        break;
+    case ConversionCheck::Verdict::Unreadable:
+        line = QCoreApplication::translate("BatchRun",
+                                           "'%1': not converted: HandBrakeCLI ended without an "
+                                           "error, but the result cannot be read; the disk may "
+                                           "be full.")
+                   .arg(displayPath);
+        break;
+    case ConversionCheck::Verdict::Incomplete:
+        line = QCoreApplication::translate("BatchRun",
+                                           "'%1': not converted: HandBrakeCLI ended without an "
+                                           "error, but the result holds only %2 of the %3 bytes "
+                                           "it wrote; the disk may be full.")
+                   .arg(displayPath)
+                   .arg(check.resultBytes)
+                   .arg(check.muxedBytes);
+        break;
+    case ConversionCheck::Verdict::WrongDuration:
+        line = QCoreApplication::translate("BatchRun",
+                                           "'%1': not converted: the result lasts %2 s, the "
+                                           "source %3 s.")
+                   .arg(displayPath)
+                   .arg(check.outputSeconds, 0, 'f', 1)
+                   .arg(check.sourceSeconds, 0, 'f', 1);
+        break;
+    }
+    return line + lineEnd;
 }
 
 int entriesToConvert(const QStringList &theFiles)

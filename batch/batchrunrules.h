@@ -38,6 +38,11 @@ QString outputIsSourceReason();
 QString notAFileReport(const QString &displayPath, FileKind kind);
 QString outputFolderReport(const QString &displayPath, const QString &folderPath);
 QString stoppedReport();
+// The output path held a file before the run, and the user keeps existing files.
+QString skippedReport(const QString &displayPath, const QString &outputPath);
+// The checked result could not be moved to its final name.
+QString placingFailedReport(const QString &displayPath, const QString &outputPath,
+                            const QString &reason);
 
 // The reason that a failure's lines give in their first line, after the file: what the report's
 // count groups by when no reason of its own comes with them.
@@ -83,6 +88,36 @@ enum class OutputCheck
 };
 OutputCheck checkOutputFile(const QString &plainPath);
 QString missingOutputReport(const QString &displayPath, OutputCheck check, const QString &output);
+
+// What a conversion's own output (the encode log, then HandBrakeCLI's scan of the result) says
+// about a result that HandBrakeCLI called a success.
+struct ConversionCheck
+{
+    enum class Verdict
+    {
+        Whole,
+        // HandBrakeCLI's sync found clearly fewer frames than the source promised.
+        FramesMissing,
+        // The scan could not read the result (for example, written to a full disk).
+        Unreadable,
+        // The result holds fewer bytes than HandBrakeCLI's muxer wrote (a full disk).
+        Incomplete,
+        // The result's duration differs from the source's by more than max(1 s, 2 %).
+        WrongDuration
+    };
+    Verdict verdict = Verdict::Whole;
+    qint64 framesGot = 0;
+    qint64 framesExpected = 0;
+    // In seconds; negative when the output did not say.
+    double sourceSeconds = -1;
+    double outputSeconds = -1;
+    // The bytes that the muxer wrote, by its own count, and the size of the result.
+    qint64 muxedBytes = 0;
+    qint64 resultBytes = 0;
+    bool operator==(const ConversionCheck &) const = default;
+};
+ConversionCheck checkConversion(const QString &output, qint64 resultBytes);
+QString conversionCheckReport(const QString &displayPath, const ConversionCheck &check);
 
 // A file as the file system knows it, whatever spelling of its path led there.
 struct FileIdentity

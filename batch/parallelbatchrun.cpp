@@ -155,7 +155,7 @@ bool ParallelBatchRun::writeJobFiles()
             return false;
         }
         transfers += QFile::encodeName(transferFile(files, job + 1, planned.sourcePlain)) + '\n';
-        returns += QFile::encodeName(returnFile(planned.outputPlain)) + '\n';
+        returns += QFile::encodeName(returnFile(planned.workPlain)) + '\n';
     }
     const QList<std::pair<QString, QByteArray>> written{
         {files.commands(), commands}, {files.transfers(), transfers}, {files.returns(), returns}};

@@ -49,7 +49,8 @@ QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
 // Everything after "/./" lands in the job's work folder on the worker.
 QString sourceLink(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain);
 QString transferFile(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain);
-// The output as fetched: the worker's file of that name comes back to the planned path.
+// The result as fetched: the worker's file of that name comes back to the given path (the
+// work path of the planned output).
 QString returnFile(const QString &outputPlain);
 // The paths that the job's command names on the worker, relative to its work folder. The
 // source sits in a folder of its own, so an output of the same name cannot overwrite it.

@@ -19,6 +19,8 @@ public:
     bool saveInSourceTicked() const override { return false; }
     bool autoCropTicked() const override { return true; }
     bool lowPriorityTicked() const override { return false; }
+    ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
+    bool keepSourceDate() const override { return true; }
 
 private:
     QString folderText;

@@ -77,3 +77,9 @@ QString withPresetFileSent(const QByteArray &presetFileText, const QString &comm
            QStringLiteral("); reelbatcher_status=$?; rm -f ") + sentPresetFile() +
            QStringLiteral("; exit $reelbatcher_status");
 }
+
+QString buildOutputScanCommand(const QString &toolPrefix, const QString &outputPath)
+{
+    return toolPrefix + QStringLiteral(" --scan --json --previews 1:0 -i ") +
+           shellQuoted(shellUnquoted(outputPath));
+}

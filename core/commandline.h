@@ -35,3 +35,7 @@ QString sentPresetFile();
 // written to a temporary file there, the command reads it as sentPresetFile() and the file goes
 // when the command has ended, which keeps its exit status.
 QString withPresetFileSent(const QByteArray &presetFileText, const QString &command);
+
+// HandBrakeCLI's scan of a finished output, with its findings as JSON ("JSON Title Set"). One
+// preview instead of ten keeps it to a fraction of a second.
+QString buildOutputScanCommand(const QString &toolPrefix, const QString &outputPath);

@@ -2,6 +2,8 @@
 
 #include "core/app.h"
 
+#include <QCoreApplication>
+
 const QString FileEntry::separator = QStringLiteral("~~~");
 
 FileEntry FileEntry::parse(const QString &entry)
@@ -52,11 +54,27 @@ QString doneMark(const QString &displayPath)
            FileEntry::separator;
 }
 
+namespace {
+
+QString skippedText()
+{
+    return QCoreApplication::translate("FileEntry", "Skipped");
+}
+
+} // namespace
+
+QString skippedMark(const QString &displayPath)
+{
+    return skippedText() + QStringLiteral(" : ") + displayPath + FileEntry::separator +
+           FileEntry::separator;
+}
+
 bool carriesMark(const QString &firstField)
 {
     if (firstField.startsWith(QStringLiteral("-->"), Qt::CaseInsensitive))
         return true;
-    return carriesDoneMark(firstField);
+    return carriesDoneMark(firstField) ||
+           firstField.startsWith(skippedText() + QStringLiteral(" : "), Qt::CaseInsensitive);
 }
 
 bool carriesDoneMark(const QString &firstField)

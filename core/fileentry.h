@@ -26,6 +26,9 @@ struct FileEntry
 QString inProgressMark(const QString &displayPath);
 // "Ready : <path>", written when the file was converted.
 QString doneMark(const QString &displayPath);
+// "Skipped : <path>", written when the file's output already existed and the user keeps
+// existing files.
+QString skippedMark(const QString &displayPath);
 // Whether a run passes over an entry whose first field is this text.
 bool carriesMark(const QString &firstField);
 // Whether an entry whose first field is this text was converted.

@@ -4,6 +4,7 @@
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "intake/filelistmodel.h"
+#include "batch/workfolders.h"
 #include "intake/intakecontroller.h"
 #include "network/updatefetch.h"
 #include "notification/desktopnotifier.h"
@@ -51,6 +52,8 @@ void StartupSequence::start()
     state.theFiles.clear();
     state.thePresets.clear();
     fillExtensions(state);
+    // What conversions of a program that crashed or was killed left half written goes now.
+    WorkFolders::removeLeftovers();
     connect(&locator, &HandBrakeLocator::located, this, &StartupSequence::toolLocated,
             Qt::SingleShotConnection);
     locator.locateHandBrakeCLI();
@@ -136,17 +139,17 @@ void StartupSequence::openMainWindow()
 
 void StartupSequence::connectMainWindow()
 {
-    views = std::make_unique<MainWindowViews>(*window, messagePresenter, menuBar);
+    views = std::make_unique<MainWindowViews>(*window, messagePresenter);
     fileDialogs = std::make_unique<QtFileDialogs>(window.get());
     intake = std::make_unique<IntakeController>(state, videoTypes, *fileDialogs, *views);
     oneAtATimeRun = std::make_unique<OneAtATimeRun>(state, *views);
     parallelRun = std::make_unique<ParallelBatchRun>(state, *views);
     runPresenter = std::make_unique<BatchRunPresenter>(state, *window, messagePresenter);
     chosenPlace = readRunPlace(places.runPlaceFile);
-    options = readOptions(places.optionsFile);
-    menuBar.OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
+    const Options options = readOptions(places.optionsFile);
+    menuBar.showOptions(options);
+    views->setOptions(options);
     intake->setIncludeSubfolders(options.includeSubfolders);
-    menuBar.OptionsLowPriority->setChecked(options.lowPriority);
 
     notifier = std::make_unique<DesktopNotifier>();
     sleepInhibitor = std::make_unique<SleepInhibitor>();
@@ -209,9 +212,7 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::importPresetsTriggered, this, &StartupSequence::importPresets);
     connect(&presetSupply, &PresetSupply::catalogueChanged, window.get(),
             &Window1::buildPopSetPreset);
-    connect(menuBar.OptionsIncludeSubfolders, &QAction::toggled, this,
-            &StartupSequence::includeSubfoldersChanged);
-    connect(menuBar.OptionsLowPriority, &QAction::toggled, this, &StartupSequence::setLowPriority);
+    connect(&menuBar, &MenuBar1::optionsChanged, this, &StartupSequence::optionsChosen);
 }
 
 void StartupSequence::restoreSavedBatch()
@@ -362,15 +363,6 @@ void StartupSequence::processBatch()
     activeRun->processBatch();
 }
 
-void StartupSequence::includeSubfoldersChanged(bool include)
-{
-    intake->setIncludeSubfolders(include);
-    options.includeSubfolders = include;
-    if (!writeOptions(places.optionsFile, options))
-        messagePresenter.showMessage(
-            tr("Could not save the options in %1.").arg(places.optionsFile));
-}
-
 void StartupSequence::chooseWhereBatchesRun()
 {
     auto *dialog = new RunPlaceDialog(chosenPlace, *fileDialogs, window.get());
@@ -384,19 +376,19 @@ void StartupSequence::chooseWhereBatchesRun()
     dialog->open();
 }
 
+void StartupSequence::optionsChosen(const Options &options)
+{
+    views->setOptions(options);
+    intake->setIncludeSubfolders(options.includeSubfolders);
+    if (!writeOptions(places.optionsFile, options))
+        messagePresenter.showMessage(
+            tr("Could not save the options in %1.").arg(places.optionsFile));
+}
+
 void StartupSequence::savePreferences()
 {
     if (views)
         Preferences(state, *views, QStringLiteral("S"), places.preferencesFile);
-}
-
-void StartupSequence::setLowPriority(bool low)
-{
-    // Counts for every file that a run plans from now on.
-    options.lowPriority = low;
-    if (!writeOptions(places.optionsFile, options))
-        messagePresenter.showMessage(
-            tr("Could not save the options in %1.").arg(places.optionsFile));
 }
 
 void StartupSequence::Event_Closing()

@@ -101,12 +101,11 @@ private:
     // Process: the batch runs where the user chose.
     void processBatch();
     void chooseWhereBatchesRun();
-    void includeSubfoldersChanged(bool include);
     void runEnded(const RunOutcome &outcome);
     void showEndActionNotice(WhenDone choice, int secondsLeft);
     void actAtEnd(WhenDone choice);
     void savePreferences();
-    void setLowPriority(bool low);
+    void optionsChosen(const Options &options);
 
     StartupPlaces places;
     App state;
@@ -128,7 +127,6 @@ private:
     // The run of the last Process.
     BatchRun *activeRun = nullptr;
     RunPlace chosenPlace;
-    Options options;
     std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<SleepInhibitor> sleepInhibitor;
     std::unique_ptr<SessionPower> sessionPower;

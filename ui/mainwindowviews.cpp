@@ -2,18 +2,14 @@
 
 #include "core/shellquoting.h"
 #include "ui/mainwindow.h"
-#include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 
-MainWindowViews::MainWindowViews(Window1 &mainWindow, MessagePresenter &messagePresenter,
-                                 const MenuBar1 &menuBar)
+MainWindowViews::MainWindowViews(Window1 &mainWindow, MessagePresenter &messagePresenter)
     : window(mainWindow)
     , messages(messagePresenter)
-    , menus(menuBar)
 {}
 
 void MainWindowViews::showMessage(const QString &text)
@@ -38,7 +34,17 @@ bool MainWindowViews::autoCropTicked() const
 
 bool MainWindowViews::lowPriorityTicked() const
 {
-    return menus.OptionsLowPriority->isChecked();
+    return options.lowPriority;
+}
+
+ExistingOutput MainWindowViews::whenOutputExists() const
+{
+    return options.whenOutputExists;
+}
+
+bool MainWindowViews::keepSourceDate() const
+{
+    return options.keepSourceDate;
 }
 
 void MainWindowViews::ShowFileList(const QString &mode)

@@ -2,9 +2,9 @@
 
 #include "batch/batchchoices.h"
 #include "intake/intakecontroller.h"
+#include "settings/options.h"
 #include "settings/preferences.h"
 
-class MenuBar1;
 class MessagePresenter;
 class Window1;
 
@@ -13,13 +13,17 @@ class Window1;
 class MainWindowViews : public BatchChoices, public IntakeView, public PreferenceControls
 {
 public:
-    MainWindowViews(Window1 &window, MessagePresenter &messages, const MenuBar1 &menus);
+    MainWindowViews(Window1 &window, MessagePresenter &messages);
 
     // BatchChoices
     QString outputFolderText() const override;
     bool saveInSourceTicked() const override;
     bool autoCropTicked() const override;
     bool lowPriorityTicked() const override;
+    ExistingOutput whenOutputExists() const override;
+    bool keepSourceDate() const override;
+    // The options that the Options menu shows, read by the next file a run plans.
+    void setOptions(const Options &chosen) { options = chosen; }
 
     // IntakeView
     void showMessage(const QString &text) override;
@@ -37,5 +41,5 @@ public:
 private:
     Window1 &window;
     MessagePresenter &messages;
-    const MenuBar1 &menus;
+    Options options;
 };

@@ -6,6 +6,7 @@
 #include "ui/pictures.h"
 
 #include <QAbstractItemView>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -138,11 +139,24 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     EditSelectAll =
         makeAction("EditSelectAll", tr("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
     OptionsIncludeSubfolders = makeAction("OptionsIncludeSubfolders", tr("Include subfolders"), {});
-    OptionsIncludeSubfolders->setCheckable(true);
     OptionsLowPriority = makeAction("OptionsLowPriority", tr("Low priority"), {});
-    OptionsLowPriority->setCheckable(true);
     OptionsLowPriority->setToolTip(tr("Convert at low processor and disk priority, so that the "
                                       "computer stays responsive during a batch"));
+    OptionsSkipExisting = makeAction("OptionsSkipExisting", tr("&Skip the file"), {});
+    OptionsReplaceExisting = makeAction("OptionsReplaceExisting", tr("&Replace it"), {});
+    OptionsKeepBoth = makeAction("OptionsKeepBoth", tr("&Keep both"), {});
+    OptionsKeepSourceDate = makeAction("OptionsKeepSourceDate", tr("Keep the source's &date"), {});
+    auto *existingGroup = new QActionGroup(this);
+    for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth}) {
+        action->setCheckable(true);
+        existingGroup->addAction(action);
+    }
+    for (QAction *action : {OptionsKeepSourceDate, OptionsIncludeSubfolders, OptionsLowPriority})
+        action->setCheckable(true);
+    showOptions(options);
+    for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth,
+                            OptionsKeepSourceDate, OptionsIncludeSubfolders, OptionsLowPriority})
+        connect(action, &QAction::triggered, this, &MenuBar1::optionChosen);
     About = makeAction("About", App::ltAbout(), {});
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
@@ -212,6 +226,12 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     editMenu->addAction(About);
 
     QMenu *optionsMenu = addMenu("OptionsMenu", tr("&Options"));
+    QMenu *existingMenu = optionsMenu->addMenu(tr("When the output already exists"));
+    existingMenu->setObjectName(QStringLiteral("OptionsExistingMenu"));
+    existingMenu->addAction(OptionsSkipExisting);
+    existingMenu->addAction(OptionsReplaceExisting);
+    existingMenu->addAction(OptionsKeepBoth);
+    optionsMenu->addAction(OptionsKeepSourceDate);
     optionsMenu->addAction(OptionsIncludeSubfolders);
     optionsMenu->addAction(OptionsLowPriority);
 
@@ -229,6 +249,31 @@ void MenuBar1::updateEditCommands()
     for (QAction *action : {EditUndo, EditCut, EditCopy, EditPaste, EditClear})
         action->setEnabled(editable);
     EditSelectAll->setEnabled(editable || qobject_cast<QAbstractItemView *>(focus));
+}
+
+void MenuBar1::showOptions(const Options &shown)
+{
+    options = shown;
+    OptionsSkipExisting->setChecked(options.whenOutputExists == ExistingOutput::Skip);
+    OptionsReplaceExisting->setChecked(options.whenOutputExists == ExistingOutput::Replace);
+    OptionsKeepBoth->setChecked(options.whenOutputExists == ExistingOutput::KeepBoth);
+    OptionsKeepSourceDate->setChecked(options.keepSourceDate);
+    OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
+    OptionsLowPriority->setChecked(options.lowPriority);
+}
+
+void MenuBar1::optionChosen()
+{
+    if (OptionsReplaceExisting->isChecked())
+        options.whenOutputExists = ExistingOutput::Replace;
+    else if (OptionsKeepBoth->isChecked())
+        options.whenOutputExists = ExistingOutput::KeepBoth;
+    else
+        options.whenOutputExists = ExistingOutput::Skip;
+    options.keepSourceDate = OptionsKeepSourceDate->isChecked();
+    options.includeSubfolders = OptionsIncludeSubfolders->isChecked();
+    options.lowPriority = OptionsLowPriority->isChecked();
+    emit optionsChanged(options);
 }
 
 void MenuBar1::FileOpenFile_Action()

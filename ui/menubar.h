@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/options.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QToolBar>
@@ -38,12 +40,21 @@ public:
     QAction *EditPaste;
     QAction *EditClear;
     QAction *EditSelectAll;
+    // "When the output already exists": one of three, checked.
+    QAction *OptionsSkipExisting;
+    QAction *OptionsReplaceExisting;
+    QAction *OptionsKeepBoth;
+    QAction *OptionsKeepSourceDate;
     // Checkable: added folders are walked with their subfolders.
     QAction *OptionsIncludeSubfolders;
     // Checkable: HandBrakeCLI runs at low priority.
     QAction *OptionsLowPriority;
     QAction *About;
     QAction *HelpHelp;
+
+    // Shows these options checked in the Options menu.
+    void showOptions(const Options &options);
+    Options shownOptions() const { return options; }
 
 public slots:
     void FileOpenFile_Action();
@@ -59,14 +70,19 @@ signals:
     void whereBatchesRunTriggered();
     // The about window changed a remembered setting (the donation state).
     void preferencesChanged();
+    // The user changed an option of the Options menu.
+    void optionsChanged(const Options &options);
 
 private:
     QAction *makeAction(const char *name, const QString &caption, const QKeySequence &shortcut);
     Splash *takeAboutWindow();
     void updateEditCommands();
 
+    void optionChosen();
+
     App &app;
     QPointer<Splash> splash;
+    Options options;
 };
 
 // The main window's toolbar: Process, Start over, and an item that carries no command.

@@ -298,6 +298,30 @@
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos;: nicht konvertiert, weil sein Ausgabeordner &apos;%2&apos; nicht angelegt werden konnte.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos;: übersprungen: &apos;%2&apos; ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis konnte nicht nach &apos;%2&apos; verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, erhielt aber nur %2 von %3 Bildern; die Quelle ist womöglich beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber das Ergebnis ist nicht lesbar; der Datenträger ist womöglich voll.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis dauert %2 s, die Quelle %3 s.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber das Ergebnis enthält nur %2 der %3 geschriebenen Bytes; der Datenträger ist womöglich voll.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -327,6 +351,13 @@
     <message>
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Dateien, die mit ReelBatcher geöffnet werden, während es läuft, öffnen ein eigenes Fenster: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
     </message>
 </context>
 <context>
@@ -443,8 +474,28 @@
         <translation>Mit niedriger Prozessor- und Festplattenpriorität konvertieren, damit der Computer während eines Stapels reaktionsfähig bleibt</translation>
     </message>
     <message>
+        <source>&amp;Skip the file</source>
+        <translation>Datei &amp;überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>&amp;Datum der Quelle übernehmen</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Wenn die Ausgabe bereits vorhanden ist</translation>
     </message>
 </context>
 <context>
@@ -694,6 +745,8 @@
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Der Computer konnte nicht in den Ruhezustand versetzt oder ausgeschaltet werden: %1</translation>
     </message>
+        <source>Could not save the options in %1.</source>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
 </context>
 <context>
     <name>Toolbar1</name>

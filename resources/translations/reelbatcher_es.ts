@@ -298,6 +298,30 @@
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos;: no convertido porque no se pudo crear su carpeta de salida &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos;: omitido: &apos;%2&apos; ya existe.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: no convertido: el resultado no se pudo mover a &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero solo obtuvo %2 de %3 fotogramas; puede que el origen esté dañado o cortado.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero el resultado no se puede leer; puede que el disco esté lleno.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos;: no convertido: el resultado dura %2 s, el origen %3 s.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero el resultado contiene solo %2 de los %3 bytes que escribió; puede que el disco esté lleno.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -327,6 +351,13 @@
     <message>
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Los archivos abiertos con ReelBatcher mientras se ejecuta abrirán una ventana propia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
     </message>
 </context>
 <context>
@@ -443,8 +474,28 @@
         <translation>Convertir con prioridad baja de procesador y disco, para que el equipo siga respondiendo durante un lote</translation>
     </message>
     <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Omitir el archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Reemplazarlo</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>Conservar la &amp;fecha del origen</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Cuando la salida ya existe</translation>
     </message>
 </context>
 <context>
@@ -694,6 +745,8 @@
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>No se pudo suspender ni apagar el equipo: %1</translation>
     </message>
+        <source>Could not save the options in %1.</source>
+        <translation>No se pudieron guardar las opciones en %1.</translation>
 </context>
 <context>
     <name>Toolbar1</name>

@@ -298,6 +298,30 @@
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos; : non converti car son dossier de sortie &apos;%2&apos; n’a pas pu être créé.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos; : ignoré : &apos;%2&apos; existe déjà.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos; : non converti : le résultat n&apos;a pas pu être déplacé vers &apos;%2&apos; : %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais n&apos;a obtenu que %2 images sur %3 ; la source est peut-être endommagée ou tronquée.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le résultat est illisible ; le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos; : non converti : le résultat dure %2 s, la source %3 s.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le résultat ne contient que %2 des %3 octets écrits ; le disque est peut-être plein.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -327,6 +351,13 @@
     <message>
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Les fichiers ouverts avec ReelBatcher pendant qu&apos;il tourne ouvriront leur propre fenêtre : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
     </message>
 </context>
 <context>
@@ -443,8 +474,28 @@
         <translation>Convertir avec une priorité processeur et disque basse, pour que l’ordinateur reste réactif pendant un lot</translation>
     </message>
     <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Ignorer le fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Le remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Garder les deux</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>Conserver la &amp;date de la source</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Quand la sortie existe déjà</translation>
     </message>
 </context>
 <context>

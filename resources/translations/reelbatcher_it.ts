@@ -298,6 +298,30 @@
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos;: non convertito perché non è stato possibile creare la sua cartella di destinazione &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos;: saltato: &apos;%2&apos; esiste già.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: non convertito: non è stato possibile spostare il risultato in &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma ha ottenuto solo %2 di %3 fotogrammi; la sorgente potrebbe essere danneggiata o troncata.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il risultato non è leggibile; il disco potrebbe essere pieno.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos;: non convertito: il risultato dura %2 s, la sorgente %3 s.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il risultato contiene solo %2 dei %3 byte scritti; il disco potrebbe essere pieno.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -327,6 +351,13 @@
     <message>
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>I file aperti con ReelBatcher mentre è in esecuzione apriranno una finestra propria: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
     </message>
 </context>
 <context>
@@ -443,8 +474,28 @@
         <translation>Convertire con priorità bassa di processore e disco, così che il computer resti reattivo durante un lotto</translation>
     </message>
     <message>
+        <source>&amp;Skip the file</source>
+        <translation>&amp;Salta il file</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Sostituiscilo</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Mantieni entrambi</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>Mantieni la &amp;data della sorgente</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Quando l&apos;output esiste già</translation>
     </message>
 </context>
 <context>

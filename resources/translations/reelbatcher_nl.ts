@@ -298,6 +298,30 @@
         <source>&apos;%1&apos;: not converted because its output folder &apos;%2&apos; could not be made.</source>
         <translation>&apos;%1&apos;: niet geconverteerd omdat de uitvoermap &apos;%2&apos; niet kon worden aangemaakt.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: skipped: &apos;%2&apos; already exists.</source>
+        <translation>&apos;%1&apos;: overgeslagen: &apos;%2&apos; bestaat al.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: het resultaat kon niet naar &apos;%2&apos; worden verplaatst: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar kreeg slechts %2 van %3 beelden; de bron is mogelijk beschadigd of afgekapt.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar het resultaat is onleesbaar; de schijf is mogelijk vol.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: het resultaat duurt %2 s, de bron %3 s.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar het resultaat bevat slechts %2 van de %3 geschreven bytes; de schijf is mogelijk vol.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -327,6 +351,13 @@
     <message>
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Bestanden die met ReelBatcher worden geopend terwijl het draait, openen een eigen venster: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Overgeslagen</translation>
     </message>
 </context>
 <context>
@@ -443,8 +474,28 @@
         <translation>Converteren met lage processor- en schijfprioriteit, zodat de computer tijdens een reeks vlot blijft reageren</translation>
     </message>
     <message>
+        <source>&amp;Skip the file</source>
+        <translation>Bestand &amp;overslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Replace it</source>
+        <translation>&amp;Vervangen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behouden</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s &amp;date</source>
+        <translation>&amp;Datum van de bron behouden</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>When the output already exists</source>
+        <translation>Als de uitvoer al bestaat</translation>
     </message>
 </context>
 <context>

@@ -25,11 +25,15 @@ public:
     bool saveInSource = false;
     bool autoCrop = true;
     bool lowPriority = false;
+    ExistingOutput whenExists = ExistingOutput::Skip;
+    bool keepDate = true;
 
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return saveInSource; }
     bool autoCropTicked() const override { return autoCrop; }
     bool lowPriorityTicked() const override { return lowPriority; }
+    ExistingOutput whenOutputExists() const override { return whenExists; }
+    bool keepSourceDate() const override { return keepDate; }
 };
 
 // Records what a run tells as "started", "takenUp:<entry>", "fileEnded:<entry>",

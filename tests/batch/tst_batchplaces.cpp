@@ -6,13 +6,17 @@
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
 
+#include "mediatools.h"
 #include "processes.h"
 #include "testfiles.h"
 #include "workerhosts.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,7 +26,9 @@
 
 // One table of cases that every place where a batch runs must pass alike: this computer one
 // file at a time, several files at once, and other computers (SSH worker hosts made on this
-// machine, with copying). The stand-in converter's behaviour is chosen by the preset name.
+// machine, with copying). The stand-in converter's behaviour is chosen by the preset name; the
+// cases about what a result must be before it reaches its name use the real HandBrakeCLI on
+// clips that ffmpeg makes.
 class TestBatchPlaces : public QObject, private RunFixture
 {
     Q_OBJECT
@@ -46,7 +52,12 @@ public:
         CloseDuringRun,
         RunDestroyed,
         LowPriority,
-        PauseAndStop
+        PauseAndStop,
+        ExistingSkipped,
+        ExistingReplaced,
+        ExistingKeptBoth,
+        TruncatedSource,
+        FullDisk
     };
     Q_ENUM(Case)
 
@@ -72,12 +83,20 @@ private:
     void pauseAndStop(Place place);
     // Whether every process of the converter is stopped (SIGSTOP), or none is.
     bool convertersHeld(bool held) const;
+    void useHandBrake();
+    QString addClip(const QString &relativePath, int seconds, const QString &frameSize = "160x120");
+    QStringList outputFolderState() const;
+    void existingOutputs(ExistingOutput how);
+    void truncatedSource();
+    void fullDisk();
 
     QString tool;
     QTemporaryDir home;
     std::unique_ptr<WorkerHosts> workers;
     std::unique_ptr<BatchRun> batch;
     std::unique_ptr<RunRecorder> recorder;
+    // A small file system mounted over out/ for the case that needs one.
+    QString mountPoint;
 };
 
 using TestFiles::contentOf;
@@ -121,7 +140,11 @@ void TestBatchPlaces::cleanup()
     // Whatever the case did, nothing of its run is left: no process, no working files.
     recorder.reset();
     batch.reset();
+    if (!mountPoint.isEmpty())
+        QProcess::execute(QStringLiteral("umount"), {std::exchange(mountPoint, {})});
     QCOMPARE(converterProcesses(), QStringList());
+    if (dir)
+        QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
     QCOMPARE(QDir(ParallelBatchRun::cacheFolder())
                  .entryList({QStringLiteral("run-*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());
@@ -169,7 +192,12 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::CloseDuringRun, "close during a run"},
         {Case::RunDestroyed, "run destroyed"},
         {Case::LowPriority, "low priority"},
-        {Case::PauseAndStop, "pause, resume, pause and stop"}};
+        {Case::PauseAndStop, "pause, resume, pause and stop"},
+        {Case::ExistingSkipped, "existing output skipped"},
+        {Case::ExistingReplaced, "existing output replaced"},
+        {Case::ExistingKeptBoth, "existing output kept beside"},
+        {Case::TruncatedSource, "truncated source"},
+        {Case::FullDisk, "full disk"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
             QTest::addRow("%s, %s", placeName, caseName) << place << which;
@@ -208,6 +236,21 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         return;
     case Case::PauseAndStop:
         pauseAndStop(place);
+        return;
+    case Case::ExistingSkipped:
+        existingOutputs(ExistingOutput::Skip);
+        return;
+    case Case::ExistingReplaced:
+        existingOutputs(ExistingOutput::Replace);
+        return;
+    case Case::ExistingKeptBoth:
+        existingOutputs(ExistingOutput::KeepBoth);
+        return;
+    case Case::TruncatedSource:
+        truncatedSource();
+        return;
+    case Case::FullDisk:
+        fullDisk();
         return;
     }
 }
@@ -465,6 +508,136 @@ void TestBatchPlaces::pauseAndStop(Place place)
     QCOMPARE(converterProcesses(), QStringList());
     for (const QString &source : sources)
         QVERIFY2(!QFileInfo::exists(outputOf(source)), qPrintable(outputOf(source)));
+}
+
+void TestBatchPlaces::useHandBrake()
+{
+    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->thePreset = QStringLiteral("Very Fast 480p30");
+}
+
+QString TestBatchPlaces::addClip(const QString &relativePath, int seconds, const QString &frameSize)
+{
+    const QString path = dir->filePath(relativePath);
+    const QString made = MediaTools::makeClip(path, seconds, frameSize);
+    if (!made.isEmpty())
+        qWarning("%s", qPrintable(made));
+    app->theFiles << makeFileEntry(path);
+    return path;
+}
+
+QStringList TestBatchPlaces::outputFolderState() const
+{
+    // Every entry of out/, hidden ones too, with its size and modification time.
+    QStringList state;
+    const QDir out(dir->filePath(QStringLiteral("out")));
+    for (const QFileInfo &entry :
+         out.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        state << QStringLiteral("%1 %2 %3")
+                     .arg(entry.fileName())
+                     .arg(entry.size())
+                     .arg(entry.lastModified().toMSecsSinceEpoch());
+    return state;
+}
+
+void TestBatchPlaces::existingOutputs(ExistingOutput how)
+{
+    useHandBrake();
+    choices.whenExists = how;
+    const QString source = addClip(QStringLiteral("videos/kept.avi"), 1);
+    // Photo and video libraries sort by this date.
+    const QDateTime sourceDate(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(sourceDate, QFileDevice::FileModificationTime));
+    }
+    const QByteArray userFile("OLD USER FILE");
+    {
+        QFile existing(outputOf(source));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write(userFile);
+    }
+
+    QCOMPARE(run(), QString());
+
+    const QString numbered = dir->filePath(QStringLiteral("out/kept (2).mkv"));
+    if (how == ExistingOutput::Skip) {
+        QCOMPARE(app->theFiles, QStringList{skippedMark(source)});
+        QCOMPARE(recorder->lastMessage(), skippedReport(source, outputOf(source)));
+        QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    } else {
+        QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+        QCOMPARE(recorder->lastStatus(), finishedText(1));
+        const QString result = how == ExistingOutput::Replace ? outputOf(source) : numbered;
+        QCOMPARE(MediaTools::probe(result, QStringLiteral("format=format_name")),
+                 QStringLiteral("matroska,webm"));
+        QCOMPARE(QFileInfo(result).lastModified().toUTC(), sourceDate);
+    }
+    // The user's file is byte for byte as it was, unless the user chose to replace it.
+    if (how != ExistingOutput::Replace)
+        QCOMPARE(contentOf(outputOf(source)), userFile);
+    QCOMPARE(QFileInfo::exists(numbered), how == ExistingOutput::KeepBoth);
+    // Nothing else is in the output folder: no work folder, no partial file.
+    QCOMPARE(outputFolderState().size(), how == ExistingOutput::KeepBoth ? 2 : 1);
+
+    // Process again on the same list: nothing is converted, nothing touched.
+    const QStringList before = outputFolderState();
+    QCOMPARE(run(), QString());
+    QCOMPARE(outputFolderState(), before);
+    QCOMPARE(recorder->lastStatus(), finishedText(1));
+}
+
+void TestBatchPlaces::truncatedSource()
+{
+    useHandBrake();
+    // A 20-s source whose data stops halfway: HandBrakeCLI converts the half and ends with 0.
+    const QString whole = dir->filePath(QStringLiteral("whole.mkv"));
+    const QString made = MediaTools::makeClip(whole, 20);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QByteArray data = contentOf(whole);
+    const QString source = makeSource(QStringLiteral("videos/cut.mkv"), data.left(data.size() / 2));
+
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    const QString report = recorder->lastMessage();
+    static const QRegularExpression frames(QStringLiteral("got only (\\d+) of (\\d+) frames"));
+    const QRegularExpressionMatch match = frames.match(report);
+    QVERIFY2(match.hasMatch(), qPrintable(report));
+    ConversionCheck check;
+    check.verdict = ConversionCheck::Verdict::FramesMissing;
+    check.framesGot = match.captured(1).toLongLong();
+    check.framesExpected = match.captured(2).toLongLong();
+    QVERIFY(check.framesGot < check.framesExpected * 3 / 4);
+    QVERIFY2(report.startsWith(conversionCheckReport(source, check)), qPrintable(report));
+    QVERIFY(!QFileInfo::exists(outputOf(source)));
+    QCOMPARE(outputFolderState(), QStringList());
+}
+
+void TestBatchPlaces::fullDisk()
+{
+    useHandBrake();
+    const QString out = dir->filePath(QStringLiteral("out"));
+    QProcess mount;
+    mount.setProcessChannelMode(QProcess::MergedChannels);
+    mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", out});
+    if (!mount.waitForFinished(60000) || mount.exitStatus() != QProcess::NormalExit ||
+        mount.exitCode() != 0)
+        QSKIP(qPrintable("a small file system cannot be mounted here: " +
+                         QString::fromLocal8Bit(mount.readAll())));
+    mountPoint = out;
+    // Its result is far bigger than the 64 KB of the output folder.
+    const QString source = addClip(QStringLiteral("videos/big.avi"), 10, QStringLiteral("320x240"));
+
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    QVERIFY2(!recorder->lastMessage().isEmpty(), "the failure was not reported");
+    QVERIFY(!QFileInfo::exists(outputOf(source)));
+    QCOMPARE(outputFolderState(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)

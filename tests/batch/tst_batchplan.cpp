@@ -1,4 +1,5 @@
 #include "batch/batchplan.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
@@ -101,9 +102,13 @@ void TestBatchPlan::plan()
         const QString outputPath =
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension);
         QCOMPARE(job.outputPlain, shellUnquoted(outputPath));
-        QCOMPARE(job.command, buildCommand(app.theToolPath, app.thePreset, false,
-                                           entry.sourceShellPath, outputPath));
-        QVERIFY(!job.outputExistedBefore);
+        // The conversion writes into the work folder, then a scan reads the result back there.
+        QCOMPARE(job.workPlain, WorkFolders::workPathFor(job.outputPlain));
+        const QString workPath = shellQuoted(job.workPlain);
+        QVERIFY(job.command.startsWith(
+            buildCommand(app.theToolPath, app.thePreset, false, entry.sourceShellPath, workPath) +
+            u' '));
+        QVERIFY(job.command.contains(buildOutputScanCommand(app.theToolPath, workPath)));
         outcome.insert(job.entryIndex, root.relativeFilePath(job.displayPath));
     }
     for (const RefusedEntry &refusal : plan.refusals) {

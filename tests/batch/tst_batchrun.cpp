@@ -1,4 +1,5 @@
 #include "batch/oneatatimerun.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
@@ -210,6 +211,7 @@ void TestBatchRun::partialOutputRemoval()
 {
     QFETCH(bool, existedBefore);
     app->thePreset = QStringLiteral("partial:4");
+    choices.whenExists = ExistingOutput::Replace;
     makeSource(QStringLiteral("videos/clip.avi"));
     const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
     if (existedBefore) {
@@ -222,8 +224,13 @@ void TestBatchRun::partialOutputRemoval()
     QCOMPARE(recorder->lastMessage(), "'" + dir->filePath(QStringLiteral("videos/clip.avi")) +
                                           "': Error 4 (Encode failed halfway)\rEncode failed "
                                           "halfway\n\r");
-    // The command overwrote the earlier file; it is not ours to remove.
-    QCOMPARE(QFileInfo::exists(output), existedBefore);
+    // The command wrote into the work folder only: the earlier file is as it was, and the work
+    // folder is gone with what was written there.
+    QCOMPARE(TestFiles::contentOf(output),
+             existedBefore ? QByteArray("an earlier movie") : QByteArray("<missing>"));
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             existedBefore ? QStringList{QStringLiteral("clip.mkv")} : QStringList());
 }
 
 void TestBatchRun::sameFileRefused_data()
@@ -435,6 +442,7 @@ void TestBatchRun::progressOfARun()
     QFile file(script);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("#!/bin/sh\n"
+               "[ \"$1\" = --scan ] && exec \"$FAKECONVERTER\" \"$@\"\n"
                "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
                "printf '\\rEncoding: task 1 of 1, 0.00 %%'\n"
                "printf '\\rEncoding: task 1 of 1, 50.00 %% (9.00 fps, avg 9.00 fps, ETA "
@@ -581,7 +589,8 @@ void TestBatchRun::destroyedRunLeavesNothingBehind()
     const QStringList pids = batch->commandRunner().output().trimmed().split(u' ');
     QCOMPARE(pids.size(), 3);
     const QString output = dir->filePath(QStringLiteral("out/a.mkv"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output), 30000);
+    const QString workOutput = WorkFolders::workPathFor(output);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(workOutput), 30000);
 
     // As when the program ends in the middle of a file: nothing of the command outlives the run.
     recorder.reset();
@@ -589,6 +598,7 @@ void TestBatchRun::destroyedRunLeavesNothingBehind()
     for (const QString &pid : pids)
         QVERIFY2(!Processes::isAlive(pid.toLongLong()), qPrintable(pid));
     QVERIFY(!QFileInfo::exists(output));
+    QVERIFY(!QFileInfo::exists(QFileInfo(workOutput).path()));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRun)

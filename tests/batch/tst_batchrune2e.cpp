@@ -1,4 +1,5 @@
 #include "batch/oneatatimerun.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
@@ -7,6 +8,7 @@
 #include "processes.h"
 #include "runfixture.h"
 #include "startup/userpresets.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <csignal>
 #include <unistd.h>
 
 // Whole runs with the real HandBrakeCLI, started as fr.handbrake.HandBrakeCLI from PATH, on
@@ -39,6 +42,7 @@ private slots:
     void namedPipeAmongTheFiles();
     void windowPresetConvertsAtItsOwnSize();
     void pauseHoldsTheEncodeAndResumeFinishesIt();
+    void killedProgramLeavesNoResultUnderItsName();
 
 private:
     QString addClip(const QString &name);
@@ -76,6 +80,8 @@ void TestBatchRunEndToEnd::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(),
              "ffprobe is not installed");
     QVERIFY(toolDir.isValid());
+    // The records of work folders go with this test, also those of the programs it starts.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(toolDir.filePath(QStringLiteral("cache"))));
     openUp(toolDir.path());
     QVERIFY(QFile::link(handBrake, toolDir.filePath(toolName)));
     qputenv("PATH", (toolDir.path() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
@@ -362,5 +368,78 @@ void TestBatchRunEndToEnd::pauseHoldsTheEncodeAndResumeFinishesIt()
              qPrintable(MediaTools::probe(output, QStringLiteral("format=duration"))));
 }
 
-QTEST_GUILESS_MAIN(TestBatchRunEndToEnd)
+void TestBatchRunEndToEnd::killedProgramLeavesNoResultUnderItsName()
+{
+    // A longer clip, so that the conversion is under way when the program is killed.
+    const QString source = dir->filePath(QStringLiteral("videos/long.avi"));
+    const QString made = MediaTools::makeClip(source, 60, QStringLiteral("320x240"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString output = dir->filePath(QStringLiteral("out/long.mkv"));
+
+    // This program again, as a batch run that converts the one file (see main()).
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--convert"), source, dir->filePath(QStringLiteral("out"))});
+    QVERIFY(program.waitForStarted(60000));
+    const auto endProgram = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished(60000);
+    });
+    const QString workFolder =
+        dir->filePath(QStringLiteral("out/") + WorkFolders::folderName().section(u'-', 0, -2) +
+                      u'-' + QString::number(program.processId()));
+    const QString workOutput = workFolder + QStringLiteral("/long.mkv");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(workOutput).size() > 0, 60000);
+    // A start while that program lives leaves its work alone.
+    WorkFolders::removeLeftovers();
+    QVERIFY(QFileInfo::exists(workOutput));
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(60000));
+    // HandBrakeCLI, left alone, may write on to its end: still nothing under the final name.
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProcessesMentioning(dir->path()), QStringList(),
+                              120000);
+    QVERIFY(!QFileInfo::exists(output));
+    QVERIFY(QFileInfo::exists(workFolder));
+
+    // The next start removes what the killed program left, and only that.
+    WorkFolders::removeLeftovers();
+    QVERIFY(!QFileInfo::exists(workFolder));
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(TestFiles::contentOf(source).size(), QFileInfo(source).size());
+}
+
+namespace {
+
+// The batch run of a program that the test kills: converts one file into a folder, then waits.
+int convertOneFile(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    App state;
+    state.theToolPath = toolName;
+    state.thePreset = preset;
+    state.theExtension = QStringLiteral(".mkv");
+    state.theFiles << makeFileEntry(QString::fromLocal8Bit(argv[2]));
+    TestChoices choices;
+    choices.folderText = shellQuoted(QString::fromLocal8Bit(argv[3])) + u'/';
+    OneAtATimeRun run(state, choices);
+    run.processBatch();
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "--convert") == 0)
+        return convertOneFile(argc, argv);
+    QCoreApplication application(argc, argv);
+    TestBatchRunEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_batchrune2e.moc"

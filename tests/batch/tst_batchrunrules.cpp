@@ -34,6 +34,8 @@ private slots:
     void checkOutputFile();
     void namesSameFile_data();
     void namesSameFile();
+    void checkConversion_data();
+    void checkConversion();
 };
 
 void TestBatchRunRules::versionTag_data()
@@ -326,6 +328,86 @@ void TestBatchRunRules::failureCount()
     QCOMPARE(failureCountReport({pipe, preset, "Error 3", preset, preset, pipe}),
              QStringLiteral("6 files not converted: 3 \u00D7 Error 2 (Invalid preset Fast); "
                             "2 \u00D7 it is a named pipe, not a file; 1 \u00D7 Error 3\r"));
+}
+
+namespace {
+
+// The lines of a HandBrakeCLI run that the check reads: the source title's duration, the
+// frames that its sync counted, and the scan of the result (ticks of a 90 kHz clock).
+QString conversionOutput(const QString &sourceDuration, int got, int expected, qint64 ticks)
+{
+    QString output =
+        QStringLiteral("+ title 1:\n  + stream: in.mkv\n  + duration: ") + sourceDuration +
+        QStringLiteral("\n  + chapters:\n    + 1: duration 00:00:02\n") +
+        QStringLiteral("[00:00:01] sync: got %1 frames, %2 expected\n").arg(got).arg(expected) +
+        QStringLiteral("[00:00:02] mux: track 0, %1 frames, 44298 bytes, 34.97 kbps\n"
+                       "[00:00:02] mux: track 1, 433 frames, 123512 bytes, 97.51 "
+                       "kbps\n")
+            .arg(got) +
+        QStringLiteral("Encode done!\n");
+    if (ticks >= 0)
+        output += QStringLiteral("JSON Title Set: {\n  \"TitleList\": [\n    {\"Duration\": "
+                                 "{\"Hours\": 0, \"Ticks\": %1}}\n  ]\n}\n"
+                                 "HandBrake has exited.\n")
+                      .arg(ticks);
+    return output;
+}
+
+} // namespace
+
+void TestBatchRunRules::checkConversion_data()
+{
+    using Verdict = ConversionCheck::Verdict;
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<qint64>("resultBytes");
+
+    const qint64 second = 90000;
+    // What the muxer lines of conversionOutput() add up to.
+    const qint64 whole = 44298 + 123512;
+    QTest::newRow("whole") << conversionOutput("00:00:20", 500, 500, 20 * second) << Verdict::Whole
+                           << whole;
+    QTest::newRow("last frame lost")
+        << conversionOutput("00:00:01", 15, 16, 98100) << Verdict::Whole << whole;
+    QTest::newRow("source cut short")
+        << conversionOutput("00:00:20", 250, 500, 10 * second) << Verdict::FramesMissing << whole;
+    QTest::newRow("result unreadable")
+        << conversionOutput("00:00:20", 500, 500, -1) << Verdict::Unreadable << whole;
+    QTest::newRow("scan found no title")
+        << conversionOutput("00:00:20", 500, 500, -1) + "JSON Title Set: {\"TitleList\": []}\n"
+        << Verdict::Unreadable << whole;
+    QTest::newRow("one second off a short clip")
+        << conversionOutput("00:00:05", 125, 125, 6 * second) << Verdict::Whole << whole;
+    QTest::newRow("two seconds off a short clip")
+        << conversionOutput("00:00:05", 125, 125, 7 * second) << Verdict::WrongDuration << whole;
+    QTest::newRow("within 2 % of an hour")
+        << conversionOutput("01:00:00", 90000, 90000, 3660 * second) << Verdict::Whole << whole;
+    QTest::newRow("beyond 2 % of an hour")
+        << conversionOutput("01:00:00", 90000, 90000, 3500 * second) << Verdict::WrongDuration
+        << whole;
+    QTest::newRow("result cut off by a full disk")
+        << conversionOutput("00:00:10", 150, 151, 10 * second) << Verdict::Incomplete
+        << qint64(65536);
+    QTest::newRow("source duration not listed")
+        << QStringLiteral("JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": 9}}]}")
+        << Verdict::Whole << whole;
+}
+
+void TestBatchRunRules::checkConversion()
+{
+    QFETCH(QString, output);
+    QFETCH(ConversionCheck::Verdict, verdict);
+    QFETCH(qint64, resultBytes);
+    const ConversionCheck check = BatchRunRules::checkConversion(output, resultBytes);
+    QCOMPARE(check.verdict, verdict);
+    const QString report = conversionCheckReport(QStringLiteral("/v/a.mkv"), check);
+    // Every failure has a line of its own that names the file; a whole result has none.
+    QCOMPARE(report.isEmpty(), verdict == ConversionCheck::Verdict::Whole);
+    if (!report.isEmpty()) {
+        QVERIFY2(report.startsWith(QStringLiteral("'/v/a.mkv': not converted")),
+                 qPrintable(report));
+        QCOMPARE(report.count(QChar(13)), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBatchRunRules)

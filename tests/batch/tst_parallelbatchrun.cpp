@@ -1,5 +1,6 @@
 #include "batch/batchrun.h"
 #include "batch/parallelbatchrun.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/processsession.h"
@@ -210,7 +211,8 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
     // The converter wrote its arguments one a line: the source and the output arrived whole.
     const QStringList arguments = QString::fromUtf8(contentOf(outputOf(name))).split(u'\n');
     QCOMPARE(arguments.value(arguments.indexOf("-i") + 1), source);
-    QCOMPARE(arguments.value(arguments.indexOf("-o") + 1), outputOf(name));
+    QCOMPARE(arguments.value(arguments.indexOf("-o") + 1),
+             WorkFolders::workPathFor(outputOf(name)));
     QCOMPARE(app->theFiles.at(0), doneMark(source));
     QCOMPARE(recorder->outcomes.size(), 1);
     QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));
@@ -288,6 +290,7 @@ void TestParallelBatchRun::refusalsAreReportedWithoutDispatch()
 void TestParallelBatchRun::stopInTheMiddle()
 {
     app->thePreset = QStringLiteral("hang");
+    choices.whenExists = ExistingOutput::Replace;
     const QString kept = dir->filePath(QStringLiteral("out/kept.mkv"));
     QFile keptFile(kept);
     QVERIFY(keptFile.open(QIODevice::WriteOnly));
@@ -303,8 +306,10 @@ void TestParallelBatchRun::stopInTheMiddle()
     QTRY_COMPARE_WITH_TIMEOUT(
         app->theFiles.mid(0, 2),
         (QStringList{inProgressMark(sources.at(0)), inProgressMark(sources.at(1))}), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("first.avi")), QByteArray("half a movie"), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(kept), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("first.avi"))),
+                              QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(kept)), QByteArray("half a movie"),
+                              30000);
 
     batch->stop();
     QVERIFY(finished.wait(30000));
@@ -312,8 +317,9 @@ void TestParallelBatchRun::stopInTheMiddle()
     QVERIFY(!app->isProcessing);
     QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
     QVERIFY(!QFileInfo::exists(outputOf("first.avi")));
-    // A file that was there before the run is the user's: the run does not remove it.
-    QVERIFY(QFileInfo::exists(kept));
+    // A file that was there before the run is the user's: a result that was not whole never
+    // took its place.
+    QCOMPARE(contentOf(kept), QByteArray("the user's own file"));
     QCOMPARE(app->theFiles.at(2), untouched);
     QVERIFY(!QFileInfo::exists(outputOf("third.avi")));
     QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
@@ -326,7 +332,8 @@ void TestParallelBatchRun::abortEndsWithoutAMessage()
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("movie.avi")), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))),
+                              QByteArray("half a movie"), 30000);
     const qsizetype outcomesBefore = recorder->outcomes.size();
     batch->abort();
     QVERIFY(finished.wait(30000));
@@ -435,7 +442,8 @@ void TestParallelBatchRun::destroyedRunLeavesNoJobBehind()
     app->thePreset = QStringLiteral("hang");
     makeSource(QStringLiteral("videos/movie.avi"));
     batch->processBatch();
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("movie.avi")), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))),
+                              QByteArray("half a movie"), 30000);
     QVERIFY(!Processes::livingProcessesMentioning(dir->path()).isEmpty());
     if (deaf) {
         QStringList deafProcesses;
@@ -466,7 +474,8 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(outputOf("movie.avi")), QByteArray("half a movie"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))),
+                              QByteArray("half a movie"), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(app->theFiles.at(0), inProgressMark(source), 30000);
     // Every one of them runs, deaf to SIGTERM.
     QStringList deaf;

@@ -1,5 +1,6 @@
 #include "batch/batchkeeper.h"
 #include "batch/batchrun.h"
+#include "batch/workfolders.h"
 #include "core/savedbatch.h"
 #include "core/shellquoting.h"
 #include "handover/instancehandover.h"
@@ -425,7 +426,10 @@ void TestProgram::closingDuringARunLeavesNothingBehind()
     toolbarItem("tbProcess")->trigger();
 
     const QString output = outFolder + "/long clip.m4v";
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 30000);
+    // HandBrakeCLI writes into the work folder; the final name stays free until the end.
+    const QString workOutput = WorkFolders::workPathFor(output);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(workOutput), 30000);
+    QVERIFY(!QFile::exists(output));
     QVERIFY(program->app().isProcessing);
     QVERIFY(!Processes::livingProcessesMentioning(outFolder).isEmpty());
 
@@ -434,6 +438,7 @@ void TestProgram::closingDuringARunLeavesNothingBehind()
 
     QCOMPARE(Processes::livingProcessesMentioning(outFolder), QStringList());
     QVERIFY(!QFile::exists(output));
+    QVERIFY(!QFileInfo::exists(QFileInfo(workOutput).path()));
     // Several at once run through GNU parallel, which keeps its state in the cache folder.
     QCOMPARE(QFileInfo::exists(home->filePath(QStringLiteral("cache/reelbatcher/parallel"))),
              jobs > 1);
@@ -477,12 +482,14 @@ void TestProgram::progressRisesAndStopEndsTheConversion()
     QVERIFY(panel()->batchBar->value() < panel()->fileBar->value());
 
     const QString output = outFolder + "/a long clip.m4v";
-    QVERIFY(QFile::exists(output));
+    const QString workOutput = WorkFolders::workPathFor(output);
+    QVERIFY(QFile::exists(workOutput));
+    QVERIFY(!QFile::exists(output));
     QVERIFY(!Processes::livingProcessesMentioning(outFolder).isEmpty());
     QTest::mouseClick(panel()->stopButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing &&
                                  Processes::livingProcessesMentioning(outFolder).isEmpty() &&
-                                 !QFile::exists(output),
+                                 !QFile::exists(output) && !QFile::exists(workOutput),
                              2000);
 
     QCOMPARE(window->fileListModel()->rows(),

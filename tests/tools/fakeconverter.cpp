@@ -11,6 +11,8 @@
 //   "killgroup"    ends its own process group (the shell too) with SIGKILL
 //   "hang"         writes part of the -o file, starts a grandchild that ignores SIGTERM, prints
 //                  "pids <own> <grandchild>" and waits until it is killed
+// With --scan it reads a result back as HandBrakeCLI does: a title of one second for a file
+// that is there and not empty; nothing, and status 2, otherwise.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,21 @@ int statusAfterColon(const std::string &mode)
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) {
+        const std::string scanned = argumentAfter(argc, argv, "-i");
+        if (::access(scanned.c_str(), R_OK) == 0) {
+            if (FILE *file = std::fopen(scanned.c_str(), "r")) {
+                const bool empty = std::fgetc(file) == EOF;
+                std::fclose(file);
+                if (!empty) {
+                    std::puts(
+                        "JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": 90000}}]}");
+                    return 0;
+                }
+            }
+        }
+        return 2;
+    }
     const std::string mode = argumentAfter(argc, argv, "--preset");
     const std::string output = argumentAfter(argc, argv, "-o");
 

@@ -20,18 +20,29 @@
 namespace {
 
 // "Menu/Caption/Shortcut" lines for a menu bar, separators as "-".
+void addMenuItems(QStringList &tree, const QMenu *menu, const QString &indent)
+{
+    for (QAction *item : menu->actions()) {
+        if (item->menu()) {
+            tree.append(indent + item->menu()->objectName() + " " + item->menu()->title());
+            addMenuItems(tree, item->menu(), indent + "  ");
+            continue;
+        }
+        tree.append(item->isSeparator()
+                        ? indent + "-"
+                        : indent + item->objectName() + " " + item->text() + " [" +
+                              item->shortcut().toString(QKeySequence::PortableText) + "]" +
+                              (item->isCheckable() ? (item->isChecked() ? " (x)" : " ( )") : ""));
+    }
+}
+
 QStringList menuTree(const QMenuBar *bar)
 {
     QStringList tree;
     for (QAction *menuAction : bar->actions()) {
         QMenu *menu = menuAction->menu();
         tree.append(menu->objectName() + " " + menu->title());
-        for (QAction *item : menu->actions()) {
-            tree.append(item->isSeparator()
-                            ? QStringLiteral("  -")
-                            : "  " + item->objectName() + " " + item->text() + " [" +
-                                  item->shortcut().toString(QKeySequence::PortableText) + "]");
-        }
+        addMenuItems(tree, menu, "  ");
     }
     return tree;
 }
@@ -44,6 +55,7 @@ class TestMenuBar : public QObject
 
 private slots:
     void everyWindowShowsTheSameMenus();
+    void optionsMenu();
     void appHandlers_data();
     void appHandlers();
     void manualOpensTheWebPage();
@@ -83,8 +95,13 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "  EditSelectAll Select &All [Ctrl+A]",
         "  About About ReelBatcher... []",
         "OptionsMenu &Options",
-        "  OptionsIncludeSubfolders Include subfolders []",
-        "  OptionsLowPriority Low priority []",
+        "  OptionsExistingMenu When the output already exists",
+        "    OptionsSkipExisting &Skip the file [] (x)",
+        "    OptionsReplaceExisting &Replace it [] ( )",
+        "    OptionsKeepBoth &Keep both [] ( )",
+        "  OptionsKeepSourceDate Keep the source's &date [] (x)",
+        "  OptionsIncludeSubfolders Include subfolders [] ( )",
+        "  OptionsLowPriority Low priority [] ( )",
         "WindowMenu Window",
         "HelpMenu &Help",
         "  HelpHelp Manual ... []",
@@ -98,6 +115,41 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         // The very same commands, not copies.
         QCOMPARE(bar->actions().at(0)->menu()->actions().at(0), menus.FileOpenFile);
     }
+}
+
+void TestMenuBar::optionsMenu()
+{
+    App app;
+    MenuBar1 menus(app);
+    QSignalSpy changed(&menus, &MenuBar1::optionsChanged);
+    Options remembered;
+    remembered.whenOutputExists = ExistingOutput::KeepBoth;
+    remembered.keepSourceDate = false;
+    remembered.lowPriority = true;
+    menus.showOptions(remembered);
+    QVERIFY(menus.OptionsKeepBoth->isChecked());
+    QVERIFY(!menus.OptionsSkipExisting->isChecked());
+    QVERIFY(!menus.OptionsKeepSourceDate->isChecked());
+    QVERIFY(menus.OptionsLowPriority->isChecked());
+    QVERIFY(!menus.OptionsIncludeSubfolders->isChecked());
+    QCOMPARE(changed.size(), 0);
+
+    // One of the three at a time; the options the menu does not show stay as they were.
+    menus.OptionsReplaceExisting->trigger();
+    QCOMPARE(changed.size(), 1);
+    Options expected = remembered;
+    expected.whenOutputExists = ExistingOutput::Replace;
+    QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
+    QVERIFY(!menus.OptionsKeepBoth->isChecked());
+    menus.OptionsKeepSourceDate->trigger();
+    expected.keepSourceDate = true;
+    QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
+    menus.OptionsIncludeSubfolders->trigger();
+    menus.OptionsLowPriority->trigger();
+    expected.includeSubfolders = true;
+    expected.lowPriority = false;
+    QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
+    QCOMPARE(menus.shownOptions(), expected);
 }
 
 void TestMenuBar::appHandlers_data()
