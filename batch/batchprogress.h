@@ -21,8 +21,8 @@ struct BatchProgress
     QString fileLine() const;
     // "45.7 %, about 00h01m02s left" or, before an estimate, "45.7 %"
     QString percentLine() const;
-    // ltProcessCount or ltProcess1 for the files still to convert, this one included; empty
-    // when none is left.
+    // "Still 3 files left to convert." or "Only 1 file left to convert." for the files still to
+    // convert, this one included; empty when none is left.
     QString remainingLine() const;
 
     bool operator==(const BatchProgress &) const = default;

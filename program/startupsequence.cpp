@@ -3,7 +3,9 @@
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "intake/intakecontroller.h"
+#ifdef REELBATCHER_UPDATE_CHECK
 #include "network/updatefetch.h"
+#endif
 #include "notification/desktopnotifier.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
@@ -76,6 +78,10 @@ void StartupSequence::openMainWindow()
     window->setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 
     Preferences(state, *views, QStringLiteral("R"), places.preferencesFile);
+    menuBar.OptionsCheckForUpdates->setVisible(canCheckForUpdates());
+    menuBar.OptionsCheckForUpdates->setChecked(readOptions(places.optionsFile).checkForUpdates);
+    connect(&menuBar, &MenuBar1::checkForUpdatesToggled, this,
+            &StartupSequence::setCheckForUpdates);
     window->buildPopSetPreset();
     window->show();
     window->raise();
@@ -107,7 +113,14 @@ void StartupSequence::connectMainWindow()
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
         connect(run, &BatchRun::ended, this, &StartupSequence::runEnded);
+        connect(run, &BatchRun::started, this, [this] { runUnderWay(true); });
+        connect(run, &BatchRun::finished, this, [this] { runUnderWay(false); });
     }
+    connect(&menuBar, &MenuBar1::processTriggered, window->Toolbar11->tbProcess, &QAction::trigger);
+    connect(&menuBar, &MenuBar1::startOverTriggered, window->Toolbar11->tbStartOver,
+            &QAction::trigger);
+    connect(&menuBar, &MenuBar1::stopTriggered, &messagePresenter,
+            &MessagePresenter::stopRequested);
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &StartupSequence::chooseWhereBatchesRun);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
@@ -143,21 +156,48 @@ bool StartupSequence::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window.get() && event->type() == QEvent::Paint && !updateCheck) {
         window->removeEventFilter(this);
-        QTimer::singleShot(0, this, &StartupSequence::checkForUpdate);
+        if (canCheckForUpdates() && menuBar.OptionsCheckForUpdates->isChecked())
+            QTimer::singleShot(0, this, &StartupSequence::checkForUpdate);
     }
     return QObject::eventFilter(watched, event);
 }
 
+bool StartupSequence::canCheckForUpdates()
+{
+#ifdef REELBATCHER_UPDATE_CHECK
+    return true;
+#else
+    return false;
+#endif
+}
+
 void StartupSequence::checkForUpdate()
 {
-    updateCheck = std::make_unique<UpdateCheck>();
-    connect(updateCheck.get(), &UpdateCheck::newVersionOffered, this,
-            &StartupSequence::offerNewVersion);
-    updateCheck->checkForUpdate();
+#ifdef REELBATCHER_UPDATE_CHECK
+    auto *check = new UpdateCheck(this);
+    updateCheck = check;
+    connect(check, &UpdateCheck::newVersionOffered, this, &StartupSequence::offerNewVersion);
+    check->checkForUpdate();
+#endif
 }
 
 void StartupSequence::offerNewVersion(const QString &version)
 {
+    // A run's message window is not the place for the question, nor is the report it ends with:
+    // the question waits for the run to end and its report to be read.
+    if (state.isProcessing) {
+        connect(
+            activeRun, &BatchRun::finished, this,
+            [this, version] {
+                if (Message *report = messagePresenter.message())
+                    connect(report, &QObject::destroyed, this,
+                            [this, version] { offerNewVersion(version); });
+                else
+                    offerNewVersion(version);
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
     if (messagePresenter.askQuestion(newVersionQuestion(version)))
         QDesktopServices::openUrl(downloadPageUrl());
 }
@@ -170,6 +210,19 @@ void StartupSequence::runEnded(const RunOutcome &outcome)
     const bool programActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (const std::optional<QString> notice = runEndNotice(outcome, programActive))
         notifier->notify(*notice);
+}
+
+void StartupSequence::setCheckForUpdates(bool check)
+{
+    Options options = readOptions(places.optionsFile);
+    options.checkForUpdates = check;
+    if (!writeOptions(places.optionsFile, options))
+        reportUnsavedChoices(places.optionsFile);
+}
+
+void StartupSequence::runUnderWay(bool underWay)
+{
+    menuBar.setRunUnderWay(underWay);
 }
 
 void StartupSequence::processBatch()
@@ -198,17 +251,33 @@ void StartupSequence::chooseWhereBatchesRun()
     dialog->open();
 }
 
-void StartupSequence::savePreferences()
+bool StartupSequence::savePreferences()
 {
-    if (views)
-        Preferences(state, *views, QStringLiteral("S"), places.preferencesFile);
+    if (!views || Preferences(state, *views, QStringLiteral("S"), places.preferencesFile))
+        return true;
+    reportUnsavedChoices(places.preferencesFile);
+    return false;
+}
+
+void StartupSequence::reportUnsavedChoices(const QString &filePath)
+{
+    if (std::exchange(unsavedChoicesReported, true))
+        return;
+    messagePresenter.showMessage(
+        tr("Your choices could not be saved in %1. They stay in force until the program ends.")
+            .arg(filePath));
 }
 
 void StartupSequence::Event_Closing()
 {
-    savePreferences();
+    const bool reportedBefore = unsavedChoicesReported;
+    const bool reportShown = !savePreferences() && !reportedBefore;
     if (!state.isProcessing) {
-        QCoreApplication::quit();
+        // The user reads why the choices are lost before the program ends.
+        if (reportShown)
+            connect(messagePresenter.message(), &QObject::destroyed, qApp, &QCoreApplication::quit);
+        else
+            QCoreApplication::quit();
         return;
     }
     // Stay alive until the running conversion has ended and its partial output is gone.

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/resourcefolder.h"
 #include "intake/videofiletypes.h"
+#include "settings/options.h"
 #include "settings/preferences.h"
 #include "settings/runplace.h"
 #include "startup/handbrakelocator.h"
@@ -23,7 +24,6 @@ struct RunOutcome;
 class IntakeController;
 class MainWindowViews;
 class QtFileDialogs;
-class UpdateCheck;
 class Window1;
 
 // Where the program finds what it reads at start; the defaults are the installed places.
@@ -32,6 +32,7 @@ struct StartupPlaces
     QString resourceFolder = ::resourceFolder();
     QString preferencesFile = preferencesFilePath();
     QString runPlaceFile = runPlaceFilePath();
+    QString optionsFile = optionsFilePath();
 };
 
 // The program from its start to its end: the order of the opening steps, the main window with
@@ -54,8 +55,11 @@ public:
     MenuBar1 &menus() { return menuBar; }
     // Where the next Process runs its batch.
     RunPlace runPlace() const { return chosenPlace; }
-    // The check for a newer version starts once the main window has been drawn.
+    // The check for a newer version starts once the main window has been drawn, unless the user
+    // turned it off.
     bool hasCheckedForUpdate() const { return updateCheck != nullptr; }
+    // Whether this build has the check at all.
+    static bool canCheckForUpdates();
 
 public slots:
     // Paths handed over by the desktop: the program's arguments or a second start. They wait
@@ -63,6 +67,9 @@ public slots:
     void openDocuments(const QStringList &paths);
     // A second start without paths brings the running window forward.
     void raiseMainWindow();
+    // Asks whether to open the download page of a newer version; during a run the question
+    // waits until the run has ended and its report has been read.
+    void offerNewVersion(const QString &version);
 
 signals:
     void mainWindowShown();
@@ -76,13 +83,16 @@ private:
     void openMainWindow();
     void connectMainWindow();
     void checkForUpdate();
-    void offerNewVersion(const QString &version);
+    void setCheckForUpdates(bool check);
     void Event_Closing();
     // Process: the batch runs where the user chose.
     void processBatch();
     void chooseWhereBatchesRun();
     void runEnded(const RunOutcome &outcome);
-    void savePreferences();
+    void runUnderWay(bool underWay);
+    // False when the file could not be written; the user is told the first time.
+    bool savePreferences();
+    void reportUnsavedChoices(const QString &filePath);
 
     StartupPlaces places;
     App state;
@@ -101,6 +111,8 @@ private:
     BatchRun *activeRun = nullptr;
     RunPlace chosenPlace;
     std::unique_ptr<DesktopNotifier> notifier;
-    std::unique_ptr<UpdateCheck> updateCheck;
+    // Made once, after the first paint of the main window; a child of this object.
+    QObject *updateCheck = nullptr;
     QStringList pendingDocuments;
+    bool unsavedChoicesReported = false;
 };

@@ -29,10 +29,15 @@ void BatchRunPresenter::follow(BatchRun &run)
     connect(&messages, &MessagePresenter::stopRequested, &run, &BatchRun::stop);
 }
 
-void BatchRunPresenter::runStarted()
+void BatchRunPresenter::showProcessing()
 {
     messages.hideOkButton();
     messages.showMessage(App::ltProcessing());
+}
+
+void BatchRunPresenter::runStarted()
+{
+    showProcessing();
     window.FileList->setFocus();
     if (firstVisibleRow() > 0)
         setFirstVisibleRow(0);
@@ -40,6 +45,9 @@ void BatchRunPresenter::runStarted()
 
 void BatchRunPresenter::fileTakenUp(int entryIndex)
 {
+    // A message window closed during the run comes back with the next file, with its Stop.
+    if (!messages.isMessageOpen())
+        showProcessing();
     rewriteRow(entryIndex);
     window.FileList->selectionModel()->select(window.fileListModel()->index(entryIndex),
                                               QItemSelectionModel::ClearAndSelect);

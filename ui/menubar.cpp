@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/buildsettings.h"
+#include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/pictures.h"
 
@@ -111,6 +112,22 @@ bool applyEditCommand(QWidget *focus, EditCommand command)
     return false;
 }
 
+// The items of one menu, or the menus of one bar, each get a letter of their own.
+void giveAccessKeys(const QList<QAction *> &items)
+{
+    QList<QAction *> named;
+    QStringList captions;
+    for (QAction *item : items) {
+        if (!item->isSeparator()) {
+            named.append(item);
+            captions.append(item->text());
+        }
+    }
+    const QStringList marked = withAccessKeys(captions);
+    for (qsizetype i = 0; i < named.size(); ++i)
+        named.at(i)->setText(marked.at(i));
+}
+
 bool canEdit(const QWidget *focus)
 {
     return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QPlainTextEdit *>(focus) ||
@@ -137,6 +154,17 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     EditSelectAll =
         makeAction("EditSelectAll", tr("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
     About = makeAction("About", App::ltAbout(), {});
+    OptionsCheckForUpdates =
+        makeAction("OptionsCheckForUpdates", tr("Check for &updates at start"), {});
+    OptionsCheckForUpdates->setCheckable(true);
+    OptionsCheckForUpdates->setChecked(true);
+    BatchProcess =
+        makeAction("BatchProcess", App::ltProcess(), QKeySequence(QStringLiteral("Ctrl+Return")));
+    BatchStartOver =
+        makeAction("BatchStartOver", App::ltStartOver(), QKeySequence(QStringLiteral("Ctrl+R")));
+    // Escape belongs to Stop only while a run is under way: a disabled item leaves the key to the
+    // windows, where it closes dialogs.
+    BatchStop = makeAction("BatchStop", tr("&Stop"), QKeySequence(Qt::Key_Escape));
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
     connect(FileOpenFile, &QAction::triggered, this, &MenuBar1::FileOpenFile_Action);
@@ -144,6 +172,11 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     connect(FileWhereBatchesRun, &QAction::triggered, this, &MenuBar1::whereBatchesRunTriggered);
     connect(About, &QAction::triggered, this, &MenuBar1::About_Action);
     connect(HelpHelp, &QAction::triggered, this, &MenuBar1::HelpHelp_Action);
+    connect(OptionsCheckForUpdates, &QAction::toggled, this, &MenuBar1::checkForUpdatesToggled);
+    connect(BatchProcess, &QAction::triggered, this, &MenuBar1::processTriggered);
+    connect(BatchStartOver, &QAction::triggered, this, &MenuBar1::startOverTriggered);
+    connect(BatchStop, &QAction::triggered, this, &MenuBar1::stopTriggered);
+    setRunUnderWay(false);
     // The toolkit's own quit path closes every window, so the main window's closing runs.
     connect(FileQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows,
             Qt::QueuedConnection);
@@ -202,11 +235,30 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     editMenu->addAction(EditSelectAll);
     editMenu->addAction(About);
 
+    QMenu *optionsMenu = addMenu("OptionsMenu", tr("&Options"));
+    optionsMenu->addAction(OptionsCheckForUpdates);
+
+    QMenu *batchMenu = addMenu("BatchMenu", tr("&Batch"));
+    batchMenu->addAction(BatchProcess);
+    batchMenu->addAction(BatchStartOver);
+    batchMenu->addAction(BatchStop);
+
     addMenu("WindowMenu", tr("Window"));
 
     QMenu *helpMenu = addMenu("HelpMenu", tr("&Help"));
     helpMenu->addAction(HelpHelp);
+
+    giveAccessKeys(bar->actions());
+    for (const QMenu *menu : bar->findChildren<QMenu *>())
+        giveAccessKeys(menu->actions());
     return bar;
+}
+
+void MenuBar1::setRunUnderWay(bool underWay)
+{
+    BatchProcess->setEnabled(!underWay);
+    BatchStartOver->setEnabled(!underWay);
+    BatchStop->setEnabled(underWay);
 }
 
 void MenuBar1::updateEditCommands()
@@ -295,7 +347,6 @@ Toolbar1::Toolbar1(QWidget *parent)
     stretch->setObjectName(QStringLiteral("ToolItem2"));
     stretch->setText(tr("Untitled"));
     addAction(stretch);
-    space->setAccessibleName(stretch->text());
     ToolItem2 = stretch;
 }
 

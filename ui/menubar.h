@@ -19,7 +19,8 @@ public:
     explicit MenuBar1(App &app, QObject *parent = nullptr);
     ~MenuBar1() override;
 
-    // A menu bar with the File, Edit, Window and Help menus, owned by the window.
+    // A menu bar with the File, Edit, Options, Batch, Window and Help menus, owned by the window.
+    // Every item and menu without an access key gets a free one.
     QMenuBar *buildMenuBar(QWidget *window) const;
 
     // The open about window, if any.
@@ -38,7 +39,14 @@ public:
     QAction *EditClear;
     QAction *EditSelectAll;
     QAction *About;
+    QAction *OptionsCheckForUpdates;
+    QAction *BatchProcess;
+    QAction *BatchStartOver;
+    QAction *BatchStop;
     QAction *HelpHelp;
+
+    // Process and Start over wait while a run is under way; Stop acts only then.
+    void setRunUnderWay(bool underWay);
 
 public slots:
     void FileOpenFile_Action();
@@ -51,6 +59,10 @@ signals:
     void fileOpenFileTriggered();
     void fileOpenFolderTriggered();
     void whereBatchesRunTriggered();
+    void processTriggered();
+    void startOverTriggered();
+    void stopTriggered();
+    void checkForUpdatesToggled(bool check);
     // The about window changed a remembered setting (the donation state).
     void preferencesChanged();
 

@@ -271,6 +271,20 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: no convertido porque su salida &apos;%2&apos; es el origen de otro archivo de este lote.</translation>
     </message>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Solo queda %n archivo por convertir.</numerusform>
+            <numerusform>Quedan %n archivos por convertir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>La conversión ha finalizado. %n película convertida.</numerusform>
+            <numerusform>La conversión ha finalizado. %n películas convertidas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -411,12 +425,36 @@
         <source>Where batches run...</source>
         <translation>Dónde se ejecutan los lotes...</translation>
     </message>
+    <message>
+        <source>Check for &amp;updates at start</source>
+        <translation>Buscar &amp;actualizaciones al iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>&amp;Lote</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
@@ -513,12 +551,46 @@
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>No se pudo guardar la elección de dónde se ejecutan los lotes en %1.</translation>
     </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>No se pudieron guardar sus opciones en %1. Siguen vigentes hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
     <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Convierte muchos archivos de vídeo de una vez con HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Archivos de vídeo o carpetas que añadir a la lista. Un programa ya abierto los recibe en su ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Ajustes de conversión</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Archivos por convertir</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,20 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: non convertito perché il suo output &apos;%2&apos; è la sorgente di un altro file di questo gruppo.</translation>
     </message>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Resta solo %n file da convertire.</numerusform>
+            <numerusform>Restano ancora %n file da convertire.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>La conversione è terminata. %n filmato convertito.</numerusform>
+            <numerusform>La conversione è terminata. %n filmati convertiti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -411,12 +425,36 @@
         <source>Where batches run...</source>
         <translation>Dove vengono eseguiti i lotti...</translation>
     </message>
+    <message>
+        <source>Check for &amp;updates at start</source>
+        <translation>Cerca &amp;aggiornamenti all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Interrompi</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>&amp;Lotto</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icona del programma</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
     </message>
 </context>
 <context>
@@ -513,12 +551,46 @@
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Impossibile salvare la scelta di dove eseguire i lotti in %1.</translation>
     </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Non è stato possibile salvare le tue scelte in %1. Restano valide fino alla chiusura del programma.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
     <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Converte molti file video in una volta sola con HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>File video o cartelle da aggiungere all&apos;elenco. Un programma già aperto li accoglie nella sua finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Impostazioni di conversione</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>File da convertire</translation>
     </message>
 </context>
 </TS>

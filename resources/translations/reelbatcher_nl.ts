@@ -271,6 +271,20 @@
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: niet geconverteerd, omdat de uitvoer &apos;%2&apos; de bron is van een ander bestand in deze reeks.</translation>
     </message>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Nog maar %n bestand te converteren.</numerusform>
+            <numerusform>Nog %n bestanden te converteren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>De conversie is voltooid. %n film geconverteerd.</numerusform>
+            <numerusform>De conversie is voltooid. %n films geconverteerd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -411,12 +425,36 @@
         <source>Where batches run...</source>
         <translation>Waar batches worden uitgevoerd...</translation>
     </message>
+    <message>
+        <source>Check for &amp;updates at start</source>
+        <translation>Bij het starten op &amp;updates controleren</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>Ba&amp;tch</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmapictogram</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
@@ -513,12 +551,46 @@
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>De keuze waar batches worden uitgevoerd kon niet worden opgeslagen in %1.</translation>
     </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Uw keuzes konden niet worden opgeslagen in %1. Ze blijven gelden tot het programma wordt afgesloten.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
     <message>
         <source>Untitled</source>
         <translation>Naamloos</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Zet veel videobestanden in één keer om met HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Videobestanden of mappen om aan de lijst toe te voegen. Een programma dat al draait, neemt ze op in zijn venster.</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Conversie-instellingen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Uitvoermap</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Te converteren bestanden</translation>
     </message>
 </context>
 </TS>
