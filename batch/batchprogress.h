@@ -30,8 +30,8 @@ struct BatchProgress
     QString percentLine() const;
     // The same for the whole batch: "62.5 %, about 00h12m40s left".
     QString batchPercentLine() const;
-    // ltProcessCount or ltProcess1 for the files still to convert, this one included; empty
-    // when none is left.
+    // "Still 3 files left to convert." or "Only 1 file left to convert." for the files still to
+    // convert, this one included; empty when none is left.
     QString remainingLine() const;
 
     bool operator==(const BatchProgress &) const = default;

@@ -365,15 +365,17 @@ QString remainingCountText(qsizetype lastIndex, qsizetype index)
     const qsizetype left = lastIndex - index;
     if (left <= 0)
         return {};
-    if (left == 1)
-        return App::ltProcess1();
-    return replaceFirst(App::ltProcessCount(), QStringLiteral("%n"), QString::number(left));
+    // A plain int, which the translation tools read as the count.
+    const int count = static_cast<int>(left);
+    return QCoreApplication::translate("BatchRun", "Still %n files left to convert.", nullptr,
+                                       count);
 }
 
 QString finishedText(qsizetype entryCount)
 {
-    return App::ltConversionFin1() + u' ' + QString::number(entryCount) + u' ' +
-           App::ltConversionFin2();
+    const int count = static_cast<int>(entryCount);
+    return QCoreApplication::translate("BatchRun", "Conversion has finished. %n movies converted.",
+                                       nullptr, count);
 }
 
 bool pathExists(const QString &plainPath)

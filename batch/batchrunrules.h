@@ -133,9 +133,10 @@ QList<FileIdentity> sourcesToConvert(const QStringList &entries);
 // Whether two plain paths reach one existing file (links, "..", hard links).
 bool namesSameFile(const QString &plainPathA, const QString &plainPathB);
 
-// The count of entries still to come after entry `index`: empty when none.
+// The count of entries still to come after entry `index`, in the language's plural form: empty
+// when none.
 QString remainingCountText(qsizetype lastIndex, qsizetype index);
-// "Conversion has finished. N movies converted."
+// "Conversion has finished. N movies converted.", in the language's plural form.
 QString finishedText(qsizetype entryCount);
 
 // Whether anything is at the path; also true for a link whose target is missing, as writing

@@ -44,8 +44,12 @@ QString installTranslations(QCoreApplication &app, const QLocale &locale)
     const QStringList languages = locale.uiLanguages();
     for (const QString &name : languages) {
         const QLocale language(name);
-        if (language.language() == QLocale::English || language.language() == QLocale::C)
+        if (language.language() == QLocale::English || language.language() == QLocale::C) {
+            // English needs a translation only for the plural forms of texts with a count.
+            installTranslator(app, programTranslatorName, QLocale(QLocale::English),
+                              QStringLiteral("reelbatcher"), QStringLiteral(":/i18n"));
             return {};
+        }
         if (!installTranslator(app, programTranslatorName, language, QStringLiteral("reelbatcher"),
                                QStringLiteral(":/i18n")))
             continue;

@@ -23,7 +23,10 @@ UpdateFetch::UpdateFetch(const QList<QSslCertificate> &trustedAuthorities, QObje
 void UpdateFetch::get(const QUrl &url)
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(extraAuthorities);
+    // Adding authorities, even none, turns off the loading of the system's trusted authorities
+    // on demand; they are then added to them explicitly.
+    if (!extraAuthorities.isEmpty())
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + extraAuthorities);
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     QNetworkRequest request(url);
     request.setSslConfiguration(tls);

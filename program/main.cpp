@@ -1,19 +1,72 @@
+#include "core/app.h"
 #include "core/translations.h"
 #include "handover/instancehandover.h"
 #include "program/startupsequence.h"
+#include "ui/pictures.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
+
+namespace {
+
+// --help, --version and paths; "--" ends the options, so that a file named "-x.avi" can follow.
+void describeCommandLine(QCommandLineParser &parser)
+{
+    // "-x.avi" is one unknown option, not -x, -a, -v (version) and -i.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Converts many video files in one go with HandBrakeCLI."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("paths"),
+        QCoreApplication::translate("CommandLine",
+                                    "Video files or folders to add to the list. A running "
+                                    "program takes them into its window."),
+        QStringLiteral("[paths...]"));
+}
+
+// --help and --version print and end the program before any window, display or running
+// instance is involved. The window system's own options (-platform, -style) are not known yet
+// here; they are taken out by the application object afterwards.
+void answerPrintingOptions(int argc, char *argv[])
+{
+    QCoreApplication reader(argc, argv);
+    installTranslations(reader);
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("ReelBatcher"));
+    QCoreApplication::setApplicationVersion(App::versionText());
+    answerPrintingOptions(argc, argv);
+
     QApplication application(argc, argv);
+    // Ties the windows to the desktop entry, whose icon docks and task switchers show.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.reelbatcher.ReelBatcher"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.reelbatcher.ReelBatcher"),
+                                                 picture(QStringLiteral("telly_128"))));
     installTranslations(application);
+    // Every other argument is a path; an unknown option ends the program with a hint.
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(application);
 
     // A second start hands its paths to the running program and ends.
     InstanceHandover handover(InstanceHandover::defaultSocketPath());
     const QStringList documents =
-        InstanceHandover::absolutePaths(QApplication::arguments().mid(1), QDir::currentPath());
+        InstanceHandover::absolutePaths(parser.positionalArguments(), QDir::currentPath());
     const InstanceHandover::Role role = handover.start(documents);
     if (role == InstanceHandover::Role::HandedOver)
         return 0;

@@ -6,7 +6,9 @@
 #include "intake/filelistmodel.h"
 #include "batch/workfolders.h"
 #include "intake/intakecontroller.h"
+#ifdef REELBATCHER_UPDATE_CHECK
 #include "network/updatefetch.h"
+#endif
 #include "notification/desktopnotifier.h"
 #include "notification/sessionpower.h"
 #include "notification/sleepinhibitor.h"
@@ -119,6 +121,7 @@ void StartupSequence::openMainWindow()
 
     Preferences(state, *views, QStringLiteral("R"), places.preferencesFile);
     const QString rememberedPreset = state.thePreset;
+    menuBar.OptionsCheckForUpdates->setVisible(canCheckForUpdates());
     window->buildPopSetPreset();
     presetSupply.rememberChoice(rememberedPreset);
     restoreSavedBatch();
@@ -170,6 +173,8 @@ void StartupSequence::connectMainWindow()
         connect(run, &BatchRun::finished, intake.get(), &IntakeController::runFinished);
         batchKeeper->follow(*run);
         connect(run, &BatchRun::finished, this, &StartupSequence::showPresetNotes);
+        connect(run, &BatchRun::started, this, [this] { runUnderWay(true); });
+        connect(run, &BatchRun::finished, this, [this] { runUnderWay(false); });
     }
     connect(&messagePresenter, &MessagePresenter::whenDoneChosen, this,
             [this](WhenDone choice) { whenDone = choice; });
@@ -182,6 +187,11 @@ void StartupSequence::connectMainWindow()
         messagePresenter.showMessage(
             tr("The computer could not be suspended or powered off: %1").arg(reason));
     });
+    connect(&menuBar, &MenuBar1::processTriggered, window->Toolbar11->tbProcess, &QAction::trigger);
+    connect(&menuBar, &MenuBar1::startOverTriggered, window->Toolbar11->tbStartOver,
+            &QAction::trigger);
+    connect(&menuBar, &MenuBar1::stopTriggered, &messagePresenter,
+            &MessagePresenter::stopRequested);
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &StartupSequence::chooseWhereBatchesRun);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
@@ -288,7 +298,8 @@ bool StartupSequence::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window.get() && event->type() == QEvent::Paint && !updateCheck) {
         window->removeEventFilter(this);
-        QTimer::singleShot(0, this, &StartupSequence::checkForUpdate);
+        if (canCheckForUpdates() && menuBar.OptionsCheckForUpdates->isChecked())
+            QTimer::singleShot(0, this, &StartupSequence::checkForUpdate);
         // The tool's own presets follow once the window stands.
         if (toolFound && !presetSupply.hasToolAnswered())
             QTimer::singleShot(0, &presetSupply, &PresetSupply::askTool);
@@ -296,16 +307,42 @@ bool StartupSequence::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool StartupSequence::canCheckForUpdates()
+{
+#ifdef REELBATCHER_UPDATE_CHECK
+    return true;
+#else
+    return false;
+#endif
+}
+
 void StartupSequence::checkForUpdate()
 {
-    updateCheck = std::make_unique<UpdateCheck>();
-    connect(updateCheck.get(), &UpdateCheck::newVersionOffered, this,
-            &StartupSequence::offerNewVersion);
-    updateCheck->checkForUpdate();
+#ifdef REELBATCHER_UPDATE_CHECK
+    auto *check = new UpdateCheck(this);
+    updateCheck = check;
+    connect(check, &UpdateCheck::newVersionOffered, this, &StartupSequence::offerNewVersion);
+    check->checkForUpdate();
+#endif
 }
 
 void StartupSequence::offerNewVersion(const QString &version)
 {
+    // A run's message window is not the place for the question, nor is the report it ends with:
+    // the question waits for the run to end and its report to be read.
+    if (state.isProcessing) {
+        connect(
+            activeRun, &BatchRun::finished, this,
+            [this, version] {
+                if (Message *report = messagePresenter.message())
+                    connect(report, &QObject::destroyed, this,
+                            [this, version] { offerNewVersion(version); });
+                else
+                    offerNewVersion(version);
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
     if (messagePresenter.askQuestion(newVersionQuestion(version)))
         QDesktopServices::openUrl(downloadPageUrl());
 }
@@ -350,6 +387,11 @@ void StartupSequence::actAtEnd(WhenDone choice)
     }
 }
 
+void StartupSequence::runUnderWay(bool underWay)
+{
+    menuBar.setRunUnderWay(underWay);
+}
+
 void StartupSequence::processBatch()
 {
     if (state.isProcessing)
@@ -381,22 +423,37 @@ void StartupSequence::optionsChosen(const Options &options)
     views->setOptions(options);
     intake->setIncludeSubfolders(options.includeSubfolders);
     if (!writeOptions(places.optionsFile, options))
-        messagePresenter.showMessage(
-            tr("Could not save the options in %1.").arg(places.optionsFile));
+        reportUnsavedChoices(places.optionsFile);
 }
 
-void StartupSequence::savePreferences()
+bool StartupSequence::savePreferences()
 {
-    if (views)
-        Preferences(state, *views, QStringLiteral("S"), places.preferencesFile);
+    if (!views || Preferences(state, *views, QStringLiteral("S"), places.preferencesFile))
+        return true;
+    reportUnsavedChoices(places.preferencesFile);
+    return false;
+}
+
+void StartupSequence::reportUnsavedChoices(const QString &filePath)
+{
+    if (std::exchange(unsavedChoicesReported, true))
+        return;
+    messagePresenter.showMessage(
+        tr("Your choices could not be saved in %1. They stay in force until the program ends.")
+            .arg(filePath));
 }
 
 void StartupSequence::Event_Closing()
 {
-    savePreferences();
+    const bool reportedBefore = unsavedChoicesReported;
+    const bool reportShown = !savePreferences() && !reportedBefore;
     if (!state.isProcessing) {
         batchKeeper->saveNow();
-        QCoreApplication::quit();
+        // The user reads why the choices are lost before the program ends.
+        if (reportShown)
+            connect(messagePresenter.message(), &QObject::destroyed, qApp, &QCoreApplication::quit);
+        else
+            QCoreApplication::quit();
         return;
     }
     // Stay alive until the running conversion has ended and its partial output is gone.

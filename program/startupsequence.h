@@ -31,7 +31,6 @@ struct RunOutcome;
 class IntakeController;
 class MainWindowViews;
 class QtFileDialogs;
-class UpdateCheck;
 class Window1;
 
 // Where the program finds what it reads at start; the defaults are the installed places.
@@ -66,8 +65,11 @@ public:
     MenuBar1 &menus() { return menuBar; }
     // Where the next Process runs its batch.
     RunPlace runPlace() const { return chosenPlace; }
-    // The check for a newer version starts once the main window has been drawn.
+    // The check for a newer version starts once the main window has been drawn, unless the user
+    // turned it off.
     bool hasCheckedForUpdate() const { return updateCheck != nullptr; }
+    // Whether this build has the check at all.
+    static bool canCheckForUpdates();
 
 public slots:
     // Paths handed over by the desktop: the program's arguments or a second start. They wait
@@ -77,6 +79,9 @@ public slots:
     void raiseMainWindow();
     // A notice for the user, shown once the main window stands.
     void noteOnce(const QString &text);
+    // Asks whether to open the download page of a newer version; during a run the question
+    // waits until the run has ended and its report has been read.
+    void offerNewVersion(const QString &version);
 
 signals:
     void mainWindowShown();
@@ -96,7 +101,6 @@ private:
     // Claims this program's place for its batch and brings back the batch left there.
     void restoreSavedBatch();
     void checkForUpdate();
-    void offerNewVersion(const QString &version);
     void Event_Closing();
     // Process: the batch runs where the user chose.
     void processBatch();
@@ -104,8 +108,11 @@ private:
     void runEnded(const RunOutcome &outcome);
     void showEndActionNotice(WhenDone choice, int secondsLeft);
     void actAtEnd(WhenDone choice);
-    void savePreferences();
     void optionsChosen(const Options &options);
+    void runUnderWay(bool underWay);
+    // False when the file could not be written; the user is told the first time.
+    bool savePreferences();
+    void reportUnsavedChoices(const QString &filePath);
 
     StartupPlaces places;
     App state;
@@ -135,8 +142,10 @@ private:
     EndActionCountdown endActionCountdown;
     // What the ended run showed in the message window, kept below the end action's notice.
     QString endReport;
-    std::unique_ptr<UpdateCheck> updateCheck;
-    QStringList pendingDocuments;
     QString pendingNotice;
     QStringList presetNotes;
+    // Made once, after the first paint of the main window; a child of this object.
+    QObject *updateCheck = nullptr;
+    QStringList pendingDocuments;
+    bool unsavedChoicesReported = false;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts ReelBatcher on a virtual screen (Xvfb) and saves pictures of its main window, its
-# message window, its about window and its message window during a run with progress.
+# message window, its about window and its message window during a run with progress, and of the
+# main window under a dark Fusion palette.
 # Usage: scripts/screenshots.sh [build folder] [picture folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,6 +9,11 @@ build=${1:-build}
 out=${2:-docs/screenshots}
 scripts/install-deps.sh test
 mkdir -p "$out"
+
+# The main window under a dark palette, as its test draws it.
+REELBATCHER_SCREENSHOT_FOLDER="$out" QT_QPA_PLATFORM=offscreen \
+    "$build/tests/ui/tst_mainwindow" readableUnderADarkPalette >/dev/null
+echo "saved $out/main-window-dark.png"
 
 screen=:97
 Xvfb "$screen" -screen 0 1280x1024x24 -nolisten tcp &

@@ -57,15 +57,23 @@ void HandBrakeLocator::locateHandBrakeCLI()
     decided = false;
     searchOutput.reset();
     flatpakListOutput.reset();
+    flatpakListStarted = false;
     runShellCommand(QString::fromLatin1(HandBrakeSearch::searchCommand), searchOutput);
-    runShellCommand(QString::fromLatin1(HandBrakeSearch::flatpakListCommand), flatpakListOutput);
 }
 
 void HandBrakeLocator::decideWhenAnswered()
 {
-    // A successful search decides alone; otherwise the Flatpak list is needed as well.
-    if (decided || !searchOutput || (!searchFindsTool(*searchOutput) && !flatpakListOutput))
+    // A successful search decides alone; only a failed one asks the Flatpak list.
+    if (decided || !searchOutput)
         return;
+    if (!searchFindsTool(*searchOutput) && !flatpakListOutput) {
+        if (!flatpakListStarted) {
+            flatpakListStarted = true;
+            runShellCommand(QString::fromLatin1(HandBrakeSearch::flatpakListCommand),
+                            flatpakListOutput);
+        }
+        return;
+    }
     decided = true;
     const auto listOutput = [this] { return flatpakListOutput.value_or(QString()); };
     const auto nativeSearch = [] {

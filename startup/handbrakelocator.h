@@ -42,9 +42,8 @@ ToolLocation decideToolLocation(const QString &searchOutput,
                                 const std::function<QString()> &nativeToolPath);
 
 // Runs the searches through /bin/sh without blocking the event loop and emits located() once.
-// The two shell searches start at the same time, so that start-up never waits for both in turn;
-// a successful first search decides without the Flatpak list. The native search looks through
-// the search path. Each shell runs in a session of its own, so that a search still running when
+// The Flatpak list runs only when the first search failed; the native search looks through the
+// search path. Each shell runs in a session of its own, so that a search still running when
 // the locator goes (or searches again) is ended with everything it started.
 class HandBrakeLocator : public QObject
 {
@@ -55,7 +54,7 @@ public:
     ~HandBrakeLocator() override;
 
     void locateHandBrakeCLI();
-    // Whether a search still runs; the Flatpak list may still run after located().
+    // Whether a search still runs.
     bool isSearching() const;
 
 signals:
@@ -67,6 +66,7 @@ private:
     void endSearches();
 
     bool decided = false;
+    bool flatpakListStarted = false;
     std::optional<QString> searchOutput;
     std::optional<QString> flatpakListOutput;
     QList<ProcessSession *> searches;

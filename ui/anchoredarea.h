@@ -6,7 +6,8 @@
 
 // A window's content area laid out at fixed design coordinates. Each control keeps its distance
 // to the edges it is anchored to: anchored to two opposite edges it stretches, to the right or
-// bottom edge alone it moves with that edge.
+// bottom edge alone it moves with that edge. The design is made for the default font; a larger
+// font scales every coordinate and size with it, so that no caption is cut.
 class AnchoredArea : public QWidget
 {
     Q_OBJECT
@@ -17,7 +18,10 @@ public:
     // Makes the widget a child of this area placed at the design geometry.
     void place(QWidget *widget, const QRect &designGeometry, Qt::Edges anchors);
 
-    QSize sizeHint() const override { return design; }
+    QSize sizeHint() const override { return scaled(design); }
+    // The smallest size of the design, grown with the font as the design is.
+    void setDesignMinimumSize(const QSize &minimum);
+    double scale() const { return fontScale; }
 
     // Where a control designed at designGeometry sits when the area is areaSize big.
     static QRect anchoredGeometry(const QRect &designGeometry, const QSize &designSize,
@@ -25,6 +29,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Placement
@@ -35,7 +40,12 @@ private:
     };
 
     void arrange(const QSize &areaSize);
+    void followFont();
+    QSize scaled(const QSize &size) const;
+    QRect scaled(const QRect &rect) const;
 
+    double fontScale = 1.0;
     QSize design;
+    QSize designMinimum;
     QList<Placement> placements;
 };

@@ -30,10 +30,15 @@ void BatchRunPresenter::follow(BatchRun &run)
     connect(&messages, &MessagePresenter::pauseRequested, &run, &BatchRun::setPaused);
 }
 
-void BatchRunPresenter::runStarted()
+void BatchRunPresenter::showProcessing()
 {
     messages.hideOkButton();
     messages.showMessage(App::ltProcessing());
+}
+
+void BatchRunPresenter::runStarted()
+{
+    showProcessing();
     window.FileList->setFocus();
     if (firstVisibleRow() > 0)
         setFirstVisibleRow(0);
@@ -41,6 +46,9 @@ void BatchRunPresenter::runStarted()
 
 void BatchRunPresenter::fileTakenUp(int entryIndex)
 {
+    // A message window closed during the run comes back with the next file, with its Stop.
+    if (!messages.isMessageOpen())
+        showProcessing();
     rewriteRow(entryIndex);
     window.FileList->selectionModel()->select(window.fileListModel()->index(entryIndex),
                                               QItemSelectionModel::ClearAndSelect);

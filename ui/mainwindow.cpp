@@ -2,6 +2,9 @@
 
 #include "intake/filelist.h"
 #include "intake/filelistmodel.h"
+#include "presentation/accesskeys.h"
+#include "presentation/fontscale.h"
+#include "presentation/readablecolour.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "ui/anchoredarea.h"
@@ -10,12 +13,14 @@
 #include "ui/messagewindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -34,17 +39,13 @@ constexpr Qt::Edges leftRightBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomE
 // Where the settings group sits in the content area; its controls are placed relative to it.
 const QPoint groupOrigin(20, 445);
 
-void setTextColour(QWidget *widget, const QColor &colour)
+// The designed colour, or one near it that reads well on the background.
+void setTextColour(QWidget *widget, Rgb designed, const QColor &backgroundColour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    const Rgb background = backgroundColour.rgb() & 0xFFFFFF;
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(readableColour(designed, background)));
     widget->setPalette(palette);
-}
-
-// Places a control of the settings group, given in content-area coordinates.
-void placeInGroup(QWidget *control, const QRect &contentGeometry)
-{
-    control->setGeometry(contentGeometry.translated(-groupOrigin));
 }
 
 QLabel *makeCaptionLabel(const char *name, const QString &caption, QWidget *group)
@@ -54,7 +55,6 @@ QLabel *makeCaptionLabel(const char *name, const QString &caption, QWidget *grou
     label->setAccessibleName(caption);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(label, Qt::black);
     return label;
 }
 
@@ -107,7 +107,7 @@ void Window1::createControls()
 {
     content = new AnchoredArea(designSize, this);
     content->setObjectName(QStringLiteral("content"));
-    content->setMinimumSize(minimumContentSize);
+    content->setDesignMinimumSize(minimumContentSize);
     setCentralWidget(content);
 
     ProcInfo = new QLabel(content);
@@ -117,7 +117,7 @@ void Window1::createControls()
     QFont italic = ProcInfo->font();
     italic.setItalic(true);
     ProcInfo->setFont(italic);
-    setTextColour(ProcInfo, QColor(0x7E, 0x01, 0x00));
+    ProcInfo->setAccessibleName(tr("Status"));
     content->place(ProcInfo, {151, 413, 306, 20}, leftRightBottom);
 
     Toolbar11 = new Toolbar1(this);
@@ -126,7 +126,7 @@ void Window1::createControls()
 
     GroupBox1 = new QGroupBox(content);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setAccessibleName(QStringLiteral("GroupBox1"));
+    GroupBox1->setAccessibleName(tr("Conversion settings"));
     content->place(GroupBox1, {groupOrigin, QSize(569, 225)}, leftRightBottom);
 
     PopupMenuPreset = new QComboBox(GroupBox1);
@@ -148,12 +148,11 @@ void Window1::createControls()
 
     TextAreaOutput = new QLabel(GroupBox1);
     TextAreaOutput->setObjectName(QStringLiteral("TextAreaOutput"));
-    TextAreaOutput->setAccessibleName(QStringLiteral("TextAreaOutput"));
+    TextAreaOutput->setAccessibleName(tr("Output folder"));
     TextAreaOutput->setTextFormat(Qt::PlainText);
     TextAreaOutput->setWordWrap(true);
     TextAreaOutput->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TextAreaOutput->setTextInteractionFlags(Qt::NoTextInteraction);
-    setTextColour(TextAreaOutput, QColor(0x66, 0x66, 0x66));
     placeInGroup(TextAreaOutput, {243, 619, 326, 39});
 
     StaticText1812 = makeCaptionLabel("StaticText1812", App::ltOr(), GroupBox1);
@@ -184,7 +183,7 @@ void Window1::createControls()
     model = new FileListModel(this);
     FileList = new FileListView(content);
     FileList->setObjectName(QStringLiteral("FileList"));
-    FileList->setAccessibleName(QStringLiteral("FileList"));
+    FileList->setAccessibleName(tr("Files to convert"));
     FileList->setModel(model);
     FileList->setUniformItemSizes(true);
     FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -201,6 +200,9 @@ void Window1::createControls()
     setTabOrder(cbCrop, PopupMenuEXT);
     setTabOrder(PopupMenuEXT, FileList);
 
+    arrangeGroup();
+    applyTextColours();
+
     connect(Toolbar11, &QToolBar::actionTriggered, this, &Window1::Toolbar11_Pressed);
     connect(PopupMenuPreset, &QComboBox::currentIndexChanged, this,
             &Window1::PopupMenuPreset_SelectionChanged);
@@ -210,9 +212,60 @@ void Window1::createControls()
     connect(cbSaveInSource, &QCheckBox::toggled, this, &Window1::cbSaveInSource_ValueChanged);
 }
 
+void Window1::placeInGroup(QWidget *control, const QRect &contentGeometry)
+{
+    groupPlacements.append({control, contentGeometry.translated(-groupOrigin)});
+}
+
+void Window1::arrangeGroup()
+{
+    // The group keeps its size, so its controls grow with the font as the content area does.
+    const double scale = layoutScale(QFontInfo(font()).pointSizeF());
+    const auto at = [scale](int value) { return int(std::lround(value * scale)); };
+    for (const auto &[control, design] : std::as_const(groupPlacements)) {
+        control->setGeometry(QRect(QPoint(at(design.left()), at(design.top())),
+                                   QPoint(at(design.left() + design.width()) - 1,
+                                          at(design.top() + design.height()) - 1)));
+    }
+}
+
+void Window1::applyTextColours()
+{
+    // The window's own palette: when the theme changes, its controls learn it only after it.
+    const QColor background = palette().color(QPalette::Window);
+    setTextColour(ProcInfo, 0x7E0100, background);
+    setTextColour(TextAreaOutput, 0x666666, background);
+}
+
 void Window1::useMenus(const MenuBar1 &menus)
 {
-    setMenuBar(menus.buildMenuBar(this));
+    QMenuBar *bar = menus.buildMenuBar(this);
+    setMenuBar(bar);
+    // Every control with a caption is reached with Alt and a letter that the menus leave free.
+    QSet<QChar> menuKeys;
+    for (const QAction *menu : bar->actions())
+        menuKeys.insert(accessKeyOf(menu->text()));
+    const QStringList marked =
+        withAccessKeys({StaticText181->text(), StaticText1811->text(), cbCrop->text(),
+                        PushButton1->text(), cbSaveInSource->text()},
+                       menuKeys);
+    StaticText181->setText(marked.at(0));
+    StaticText1811->setText(marked.at(1));
+    cbCrop->setText(marked.at(2));
+    PushButton1->setText(marked.at(3));
+    cbSaveInSource->setText(marked.at(4));
+    // The content area keeps its design size below the menu bar.
+    resize(sizeHint());
+}
+
+void Window1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A new desktop theme: the designed colours are checked against its background again.
+    if (event->type() == QEvent::PaletteChange)
+        applyTextColours();
+    else if (event->type() == QEvent::FontChange)
+        arrangeGroup();
 }
 
 void Window1::ShowFileList(const QString &mode)

@@ -31,7 +31,8 @@ public:
     Window1(App &app, QWidget *parent = nullptr);
     ~Window1() override;
 
-    // The window's menu bar shows the program's commands.
+    // The window's menu bar shows the program's commands; the captioned controls get access keys
+    // that the menus leave free.
     void useMenus(const MenuBar1 &menus);
     // Where notices of this window go.
     void setMessagePresenter(MessagePresenter *presenter) { messages = presenter; }
@@ -88,12 +89,18 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
+    // Controls of the settings group, given in content-area coordinates.
+    void placeInGroup(QWidget *control, const QRect &contentGeometry);
+    void arrangeGroup();
+    void applyTextColours();
 
     App &app;
     MessagePresenter *messages = nullptr;
     FileListModel *model;
     QString columnWidthsText;
+    QList<std::pair<QWidget *, QRect>> groupPlacements;
 };

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/buildsettings.h"
+#include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/pictures.h"
 
@@ -112,6 +113,22 @@ bool applyEditCommand(QWidget *focus, EditCommand command)
     return false;
 }
 
+// The items of one menu, or the menus of one bar, each get a letter of their own.
+void giveAccessKeys(const QList<QAction *> &items)
+{
+    QList<QAction *> named;
+    QStringList captions;
+    for (QAction *item : items) {
+        if (!item->isSeparator()) {
+            named.append(item);
+            captions.append(item->text());
+        }
+    }
+    const QStringList marked = withAccessKeys(captions);
+    for (qsizetype i = 0; i < named.size(); ++i)
+        named.at(i)->setText(marked.at(i));
+}
+
 bool canEdit(const QWidget *focus)
 {
     return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QPlainTextEdit *>(focus) ||
@@ -146,18 +163,29 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     OptionsReplaceExisting = makeAction("OptionsReplaceExisting", tr("&Replace it"), {});
     OptionsKeepBoth = makeAction("OptionsKeepBoth", tr("&Keep both"), {});
     OptionsKeepSourceDate = makeAction("OptionsKeepSourceDate", tr("Keep the source's &date"), {});
+    OptionsCheckForUpdates =
+        makeAction("OptionsCheckForUpdates", tr("Check for &updates at start"), {});
     auto *existingGroup = new QActionGroup(this);
     for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth}) {
         action->setCheckable(true);
         existingGroup->addAction(action);
     }
-    for (QAction *action : {OptionsKeepSourceDate, OptionsIncludeSubfolders, OptionsLowPriority})
+    for (QAction *action : {OptionsKeepSourceDate, OptionsIncludeSubfolders, OptionsLowPriority,
+                            OptionsCheckForUpdates})
         action->setCheckable(true);
     showOptions(options);
-    for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth,
-                            OptionsKeepSourceDate, OptionsIncludeSubfolders, OptionsLowPriority})
+    for (QAction *action :
+         {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth, OptionsKeepSourceDate,
+          OptionsIncludeSubfolders, OptionsLowPriority, OptionsCheckForUpdates})
         connect(action, &QAction::triggered, this, &MenuBar1::optionChosen);
     About = makeAction("About", App::ltAbout(), {});
+    BatchProcess =
+        makeAction("BatchProcess", App::ltProcess(), QKeySequence(QStringLiteral("Ctrl+Return")));
+    BatchStartOver =
+        makeAction("BatchStartOver", App::ltStartOver(), QKeySequence(QStringLiteral("Ctrl+R")));
+    // Escape belongs to Stop only while a run is under way: a disabled item leaves the key to the
+    // windows, where it closes dialogs.
+    BatchStop = makeAction("BatchStop", tr("&Stop"), QKeySequence(Qt::Key_Escape));
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
     connect(FileOpenFile, &QAction::triggered, this, &MenuBar1::FileOpenFile_Action);
@@ -166,6 +194,10 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     connect(FileWhereBatchesRun, &QAction::triggered, this, &MenuBar1::whereBatchesRunTriggered);
     connect(About, &QAction::triggered, this, &MenuBar1::About_Action);
     connect(HelpHelp, &QAction::triggered, this, &MenuBar1::HelpHelp_Action);
+    connect(BatchProcess, &QAction::triggered, this, &MenuBar1::processTriggered);
+    connect(BatchStartOver, &QAction::triggered, this, &MenuBar1::startOverTriggered);
+    connect(BatchStop, &QAction::triggered, this, &MenuBar1::stopTriggered);
+    setRunUnderWay(false);
     // The toolkit's own quit path closes every window, so the main window's closing runs.
     connect(FileQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows,
             Qt::QueuedConnection);
@@ -234,12 +266,29 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     optionsMenu->addAction(OptionsKeepSourceDate);
     optionsMenu->addAction(OptionsIncludeSubfolders);
     optionsMenu->addAction(OptionsLowPriority);
+    optionsMenu->addAction(OptionsCheckForUpdates);
+
+    QMenu *batchMenu = addMenu("BatchMenu", tr("&Batch"));
+    batchMenu->addAction(BatchProcess);
+    batchMenu->addAction(BatchStartOver);
+    batchMenu->addAction(BatchStop);
 
     addMenu("WindowMenu", tr("Window"));
 
     QMenu *helpMenu = addMenu("HelpMenu", tr("&Help"));
     helpMenu->addAction(HelpHelp);
+
+    giveAccessKeys(bar->actions());
+    for (const QMenu *menu : bar->findChildren<QMenu *>())
+        giveAccessKeys(menu->actions());
     return bar;
+}
+
+void MenuBar1::setRunUnderWay(bool underWay)
+{
+    BatchProcess->setEnabled(!underWay);
+    BatchStartOver->setEnabled(!underWay);
+    BatchStop->setEnabled(underWay);
 }
 
 void MenuBar1::updateEditCommands()
@@ -260,6 +309,7 @@ void MenuBar1::showOptions(const Options &shown)
     OptionsKeepSourceDate->setChecked(options.keepSourceDate);
     OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
     OptionsLowPriority->setChecked(options.lowPriority);
+    OptionsCheckForUpdates->setChecked(options.checkForUpdates);
 }
 
 void MenuBar1::optionChosen()
@@ -273,6 +323,7 @@ void MenuBar1::optionChosen()
     options.keepSourceDate = OptionsKeepSourceDate->isChecked();
     options.includeSubfolders = OptionsIncludeSubfolders->isChecked();
     options.lowPriority = OptionsLowPriority->isChecked();
+    options.checkForUpdates = OptionsCheckForUpdates->isChecked();
     emit optionsChanged(options);
 }
 
@@ -353,7 +404,6 @@ Toolbar1::Toolbar1(QWidget *parent)
     stretch->setObjectName(QStringLiteral("ToolItem2"));
     stretch->setText(tr("Untitled"));
     addAction(stretch);
-    space->setAccessibleName(stretch->text());
     ToolItem2 = stretch;
 }
 

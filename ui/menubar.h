@@ -21,7 +21,8 @@ public:
     explicit MenuBar1(App &app, QObject *parent = nullptr);
     ~MenuBar1() override;
 
-    // A menu bar with the File, Edit, Options, Window and Help menus, owned by the window.
+    // A menu bar with the File, Edit, Options, Batch, Window and Help menus, owned by the window.
+    // Every item and menu without an access key gets a free one.
     QMenuBar *buildMenuBar(QWidget *window) const;
 
     // The open about window, if any.
@@ -50,11 +51,18 @@ public:
     // Checkable: HandBrakeCLI runs at low priority.
     QAction *OptionsLowPriority;
     QAction *About;
+    QAction *OptionsCheckForUpdates;
+    QAction *BatchProcess;
+    QAction *BatchStartOver;
+    QAction *BatchStop;
     QAction *HelpHelp;
 
     // Shows these options checked in the Options menu.
     void showOptions(const Options &options);
     Options shownOptions() const { return options; }
+
+    // Process and Start over wait while a run is under way; Stop acts only then.
+    void setRunUnderWay(bool underWay);
 
 public slots:
     void FileOpenFile_Action();
@@ -68,6 +76,9 @@ signals:
     void fileOpenFolderTriggered();
     void importPresetsTriggered();
     void whereBatchesRunTriggered();
+    void processTriggered();
+    void startOverTriggered();
+    void stopTriggered();
     // The about window changed a remembered setting (the donation state).
     void preferencesChanged();
     // The user changed an option of the Options menu.

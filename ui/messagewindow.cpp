@@ -44,23 +44,18 @@ Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
 
     Canvas1 = new QLabel(content);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setAccessibleName(QStringLiteral("Canvas1"));
+    Canvas1->setAccessibleName(tr("Program icon"));
     Canvas1->setPixmap(picture(QStringLiteral("telly_64")).pixmap(QSize(64, 64)));
     content->place(Canvas1, {20, 15, 64, 64}, topLeft);
 
     TextArea1 = new QPlainTextEdit(content);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setAccessibleName(QStringLiteral("TextArea1"));
+    TextArea1->setAccessibleName(tr("Message"));
     TextArea1->setReadOnly(true);
     TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TextArea1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Black on white in every appearance mode.
-    QPalette page = TextArea1->palette();
-    page.setColor(QPalette::Base, Qt::white);
-    page.setColor(QPalette::Text, Qt::black);
-    TextArea1->setPalette(page);
     content->place(TextArea1, {96, 20, 399, 84}, Qt::LeftEdge | Qt::TopEdge | bottomRight);
 
     PushButton1 = new QPushButton(tr("OK"), content);

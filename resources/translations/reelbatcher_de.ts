@@ -322,6 +322,20 @@
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
         <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber das Ergebnis enthält nur %2 der %3 geschriebenen Bytes; der Datenträger ist womöglich voll.</translation>
     </message>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Nur noch %n Datei zu konvertieren.</numerusform>
+            <numerusform>Noch %n Dateien zu konvertieren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>Die Konvertierung ist abgeschlossen. %n Film konvertiert.</numerusform>
+            <numerusform>Die Konvertierung ist abgeschlossen. %n Filme konvertiert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -490,12 +504,24 @@
         <translation>&amp;Datum der Quelle übernehmen</translation>
     </message>
     <message>
+        <source>Check for &amp;updates at start</source>
+        <translation>Beim Start nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>When the output already exists</source>
         <translation>Wenn die Ausgabe bereits vorhanden ist</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>&amp;Stapel</translation>
     </message>
 </context>
 <context>
@@ -519,6 +545,14 @@
     <message>
         <source>The report could not be saved in %1: %2</source>
         <translation>Der Bericht konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
@@ -745,6 +779,10 @@
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Der Computer konnte nicht in den Ruhezustand versetzt oder ausgeschaltet werden: %1</translation>
     </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden. Sie gelten, bis das Programm beendet wird.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
@@ -819,6 +857,36 @@
     <message>
         <source>Converting videos: the computer stays awake until the batch has ended</source>
         <translation>Videos werden konvertiert: Der Computer bleibt wach, bis der Stapel beendet ist</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Wandelt viele Videodateien in einem Durchgang mit HandBrakeCLI um.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Videodateien oder Ordner für die Liste. Ein bereits laufendes Programm übernimmt sie in sein Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Konvertierungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Zu konvertierende Dateien</translation>
     </message>
 </context>
 </TS>

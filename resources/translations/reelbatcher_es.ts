@@ -322,6 +322,20 @@
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
         <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero el resultado contiene solo %2 de los %3 bytes que escribió; puede que el disco esté lleno.</translation>
     </message>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Solo queda %n archivo por convertir.</numerusform>
+            <numerusform>Quedan %n archivos por convertir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>La conversión ha finalizado. %n película convertida.</numerusform>
+            <numerusform>La conversión ha finalizado. %n películas convertidas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -490,12 +504,24 @@
         <translation>Conservar la &amp;fecha del origen</translation>
     </message>
     <message>
+        <source>Check for &amp;updates at start</source>
+        <translation>Buscar &amp;actualizaciones al iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>When the output already exists</source>
         <translation>Cuando la salida ya existe</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>&amp;Lote</translation>
     </message>
 </context>
 <context>
@@ -519,6 +545,14 @@
     <message>
         <source>The report could not be saved in %1: %2</source>
         <translation>No se pudo guardar el informe en %1: %2</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
@@ -745,6 +779,10 @@
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>No se pudo suspender ni apagar el equipo: %1</translation>
     </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>No se pudieron guardar sus opciones en %1. Siguen vigentes hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
@@ -819,6 +857,36 @@
     <message>
         <source>Converting videos: the computer stays awake until the batch has ended</source>
         <translation>Convirtiendo vídeos: el equipo permanece activo hasta que termine el lote</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Convierte muchos archivos de vídeo de una vez con HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Archivos de vídeo o carpetas que añadir a la lista. Un programa ya abierto los recibe en su ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Ajustes de conversión</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Archivos por convertir</translation>
     </message>
 </context>
 </TS>

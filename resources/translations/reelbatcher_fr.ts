@@ -322,6 +322,20 @@
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
         <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le résultat ne contient que %2 des %3 octets écrits ; le disque est peut-être plein.</translation>
     </message>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Plus que %n fichier à convertir.</numerusform>
+            <numerusform>Encore %n fichiers à convertir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>La conversion est terminée. %n vidéo convertie.</numerusform>
+            <numerusform>La conversion est terminée. %n vidéos converties.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -490,12 +504,24 @@
         <translation>Conserver la &amp;date de la source</translation>
     </message>
     <message>
+        <source>Check for &amp;updates at start</source>
+        <translation>Rechercher les mises à jour au &amp;démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
     <message>
         <source>When the output already exists</source>
         <translation>Quand la sortie existe déjà</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>&amp;Lot</translation>
     </message>
 </context>
 <context>
@@ -519,6 +545,14 @@
     <message>
         <source>The report could not be saved in %1: %2</source>
         <translation>Le rapport n&apos;a pas pu être enregistré dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -745,6 +779,10 @@
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Impossible de mettre l’ordinateur en veille ou de l’éteindre : %1</translation>
     </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Vos choix n&apos;ont pas pu être enregistrés dans %1. Ils restent valables jusqu&apos;à la fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
@@ -819,6 +857,36 @@
     <message>
         <source>Converting videos: the computer stays awake until the batch has ended</source>
         <translation>Conversion de vidéos : l’ordinateur reste éveillé jusqu’à la fin du lot</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Convertit de nombreux fichiers vidéo en une seule fois avec HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Fichiers vidéo ou dossiers à ajouter à la liste. Un programme déjà ouvert les reprend dans sa fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Réglages de conversion</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Fichiers à convertir</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,20 @@
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
         <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il risultato contiene solo %2 dei %3 byte scritti; il disco potrebbe essere pieno.</translation>
     </message>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Resta solo %n file da convertire.</numerusform>
+            <numerusform>Restano ancora %n file da convertire.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>La conversione è terminata. %n filmato convertito.</numerusform>
+            <numerusform>La conversione è terminata. %n filmati convertiti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -490,12 +504,24 @@
         <translation>Mantieni la &amp;data della sorgente</translation>
     </message>
     <message>
+        <source>Check for &amp;updates at start</source>
+        <translation>Cerca &amp;aggiornamenti all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Interrompi</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>When the output already exists</source>
         <translation>Quando l&apos;output esiste già</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>&amp;Lotto</translation>
     </message>
 </context>
 <context>
@@ -519,6 +545,14 @@
     <message>
         <source>The report could not be saved in %1: %2</source>
         <translation>Il rapporto non è stato salvato in %1: %2</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icona del programma</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
     </message>
 </context>
 <context>
@@ -745,6 +779,10 @@
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Impossibile sospendere o spegnere il computer: %1</translation>
     </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Non è stato possibile salvare le tue scelte in %1. Restano valide fino alla chiusura del programma.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
@@ -819,6 +857,36 @@
     <message>
         <source>Converting videos: the computer stays awake until the batch has ended</source>
         <translation>Conversione di video: il computer resta attivo fino alla fine del lotto</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Converte molti file video in una volta sola con HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>File video o cartelle da aggiungere all&apos;elenco. Un programma già aperto li accoglie nella sua finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Impostazioni di conversione</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>File da convertire</translation>
     </message>
 </context>
 </TS>

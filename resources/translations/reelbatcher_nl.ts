@@ -322,6 +322,20 @@
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>
         <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar het resultaat bevat slechts %2 van de %3 geschreven bytes; de schijf is mogelijk vol.</translation>
     </message>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Nog maar %n bestand te converteren.</numerusform>
+            <numerusform>Nog %n bestanden te converteren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>De conversie is voltooid. %n film geconverteerd.</numerusform>
+            <numerusform>De conversie is voltooid. %n films geconverteerd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -490,12 +504,24 @@
         <translation>&amp;Datum van de bron behouden</translation>
     </message>
     <message>
+        <source>Check for &amp;updates at start</source>
+        <translation>Bij het starten op &amp;updates controleren</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Opties</translation>
     </message>
     <message>
         <source>When the output already exists</source>
         <translation>Als de uitvoer al bestaat</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>Ba&amp;tch</translation>
     </message>
 </context>
 <context>
@@ -519,6 +545,14 @@
     <message>
         <source>The report could not be saved in %1: %2</source>
         <translation>Het rapport kon niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmapictogram</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
@@ -745,6 +779,10 @@
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>De computer kon niet in de slaapstand worden gezet of worden uitgeschakeld: %1</translation>
     </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Uw keuzes konden niet worden opgeslagen in %1. Ze blijven gelden tot het programma wordt afgesloten.</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar1</name>
@@ -819,6 +857,36 @@
     <message>
         <source>Converting videos: the computer stays awake until the batch has ended</source>
         <translation>Video’s worden geconverteerd: de computer blijft wakker tot de reeks klaar is</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Zet veel videobestanden in één keer om met HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Videobestanden of mappen om aan de lijst toe te voegen. Een programma dat al draait, neemt ze op in zijn venster.</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Conversie-instellingen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Uitvoermap</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Te converteren bestanden</translation>
     </message>
 </context>
 </TS>

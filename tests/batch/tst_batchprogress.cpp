@@ -1,4 +1,5 @@
 #include "batch/batchprogress.h"
+#include "core/translations.h"
 
 #include <QTest>
 
@@ -8,6 +9,7 @@ class TestBatchProgress : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void shownTexts_data();
     void shownTexts();
     void batchEstimate_data();
@@ -15,6 +17,12 @@ private slots:
     void batchPercentLine_data();
     void batchPercentLine();
 };
+
+void TestBatchProgress::initTestCase()
+{
+    // English says "1 file" and "2 files": its plural forms come with the program's English.
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
+}
 
 void TestBatchProgress::shownTexts_data()
 {

@@ -6,6 +6,7 @@
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
 
+#include "core/translations.h"
 #include "processes.h"
 #include "testfiles.h"
 #include <QDir>
@@ -65,6 +66,8 @@ using TestFiles::contentOf;
 
 void TestBatchRun::initTestCase()
 {
+    // English says "1 file" and "2 files": its plural forms come with the program's English.
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
     const QString path = qEnvironmentVariable("FAKECONVERTER");
     QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
     tool = shellQuoted(path);
@@ -132,7 +135,7 @@ void TestBatchRun::outcomeOfOneFile()
     QCOMPARE(contentOf(source), QByteArray("source"));
     if (report.isEmpty()) {
         QCOMPARE(app->theFiles, QStringList{doneMark(source)});
-        QCOMPARE(recorder->lastStatus(), "Conversion has finished. 1 movies converted.");
+        QCOMPARE(recorder->lastStatus(), "Conversion has finished. 1 movie converted.");
         QCOMPARE(recorder->lastMessage(), QString());
     } else {
         QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
@@ -146,8 +149,7 @@ void TestBatchRun::eventsOfASuccessfulRun()
     makeSource(QStringLiteral("videos/clip.avi"));
     QCOMPARE(run(), QString());
     const QStringList expected{
-        "started",     "takenUp:0",
-        "fileEnded:0", "ended:Conversion has finished. 1 movies converted.",
+        "started",  "takenUp:0", "fileEnded:0", "ended:Conversion has finished. 1 movie converted.",
         "finished",
     };
     QCOMPARE(recorder->events, expected);

@@ -1,5 +1,6 @@
 #include "batch/batchrunrules.h"
 #include "core/app.h"
+#include "core/translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@ class TestBatchRunRules : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void versionTag_data();
     void versionTag();
     void fullDiskAccessAdvice_data();
@@ -37,6 +39,12 @@ private slots:
     void checkConversion_data();
     void checkConversion();
 };
+
+void TestBatchRunRules::initTestCase()
+{
+    // English says "1 file" and "2 files": its plural forms come with the program's English.
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
+}
 
 void TestBatchRunRules::versionTag_data()
 {

@@ -1,5 +1,7 @@
 #include "core/messagecatalogue.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +21,9 @@ struct TsMessage
     QString comment;
     QString translation;
     QString translationType;
+    // A text with a count has one translation for each plural form of the language.
+    bool numerus = false;
+    QStringList forms;
 };
 
 struct TsFile
@@ -46,15 +51,23 @@ TsFile readTsFile(const QString &path)
                 ts.language = xml.attributes().value(QStringLiteral("language")).toString();
             else if (name == u"name")
                 context = xml.readElementText();
-            else if (name == u"message")
-                message = TsMessage{context, {}, {}, {}, {}};
-            else if (name == u"source")
+            else if (name == u"message") {
+                message = TsMessage{context, {}, {}, {}, {}, {}, {}};
+                message.numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+            } else if (name == u"source")
                 message.source = xml.readElementText();
             else if (name == u"comment")
                 message.comment = xml.readElementText();
             else if (name == u"translation") {
                 message.translationType = xml.attributes().value(QStringLiteral("type")).toString();
-                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (message.numerus) {
+                    while (xml.readNextStartElement())
+                        message.forms.append(xml.readElementText());
+                    message.translation = message.forms.join(u'|');
+                } else {
+                    message.translation =
+                        xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                }
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
             ts.messages.append(message);
@@ -94,9 +107,15 @@ QStringList problemsIn(const QList<TsMessage> &messages)
         const QString where = m.context + u'/' + m.source;
         if (!m.translationType.isEmpty())
             problems.append(where + QStringLiteral(": translation is ") + m.translationType);
-        else if (m.translation.isEmpty())
+        else if (m.translation.isEmpty() || m.forms.contains(QString()))
             problems.append(where + QStringLiteral(": no translation"));
-        else if (placeholders(m.source) != placeholders(m.translation))
+        else if (m.numerus && m.forms.size() < 2)
+            problems.append(where + QStringLiteral(": one form for a count"));
+        else if (std::any_of(m.forms.cbegin(), m.forms.cend(),
+                             [&m](const QString &form) {
+                                 return placeholders(m.source) != placeholders(form);
+                             }) ||
+                 (!m.numerus && placeholders(m.source) != placeholders(m.translation)))
             problems.append(where + QStringLiteral(": placeholders differ in ") + m.translation);
         else if (accessKeys(m.source) != accessKeys(m.translation))
             problems.append(where + QStringLiteral(": access keys differ in ") + m.translation);

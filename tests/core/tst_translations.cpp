@@ -161,7 +161,11 @@ void TestTranslations::anotherLanguageReplacesTheFirst()
              QString());
     QCOMPARE(App::ltProcess(), MessageCatalogue::englishText(MessageCatalogue::Key::ltProcess));
     QCOMPARE(qtCancelText(), englishCancel);
-    QVERIFY(app.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly).isEmpty());
+    // English keeps only the plural forms of the texts with a count.
+    QCOMPARE(app.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(QCoreApplication::translate(
+                 "BatchRun", "Conversion has finished. %n movies converted.", nullptr, 1),
+             QStringLiteral("Conversion has finished. 1 movie converted."));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

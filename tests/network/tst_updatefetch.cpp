@@ -1,6 +1,7 @@
 #include "network/updatefetch.h"
 #include "startup/updatecheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -71,6 +72,7 @@ private slots:
     void initTestCase();
     void offerOverHttps_data();
     void offerOverHttps();
+    void authorityTrustedByTheSystem();
 
 private:
     bool openssl(const QStringList &arguments);
@@ -205,6 +207,49 @@ void TestUpdateFetch::offerOverHttps()
     for (const QList<QVariant> &arguments : std::as_const(offered))
         offeredVersions << arguments.first().toString();
     QCOMPARE(offeredVersions, offers);
+}
+
+void TestUpdateFetch::authorityTrustedByTheSystem()
+{
+    // In the child: the system's certificate folder is the test's store, in a mount of this
+    // process only; the check trusts nothing else.
+    const QString childUrl = qEnvironmentVariable("REELBATCHER_SYSTEM_STORE_URL");
+    if (!childUrl.isEmpty()) {
+        UpdateCheck check(QUrl(childUrl), {}, nullptr);
+        QSignalSpy offered(&check, &UpdateCheck::newVersionOffered);
+        QSignalSpy finished(&check, &UpdateCheck::finished);
+        check.checkForUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+        QCOMPARE(offered.count(), 1);
+        QCOMPARE(offered.first().first().toString(), "3.7");
+        return;
+    }
+
+    const QString store = folder.filePath("system store");
+    QVERIFY(QDir().mkpath(store));
+    QVERIFY(QFile::copy(folder.filePath("trusted-ca.crt"), store + "/trusted-ca.pem"));
+    QVERIFY(openssl({"rehash", store}));
+    VersionServer server(serverTls("trusted-server.crt"), "200 OK", "document.write('v3.7');\n", 0);
+    QVERIFY(server.listen());
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("REELBATCHER_SYSTEM_STORE_URL",
+                       versionFileUrl("127.0.0.1:" + QString::number(server.port())).toString());
+    environment.insert("STORE", store);
+    child.setProcessEnvironment(environment);
+    child.start("unshare", {"--mount", "--propagation", "private", "sh", "-c",
+                            "mount --bind \"$STORE\" /etc/ssl/certs || exit 77; exec \"$0\" "
+                            "authorityTrustedByTheSystem",
+                            QCoreApplication::applicationFilePath()});
+    // The server answers from this process's event loop while the child runs.
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 60000);
+    const QByteArray output = child.readAll();
+    if (child.exitCode() == 77 || output.contains("unshare failed"))
+        QSKIP(qPrintable("no mount of its own for this user: " + QString::fromLocal8Bit(output)));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestUpdateFetch)

@@ -6,6 +6,7 @@
 #include "handover/instancehandover.h"
 #include "intake/filelistmodel.h"
 #include "mediatools.h"
+#include "presentation/accesskeys.h"
 #include "processes.h"
 #include "program/startupsequence.h"
 #include "settings/options.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -64,6 +66,12 @@ private slots:
     void droppedFilesAreConvertedByProcess();
     void secondStartHandsItsPathsToTheRunningWindow();
     void squattedSocketFolderStillOpensTheWindow();
+    void commandLine_data();
+    void commandLine();
+    void keyboardOnlyUserAddsStartsStopsAndQuits();
+    void updateCheckCanBeTurnedOff();
+    void updateQuestionWaitsForTheRun();
+    void unsavedChoicesAreReportedOnce();
     void closingDuringARunLeavesNothingBehind_data();
     void closingDuringARunLeavesNothingBehind();
     void progressRisesAndStopEndsTheConversion();
@@ -394,6 +402,244 @@ void TestProgram::squattedSocketFolderStillOpensTheWindow()
     QVERIFY(shown.wait(60000));
     QTRY_VERIFY(program->messages().message());
     QCOMPARE(program->messages().message()->TextArea1->toPlainText(), "why");
+void TestProgram::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("printsOnly");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QStringList>("handedOver");
+
+    const QStringList none;
+    QTest::newRow("help") << QStringList{"--help"} << true << 0 << "Usage: " << none;
+    QTest::newRow("short help") << QStringList{"-h"} << true << 0 << "--version" << none;
+    QTest::newRow("version") << QStringList{"--version"} << true << 0 << "ReelBatcher 3.6" << none;
+    QTest::newRow("version beside a path and a window-system option")
+        << QStringList{"a.avi", "-style", "fusion", "--version"} << true << 0 << "ReelBatcher 3.6"
+        << none;
+    QTest::newRow("a path that looks like an option, after --")
+        << QStringList{"--", "-x.avi", "--help"} << false << 0 << QString()
+        << QStringList{"-x.avi", "--help"};
+    QTest::newRow("plain paths") << QStringList{"a.avi", "b c.mkv"} << false << 0 << QString()
+                                 << QStringList{"a.avi", "b c.mkv"};
+    QTest::newRow("an unknown option") << QStringList{"-x.avi"} << false << 1 << "x.avi" << none;
+}
+
+void TestProgram::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, printsOnly);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    QFETCH(QStringList, handedOver);
+
+    // A running instance: whatever the start hands over reaches it.
+    InstanceHandover running(InstanceHandover::defaultSocketPath());
+    QCOMPARE(running.start({}), InstanceHandover::Role::First);
+    QSignalSpy handed(&running, &InstanceHandover::pathsHandedOver);
+
+    QProcess start;
+    start.setWorkingDirectory(home->path());
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    // Options that only print need no window system at all.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (printsOnly) {
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    }
+    start.setProcessEnvironment(environment);
+    start.start(QStringLiteral(PROGRAM_BINARY), arguments);
+    QTRY_VERIFY_WITH_TIMEOUT(start.state() == QProcess::NotRunning, 60000);
+    const QString output = QString::fromLocal8Bit(start.readAll());
+    QVERIFY2(start.exitStatus() == QProcess::NormalExit, qPrintable(output));
+    QCOMPARE(start.exitCode(), exitCode);
+    QVERIFY2(output.contains(printed), qPrintable(output));
+
+    if (handedOver.isEmpty()) {
+        QCOMPARE(handed.count(), 0);
+        return;
+    }
+    QTRY_COMPARE(handed.count(), 1);
+    QStringList expected;
+    for (const QString &path : std::as_const(handedOver))
+        expected << home->filePath(path);
+    QCOMPARE(handed.first().first().toStringList(), expected);
+}
+
+void TestProgram::keyboardOnlyUserAddsStartsStopsAndQuits()
+{
+    const QString longClip = home->filePath(QStringLiteral("a long clip.avi"));
+    const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    // The about window stays away: its donation state is remembered.
+    QVERIFY(QDir().mkpath(home->filePath(QStringLiteral("config"))));
+    QFile remembered(preferencesFilePath());
+    QVERIFY(remembered.open(QIODevice::WriteOnly));
+    remembered.write("1\n\n[output]\n\n[v]\n3.6\n[p]\np:\nc:0\n\n");
+    remembered.close();
+
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // File > Add files... with Ctrl+O; the file name is typed where the dialog puts the focus.
+    QTimer::singleShot(0, this, [longClip] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        // A failed check must not leave the dialog waiting.
+        const auto close = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QWidget *typed = dialog->focusWidget();
+        QVERIFY(typed);
+        QCOMPARE(typed, dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")));
+        // The dialog opens in the folder of the clip, as it would after the user went there.
+        dialog->setDirectory(QFileInfo(longClip).absolutePath());
+        QTest::keyClicks(typed, QFileInfo(longClip).fileName());
+        QTest::keyClick(typed, Qt::Key_Return);
+        // The first Return may take the completer's proposal, which is the same path.
+        if (dialog->isVisible())
+            QTest::keyClick(typed, Qt::Key_Return);
+    });
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(window->fileListModel()->rows(), QStringList{longClip}, 20000);
+
+    // The preset: Alt and its caption's letter, then the arrow keys.
+    QTest::keyClick(window, accessKeyOf(window->StaticText181->text()).toLatin1(), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), window->PopupMenuPreset);
+    const int fast = window->PopupMenuPreset->findText(fastPreset);
+    QVERIFY(fast > 0);
+    while (window->PopupMenuPreset->currentIndex() < fast)
+        QTest::keyClick(window->PopupMenuPreset, Qt::Key_Down);
+    QCOMPARE(program->app().thePreset, fastPreset);
+    // Save in source folder, by its letter.
+    QTest::keyClick(window, accessKeyOf(window->cbSaveInSource->text()).toLatin1(),
+                    Qt::AltModifier);
+    QTRY_VERIFY(window->cbSaveInSource->isChecked());
+
+    // Batch > Process with Ctrl+Return; Escape stops the run.
+    QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(program->app().isProcessing, 20000);
+    const QString output = home->filePath(QStringLiteral("a long clip.m4v"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 60000);
+    QVERIFY(program->messages().isMessageOpen());
+    QTest::keyClick(program->messages().message(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 60000);
+    QVERIFY(!QFile::exists(output));
+    QCOMPARE(program->messages().message()->TextArea1->toPlainText(),
+             QStringLiteral("The conversion was stopped by the user.\n"));
+
+    // Escape now closes the report; Ctrl+Q ends the program.
+    QTest::keyClick(program->messages().message(), Qt::Key_Escape);
+    QTRY_VERIFY(!program->messages().isMessageOpen());
+    // The window manager gives the focus back to the main window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(exitCodeOfEventLoop(60000), 0);
+}
+
+void TestProgram::updateCheckCanBeTurnedOff()
+{
+    if (!StartupSequence::canCheckForUpdates())
+        QSKIP("built without the update check");
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    QAction *check = program->menus().OptionsCheckForUpdates;
+    QVERIFY(check->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(program->hasCheckedForUpdate(), 20000);
+
+    // Turned off, the next start does not check.
+    check->trigger();
+    QVERIFY(!readOptions(optionsFilePath()).checkForUpdates);
+    program.reset();
+    program = startProgram();
+    QSignalSpy shownAgain(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shownAgain.wait(20000));
+    QVERIFY(QTest::qWaitForWindowExposed(program->mainWindow()));
+    QVERIFY(!program->menus().OptionsCheckForUpdates->isChecked());
+    // The check would start right after the first paint.
+    program->mainWindow()->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(!program->hasCheckedForUpdate());
+}
+
+void TestProgram::updateQuestionWaitsForTheRun()
+{
+    const QString longClip = home->filePath(QStringLiteral("a long clip.avi"));
+    const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    Window1 *window = program->mainWindow();
+    drop({longClip});
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(program->app().isProcessing, 20000);
+
+    // The run's window keeps its Stop; no question takes it over.
+    program->offerNewVersion(QStringLiteral("3.7"));
+    Message *running = program->messages().message();
+    QVERIFY(running && !running->PushButton2->isVisible());
+    QCOMPARE(running->TextArea1->toPlainText(), App::ltProcessing());
+
+    program->menus().BatchStop->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 60000);
+    Message *report = program->messages().message();
+    QVERIFY(report && !report->PushButton2->isVisible());
+    QCOMPARE(report->TextArea1->toPlainText(),
+             QStringLiteral("The conversion was stopped by the user.\n"));
+
+    // Once the report is read, the question comes; Cancel opens nothing.
+    bool asked = false;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [this, &asked, &answer] {
+        Message *question = program->messages().message();
+        if (!question || !question->PushButton2->isVisible())
+            return;
+        answer.stop();
+        asked = question->TextArea1->toPlainText().contains(QStringLiteral("(v3.7)"));
+        question->PushButton2->click();
+    });
+    answer.start();
+    report->PushButton1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(asked, 20000);
+    QCOMPARE(program->app().msgOK, 0);
+}
+
+void TestProgram::unsavedChoicesAreReportedOnce()
+{
+    // A file where the preferences' folder should be: nothing can be written there.
+    QFile blocker(home->filePath(QStringLiteral("not a folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    StartupPlaces places;
+    places.resourceFolder = RESOURCE_FOLDER;
+    places.preferencesFile = blocker.fileName() + QStringLiteral("/rlb-prefs.ini");
+    program = std::make_unique<StartupSequence>(places);
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    program->start();
+    QVERIFY(shown.wait(20000));
+    if (Splash *about = program->menus().aboutWindow())
+        about->close();
+
+    emit program->menus().preferencesChanged();
+    QVERIFY(program->messages().isMessageOpen());
+    QVERIFY(
+        program->messages().message()->TextArea1->toPlainText().contains(places.preferencesFile));
+    program->messages().closeMessage();
+
+    // Told once: the next failed write is silent, and closing ends the program.
+    emit program->menus().preferencesChanged();
+    QVERIFY(!program->messages().isMessageOpen());
+    program->menus().FileQuit->trigger();
+    QCOMPARE(exitCodeOfEventLoop(60000), 0);
 }
 
 void TestProgram::closingDuringARunLeavesNothingBehind_data()

@@ -90,7 +90,7 @@ private slots:
     void decision();
     void searchesThroughTheShell_data();
     void searchesThroughTheShell();
-    void foundLauncherDoesNotWaitForTheFlatpakList();
+    void foundLauncherDoesNotAskTheFlatpakList();
     void goneLocatorLeavesNoSearchBehind();
     void foundPrefixStartsTheInstalledTool();
 
@@ -254,19 +254,18 @@ void TestHandBrakeLocator::searchesThroughTheShell()
     QCOMPARE(location.found, found);
 }
 
-void TestHandBrakeLocator::foundLauncherDoesNotWaitForTheFlatpakList()
+void TestHandBrakeLocator::foundLauncherDoesNotAskTheFlatpakList()
 {
-    // Both searches start at once; a Flatpak list that never answers must not hold up a search
-    // that has already found the launcher.
+    // A Flatpak list that would answer too must not even start once the launcher is found.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString bin = folder.filePath("bin");
     QVERIFY(QDir().mkpath(bin));
-    const QString list = bin + "/flatpak";
-    const auto endList = qScopeGuard([&list] { endStandIn(list); });
+    const QString asked = folder.filePath("flatpak was asked");
     QVERIFY(linkTools(bin, {"which", "grep"}));
     QVERIFY(writeScript(bin + "/fr.handbrake.HandBrakeCLI", "#!/bin/sh\necho HandBrake\n"));
-    QVERIFY(writeWaitingFlatpakList(list));
+    QVERIFY(writeScript(bin + "/flatpak", "#!/bin/sh\ntouch '" + asked.toUtf8() +
+                                              "'\necho fr.handbrake.HandBrakeCLI\n"));
     qputenv("PATH", bin.toLocal8Bit());
 
     HandBrakeLocator locator;
@@ -276,16 +275,8 @@ void TestHandBrakeLocator::foundLauncherDoesNotWaitForTheFlatpakList()
     const auto location = located.first().first().value<ToolLocation>();
     QCOMPARE(location.prefix, shellQuoted(bin + "/fr.handbrake.HandBrakeCLI"));
     QVERIFY(location.found);
-    // Not released yet, the list cannot have answered; on a busy machine it may not even have
-    // started when the launcher is found.
-    QVERIFY(locator.isSearching());
-    QTRY_VERIFY_WITH_TIMEOUT(!Processes::livingProcessesMentioning(list).isEmpty(), processWaitMs);
-
-    // Its late answer names the tool as well; the decision stands.
-    QVERIFY(releaseStandIn(list));
-    QTRY_VERIFY_WITH_TIMEOUT(!locator.isSearching(), processWaitMs);
-    QVERIFY(Processes::livingProcessesMentioning(list).isEmpty());
-    QCOMPARE(located.count(), 1);
+    QVERIFY(!locator.isSearching());
+    QVERIFY(!QFile::exists(asked));
 }
 
 void TestHandBrakeLocator::goneLocatorLeavesNoSearchBehind()

@@ -1,6 +1,9 @@
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "intake/filelistmodel.h"
+#include "presentation/accesskeys.h"
+#include "presentation/fontscale.h"
+#include "presentation/readablecolour.h"
 #include "startup/outputformats.h"
 #include "ui/anchoredarea.h"
 #include "ui/mainwindow.h"
@@ -11,13 +14,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolBar>
 
@@ -58,6 +66,9 @@ private slots:
     void captionsAndNames_data();
     void captionsAndNames();
     void looks();
+    void readableUnderADarkPalette();
+    void growsWithTheFont();
+    void accessKeysReachTheControls();
     void emptyList();
     void longRowWidensTheWindow();
     void deletingRowsOneAndThree();
@@ -117,9 +128,12 @@ void TestMainWindow::geometry()
     QFETCH(QRect, expected);
 
     App app;
+    MenuBar1 menus(app);
     Window1 window(app);
+    window.useMenus(menus);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.menuBar()->isVisible() && window.menuBar()->height() > 0);
     QCOMPARE(window.content->size(), QSize(609, 690));
     window.resize(window.size() + (contentSize - window.content->size()));
     QTRY_COMPARE(window.content->size(), contentSize);
@@ -194,7 +208,10 @@ void TestMainWindow::captionsAndNames_data()
                             << "Auto-crop";
     QTest::newRow("PopupMenuPreset") << "PopupMenuPreset" << QString() << "Choose a preset";
     QTest::newRow("PopupMenuEXT") << "PopupMenuEXT" << QString() << "Convert movies to";
-    QTest::newRow("FileList") << "FileList" << QString() << "FileList";
+    QTest::newRow("FileList") << "FileList" << QString() << "Files to convert";
+    QTest::newRow("ProcInfo") << "ProcInfo" << QString() << "Status";
+    QTest::newRow("GroupBox1") << "GroupBox1" << QString() << "Conversion settings";
+    QTest::newRow("TextAreaOutput") << "TextAreaOutput" << QString() << "Output folder";
     QTest::newRow("tbProcess") << "tbProcess"
                                << "Process"
                                << "Process";
@@ -218,10 +235,10 @@ void TestMainWindow::captionsAndNames()
     if (auto *item = window.findChild<QAction *>(name)) {
         QCOMPARE(item->text(), caption);
         control = window.Toolbar11->widgetForAction(item);
-    } else if (auto *label = qobject_cast<QLabel *>(control)) {
-        QCOMPARE(label->text(), caption);
+    } else if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isNull()) {
+        QCOMPARE(withoutAccessKey(label->text()), caption);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        QCOMPARE(button->text(), caption);
+        QCOMPARE(withoutAccessKey(button->text()), caption);
     }
     QVERIFY(control);
     QCOMPARE(control->accessibleName(), accessibleName);
@@ -236,11 +253,13 @@ void TestMainWindow::looks()
     Window1 window(app);
     QCOMPARE(window.windowTitle(), "ReelBatcher");
     QVERIFY(window.ProcInfo->font().italic());
+    // The designed colours, on the light palette of the tests.
     QCOMPARE(window.ProcInfo->palette().color(QPalette::WindowText), QColor("#7E0100"));
     QCOMPARE(window.TextAreaOutput->palette().color(QPalette::WindowText), QColor("#666666"));
     QVERIFY(window.TextAreaOutput->wordWrap());
     QCOMPARE(window.StaticText18->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QCOMPARE(window.StaticText18->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(window.StaticText18->palette().color(QPalette::WindowText),
+             window.palette().color(QPalette::WindowText));
     QVERIFY(window.GroupBox1->title().isEmpty());
     QCOMPARE(window.FileList->selectionMode(), QAbstractItemView::ExtendedSelection);
     app.initFields();
@@ -252,6 +271,145 @@ void TestMainWindow::looks()
     QVERIFY(!window.PushButton1->isDefault() && !window.PushButton1->autoDefault());
     QVERIFY(!window.cbSaveInSource->isChecked() && !window.cbCrop->isChecked());
     QVERIFY(window.acceptDrops());
+}
+
+void TestMainWindow::readableUnderADarkPalette()
+{
+    // The Fusion style with a dark palette, as a dark desktop theme gives it.
+    const QString lightStyle = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto restore = qScopeGuard([&lightStyle] { QApplication::setStyle(lightStyle); });
+
+    App app;
+    MenuBar1 menus(app);
+    Window1 window(app);
+    window.useMenus(menus);
+    app.thePresets = {QStringLiteral("Fast 1080p30"), QStringLiteral("HQ 1080p30 Surround")};
+    app.thePreset = app.thePresets.last();
+    window.buildPopSetPreset();
+    fillExtensions(app);
+    window.buildPopExtensions();
+    app.theFiles = {entryFor(QStringLiteral("/home/ann/Videos/Holiday at the sea.avi")),
+                    entryFor(QStringLiteral("/home/ann/Videos/Birthday.mkv"))};
+    window.ShowFileList(QStringLiteral("S"));
+    window.TextAreaOutput->setText(QStringLiteral("/home/ann/Videos/converted/"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    // The application passes a new theme on to its windows only while its event loop runs;
+    // the window takes it the same way.
+    window.setPalette(dark);
+
+    // Every caption and text stands out from what it is drawn on, as the theme changes.
+    const QList<QWidget *> texts{window.ProcInfo,      window.TextAreaOutput, window.StaticText18,
+                                 window.StaticText181, window.StaticText1811, window.StaticText1812,
+                                 window.cbCrop,        window.cbSaveInSource};
+    for (QWidget *text : texts) {
+        const QPalette shown = text->palette();
+        const Rgb foreground = shown.color(text->foregroundRole()).rgb() & 0xFFFFFF;
+        const Rgb background = shown.color(QPalette::Window).rgb() & 0xFFFFFF;
+        QVERIFY2(contrastRatio(foreground, background) >= readableContrast,
+                 qPrintable(text->objectName()));
+    }
+    QCOMPARE(window.StaticText181->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
+
+    // scripts/screenshots.sh asks for the picture of the window in docs/screenshots.
+    const QString pictures = qEnvironmentVariable("REELBATCHER_SCREENSHOT_FOLDER");
+    if (!pictures.isEmpty())
+        QVERIFY(
+            window.grab().save(QDir(pictures).filePath(QStringLiteral("main-window-dark.png"))));
+}
+
+void TestMainWindow::growsWithTheFont()
+{
+    // Half as large again as the font the design is made for.
+    const QFont original = QApplication::font();
+    QFont large = original;
+    large.setPointSizeF(designFontPointSize * 1.5);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+
+    App app;
+    MenuBar1 menus(app);
+    Window1 window(app);
+    window.useMenus(menus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.content->size(), QSize(914, 1035));
+    QCOMPARE(window.GroupBox1->size(), QSize(854, 337));
+
+    // Every caption fits its control, in width and in height.
+    const QList<QWidget *> captioned{
+        window.StaticText18,   window.StaticText181, window.StaticText1811,
+        window.StaticText1812, window.cbCrop,        window.cbSaveInSource,
+        window.PushButton1,    window.PopupMenuEXT,  window.PopupMenuPreset};
+    window.PopupMenuEXT->setCurrentIndex(3);
+    window.PopupMenuPreset->addItem(QStringLiteral("HQ 1080p30 Surround"));
+    for (QWidget *control : captioned) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            text = withoutAccessKey(label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            text = withoutAccessKey(button->text());
+        else if (auto *popup = qobject_cast<QComboBox *>(control))
+            text = popup->currentText();
+        const QFontMetrics metrics = control->fontMetrics();
+        QVERIFY2(metrics.horizontalAdvance(text) < control->width(), qPrintable(text));
+        QVERIFY2(metrics.height() <= control->height(), qPrintable(text));
+        QVERIFY2(control->sizeHint().height() <= control->height() + 4, qPrintable(text));
+    }
+}
+
+void TestMainWindow::accessKeysReachTheControls()
+{
+    App app;
+    MenuBar1 menus(app);
+    Window1 window(app);
+    window.useMenus(menus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const struct
+    {
+        QLabel *label;
+        QWidget *control;
+    } buddies[] = {{window.StaticText181, window.PopupMenuPreset},
+                   {window.StaticText1811, window.PopupMenuEXT}};
+    for (const auto &[label, control] : buddies) {
+        const QChar key = accessKeyOf(label->text());
+        QVERIFY2(!key.isNull(), qPrintable(label->text()));
+        QTest::keyClick(&window, key.toLatin1(), Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+    }
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(window.cbCrop),
+                                    static_cast<QAbstractButton *>(window.cbSaveInSource)}) {
+        const QChar key = accessKeyOf(button->text());
+        QVERIFY2(!key.isNull(), qPrintable(button->text()));
+        const bool before = button->isChecked();
+        QTest::keyClick(&window, key.toLatin1(), Qt::AltModifier);
+        QTRY_COMPARE(button->isChecked(), !before);
+    }
+    QVERIFY(!accessKeyOf(window.PushButton1->text()).isNull());
+
+    // No letter serves two controls, nor a control and a menu.
+    QSet<QChar> letters;
+    for (QAction *menu : window.menuBar()->actions())
+        letters.insert(accessKeyOf(menu->text()));
+    for (const QString &caption :
+         {window.StaticText181->text(), window.StaticText1811->text(), window.cbCrop->text(),
+          window.cbSaveInSource->text(), window.PushButton1->text()})
+        letters.insert(accessKeyOf(caption));
+    QCOMPARE(letters.size(), window.menuBar()->actions().size() + 5);
 }
 
 void TestMainWindow::emptyList()

@@ -64,6 +64,7 @@ private slots:
     void editCommandsActOnTheFocusedField();
     void quitClosesTheMainWindow();
     void toolbarItems();
+    void batchCommandsFollowTheRun();
 };
 
 void TestMenuBar::everyWindowShowsTheSameMenus()
@@ -78,10 +79,10 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
 
     const QStringList expected{
         "FileMenu &File",
-        "  FileOpenFile Add files... [Ctrl+O]",
-        "  FileOpenFolder Add a folder... [Ctrl+F]",
+        "  FileOpenFile &Add files... [Ctrl+O]",
+        "  FileOpenFolder Add a &folder... [Ctrl+F]",
         "  FileImportPresets Import presets... []",
-        "  FileWhereBatchesRun Where batches run... []",
+        "  FileWhereBatchesRun &Where batches run... []",
         "  -",
         "  FileQuit &Quit [Ctrl+Q]",
         "EditMenu &Edit",
@@ -93,18 +94,23 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "  EditClear &Delete []",
         "  -",
         "  EditSelectAll Select &All [Ctrl+A]",
-        "  About About ReelBatcher... []",
+        "  About About &ReelBatcher... []",
         "OptionsMenu &Options",
         "  OptionsExistingMenu When the output already exists",
         "    OptionsSkipExisting &Skip the file [] (x)",
         "    OptionsReplaceExisting &Replace it [] ( )",
         "    OptionsKeepBoth &Keep both [] ( )",
         "  OptionsKeepSourceDate Keep the source's &date [] (x)",
+        "  OptionsCheckForUpdates Check for &updates at start [] (x)",
         "  OptionsIncludeSubfolders Include subfolders [] ( )",
         "  OptionsLowPriority Low priority [] ( )",
-        "WindowMenu Window",
+        "BatchMenu &Batch",
+        "  BatchProcess &Process [Ctrl+Return]",
+        "  BatchStartOver Start &over [Ctrl+R]",
+        "  BatchStop &Stop [Esc]",
+        "WindowMenu &Window",
         "HelpMenu &Help",
-        "  HelpHelp Manual ... []",
+        "  HelpHelp &Manual ... []",
     };
     QCOMPARE(App::ltOpenFile(), "Add files...");
     const QList<QWidget *> windows{&window, messages.message(), &about};
@@ -287,6 +293,41 @@ void TestMenuBar::toolbarItems()
         QVERIFY(item->isEnabled());
     QVERIFY(toolbar.ToolItem2->icon().isNull());
     QCOMPARE(toolbar.widgetForAction(toolbar.tbProcess)->accessibleName(), "Process");
+}
+
+void TestMenuBar::batchCommandsFollowTheRun()
+{
+    App app;
+    MenuBar1 menus(app);
+    QSignalSpy process(&menus, &MenuBar1::processTriggered);
+    QSignalSpy stop(&menus, &MenuBar1::stopTriggered);
+    MessagePresenter messages(app, menus);
+    messages.showMessage("Processing...");
+    Message *shown = messages.message();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+
+    // Between runs Escape is the window's: it closes the message window.
+    QVERIFY(!menus.BatchStop->isEnabled());
+    QTest::keyClick(shown, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(process.count(), 1);
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QTRY_VERIFY(!messages.isMessageOpen());
+    QCOMPARE(stop.count(), 0);
+
+    // During a run it stops the run, and the window stays.
+    menus.setRunUnderWay(true);
+    QVERIFY(!menus.BatchProcess->isEnabled() && !menus.BatchStartOver->isEnabled());
+    messages.showMessage("Processing...");
+    shown = messages.message();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QCOMPARE(stop.count(), 1);
+    QVERIFY(messages.isMessageOpen());
+    QTest::keyClick(shown, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(process.count(), 1);
+
+    menus.setRunUnderWay(false);
+    QVERIFY(menus.BatchProcess->isEnabled() && !menus.BatchStop->isEnabled());
 }
 
 QTEST_MAIN(TestMenuBar)

@@ -1,5 +1,6 @@
 #include "batch/batchprogress.h"
 #include "core/app.h"
+#include "core/translations.h"
 #include "presentation/messagewindowlimits.h"
 #include "presentation/readabletext.h"
 #include "ui/anchoredarea.h"
@@ -27,6 +28,7 @@ class TestMessageWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void freshWindow();
     void oneWindowAtATime();
     void lineBreaksAndPlainText();
@@ -46,6 +48,12 @@ private slots:
     void pauseAndWhenDone();
     void cancellableNotice();
 };
+
+void TestMessageWindow::initTestCase()
+{
+    // English says "1 file" and "2 files": its plural forms come with the program's English.
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
+}
 
 void TestMessageWindow::freshWindow()
 {

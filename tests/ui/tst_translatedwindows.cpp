@@ -1,5 +1,6 @@
 #include "core/app.h"
 #include "core/translations.h"
+#include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
@@ -55,19 +56,19 @@ void TestTranslatedWindows::mainWindowInGerman_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("preset caption") << "StaticText181"
-                                    << "Voreinstellung wählen";
+                                    << "&Voreinstellung wählen";
     QTest::newRow("format caption") << "StaticText1811"
-                                    << "Filme konvertieren in";
+                                    << "Filme &konvertieren in";
     QTest::newRow("save into") << "StaticText18"
                                << "Speichern in";
     QTest::newRow("or") << "StaticText1812"
                         << "oder";
     QTest::newRow("folder button") << "PushButton1"
-                                   << "Ordner auswählen...";
+                                   << "O&rdner auswählen...";
     QTest::newRow("save in source") << "cbSaveInSource"
-                                    << "Im Quellordner speichern";
+                                    << "&Im Quellordner speichern";
     QTest::newRow("auto-crop") << "cbCrop"
-                               << "Automatisch zuschneiden";
+                               << "&Automatisch zuschneiden";
     QTest::newRow("process") << "tbProcess"
                              << "Verarbeiten";
     QTest::newRow("start over") << "tbStartOver"
@@ -83,13 +84,21 @@ void TestTranslatedWindows::mainWindowInGerman_data()
     QTest::newRow("include subfolders") << "OptionsIncludeSubfolders"
                                         << "Unterordner einbeziehen";
     QTest::newRow("window menu") << "WindowMenu"
-                                 << "Fenster";
+                                 << "&Fenster";
     QTest::newRow("help menu") << "HelpMenu"
                                << "&Hilfe";
+    QTest::newRow("options menu") << "OptionsMenu"
+                                  << "&Optionen";
+    QTest::newRow("batch menu") << "BatchMenu"
+                                << "&Stapel";
+    QTest::newRow("stop") << "BatchStop"
+                          << "&Anhalten";
+    QTest::newRow("process item") << "BatchProcess"
+                                  << "&Verarbeiten";
     QTest::newRow("add files") << "FileOpenFile"
-                               << "Dateien hinzufügen...";
+                               << "&Dateien hinzufügen...";
     QTest::newRow("add a folder") << "FileOpenFolder"
-                                  << "Ordner hinzufügen...";
+                                  << "&Ordner hinzufügen...";
     QTest::newRow("quit") << "FileQuit"
                           << "&Beenden";
     QTest::newRow("undo") << "EditUndo"
@@ -105,9 +114,9 @@ void TestTranslatedWindows::mainWindowInGerman_data()
     QTest::newRow("select all") << "EditSelectAll"
                                 << "&Alles auswählen";
     QTest::newRow("about") << "About"
-                           << "Über ReelBatcher...";
+                           << "&Über ReelBatcher...";
     QTest::newRow("manual") << "HelpHelp"
-                            << "Handbuch ...";
+                            << "&Handbuch ...";
 }
 
 void TestTranslatedWindows::mainWindowInGerman()
@@ -169,8 +178,9 @@ void TestTranslatedWindows::untranslatedCaptionsStayEnglish()
     QCOMPARE(captionOf({&w}, QStringLiteral("FileMenu")), QStringLiteral("&Dosiero"));
 
     using Key = MessageCatalogue::Key;
-    QCOMPARE(w.cbCrop->text(), MessageCatalogue::englishText(Key::ltAutoCrop));
-    QCOMPARE(w.StaticText181->text(), MessageCatalogue::englishText(Key::ltPresetSelect));
+    QCOMPARE(withoutAccessKey(w.cbCrop->text()), MessageCatalogue::englishText(Key::ltAutoCrop));
+    QCOMPARE(withoutAccessKey(w.StaticText181->text()),
+             MessageCatalogue::englishText(Key::ltPresetSelect));
     QCOMPARE(captionOf({&w}, QStringLiteral("EditMenu")), QStringLiteral("&Edit"));
     QCOMPARE(menus.FileQuit->text(), QStringLiteral("&Quit"));
 }

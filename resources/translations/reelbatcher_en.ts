@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>BatchRun</name>
+    <message numerus="yes">
+        <source>Still %n files left to convert.</source>
+        <translation>
+            <numerusform>Only %n file left to convert.</numerusform>
+            <numerusform>Still %n files left to convert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Conversion has finished. %n movies converted.</source>
+        <translation>
+            <numerusform>Conversion has finished. %n movie converted.</numerusform>
+            <numerusform>Conversion has finished. %n movies converted.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
