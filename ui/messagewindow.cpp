@@ -247,7 +247,7 @@ void MessagePresenter::showCancellableNotice(const QString &text)
         shown->raise();
         shown->activateWindow();
     }
-    shown->TextArea1->setPlainText(withDisplayLineBreaks(text));
+    setText(shown, text, false);
 }
 
 bool MessagePresenter::askQuestion(const QString &text)
