@@ -402,6 +402,8 @@ void TestProgram::squattedSocketFolderStillOpensTheWindow()
     QVERIFY(shown.wait(60000));
     QTRY_VERIFY(program->messages().message());
     QCOMPARE(program->messages().message()->TextArea1->toPlainText(), "why");
+}
+
 void TestProgram::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
