@@ -3,8 +3,8 @@
 #include "batch/batchkeeper.h"
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
-#include "intake/filelistmodel.h"
 #include "batch/workfolders.h"
+#include "intake/filelistmodel.h"
 #include "intake/intakecontroller.h"
 #ifdef REELBATCHER_UPDATE_CHECK
 #include "network/updatefetch.h"

@@ -165,7 +165,11 @@ void TestBatchPlan::subfolderOutputs()
     QCOMPARE(plan.jobs.size(), 1);
     QCOMPARE(plan.jobs.first().outputPlain, root.filePath(output));
     QVERIFY(QFileInfo(QFileInfo(plan.jobs.first().outputPlain).path()).isDir());
-    QVERIFY(plan.jobs.first().command.contains(shellQuoted(root.filePath(output))));
+    // HandBrakeCLI writes into the work folder of that same subfolder.
+    const QString workPlain = plan.jobs.first().workPlain;
+    QCOMPARE(QFileInfo(QFileInfo(workPlain).path()).path(),
+             QFileInfo(root.filePath(output)).path());
+    QVERIFY(plan.jobs.first().command.contains(shellQuoted(workPlain)));
     QCOMPARE(plan.refusals.size(), 1);
     if (saveInSource) {
         // Beside its source, the second entry would write the same output.
@@ -225,29 +229,35 @@ void TestBatchPlan::commandsOfEachPlace()
     QCOMPARE(plan.jobs.size(), 1);
     const PlannedJob &job = plan.jobs.at(0);
     const QString sourcePath = shellQuoted(source);
-    const QString outputPath = shellQuoted(dir.filePath("my clip.mkv"));
+    // HandBrakeCLI writes into the output folder's work folder, under the output's own name.
+    QCOMPARE(QFileInfo(job.workPlain).fileName(), QStringLiteral("my clip.mkv"));
+    QCOMPARE(QFileInfo(QFileInfo(job.workPlain).path()).path(), dir.path());
+    const QString workPath = shellQuoted(job.workPlain);
     const QString workerSource = shellQuoted("in/my clip.avi");
     const QString workerOutput = shellQuoted("my clip.mkv");
+    // Each conversion is followed by HandBrakeCLI's scan of its result.
+    const auto checked = [&preset](const QString &sourceArgument, const QString &outputArgument,
+                                   const QString &presetFile) {
+        return buildCommand("HandBrakeCLI", preset, true, sourceArgument, outputArgument,
+                            presetFile) +
+               " && { " + buildOutputScanCommand("HandBrakeCLI", outputArgument) + "; true; }";
+    };
     if (!usersOwn) {
-        // Exactly the command as ever, on every computer.
-        QCOMPARE(job.command, buildCommand("HandBrakeCLI", preset, true, sourcePath, outputPath));
+        // The command as ever but for the folder after -o, on every computer.
+        QCOMPARE(job.command, checked(sourcePath, workPath, {}));
         QCOMPARE(job.sharedFolderCommand, job.command);
-        QCOMPARE(job.workerCommand,
-                 buildCommand("HandBrakeCLI", preset, true, workerSource, workerOutput));
+        QCOMPARE(job.workerCommand, checked(workerSource, workerOutput, {}));
         QCOMPARE(job.userPresetName, QString());
         return;
     }
     // This computer reads the preset's file; the others get the preset within the command.
-    QCOMPARE(job.command, buildCommand("HandBrakeCLI", preset, true, sourcePath, outputPath,
-                                       shellQuoted(own.file)));
-    QCOMPARE(job.sharedFolderCommand,
-             withPresetFileSent(own.singlePresetFile,
-                                buildCommand("HandBrakeCLI", preset, true, sourcePath, outputPath,
-                                             sentPresetFile())));
+    QCOMPARE(job.command, checked(sourcePath, workPath, shellQuoted(own.file)));
+    QCOMPARE(
+        job.sharedFolderCommand,
+        withPresetFileSent(own.singlePresetFile, checked(sourcePath, workPath, sentPresetFile())));
     QCOMPARE(job.workerCommand,
              withPresetFileSent(own.singlePresetFile,
-                                buildCommand("HandBrakeCLI", preset, true, workerSource,
-                                             workerOutput, sentPresetFile())));
+                                checked(workerSource, workerOutput, sentPresetFile())));
     QCOMPARE(job.userPresetName, own.name);
     QCOMPARE(job.userPresetEncoder, QStringLiteral("x264"));
 }

@@ -20,8 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Whole runs with the real HandBrakeCLI, started as fr.handbrake.HandBrakeCLI from PATH, on
