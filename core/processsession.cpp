@@ -14,6 +14,8 @@ constexpr int pollIntervalMs = 20;
 // A killed process is gone within moments, unless it waits on a device that never answers;
 // past this, the session counts as gone.
 constexpr int killWaitMs = 10000;
+// Rounds of holding the session's processes until none turns up that is not held.
+constexpr int maxHoldRounds = 20;
 
 } // namespace
 
@@ -109,6 +111,25 @@ void ProcessSession::signalMembers(int signalNumber) const
 {
     for (const qint64 pid : livingMembers())
         ::kill(static_cast<pid_t>(pid), signalNumber);
+}
+
+void ProcessSession::pause() const
+{
+    // A member may start another while the others are being held; it is held in the next round.
+    // Held processes start no more, so the rounds end.
+    QList<qint64> held;
+    for (int round = 0; round < maxHoldRounds; ++round) {
+        bool heldAnother = false;
+        for (const qint64 pid : livingMembers()) {
+            if (held.contains(pid))
+                continue;
+            ::kill(static_cast<pid_t>(pid), SIGSTOP);
+            held.append(pid);
+            heldAnother = true;
+        }
+        if (!heldAnother)
+            return;
+    }
 }
 
 void ProcessSession::end()

@@ -34,8 +34,9 @@ public:
     // Does nothing before start() or after gone().
     void end();
 
-    // Holds every process of the session where it is (SIGSTOP), and lets them go on (SIGCONT).
-    void pause() const { signalMembers(SIGSTOP); }
+    // Holds every process of the session where it is (SIGSTOP), also one that a member was
+    // starting meanwhile, and lets them go on (SIGCONT).
+    void pause() const;
     void resume() const { signalMembers(SIGCONT); }
 
     // Ends the session before it returns, waiting for at most the grace period and then for the
