@@ -322,13 +322,15 @@ void TestBatchRunEndToEnd::windowPresetConvertsAtItsOwnSize()
     const QStringList size{"640", "360"};
     QCOMPARE(MediaTools::probe(output, "stream=width,height").split(u'\n').mid(0, 2), size);
 
-    // As a worker that sees the same folders runs it: the preset comes within the command.
-    QVERIFY(QFile::remove(output));
+    // As a worker that sees the same folders runs it: the preset comes within the command, and
+    // the result lands in the work folder that the run makes.
+    const QString workPlain = plan.jobs.at(0).workPlain;
+    QVERIFY(QDir().mkpath(QFileInfo(workPlain).path()));
     QProcess worker;
     worker.start(QStringLiteral("/bin/sh"), {"-c", plan.jobs.at(0).sharedFolderCommand});
     QVERIFY(worker.waitForFinished(120000));
     QCOMPARE(worker.exitCode(), 0);
-    QCOMPARE(MediaTools::probe(output, "stream=width,height").split(u'\n').mid(0, 2), size);
+    QCOMPARE(MediaTools::probe(workPlain, "stream=width,height").split(u'\n').mid(0, 2), size);
 }
 
 void TestBatchRunEndToEnd::pauseHoldsTheEncodeAndResumeFinishesIt()
