@@ -278,6 +278,9 @@ void TestProgram::folderTreeKeepsItsShapeInTheOutput()
     window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mp4")));
     toolbarItem("tbProcess")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 240000);
+    // A report in the message window says what failed.
+    QVERIFY2(!program->messages().isMessageOpen(),
+             qPrintable(program->messages().message()->TextArea1->toPlainText()));
     QCOMPARE(window->ProcInfo->text(),
              QStringLiteral("Conversion has finished. 4 movies converted."));
 
@@ -525,12 +528,22 @@ void TestProgram::keyboardOnlyUserAddsStartsStopsAndQuits()
     // Batch > Process with Ctrl+Return; Escape stops the run.
     QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(program->app().isProcessing, 20000);
+    // HandBrakeCLI writes into the hidden work folder beside the source until the result is whole.
     const QString output = home->filePath(QStringLiteral("a long clip.m4v"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 60000);
+    const auto filesNamedLikeTheOutput = [this] {
+        QStringList found;
+        QDirIterator files(home->path(), {QStringLiteral("a long clip.m4v")},
+                           QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            found << files.next();
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!filesNamedLikeTheOutput().isEmpty(), 60000);
+    QVERIFY(!QFile::exists(output));
     QVERIFY(program->messages().isMessageOpen());
     QTest::keyClick(program->messages().message(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 60000);
-    QVERIFY(!QFile::exists(output));
+    QCOMPARE(filesNamedLikeTheOutput(), QStringList());
     QCOMPARE(program->messages().message()->TextArea1->toPlainText(),
              QStringLiteral("The conversion was stopped by the user.\n"));
 
