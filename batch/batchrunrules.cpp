@@ -259,16 +259,23 @@ ConversionCheck checkConversion(const QString &output, qint64 resultBytes)
     }
     check.sourceSeconds = listedSourceSeconds(output);
     check.outputSeconds = scannedSeconds(output);
-    // A frame or two may go at the very end; "clearly below" is more than 2 % short.
+    // A frame or two may go at the very end, and what some containers (MPEG-TS) expect is an
+    // estimate: frames are clearly missing when they are more than 2 % short and, where the
+    // source's duration is known, stand for more time than the duration check allows.
+    const double allowedSeconds = qMax(1.0, check.sourceSeconds * 0.02);
     const qint64 missing = check.framesExpected - check.framesGot;
-    if (missing > qMax<qint64>(2, check.framesExpected / 50))
+    const bool manyFramesShort = missing > qMax<qint64>(2, check.framesExpected / 50);
+    const bool shortByTime =
+        check.sourceSeconds < 0 ||
+        double(missing) / double(check.framesExpected) * check.sourceSeconds > allowedSeconds;
+    if (manyFramesShort && shortByTime)
         check.verdict = ConversionCheck::Verdict::FramesMissing;
     else if (check.resultBytes < check.muxedBytes)
         check.verdict = ConversionCheck::Verdict::Incomplete;
     else if (check.outputSeconds < 0)
         check.verdict = ConversionCheck::Verdict::Unreadable;
-    else if (check.sourceSeconds >= 0 && qAbs(check.outputSeconds - check.sourceSeconds) >
-                                             qMax(1.0, check.sourceSeconds * 0.02))
+    else if (check.sourceSeconds >= 0 &&
+             qAbs(check.outputSeconds - check.sourceSeconds) > allowedSeconds)
         check.verdict = ConversionCheck::Verdict::WrongDuration;
     return check;
 }

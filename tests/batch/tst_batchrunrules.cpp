@@ -377,6 +377,8 @@ void TestBatchRunRules::checkConversion_data()
                            << whole;
     QTest::newRow("last frame lost")
         << conversionOutput("00:00:01", 15, 16, 98100) << Verdict::Whole << whole;
+    QTest::newRow("rough estimate of a short transport stream")
+        << conversionOutput("00:00:01", 15, 22, second) << Verdict::Whole << whole;
     QTest::newRow("source cut short")
         << conversionOutput("00:00:20", 250, 500, 10 * second) << Verdict::FramesMissing << whole;
     QTest::newRow("result unreadable")

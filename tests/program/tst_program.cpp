@@ -279,8 +279,8 @@ void TestProgram::folderTreeKeepsItsShapeInTheOutput()
     toolbarItem("tbProcess")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 240000);
     // A report in the message window says what failed.
-    QVERIFY2(!program->messages().isMessageOpen(),
-             qPrintable(program->messages().message()->TextArea1->toPlainText()));
+    const Message *report = program->messages().message();
+    QVERIFY2(!report, qPrintable(report ? report->TextArea1->toPlainText() : QString()));
     QCOMPARE(window->ProcInfo->text(),
              QStringLiteral("Conversion has finished. 4 movies converted."));
 
