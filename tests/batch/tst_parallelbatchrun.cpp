@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchrun.h"
 #include "batch/parallelbatchrun.h"
 #include "batch/workfolders.h"
@@ -108,6 +109,11 @@ void TestParallelBatchRun::cleanup()
     const auto endEverything = qScopeGuard([this] {
         recorder.reset();
         batch.reset();
+        // A survivor that the checks below report must not go on into the next test.
+        if (dir) {
+            for (const qint64 pid : Processes::livingProcessIdsMentioning(dir->path()))
+                ::kill(pid_t(pid), SIGKILL);
+        }
         qunsetenv("FAKECONVERTER_WAIT_FOR");
         qputenv("PATH", originalPath);
     });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchkeeper.h"
 #include "batch/batchrun.h"
 #include "batch/workfolders.h"
@@ -942,7 +943,7 @@ void TestProgram::batchComesBackAfterAKill()
     const QStringList sources{folder + "/a first.avi", folder + "/b long.avi",
                               folder + "/c last.avi"};
     QVERIFY(QFile::copy(clip, sources.at(0)));
-    const QString made = MediaTools::makeClip(sources.at(1), 20, QStringLiteral("640x360"));
+    const QString made = MediaTools::makeClip(sources.at(1), 12, QStringLiteral("320x180"));
     QVERIFY2(made.isEmpty(), qPrintable(made));
     QVERIFY(QFile::copy(clip, sources.at(2)));
     const QString outFolder = home->filePath(QStringLiteral("converted"));
@@ -950,7 +951,7 @@ void TestProgram::batchComesBackAfterAKill()
     PreferenceSettings settings;
     settings.hasDonated = 1;
     settings.outputFolderText = outFolder + u'/';
-    settings.preset = QStringLiteral("HQ 1080p30 Surround");
+    settings.preset = fastPreset;
     QVERIFY(writePreferencesFile(preferencesFilePath(), settings));
 
     // The program converts the clips and is killed while it converts the second.
@@ -985,7 +986,7 @@ void TestProgram::batchComesBackAfterAKill()
              (QStringList{"Ready : " + sources.at(0), sources.at(1), sources.at(2)}));
     QCOMPARE(window->ProcInfo->text(), BatchKeeper::restoredText(program->app().theFiles));
     QCOMPARE(window->TextAreaOutput->text(), outFolder + u'/');
-    QCOMPARE(program->app().thePreset, QStringLiteral("HQ 1080p30 Surround"));
+    QCOMPARE(program->app().thePreset, fastPreset);
 
     // Process converts the rest; a batch that went to its end does not come back.
     toolbarItem("tbProcess")->trigger();
@@ -999,7 +1000,7 @@ void TestProgram::batchComesBackAfterAKill()
             .toDouble();
     };
     QVERIFY(seconds("a first.m4v") > 0.5);
-    QVERIFY(seconds("b long.m4v") > 19);
+    QVERIFY(seconds("b long.m4v") > 11);
     QVERIFY(seconds("c last.m4v") > 0.5);
     QTRY_COMPARE(QDir(keptBatches).entryList({"batch-*.txt"}, QDir::Files), QStringList());
 }
