@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What careless or hostile input costs the running program: the longest pause of its event loop
 // while another process floods the handover socket with a 100 MB message, and reading a preset
 // catalogue of 100,000 lines.

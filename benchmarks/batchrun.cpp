@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run's own cost: the real BatchRun over N entries with a stand-in tool that takes no
 // time, seen through a view that does nothing. Also writes the same N commands, one a line, for
 // the plain shell loop that scripts/benchmark.sh runs as the reference.

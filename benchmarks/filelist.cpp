@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's file list with many entries: refilling it, rewriting one row as a batch run
 // does, and deleting half of it.
 // Usage: bench_filelist

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands where HandBrakeCLI would be and takes no time: writes one byte to the file after -o,
 // so that the run sees a converted file, and exits with status 0.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding one folder of video files to the batch list, as "Add a folder..." does, sorting the
 // list as the refill that follows it does, and keeping the batch on disk as the program does
 // after every change; with "subfolders", every folder below it too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program with a main window and a list: what start-up and memory cost
 // before a program adds anything of its own.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One batch of real clips converted by the real HandBrakeCLI, by the program's own run (one
 // file at a time) or through GNU parallel (several files at once, or on other computers over
 // SSH): the throughput of each way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program under X and watches from outside when its first window is mapped and painted,
 // then reads the program's memory once it has settled. The program is not changed or told
 // anything: the watcher polls the X server for a top-level window whose _NET_WM_PID is the

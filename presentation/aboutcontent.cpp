@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/aboutcontent.h"
 
 #include "core/app.h"

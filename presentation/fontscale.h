@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The windows' designed coordinates and sizes fit the desktop's default font of 10 points. A larger

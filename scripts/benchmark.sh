@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what ReelBatcher itself adds to a conversion, builds in Release and prints one table:
 # the batch run against a plain shell loop, adding a big folder, the file list with 100,000
 # entries, and start-up and memory against a minimal Qt Widgets program on a virtual screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source folder includes a header of a folder above it or beside it, naming the file
 # and the include: each folder builds on the folders below it only. Run as the include_layers test.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts ReelBatcher on a virtual screen (Xvfb) and saves pictures of its main window, its
 # message window, its about window and its message window during a run with progress, and of the
 # main window under a dark Fusion palette.

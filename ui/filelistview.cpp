@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/filelistview.h"
 
 void FileListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's pictures from the SVG drawings beside this script into the PNG files
 # that are committed and installed with the program (the build itself does not render).
 #

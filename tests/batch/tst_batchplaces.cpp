@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "core/app.h"

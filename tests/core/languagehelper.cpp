@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts like the program under the language setting of its environment (LANG, LC_ALL,
 // LANGUAGE) and prints the installed language and the "Process" caption, one per line.
 #include "core/app.h"

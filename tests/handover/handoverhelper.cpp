@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A later start of the program in miniature: hands its arguments to the instance that listens
 // on the socket given first, or says that none did. Usage: handoverhelper <socket> [paths...]
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package of this build, checks what it depends on, unpacks it into a throwaway
 # root and starts the unpacked program.
 # Usage: debian-package.sh <build folder>

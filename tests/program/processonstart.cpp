@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts for the user, with the paths given as arguments, that presses Process
 // once they are on the list: a run that a test can end from outside, as a crash would.
 // Usage: processonstart <resource folder> <paths...>

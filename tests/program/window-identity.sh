@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a virtual X screen and checks that its main window carries what ties it
 # to its desktop entry: the window class that the entry names and an icon of its own.
 # Usage: window-identity.sh <reelbatcher executable> <desktop entry>

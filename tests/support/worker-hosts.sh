@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes SSH worker hosts on this one machine for tests and benchmarks of batches on other computers.
 #
 # Usage:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands where HandBrakeCLI would be. Its behaviour is chosen by the preset name, which the
 // program passes after --preset:
 //   "write"        writes its arguments, one a line, into the -o file and exits 0; a source

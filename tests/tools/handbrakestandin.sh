@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A HandBrakeCLI of another version for the preset tests: it answers --version with the text of
 # the file "version" beside it, lists presets of its own (two of them for hardware that no test
 # machine has) and offers the encoders x264 and x265. Each call is logged to "calls" beside it.

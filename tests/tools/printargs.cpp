@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes each of its arguments to standard output, each followed by a NUL byte.
 #include <cstdio>
 #include <cstring>

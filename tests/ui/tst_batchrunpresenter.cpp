@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchchoices.h"
 #include "batch/oneatatimerun.h"
 #include "core/app.h"
