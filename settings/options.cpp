@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/options.h"
 
+#include "core/regularfile.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -60,9 +62,12 @@ QString optionsFilePath()
 
 Options readOptions(const QString &filePath)
 {
+    Options options;
+    // QSettings would wait forever on a named pipe in place of the file.
+    if (fileKindOf(filePath) != FileKind::Regular)
+        return options;
     const QSettings file(filePath, QSettings::IniFormat);
     const Options defaults;
-    Options options;
     options.whenOutputExists = existingOutputRule(file.value(whenOutputExistsKey).toString());
     options.keepSourceDate = flag(file, keepSourceDateKey, defaults.keepSourceDate);
     options.includeSubfolders = flag(file, includeSubfoldersKey, defaults.includeSubfolders);
@@ -73,6 +78,9 @@ Options readOptions(const QString &filePath)
 
 bool writeOptions(const QString &filePath, const Options &options)
 {
+    if (const FileKind kind = fileKindOf(filePath);
+        kind != FileKind::Regular && kind != FileKind::Missing)
+        return false;
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     // QSettings writes through a file of its own that then replaces the old one.
     QSettings file(filePath, QSettings::IniFormat);

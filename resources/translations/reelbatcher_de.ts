@@ -772,10 +772,6 @@
         <translation>Voreinstellungen importieren</translation>
     </message>
     <message>
-        <source>Could not save the options in %1.</source>
-        <translation>Die Optionen konnten nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Der Computer konnte nicht in den Ruhezustand versetzt oder ausgeschaltet werden: %1</translation>
     </message>

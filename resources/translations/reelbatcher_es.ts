@@ -772,10 +772,6 @@
         <translation>Importar ajustes preestablecidos</translation>
     </message>
     <message>
-        <source>Could not save the options in %1.</source>
-        <translation>No se pudieron guardar las opciones en %1.</translation>
-    </message>
-    <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>No se pudo suspender ni apagar el equipo: %1</translation>
     </message>

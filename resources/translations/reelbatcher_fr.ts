@@ -772,10 +772,6 @@
         <translation>Importer des préréglages</translation>
     </message>
     <message>
-        <source>Could not save the options in %1.</source>
-        <translation>Impossible d’enregistrer les options dans %1.</translation>
-    </message>
-    <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Impossible de mettre l’ordinateur en veille ou de l’éteindre : %1</translation>
     </message>

@@ -772,10 +772,6 @@
         <translation>Importa preset</translation>
     </message>
     <message>
-        <source>Could not save the options in %1.</source>
-        <translation>Impossibile salvare le opzioni in %1.</translation>
-    </message>
-    <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>Impossibile sospendere o spegnere il computer: %1</translation>
     </message>

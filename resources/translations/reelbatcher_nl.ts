@@ -772,10 +772,6 @@
         <translation>Voorinstellingen importeren</translation>
     </message>
     <message>
-        <source>Could not save the options in %1.</source>
-        <translation>De opties konden niet worden opgeslagen in %1.</translation>
-    </message>
-    <message>
         <source>The computer could not be suspended or powered off: %1</source>
         <translation>De computer kon niet in de slaapstand worden gezet of worden uitgeschakeld: %1</translation>
     </message>

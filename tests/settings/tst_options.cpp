@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/options.h"
 
+#include "core/regularfile.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <QTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Options)
 
@@ -35,6 +39,7 @@ private slots:
     void writtenOptionsReadBack_data();
     void writtenOptionsReadBack();
     void fileBesideThePreferences();
+    void namedPipeInPlaceOfTheFile();
 };
 
 namespace {
@@ -121,6 +126,18 @@ void TestOptions::fileBesideThePreferences()
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QCOMPARE(optionsFilePath(), config.filePath(QStringLiteral("rlb-options.ini")));
+}
+
+void TestOptions::namedPipeInPlaceOfTheFile()
+{
+    // Reading or writing must not wait for a writer or reader of the pipe that never comes.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("rlb-options.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(readOptions(path), Options{});
+    QVERIFY(!writeOptions(path, withRule(ExistingOutput::Replace)));
+    QCOMPARE(fileKindOf(path), FileKind::Pipe);
 }
 
 QTEST_GUILESS_MAIN(TestOptions)
