@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/workfolders.h"
 
+#include "core/regularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -122,18 +124,19 @@ void removeLeftovers(const QString &records)
         const qint64 processId = recordName.mid(recordPrefix.size()).toLongLong(&isNumber);
         if (!isNumber || processLives(processId))
             continue;
-        QFile record(recordDir.filePath(recordName));
-        if (!record.open(QIODevice::ReadOnly))
+        const QString recordPath = recordDir.filePath(recordName);
+        const std::optional<QByteArray> record = readRegularFile(recordPath, 1024 * 1024);
+        if (!record)
             continue;
         const QString ownName = folderNameOf(computer, processId);
-        for (const QByteArray &line : record.readAll().split('\n')) {
+        for (const QByteArray &line : record->split('\n')) {
             const QString folder = QFile::decodeName(line);
             const QFileInfo info(folder);
             // Only a folder with that process's own name, never one that a link leads to.
             if (info.fileName() == ownName && info.isDir() && !info.isSymLink())
                 QDir(folder).removeRecursively();
         }
-        record.remove();
+        QFile::remove(recordPath);
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/savedbatch.h"
 
+#include "core/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -137,10 +139,11 @@ std::optional<SavedBatch> BatchStore::claim()
         }
         lock = std::move(candidate);
         filePath = dir.filePath(batchFileName(place));
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly))
+        // A list of a million long paths stays far below this.
+        const std::optional<QByteArray> text = readRegularFile(filePath, 1024 * 1024 * 1024);
+        if (!text)
             return std::nullopt;
-        return SavedBatch::fromText(file.readAll());
+        return SavedBatch::fromText(*text);
     }
     return std::nullopt;
 }

@@ -3,9 +3,9 @@
 
 #include "core/app.h"
 #include "core/buildsettings.h"
+#include "core/regularfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace {
 const QChar lineBreak = QLatin1Char('\r');
@@ -24,10 +24,10 @@ QString headline(const QDate &today)
 
 QString readReleaseHistory(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path, 16 * 1024 * 1024);
+    if (!bytes)
         return {};
-    QString text = QString::fromUtf8(file.readAll());
+    QString text = QString::fromUtf8(*bytes);
     text.replace(QLatin1String("\r\n"), QString(lineBreak));
     text.replace(QLatin1Char('\n'), lineBreak);
     return text;

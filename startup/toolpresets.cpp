@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/toolpresets.h"
 
+#include "core/regularfile.h"
 #include "startup/presetcatalogue.h"
 
 #include <QCryptographicHash>
@@ -117,10 +118,11 @@ QString toolFactsFile(const QString &cacheFolder, const QString &toolPrefix, con
 
 std::optional<ToolPresetFacts> readToolFacts(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // The cache holds one catalogue; anything much bigger is not ours.
+    const std::optional<QByteArray> bytes = readRegularFile(filePath, 16 * 1024 * 1024);
+    if (!bytes)
         return std::nullopt;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
     ToolPresetFacts facts{root.value(QLatin1String("version")).toString(),
                           stringsOf(root.value(QLatin1String("catalogue"))),
                           stringsOf(root.value(QLatin1String("videoEncoders"))),

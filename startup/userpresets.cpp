@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/userpresets.h"
 
+#include "core/regularfile.h"
 #include "startup/toolpresets.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
+
+// HandBrake's own preset files are a few hundred kilobytes at most.
+constexpr qint64 maxPresetFileBytes = 16 * 1024 * 1024;
 
 // The preset alone, with the file's version, which tells HandBrakeCLI how to read it.
 QByteArray singlePresetFile(const QJsonObject &root, const QJsonObject &preset)
@@ -45,15 +49,11 @@ bool namedIn(const QStringList &names, const QString &name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
-} // namespace
-
-PresetFileContent readPresetFile(const QString &filePath)
+// The presets in a preset file's bytes, read from filePath.
+PresetFileContent presetsIn(const QByteArray &bytes, const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     const QJsonObject root = document.object();
     if (parseError.error != QJsonParseError::NoError ||
         !root.value(QLatin1String("PresetList")).isArray())
@@ -63,6 +63,15 @@ PresetFileContent readPresetFile(const QString &filePath)
     collectPresets(root.value(QLatin1String("PresetList")).toArray(), root, filePath,
                    content.presets);
     return content;
+}
+
+} // namespace
+
+PresetFileContent readPresetFile(const QString &filePath)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = readRegularFile(filePath, maxPresetFileBytes, &reason);
+    return bytes ? presetsIn(*bytes, filePath) : PresetFileContent{{}, reason};
 }
 
 QStringList handBrakeWindowPresetFiles()
@@ -104,7 +113,11 @@ QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
 PresetImport importPresetFile(const QString &filePath, const QStringList &videoEncoders,
                               const QStringList &builtInNames, const QString &importedFolder)
 {
-    const PresetFileContent content = readPresetFile(filePath);
+    QString reason;
+    const std::optional<QByteArray> bytes = readRegularFile(filePath, maxPresetFileBytes, &reason);
+    if (!bytes)
+        return {{}, reason};
+    const PresetFileContent content = presetsIn(*bytes, filePath);
     if (!content.error.isEmpty())
         return {{}, content.error};
     if (content.presets.isEmpty())
@@ -135,9 +148,10 @@ PresetImport importPresetFile(const QString &filePath, const QStringList &videoE
                     .arg(importedFolder)};
     if (QFileInfo(filePath).canonicalFilePath() == QFileInfo(kept).canonicalFilePath())
         return {names, {}};
-    // A file imported again replaces its earlier copy.
-    QFile::remove(kept);
-    if (!QFile::copy(filePath, kept))
+    // The bytes that were checked are kept, and a file imported again replaces its earlier
+    // copy only once the new one is whole.
+    QSaveFile copy(kept);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(*bytes) != bytes->size() || !copy.commit())
         return {{},
                 QCoreApplication::translate("UserPresets", "it cannot be copied to %1")
                     .arg(importedFolder)};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app.h"
+#include "core/regularfile.h"
 #include "core/shellquoting.h"
 #include "startup/presetoffer.h"
 #include "startup/presetsupply.h"
@@ -18,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +72,7 @@ private slots:
     void offeredPresets();
     void importChecksBeforeKeeping_data();
     void importChecksBeforeKeeping();
+    void namedPipeIsRefusedAndTheEarlierImportKept();
     void windowPresetsOfBothPlacesAtTheTop();
     void otherToolVersionRebuildsTheCatalogue();
     void goneChoiceIsSaid();
@@ -245,6 +249,24 @@ void TestToolPresets::importChecksBeforeKeeping()
         QCOMPARE(single.value("VersionMajor").toInt(), 47);
         QVERIFY(!presets.at(0).singlePresetFile.contains('\n'));
     }
+}
+
+void TestToolPresets::namedPipeIsRefusedAndTheEarlierImportKept()
+{
+    const QString kept = folder->filePath("data/presets");
+    const QString source = folder->filePath("export/My presets.json");
+    QDir().mkpath(folder->filePath("export"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(presetFile({presetObject("Tiny", "x264")})).toJson());
+    file.close();
+    QCOMPARE(importPresetFile(source, {"x264"}, {}, kept).refusal, QString());
+
+    // Reading a pipe with no writer must not wait for one.
+    QVERIFY(QFile::remove(source));
+    QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    QCOMPARE(importPresetFile(source, {"x264"}, {}, kept).refusal, fileKindReason(FileKind::Pipe));
+    QCOMPARE(readUserPresets({}, kept, {}).size(), 1);
 }
 
 void TestToolPresets::windowPresetsOfBothPlacesAtTheTop()
