@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stands where HandBrakeCLI would be and takes no time: writes one byte to the file after -o,
-// so that the run sees a converted file, and exits with status 0.
+// so that the run sees a converted file, and exits with status 0. With --scan it reads that
+// result back as HandBrakeCLI does: a title of one second when the file is there.
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char *argv[])
 {
+    const bool scan = argc > 1 && std::strcmp(argv[1], "--scan") == 0;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-o") == 0) {
+        if (scan && std::strcmp(argv[i], "-i") == 0) {
+            std::FILE *result = std::fopen(argv[i + 1], "r");
+            if (!result)
+                return 2;
+            std::fclose(result);
+            std::puts("JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": 90000}}]}");
+            return 0;
+        }
+        if (!scan && std::strcmp(argv[i], "-o") == 0) {
             if (std::FILE *file = std::fopen(argv[i + 1], "w")) {
                 std::fputc('x', file);
                 std::fclose(file);
             }
         }
     }
-    return 0;
+    return scan ? 2 : 0;
 }

@@ -68,12 +68,17 @@ void HandBrakeLocator::decideWhenAnswered()
     if (decided || !searchOutput)
         return;
     if (!searchFindsTool(*searchOutput) && !flatpakListOutput) {
-        if (!flatpakListStarted) {
-            flatpakListStarted = true;
-            runShellCommand(QString::fromLatin1(HandBrakeSearch::flatpakListCommand),
-                            flatpakListOutput);
+        // Without the flatpak command the list names nothing: the start need not wait for it.
+        if (QStandardPaths::findExecutable(QStringLiteral("flatpak")).isEmpty()) {
+            flatpakListOutput = QString();
+        } else {
+            if (!flatpakListStarted) {
+                flatpakListStarted = true;
+                runShellCommand(QString::fromLatin1(HandBrakeSearch::flatpakListCommand),
+                                flatpakListOutput);
+            }
+            return;
         }
-        return;
     }
     decided = true;
     const auto listOutput = [this] { return flatpakListOutput.value_or(QString()); };
