@@ -255,6 +255,7 @@ void ParallelBatchRun::startParallel()
         workerFolder = newWorkerFolder();
     jobLogRead = 0;
     jobLogPending.clear();
+    jobsSucceeded = 0;
     parallelFailedToStart = false;
     parallel.leader().setWorkingDirectory(files.folder);
     parallel.start(QStandardPaths::findExecutable(QStringLiteral("parallel")),
@@ -303,6 +304,8 @@ void ParallelBatchRun::readJobLog()
             continue;
         const int exitValue = fields.at(6).toInt();
         const int signalNumber = fields.at(7).toInt();
+        if (exitValue == 0 && signalNumber == 0)
+            ++jobsSucceeded;
         const QString host =
             runTarget.onOtherComputers() ? QString::fromUtf8(fields.at(1)) : QString();
         jobEnded(seq - 1, signalNumber != 0 ? -signalNumber : exitValue, jobOutput(seq - 1), host);
@@ -351,8 +354,10 @@ void ParallelBatchRun::onParallelGone()
     settleJobs();
     if (thisRun != generation())
         return;
-    if (!workerFolder.isEmpty()) {
-        // A job that was stopped or lost its worker leaves its work folder behind.
+    // A job that failed, was stopped or lost its worker may leave its work folder behind; when
+    // every job succeeded, each one's own clean-up removed it, and another round over every
+    // computer would only cost time.
+    if (!workerFolder.isEmpty() && jobsSucceeded < jobs().size()) {
         phase = Phase::CleaningWorkers;
         startHelper(workerCleanupArguments(files, workerFolder));
         return;

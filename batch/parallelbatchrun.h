@@ -90,6 +90,8 @@ private:
     bool parallelFailedToStart = false;
     QTimer pollTimer;
     QString workerFolder;
+    // Jobs whose command succeeded: GNU parallel removed what each of them sent and fetched.
+    qsizetype jobsSucceeded = 0;
     QList<ParallelInvocation::UnreachableHost> downHosts;
     qint64 jobLogRead = 0;
     QByteArray jobLogPending;

@@ -37,8 +37,8 @@ StartupSequence::StartupSequence(const StartupPlaces &startupPlaces, QObject *pa
     , places(startupPlaces)
     , menuBar(state)
     , messagePresenter(state, menuBar)
-    , batchStore(places.batchStateFolder)
     , presetSupply(state, places.presets)
+    , batchStore(places.batchStateFolder)
 {
     connect(&presetSupply, &PresetSupply::note, this, [this](const QString &text) {
         presetNotes << text;

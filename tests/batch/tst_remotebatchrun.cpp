@@ -271,7 +271,7 @@ void TestRemoteBatchRun::copyingOverTwoWorkers()
     // the outputs never come back. Two sources of each name from different folders: they must
     // not meet on a worker.
     QStringList sources;
-    for (const QString folder : {QStringLiteral("first/"), QStringLiteral("second/")})
+    for (const QString &folder : {QStringLiteral("first/"), QStringLiteral("second/")})
         for (const auto &[row, name] : TestFiles::awkwardFileNames())
             sources << addClip(folder + name);
     // The jobs send, convert and fetch through shared connections.
