@@ -966,16 +966,21 @@ void TestProgram::batchComesBackAfterAKill()
             SavedBatch::fromText(TestFiles::contentOf(keptBatches + u'/' + files.first()));
         return batch ? batch->entries : QStringList();
     };
-    const QString secondOutput = outFolder + "/b long.m4v";
-    QTRY_VERIFY_WITH_TIMEOUT(keptEntries().value(0).startsWith("Ready : ") &&
-                                 !Processes::livingProcessesMentioning(secondOutput).isEmpty(),
-                             120000);
+    // HandBrakeCLI reads the second source, after the first file was marked done.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        keptEntries().value(0).startsWith("Ready : ") &&
+            !Processes::livingProgramIdsMentioning("HandBrakeCLI", sources.at(1)).isEmpty(),
+        120000);
     first.kill();
     QVERIFY(first.waitForFinished(60000));
     // The crash takes the conversion down as well, as a power cut would.
     for (const qint64 pid : Processes::livingProcessIdsMentioning(outFolder))
         ::kill(pid_t(pid), SIGKILL);
     QTRY_VERIFY_WITH_TIMEOUT(Processes::livingProcessesMentioning(outFolder).isEmpty(), 60000);
+    const auto workFolders = [&outFolder] {
+        return QDir(outFolder).entryList({".reelbatcher-work-*"}, QDir::Dirs | QDir::Hidden);
+    };
+    QCOMPARE(workFolders().size(), 1);
 
     // The next start brings the batch back, its first file done and its choices as they were.
     program = startProgram();
@@ -987,6 +992,9 @@ void TestProgram::batchComesBackAfterAKill()
     QCOMPARE(window->ProcInfo->text(), BatchKeeper::restoredText(program->app().theFiles));
     QCOMPARE(window->TextAreaOutput->text(), outFolder + u'/');
     QCOMPARE(program->app().thePreset, fastPreset);
+    // Nothing half-written under a final name, and the killed program's work folder is gone.
+    QCOMPARE(QDir(outFolder).entryList(QDir::Files), QStringList{"a first.m4v"});
+    QCOMPARE(workFolders(), QStringList());
 
     // Process converts the rest; a batch that went to its end does not come back.
     toolbarItem("tbProcess")->trigger();
