@@ -191,10 +191,11 @@ for i in $(seq 8); do
     ffmpeg -v error -y -f lavfi -i "testsrc=size=320x240:rate=25:duration=4" \
         -f lavfi -i "sine=duration=4" -c:v mpeg4 -c:a aac "$work/clips/clip $i.avi"
 done
-# batch <mode...>: the median seconds of three runs of the batch.
+# batch <mode...>: the median seconds of five runs of the batch (the worker rows vary by a
+# few tenths of a second from run to run).
 batch() {
     local times=()
-    for _ in 1 2 3; do
+    for _ in 1 2 3 4 5; do
         rm -rf "$work/converted"
         mkdir -p "$work/converted"
         times+=("$(value seconds "$("$bench/bench_places" "$work/clips" "$work/converted" "$@")")")
