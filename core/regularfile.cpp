@@ -65,6 +65,12 @@ bool isSpecialFile(FileKind kind)
     return kind == FileKind::Pipe || kind == FileKind::Socket || kind == FileKind::Device;
 }
 
+bool mayWriteFileAt(const QString &path)
+{
+    const FileKind kind = fileKindOf(path);
+    return kind == FileKind::Regular || kind == FileKind::Missing;
+}
+
 QString fileKindReason(FileKind kind)
 {
     switch (kind) {

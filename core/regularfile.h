@@ -25,6 +25,11 @@ FileKind fileKindOf(const QString &path);
 // A named pipe, a socket or a device: a program that opens it to read may wait forever.
 bool isSpecialFile(FileKind kind);
 
+// Whether a file of the program's own may be written at the path: nothing is there yet, or a
+// regular file is. Whatever else stands there (a named pipe, a folder) is not the program's to
+// replace.
+bool mayWriteFileAt(const QString &path);
+
 // Why a file of this kind cannot be read as a file, for messages and reports ("it is a named
 // pipe"); empty for a regular file.
 QString fileKindReason(FileKind kind);

@@ -78,8 +78,7 @@ Options readOptions(const QString &filePath)
 
 bool writeOptions(const QString &filePath, const Options &options)
 {
-    if (const FileKind kind = fileKindOf(filePath);
-        kind != FileKind::Regular && kind != FileKind::Missing)
+    if (!mayWriteFileAt(filePath))
         return false;
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     // QSettings writes through a file of its own that then replaces the old one.

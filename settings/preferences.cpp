@@ -93,10 +93,7 @@ void readPresetKey(const QString &line, QList<PreferenceChange> &changes)
 
 bool writeWhole(const QString &filePath, const QString &text)
 {
-    // Whatever stands in place of the file (a named pipe, a folder) is not the program's to
-    // replace.
-    if (const FileKind kind = fileKindOf(filePath);
-        kind != FileKind::Regular && kind != FileKind::Missing)
+    if (!mayWriteFileAt(filePath))
         return false;
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
         return false;

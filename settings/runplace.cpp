@@ -57,8 +57,7 @@ RunPlace readRunPlace(const QString &filePath)
 
 bool writeRunPlace(const QString &filePath, const RunPlace &setting)
 {
-    if (const FileKind kind = fileKindOf(filePath);
-        kind != FileKind::Regular && kind != FileKind::Missing)
+    if (!mayWriteFileAt(filePath))
         return false;
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     // QSettings writes through a file of its own that then replaces the old one, and writes a
