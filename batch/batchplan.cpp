@@ -84,32 +84,26 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         fields.displayPath,
         outputPlain,
         workPlain,
-        checkedCommand(fields.sourceShellPath, shellQuoted(workPlain),
-                       userPreset ? shellQuoted(userPreset->file) : QString()),
+        conversionCommand(fields.sourceShellPath, shellQuoted(workPlain),
+                          userPreset ? shellQuoted(userPreset->file) : QString()),
         sourcePlain,
-        onWorker(checkedCommand(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                                shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
-                                workerPresetFile)),
-        onWorker(checkedCommand(fields.sourceShellPath, shellQuoted(workPlain), workerPresetFile)),
+        onWorker(conversionCommand(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                                   shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                                   workerPresetFile)),
+        onWorker(
+            conversionCommand(fields.sourceShellPath, shellQuoted(workPlain), workerPresetFile)),
         userPreset ? userPreset->name : QString(),
         userPreset ? userPreset->videoEncoder : QString(),
         whenExists == ExistingOutput::Replace,
         choices.keepSourceDate()};
 }
 
-QString BatchPlanner::checkedCommand(const QString &sourcePath, const QString &outputPath,
-                                     const QString &presetFile) const
+QString BatchPlanner::conversionCommand(const QString &sourcePath, const QString &outputPath,
+                                        const QString &presetFile) const
 {
-    const auto ranAsChosen = [this](const QString &command) {
-        return choices.lowPriorityTicked() ? atLowPriority(command) : command;
-    };
-    // The scan runs where the result is, on this computer or the worker; the exit status stays
-    // the conversion's, and what the scan found is read from the output.
-    return ranAsChosen(buildCommand(app.theToolPath, app.thePreset, choices.autoCropTicked(),
-                                    sourcePath, outputPath, presetFile)) +
-           QStringLiteral(" && { ") +
-           ranAsChosen(buildOutputScanCommand(app.theToolPath, outputPath)) +
-           QStringLiteral("; true; }");
+    const QString command = buildCommand(app.theToolPath, app.thePreset, choices.autoCropTicked(),
+                                         sourcePath, outputPath, presetFile);
+    return choices.lowPriorityTicked() ? atLowPriority(command) : command;
 }
 
 void BatchPlanner::noteWritten(const QString &outputPlain)

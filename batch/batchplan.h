@@ -21,8 +21,7 @@ struct PlannedJob
     QString outputPlain;
     // Where HandBrakeCLI writes the result: the same name in the output folder's work folder.
     QString workPlain;
-    // The HandBrakeCLI command line, in shell syntax, as this computer runs it, followed by the
-    // scan that reads the result back.
+    // The HandBrakeCLI command line, in shell syntax, as this computer runs it.
     QString command;
     QString sourcePlain;
     // The same commands for a worker that got the source sent to a work folder: they name the
@@ -82,9 +81,9 @@ private:
         bool operator==(const OutputPlace &) const = default;
     };
     static OutputPlace outputPlace(const QString &plainPath);
-    // The conversion, then HandBrakeCLI's scan of its result.
-    QString checkedCommand(const QString &sourcePath, const QString &outputPath,
-                           const QString &presetFile) const;
+    // The conversion, at low priority when the user chose it.
+    QString conversionCommand(const QString &sourcePath, const QString &outputPath,
+                              const QString &presetFile) const;
 
     const App &app;
     const BatchChoices &choices;

@@ -26,6 +26,7 @@ void BatchRun::processBatch()
     endingBy = EarlyEnd::None;
     ++runGeneration;
     planner.reset();
+    placeEnded = false;
     plannedJobs.clear();
     jobStates.clear();
     nextEntry = 0;
@@ -169,13 +170,60 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     jobStarted(job);
     if (thisRun != runGeneration)
         return;
-    const PlannedJob &planned = plannedJobs.at(job);
     // A command that failed while the run was being stopped was ended by the Stop: it is not a
     // failure of its own, and its output goes with the others'.
     if (isEnding() && exitStatus != 0)
         return;
     jobStates[job].ended = true;
-    QString failure = resultFailure(job, exitStatus, output);
+    const QString failure = commandFailure(job, exitStatus, output);
+    if (failure.isEmpty())
+        startResultCheck(job, output, host);
+    else
+        settleJob(job, failure, exitStatus, output, host);
+}
+
+QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &output) const
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    if (exitStatus != 0)
+        return failureReport(planned.displayPath, exitStatus, output,
+                             advisesFullDiskAccess(QSysInfo::productType(),
+                                                   versionTag(app.osversionText), exitStatus));
+    // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
+    // worker says, its result must have come back.
+    const OutputCheck written = checkOutputFile(planned.workPlain);
+    if (written != OutputCheck::Written)
+        return missingOutputReport(planned.displayPath, written, output);
+    return {};
+}
+
+void BatchRun::startResultCheck(qsizetype job, const QString &output, const QString &host)
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    auto *check = new ResultCheck({app.theToolPath, planned.workPlain, planned.sourcePlain,
+                                   muxedBytes(output), choices.lowPriorityTicked()},
+                                  this);
+    checks.insert(job, check);
+    connect(check, &ResultCheck::done, this, [this, job, check, output, host] {
+        checks.remove(job);
+        check->deleteLater();
+        const ConversionCheck &outcome = check->outcome();
+        if (outcome.verdict == ConversionCheck::Verdict::NotChecked)
+            report += notCheckedReport(plannedJobs.at(job).displayPath);
+        const quint64 thisRun = runGeneration;
+        settleJob(job, conversionCheckReport(plannedJobs.at(job).displayPath, outcome), 0, output,
+                  host);
+        if (thisRun == runGeneration)
+            concludeWhenChecked();
+    });
+    check->start();
+}
+
+void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
+                         const QString &host)
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    jobStates[job].settled = true;
     WorkFolders::Placed placed;
     if (failure.isEmpty()) {
         if (planned.keepSourceDate)
@@ -194,31 +242,16 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
             lines +=
                 sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
         addFailure(lines, exitStatus != 0 ? failureReason(exitStatus, output) : QString());
-        emit fileEnded(static_cast<int>(planned.entryIndex));
-        return;
+    } else {
+        planner->noteWritten(placed.path);
+        ++convertedFiles;
+        lastConvertedAtMs = convertingMs();
+        app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
     }
-    planner->noteWritten(placed.path);
-    ++convertedFiles;
-    lastConvertedAtMs = convertingMs();
-    app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
+    const quint64 thisRun = runGeneration;
     emit fileEnded(static_cast<int>(planned.entryIndex));
-}
-
-QString BatchRun::resultFailure(qsizetype job, int exitStatus, const QString &output) const
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    if (exitStatus != 0)
-        return failureReport(planned.displayPath, exitStatus, output,
-                             advisesFullDiskAccess(QSysInfo::productType(),
-                                                   versionTag(app.osversionText), exitStatus));
-    // HandBrakeCLI can end with status 0 after an encode that produced nothing, a part of the
-    // source or a file that does not play; and whatever a worker says, its result must have
-    // come back.
-    const OutputCheck written = checkOutputFile(planned.workPlain);
-    if (written != OutputCheck::Written)
-        return missingOutputReport(planned.displayPath, written, output);
-    return conversionCheckReport(planned.displayPath,
-                                 checkConversion(output, QFileInfo(planned.workPlain).size()));
+    if (thisRun == runGeneration)
+        jobSettled(job);
 }
 
 void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString &reason)
@@ -226,6 +259,7 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
     if (jobStates.at(job).ended)
         return;
     jobStates[job].ended = true;
+    jobStates[job].settled = true;
     if (jobStates.at(job).started)
         removePartialOutput(job);
     addFailure(reportLines, reason);
@@ -245,6 +279,7 @@ void BatchRun::failAllJobs(const QString &reportLines)
         if (state.ended)
             continue;
         state.ended = true;
+        state.settled = true;
         ++failedFiles;
     }
 }
@@ -324,7 +359,7 @@ void BatchRun::removeUnfinishedOutputs() const
     if (!running)
         return;
     for (qsizetype job = 0; job < plannedJobs.size(); ++job)
-        if (!jobStates.at(job).ended)
+        if (!jobStates.at(job).settled)
             removePartialOutput(job);
     removeWorkFolders();
 }
@@ -359,11 +394,21 @@ void BatchRun::convertingEnded()
 {
     if (!running)
         return;
+    placeEnded = true;
+    concludeWhenChecked();
+}
+
+void BatchRun::concludeWhenChecked()
+{
+    if (!placeEnded || !checks.isEmpty())
+        return;
+    placeEnded = false;
     // What an ended command left behind is incomplete; its row keeps the in-progress mark.
     for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
         if (!jobStates.at(job).ended)
             removePartialOutput(job);
         jobStates[job].ended = true;
+        jobStates[job].settled = true;
     }
     removeWorkFolders();
     if (endingBy == EarlyEnd::Abort) {

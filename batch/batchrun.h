@@ -4,10 +4,12 @@
 #include "batch/batchplan.h"
 #include "batch/batchprogress.h"
 #include "batch/encodeprogress.h"
+#include "batch/resultcheck.h"
 #include "batch/runendnotice.h"
 #include "core/fileentry.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -95,9 +97,13 @@ protected:
 
     // The job's command runs: its entry carries the in-progress mark.
     void jobStarted(qsizetype job);
-    // The job's command ended: a status other than 0 or a missing or empty output is a failure.
+    // The job's command ended: a status other than 0 or a missing or empty output is a failure;
+    // otherwise its result is checked, and settles once the check has ended (see jobSettled()).
     // On other computers, `host` names the computer that ran it.
     void jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host = {});
+    // The job's outcome is final: its result is at its final name, or it failed. A place that
+    // takes its files one by one goes on from here.
+    virtual void jobSettled(qsizetype job) { Q_UNUSED(job) }
     // A job that did not run to its end, for the given reason (when empty, the one the first
     // report line gives). A job that never started keeps its row as it was, so that the next
     // Process tries it again.
@@ -112,8 +118,8 @@ protected:
     void watchProgressOf(qsizetype job);
     void feedProgress(const QString &output);
 
-    // Nothing of the run runs any more: what stopped jobs left behind is removed, and the run
-    // ends.
+    // Nothing of the place runs any more: what stopped jobs left behind is removed, and the run
+    // ends once the checks of the results still under way have ended.
     void convertingEnded();
     // For a run destroyed under way, once its processes are gone: what they left half written
     // is removed.
@@ -136,7 +142,10 @@ private:
     struct JobState
     {
         bool started = false;
+        // Its command ended, or it failed without one.
         bool ended = false;
+        // Its outcome is final (see jobSettled()).
+        bool settled = false;
         // Converting time of the run when the job started.
         qint64 startedAtMs = 0;
     };
@@ -145,8 +154,14 @@ private:
     qsizetype addJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
-    // The report lines of a job whose command ended, when its result is not whole; else empty.
-    QString resultFailure(qsizetype job, int exitStatus, const QString &output) const;
+    // The report lines of a job whose command failed or left no result; else empty.
+    QString commandFailure(qsizetype job, int exitStatus, const QString &output) const;
+    void startResultCheck(qsizetype job, const QString &output, const QString &host);
+    // The job ends as converted (its result placed) or, with report lines, as failed.
+    void settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
+                   const QString &host);
+    // Once the place has ended and no check is left.
+    void concludeWhenChecked();
     void removePartialOutput(qsizetype job) const;
     // One failed or refused file in the report, counted under its reason.
     void addFailure(const QString &reportLines, const QString &reason);
@@ -162,6 +177,9 @@ private:
     EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
     std::optional<BatchPlanner> planner;
+    // The checks of results still under way, by job.
+    QHash<qsizetype, ResultCheck *> checks;
+    bool placeEnded = false;
     QList<PlannedJob> plannedJobs;
     QList<JobState> jobStates;
     qsizetype nextEntry = 0;

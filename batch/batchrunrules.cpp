@@ -204,16 +204,26 @@ QString placingFailedReport(const QString &displayPath, const QString &outputPat
            lineEnd;
 }
 
-namespace {
-
-// The title's duration in the last "JSON Title Set" of the output; negative when there is none.
-double scannedSeconds(const QString &output)
+qint64 muxedBytes(const QString &conversionOutput)
 {
-    const QString marker = QStringLiteral("JSON Title Set:");
-    const qsizetype at = output.lastIndexOf(marker);
+    static const QRegularExpression muxed(
+        QStringLiteral(R"(mux: track \d+, \d+ frames, (\d+) bytes)"));
+    qint64 bytes = 0;
+    for (const QRegularExpressionMatch &match : muxed.globalMatch(conversionOutput))
+        bytes += match.captured(1).toLongLong();
+    return bytes;
+}
+
+std::optional<double> scannedSeconds(const QByteArray &scanOutput)
+{
+    // A line of its own begins the title set; inside JSON a line break is always escaped, so no
+    // name that the scan repeats can begin one.
+    static const QByteArray marker("JSON Title Set:");
+    qsizetype at = scanOutput.lastIndexOf("\n" + marker);
+    at = at >= 0 ? at + 1 : (scanOutput.startsWith(marker) ? 0 : -1);
     if (at < 0)
-        return -1;
-    const QByteArray json = output.mid(at + marker.size()).toUtf8();
+        return std::nullopt;
+    const QByteArray json = scanOutput.mid(at + marker.size());
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(json, &error);
     // Lines that follow the JSON are not part of it.
@@ -228,57 +238,23 @@ double scannedSeconds(const QString &output)
                                  .toObject()
                                  .value(QStringLiteral("Ticks"));
     // HandBrake counts in ticks of a 90 kHz clock.
-    return ticks.isDouble() ? ticks.toDouble() / 90000.0 : -1;
+    if (!ticks.isDouble() || ticks.toDouble() < 0)
+        return std::nullopt;
+    return ticks.toDouble() / 90000.0;
 }
 
-// The source title's duration as the encode log lists it ("  + duration: 00:00:20").
-double listedSourceSeconds(const QString &output)
+double allowedShortfall(double sourceSeconds)
 {
-    static const QRegularExpression duration(QStringLiteral(R"(\+ duration: (\d+):(\d\d):(\d\d))"));
-    const QRegularExpressionMatch match = duration.match(output);
-    if (!match.hasMatch())
-        return -1;
-    return match.captured(1).toInt() * 3600.0 + match.captured(2).toInt() * 60.0 +
-           match.captured(3).toInt();
+    return 1.0 + qMax(0.0, sourceSeconds) * 0.005;
 }
 
-} // namespace
-
-ConversionCheck checkConversion(const QString &output, qint64 resultBytes)
+ConversionCheck::Verdict durationVerdict(double sourceSeconds, double outputSeconds)
 {
-    ConversionCheck check;
-    check.resultBytes = resultBytes;
-    static const QRegularExpression muxed(
-        QStringLiteral(R"(mux: track \d+, \d+ frames, (\d+) bytes)"));
-    for (const QRegularExpressionMatch &match : muxed.globalMatch(output))
-        check.muxedBytes += match.captured(1).toLongLong();
-    static const QRegularExpression frames(
-        QStringLiteral(R"(sync: got (\d+) frames, (\d+) expected)"));
-    for (const QRegularExpressionMatch &match : frames.globalMatch(output)) {
-        check.framesGot = match.captured(1).toLongLong();
-        check.framesExpected = match.captured(2).toLongLong();
-    }
-    check.sourceSeconds = listedSourceSeconds(output);
-    check.outputSeconds = scannedSeconds(output);
-    // A frame or two may go at the very end, and what some containers (MPEG-TS) expect is an
-    // estimate: frames are clearly missing when they are more than 2 % short and, where the
-    // source's duration is known, stand for more time than the duration check allows.
-    const double allowedSeconds = qMax(1.0, check.sourceSeconds * 0.02);
-    const qint64 missing = check.framesExpected - check.framesGot;
-    const bool manyFramesShort = missing > qMax<qint64>(2, check.framesExpected / 50);
-    const bool shortByTime =
-        check.sourceSeconds < 0 ||
-        double(missing) / double(check.framesExpected) * check.sourceSeconds > allowedSeconds;
-    if (manyFramesShort && shortByTime)
-        check.verdict = ConversionCheck::Verdict::FramesMissing;
-    else if (check.resultBytes < check.muxedBytes)
-        check.verdict = ConversionCheck::Verdict::Incomplete;
-    else if (check.outputSeconds < 0)
-        check.verdict = ConversionCheck::Verdict::Unreadable;
-    else if (check.sourceSeconds >= 0 &&
-             qAbs(check.outputSeconds - check.sourceSeconds) > allowedSeconds)
-        check.verdict = ConversionCheck::Verdict::WrongDuration;
-    return check;
+    // Only a shorter result is missing something; a longer one holds a stream that the
+    // source's own duration left out.
+    return sourceSeconds - outputSeconds > allowedShortfall(sourceSeconds)
+               ? ConversionCheck::Verdict::CutShort
+               : ConversionCheck::Verdict::Whole;
 }
 
 QString conversionCheckReport(const QString &displayPath, const ConversionCheck &check)
@@ -286,16 +262,8 @@ QString conversionCheckReport(const QString &displayPath, const ConversionCheck 
     QString line;
     switch (check.verdict) {
     case ConversionCheck::Verdict::Whole:
+    case ConversionCheck::Verdict::NotChecked:
         return {};
-    case ConversionCheck::Verdict::FramesMissing:
-        line = QCoreApplication::translate("BatchRun",
-                                           "'%1': not converted: HandBrakeCLI ended without an "
-                                           "error, but got only %2 of %3 frames; the source may "
-                                           "be damaged or cut short.")
-                   .arg(displayPath)
-                   .arg(check.framesGot)
-                   .arg(check.framesExpected);
-        break;
     case ConversionCheck::Verdict::Unreadable:
         line = QCoreApplication::translate("BatchRun",
                                            "'%1': not converted: HandBrakeCLI ended without an "
@@ -312,16 +280,27 @@ QString conversionCheckReport(const QString &displayPath, const ConversionCheck 
                    .arg(check.resultBytes)
                    .arg(check.muxedBytes);
         break;
-    case ConversionCheck::Verdict::WrongDuration:
+    case ConversionCheck::Verdict::CutShort:
         line = QCoreApplication::translate("BatchRun",
                                            "'%1': not converted: the result lasts %2 s, the "
-                                           "source %3 s.")
+                                           "source %3 s; the source may be damaged or cut "
+                                           "short.")
                    .arg(displayPath)
                    .arg(check.outputSeconds, 0, 'f', 1)
                    .arg(check.sourceSeconds, 0, 'f', 1);
         break;
     }
     return line + lineEnd;
+}
+
+QString notCheckedReport(const QString &displayPath)
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "'%1': converted, but the result was not checked: "
+                                       "HandBrakeCLI's scan of it or of its source did not run "
+                                       "to its end.")
+               .arg(displayPath) +
+           lineEnd;
 }
 
 int entriesToConvert(const QStringList &theFiles)

@@ -90,26 +90,28 @@ enum class OutputCheck
 OutputCheck checkOutputFile(const QString &plainPath);
 QString missingOutputReport(const QString &displayPath, OutputCheck check, const QString &output);
 
-// What a conversion's own output (the encode log, then HandBrakeCLI's scan of the result) says
-// about a result that HandBrakeCLI called a success.
+// The check of a result that HandBrakeCLI called a success: what the result holds, compared with
+// its source. HandBrakeCLI's muxer counts the bytes it wrote in the conversion's log; its scan
+// (JSON on standard output, read apart from every message) gives each file's duration as a
+// player shows it, that of its longest stream.
 struct ConversionCheck
 {
     enum class Verdict
     {
         Whole,
-        // HandBrakeCLI's sync found clearly fewer frames than the source promised.
-        FramesMissing,
+        // The scan of the result or of its source could not run to its end: the result is
+        // kept, unchecked.
+        NotChecked,
         // The scan could not read the result (for example, written to a full disk).
         Unreadable,
         // The result holds fewer bytes than HandBrakeCLI's muxer wrote (a full disk).
         Incomplete,
-        // The result's duration differs from the source's by more than max(1 s, 2 %).
-        WrongDuration
+        // The result is shorter than its source by more than allowedShortfall() (the source
+        // ends early: an interrupted download, a damaged file).
+        CutShort
     };
     Verdict verdict = Verdict::Whole;
-    qint64 framesGot = 0;
-    qint64 framesExpected = 0;
-    // In seconds; negative when the output did not say.
+    // In seconds; negative when not known.
     double sourceSeconds = -1;
     double outputSeconds = -1;
     // The bytes that the muxer wrote, by its own count, and the size of the result.
@@ -117,8 +119,20 @@ struct ConversionCheck
     qint64 resultBytes = 0;
     bool operator==(const ConversionCheck &) const = default;
 };
-ConversionCheck checkConversion(const QString &output, qint64 resultBytes);
+// The bytes that HandBrakeCLI's muxer says it wrote, summed over its tracks.
+qint64 muxedBytes(const QString &conversionOutput);
+// The duration of the first title in the standard output of HandBrakeCLI's JSON scan, in
+// seconds; none when the scan found no title.
+std::optional<double> scannedSeconds(const QByteArray &scanOutput);
+// How much shorter than its source a whole result may be: a second, and a little more for long
+// sources, whose streams may end apart.
+double allowedShortfall(double sourceSeconds);
+// The verdict on a result whose scans both ran: Whole or CutShort.
+ConversionCheck::Verdict durationVerdict(double sourceSeconds, double outputSeconds);
+// The report line of a result that failed the check; empty for a whole or unchecked one.
 QString conversionCheckReport(const QString &displayPath, const ConversionCheck &check);
+// The report line of a result that was kept without its check.
+QString notCheckedReport(const QString &displayPath);
 
 // A file as the file system knows it, whatever spelling of its path led there.
 struct FileIdentity

@@ -56,9 +56,14 @@ void OneAtATimeRun::onCommandFinished(int exitStatus)
         convertingEnded();
         return;
     }
-    const quint64 thisRun = generation();
     jobEnded(currentJob, exitStatus, runner.output());
-    if (thisRun == generation())
+}
+
+void OneAtATimeRun::jobSettled(qsizetype job)
+{
+    // The next file starts once this one's result is checked and in its place, so that the
+    // checks and the planning of later files see it.
+    if (job == currentJob)
         letEventsThrough(&OneAtATimeRun::takeUpNext);
 }
 

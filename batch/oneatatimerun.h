@@ -23,6 +23,7 @@ protected:
     void endProcesses() override;
     bool offersPause() const override { return true; }
     void holdProcesses(bool hold) override;
+    void jobSettled(qsizetype job) override;
 
 private:
     void takeUpNext();

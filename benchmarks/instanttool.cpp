@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stands where HandBrakeCLI would be and takes no time: writes one byte to the file after -o,
-// so that the run sees a converted file, and exits with status 0. With --scan it reads that
-// result back as HandBrakeCLI does: a title of one second when the file is there.
+// so that the run sees a converted file, and exits with status 0. With --scan it reads a file
+// as HandBrakeCLI does: a title of one second when the file is there.
 #include <cstdio>
 #include <cstring>
 

@@ -79,8 +79,8 @@ QString withPresetFileSent(const QByteArray &presetFileText, const QString &comm
            QStringLiteral("; exit $reelbatcher_status");
 }
 
-QString buildOutputScanCommand(const QString &toolPrefix, const QString &outputPath)
+QString buildScanCommand(const QString &toolPrefix, const QString &plainPath)
 {
     return toolPrefix + QStringLiteral(" --scan --json --previews 1:0 -i ") +
-           shellQuoted(shellUnquoted(outputPath));
+           shellQuoted(plainPath);
 }

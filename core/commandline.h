@@ -37,6 +37,6 @@ QString sentPresetFile();
 // when the command has ended, which keeps its exit status.
 QString withPresetFileSent(const QByteArray &presetFileText, const QString &command);
 
-// HandBrakeCLI's scan of a finished output, with its findings as JSON ("JSON Title Set"). One
-// preview instead of ten keeps it to a fraction of a second.
-QString buildOutputScanCommand(const QString &toolPrefix, const QString &outputPath);
+// HandBrakeCLI's scan of a file, its findings as JSON on standard output ("JSON Title Set") and
+// its messages on standard error. One preview instead of ten keeps it to a fraction of a second.
+QString buildScanCommand(const QString &toolPrefix, const QString &plainPath);

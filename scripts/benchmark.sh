@@ -15,7 +15,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELBATCHER_BENCHMARKS=ON \
     -DREELBATCHER_WEB_HOST="127.0.0.1:$silentPort" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target reelbatcher bench_instanttool \
     bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_startwatch \
-    bench_places bench_badinput >/dev/null
+    bench_places bench_badinput bench_resultcheck >/dev/null
 bench="$build/benchmarks"
 
 work=$(mktemp -d)
@@ -225,6 +225,23 @@ else
     row "batch of 8 clips, two worker hosts" "not measured: $(head -1 "$work/workers.err")" \
         "-" "-" "-" "-"
 fi
+
+# The check that every result passes before it gets its name, against the conversion it follows,
+# for a film-like source: 60 s of 1080p with two audio tracks.
+progress "the check of a 60 s 1080p conversion"
+ffmpeg -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=25:duration=60" \
+    -f lavfi -i "sine=frequency=440:duration=60" -f lavfi -i "sine=frequency=660:duration=60" \
+    -map 0:v -map 1:a -map 2:a -c:v libx264 -preset ultrafast -c:a aac "$work/film.mkv"
+start=$(now_ns)
+HandBrakeCLI --preset "Very Fast 1080p30" --audio 1,2 -i "$work/film.mkv" -o "$work/film.mp4" \
+    >/dev/null 2>&1
+convertMs=$(calc "($(now_ns) - $start) / 1e6" 0)
+out=$("$bench/bench_resultcheck" "$work/film.mp4" "$work/film.mkv")
+[ "$(value whole "$out")" = 1 ] || { echo "the check failed a whole result" >&2; exit 1; }
+checkMs=$(value check_ms "$out")
+share=$(calc "$checkMs / $convertMs * 100" 1)
+row "check of a 60 s 1080p result, ms" "$checkMs" "$convertMs (its conversion)" "$share %" \
+    "< 5 %" "$(yesno "$share < 5")"
 
 # 7. Careless or hostile input: the window must keep answering while a neighbour floods the
 # handover socket, and a huge preset catalogue must not keep the window away.

@@ -307,16 +307,16 @@
         <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis konnte nicht nach &apos;%2&apos; verschoben werden: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
-        <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, erhielt aber nur %2 von %3 Bildern; die Quelle ist womöglich beschädigt oder abgeschnitten.</translation>
+        <source>&apos;%1&apos;: converted, but the result was not checked: HandBrakeCLI&apos;s scan of it or of its source did not run to its end.</source>
+        <translation>&apos;%1&apos;: konvertiert, aber das Ergebnis wurde nicht geprüft: der Scan von HandBrakeCLI über das Ergebnis oder die Quelle lief nicht bis zum Ende.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber das Ergebnis ist nicht lesbar; der Datenträger ist womöglich voll.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
-        <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis dauert %2 s, die Quelle %3 s.</translation>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis dauert %2 s, die Quelle %3 s; die Quelle ist womöglich beschädigt oder abgeschnitten.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>

@@ -307,16 +307,16 @@
         <translation>&apos;%1&apos;: no convertido: el resultado no se pudo mover a &apos;%2&apos;: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
-        <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero solo obtuvo %2 de %3 fotogramas; puede que el origen esté dañado o cortado.</translation>
+        <source>&apos;%1&apos;: converted, but the result was not checked: HandBrakeCLI&apos;s scan of it or of its source did not run to its end.</source>
+        <translation>&apos;%1&apos;: convertido, pero el resultado no se comprobó: el análisis de HandBrakeCLI del resultado o del origen no llegó a su fin.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero el resultado no se puede leer; puede que el disco esté lleno.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
-        <translation>&apos;%1&apos;: no convertido: el resultado dura %2 s, el origen %3 s.</translation>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: no convertido: el resultado dura %2 s, el origen %3 s; el origen puede estar dañado o cortado.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>

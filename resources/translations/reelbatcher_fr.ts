@@ -307,16 +307,16 @@
         <translation>&apos;%1&apos; : non converti : le résultat n&apos;a pas pu être déplacé vers &apos;%2&apos; : %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
-        <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais n&apos;a obtenu que %2 images sur %3 ; la source est peut-être endommagée ou tronquée.</translation>
+        <source>&apos;%1&apos;: converted, but the result was not checked: HandBrakeCLI&apos;s scan of it or of its source did not run to its end.</source>
+        <translation>&apos;%1&apos; : converti, mais le résultat n&apos;a pas été vérifié : l&apos;analyse du résultat ou de la source par HandBrakeCLI n&apos;est pas allée jusqu&apos;au bout.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le résultat est illisible ; le disque est peut-être plein.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
-        <translation>&apos;%1&apos; : non converti : le résultat dure %2 s, la source %3 s.</translation>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos; : non converti : le résultat dure %2 s, la source %3 s ; la source est peut-être endommagée ou tronquée.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>

@@ -307,16 +307,16 @@
         <translation>&apos;%1&apos;: non convertito: non è stato possibile spostare il risultato in &apos;%2&apos;: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
-        <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma ha ottenuto solo %2 di %3 fotogrammi; la sorgente potrebbe essere danneggiata o troncata.</translation>
+        <source>&apos;%1&apos;: converted, but the result was not checked: HandBrakeCLI&apos;s scan of it or of its source did not run to its end.</source>
+        <translation>&apos;%1&apos;: convertito, ma il risultato non è stato verificato: l&apos;analisi di HandBrakeCLI del risultato o della sorgente non è arrivata alla fine.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il risultato non è leggibile; il disco potrebbe essere pieno.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
-        <translation>&apos;%1&apos;: non convertito: il risultato dura %2 s, la sorgente %3 s.</translation>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: non convertito: il risultato dura %2 s, la sorgente %3 s; la sorgente potrebbe essere danneggiata o troncata.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>

@@ -307,16 +307,16 @@
         <translation>&apos;%1&apos;: niet geconverteerd: het resultaat kon niet naar &apos;%2&apos; worden verplaatst: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but got only %2 of %3 frames; the source may be damaged or cut short.</source>
-        <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar kreeg slechts %2 van %3 beelden; de bron is mogelijk beschadigd of afgekapt.</translation>
+        <source>&apos;%1&apos;: converted, but the result was not checked: HandBrakeCLI&apos;s scan of it or of its source did not run to its end.</source>
+        <translation>&apos;%1&apos;: geconverteerd, maar het resultaat is niet gecontroleerd: de scan van HandBrakeCLI van het resultaat of de bron liep niet tot het einde.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar het resultaat is onleesbaar; de schijf is mogelijk vol.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s.</source>
-        <translation>&apos;%1&apos;: niet geconverteerd: het resultaat duurt %2 s, de bron %3 s.</translation>
+        <source>&apos;%1&apos;: not converted: the result lasts %2 s, the source %3 s; the source may be damaged or cut short.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: het resultaat duurt %2 s, de bron %3 s; de bron is mogelijk beschadigd of afgekapt.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result holds only %2 of the %3 bytes it wrote; the disk may be full.</source>

@@ -58,7 +58,8 @@ public:
         ExistingReplaced,
         ExistingKeptBoth,
         TruncatedSource,
-        FullDisk
+        FullDisk,
+        Corpus
     };
     Q_ENUM(Case)
 
@@ -90,9 +91,12 @@ private:
     void existingOutputs(ExistingOutput how);
     void truncatedSource();
     void fullDisk();
+    void corpus();
 
     QString tool;
     QTemporaryDir home;
+    QTemporaryDir corpusFolder;
+    QList<MediaTools::CorpusFile> corpusFiles;
     std::unique_ptr<WorkerHosts> workers;
     std::unique_ptr<BatchRun> batch;
     std::unique_ptr<RunRecorder> recorder;
@@ -114,6 +118,10 @@ void TestBatchPlaces::initTestCase()
     tool = home.filePath(QStringLiteral("converter"));
     QVERIFY(QFile::copy(path, tool));
     QVERIFY(QFile::setPermissions(tool, QFile::permissions(path)));
+    QVERIFY(corpusFolder.isValid());
+    QString corpusError;
+    corpusFiles = MediaTools::makeCorpus(corpusFolder.path(), &corpusError);
+    QVERIFY2(corpusError.isEmpty(), qPrintable(corpusError));
     qputenv("HOME", QFile::encodeName(home.path()));
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("PARALLEL_HOME");
@@ -198,7 +206,8 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::ExistingReplaced, "existing output replaced"},
         {Case::ExistingKeptBoth, "existing output kept beside"},
         {Case::TruncatedSource, "truncated source"},
-        {Case::FullDisk, "full disk"}};
+        {Case::FullDisk, "full disk"},
+        {Case::Corpus, "real-shaped films"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
             QTest::addRow("%s, %s", placeName, caseName) << place << which;
@@ -252,6 +261,9 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         return;
     case Case::FullDisk:
         fullDisk();
+        return;
+    case Case::Corpus:
+        corpus();
         return;
     }
 }
@@ -604,14 +616,15 @@ void TestBatchPlaces::truncatedSource()
     QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
     const QString report = recorder->lastMessage();
-    static const QRegularExpression frames(QStringLiteral("got only (\\d+) of (\\d+) frames"));
-    const QRegularExpressionMatch match = frames.match(report);
+    static const QRegularExpression lasts(
+        QStringLiteral("the result lasts ([0-9.]+) s, the source ([0-9.]+) s"));
+    const QRegularExpressionMatch match = lasts.match(report);
     QVERIFY2(match.hasMatch(), qPrintable(report));
     ConversionCheck check;
-    check.verdict = ConversionCheck::Verdict::FramesMissing;
-    check.framesGot = match.captured(1).toLongLong();
-    check.framesExpected = match.captured(2).toLongLong();
-    QVERIFY(check.framesGot < check.framesExpected * 3 / 4);
+    check.verdict = ConversionCheck::Verdict::CutShort;
+    check.outputSeconds = match.captured(1).toDouble();
+    check.sourceSeconds = match.captured(2).toDouble();
+    QVERIFY2(check.outputSeconds < check.sourceSeconds * 3 / 4, qPrintable(report));
     QVERIFY2(report.startsWith(conversionCheckReport(source, check)), qPrintable(report));
     QVERIFY(!QFileInfo::exists(outputOf(source)));
     QCOMPARE(outputFolderState(), QStringList());
@@ -639,6 +652,56 @@ void TestBatchPlaces::fullDisk()
     QVERIFY2(!recorder->lastMessage().isEmpty(), "the failure was not reported");
     QVERIFY(!QFileInfo::exists(outputOf(source)));
     QCOMPARE(outputFolderState(), QStringList());
+}
+
+void TestBatchPlaces::corpus()
+{
+    useHandBrake();
+    struct Film
+    {
+        QString source;
+        bool converts = false;
+        QString what;
+    };
+    QList<Film> films;
+    for (const MediaTools::CorpusFile &file : std::as_const(corpusFiles))
+        films.append({makeSource(QStringLiteral("videos/") + QFileInfo(file.path).fileName(),
+                                 contentOf(file.path)),
+                      file.converts, file.what});
+
+    QCOMPARE(run(), QString());
+
+    const QString report = recorder->lastMessage();
+    qsizetype failing = 0;
+    for (qsizetype entry = 0; entry < films.size(); ++entry) {
+        const Film &film = films.at(entry);
+        const QString output = outputOf(film.source);
+        const QString context = film.what + QStringLiteral(": ") + report;
+        if (!film.converts) {
+            ++failing;
+            QVERIFY2(app->theFiles.at(entry) == inProgressMark(film.source), qPrintable(context));
+            QVERIFY2(report.contains(u'\'' + film.source + QStringLiteral("': ")),
+                     qPrintable(context));
+            QVERIFY2(!QFileInfo::exists(output), qPrintable(context));
+            continue;
+        }
+        QVERIFY2(app->theFiles.at(entry) == doneMark(film.source), qPrintable(context));
+        const double sourceSeconds =
+            MediaTools::probe(film.source, QStringLiteral("format=duration")).toDouble();
+        const double resultSeconds =
+            MediaTools::probe(output, QStringLiteral("format=duration")).toDouble();
+        QVERIFY2(sourceSeconds > 0 && qAbs(resultSeconds - sourceSeconds) <= 1.0,
+                 qPrintable(QStringLiteral("%1: %2 s from %3 s")
+                                .arg(film.what)
+                                .arg(resultSeconds)
+                                .arg(sourceSeconds)));
+    }
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, failing);
+    // Only results, no work folder: what failed left nothing behind.
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
+             films.size() - failing);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)

@@ -103,13 +103,11 @@ void TestBatchPlan::plan()
         const QString outputPath =
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension);
         QCOMPARE(job.outputPlain, shellUnquoted(outputPath));
-        // The conversion writes into the work folder, then a scan reads the result back there.
+        // The conversion writes into the work folder.
         QCOMPARE(job.workPlain, WorkFolders::workPathFor(job.outputPlain));
         const QString workPath = shellQuoted(job.workPlain);
-        QVERIFY(job.command.startsWith(
-            buildCommand(app.theToolPath, app.thePreset, false, entry.sourceShellPath, workPath) +
-            u' '));
-        QVERIFY(job.command.contains(buildOutputScanCommand(app.theToolPath, workPath)));
+        QCOMPARE(job.command, buildCommand(app.theToolPath, app.thePreset, false,
+                                           entry.sourceShellPath, workPath));
         outcome.insert(job.entryIndex, root.relativeFilePath(job.displayPath));
     }
     for (const RefusedEntry &refusal : plan.refusals) {
@@ -236,29 +234,27 @@ void TestBatchPlan::commandsOfEachPlace()
     const QString workPath = shellQuoted(job.workPlain);
     const QString workerSource = shellQuoted("in/my clip.avi");
     const QString workerOutput = shellQuoted("my clip.mkv");
-    // Each conversion is followed by HandBrakeCLI's scan of its result.
-    const auto checked = [&preset](const QString &sourceArgument, const QString &outputArgument,
-                                   const QString &presetFile) {
+    const auto converting = [&preset](const QString &sourceArgument, const QString &outputArgument,
+                                      const QString &presetFile) {
         return buildCommand("HandBrakeCLI", preset, true, sourceArgument, outputArgument,
-                            presetFile) +
-               " && { " + buildOutputScanCommand("HandBrakeCLI", outputArgument) + "; true; }";
+                            presetFile);
     };
     if (!usersOwn) {
         // The command as ever but for the folder after -o, on every computer.
-        QCOMPARE(job.command, checked(sourcePath, workPath, {}));
+        QCOMPARE(job.command, converting(sourcePath, workPath, {}));
         QCOMPARE(job.sharedFolderCommand, job.command);
-        QCOMPARE(job.workerCommand, checked(workerSource, workerOutput, {}));
+        QCOMPARE(job.workerCommand, converting(workerSource, workerOutput, {}));
         QCOMPARE(job.userPresetName, QString());
         return;
     }
     // This computer reads the preset's file; the others get the preset within the command.
-    QCOMPARE(job.command, checked(sourcePath, workPath, shellQuoted(own.file)));
-    QCOMPARE(
-        job.sharedFolderCommand,
-        withPresetFileSent(own.singlePresetFile, checked(sourcePath, workPath, sentPresetFile())));
+    QCOMPARE(job.command, converting(sourcePath, workPath, shellQuoted(own.file)));
+    QCOMPARE(job.sharedFolderCommand,
+             withPresetFileSent(own.singlePresetFile,
+                                converting(sourcePath, workPath, sentPresetFile())));
     QCOMPARE(job.workerCommand,
              withPresetFileSent(own.singlePresetFile,
-                                checked(workerSource, workerOutput, sentPresetFile())));
+                                converting(workerSource, workerOutput, sentPresetFile())));
     QCOMPARE(job.userPresetName, own.name);
     QCOMPARE(job.userPresetEncoder, QStringLiteral("x264"));
 }

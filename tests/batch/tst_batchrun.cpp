@@ -29,6 +29,8 @@ private slots:
     void init();
     void outcomeOfOneFile_data();
     void outcomeOfOneFile();
+    void resultCheck_data();
+    void resultCheck();
     void eventsOfASuccessfulRun();
     void failedFileDoesNotStopTheRun();
     void filesAreTakenUpInListOrder();
@@ -64,6 +66,7 @@ private:
 };
 
 using TestFiles::contentOf;
+using namespace BatchRunRules;
 
 void TestBatchRun::initTestCase()
 {
@@ -143,6 +146,75 @@ void TestBatchRun::outcomeOfOneFile()
         QCOMPARE(recorder->lastStatus(), QString());
         QCOMPARE(recorder->lastMessage(), report);
     }
+}
+
+void TestBatchRun::resultCheck_data()
+{
+    QTest::addColumn<QString>("resultScan");
+    QTest::addColumn<QString>("sourceScan");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("reportLine");
+
+    const auto title = [](int seconds) {
+        return QStringLiteral("echo 'JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": "
+                              "%1}}]}'")
+            .arg(seconds * 90000);
+    };
+    // The report names the source where this says SOURCE.
+    const QString source = QStringLiteral("SOURCE");
+    const QString notChecked = notCheckedReport(source);
+    QTest::newRow("both read") << title(1) << title(1) << true << QString();
+    // HandBrakeCLI's messages go to standard error while its JSON is being written.
+    QTest::newRow("a message amid the JSON")
+        << "printf 'JSON Title Set: {\"TitleList\": [{\"Duration\":'; echo 'HandBrake has "
+           "exited.' >&2; printf ' {\"Ticks\": 90000}}]}\\n'"
+        << title(1) << true << QString();
+    QTest::newRow("scan of the result killed") << "kill -KILL $$" << title(1) << true << notChecked;
+    QTest::newRow("scan that cannot run") << "exit 127" << title(1) << true << notChecked;
+    QTest::newRow("source no longer readable") << title(1) << "exit 2" << true << notChecked;
+    QTest::newRow("result unreadable")
+        << "echo 'No title found.'; exit 2" << title(1) << false
+        << conversionCheckReport(source, {ConversionCheck::Verdict::Unreadable, -1, -1, 0, 0});
+    QTest::newRow("result cut short")
+        << title(3) << title(10) << false
+        << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0});
+}
+
+void TestBatchRun::resultCheck()
+{
+    QFETCH(QString, resultScan);
+    QFETCH(QString, sourceScan);
+    QFETCH(bool, kept);
+    QFETCH(QString, reportLine);
+
+    // Converts as the stand-in does; its scans answer as the row says, the result's (in out/)
+    // apart from the source's.
+    const QString script = dir->filePath(QStringLiteral("scanning tool.sh"));
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("#!/bin/sh\n"
+                "[ \"$1\" = --scan ] || exec \"$FAKECONVERTER\" \"$@\"\n"
+                "case \"$6\" in\n"
+                "*/out/*) " +
+                resultScan + " ;;\n*) " + sourceScan + " ;;\nesac\n")
+                   .toUtf8());
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    app->theToolPath = shellQuoted(script);
+    const QString source = makeSource(QStringLiteral("videos/clip.avi"));
+
+    QCOMPARE(run(), QString());
+
+    const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
+    QCOMPARE(QFileInfo::exists(output), kept);
+    QCOMPARE(app->theFiles, QStringList{kept ? doneMark(source) : inProgressMark(source)});
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, kept ? 0 : 1);
+    QCOMPARE(recorder->lastMessage(),
+             QString(reportLine).replace(QStringLiteral("SOURCE"), source));
+    // Nothing is left in the work folder.
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             kept ? QStringList{QStringLiteral("clip.mkv")} : QStringList());
 }
 
 void TestBatchRun::eventsOfASuccessfulRun()

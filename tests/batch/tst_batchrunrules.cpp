@@ -37,8 +37,13 @@ private slots:
     void checkOutputFile();
     void namesSameFile_data();
     void namesSameFile();
-    void checkConversion_data();
-    void checkConversion();
+    void muxedBytes();
+    void scannedSeconds_data();
+    void scannedSeconds();
+    void durationVerdict_data();
+    void durationVerdict();
+    void conversionCheckReport_data();
+    void conversionCheckReport();
 };
 
 void TestBatchRunRules::initTestCase()
@@ -339,86 +344,121 @@ void TestBatchRunRules::failureCount()
                             "2 \u00D7 it is a named pipe, not a file; 1 \u00D7 Error 3\r"));
 }
 
+void TestBatchRunRules::muxedBytes()
+{
+    const QString log = QStringLiteral("[00:00:01] sync: got 500 frames, 500 expected\n"
+                                       "[00:00:02] mux: track 0, 500 frames, 44298 bytes, 34.97 "
+                                       "kbps, fifo 64\n"
+                                       "[00:00:02] mux: track 1, 433 frames, 123512 bytes, 97.51 "
+                                       "kbps, fifo 256\n"
+                                       "Encode done!\n");
+    QCOMPARE(BatchRunRules::muxedBytes(log), qint64(44298 + 123512));
+    QCOMPARE(BatchRunRules::muxedBytes(QStringLiteral("Encode done!\n")), qint64(0));
+}
+
 namespace {
 
-// The lines of a HandBrakeCLI run that the check reads: the source title's duration, the
-// frames that its sync counted, and the scan of the result (ticks of a 90 kHz clock).
-QString conversionOutput(const QString &sourceDuration, int got, int expected, qint64 ticks)
+// A title set as HandBrakeCLI's JSON scan prints it, pretty-printed, for a title of `ticks`
+// (a 90 kHz clock) whose path is `path`.
+QByteArray titleSet(qint64 ticks, const QByteArray &path = "/v/out.mkv")
 {
-    QString output =
-        QStringLiteral("+ title 1:\n  + stream: in.mkv\n  + duration: ") + sourceDuration +
-        QStringLiteral("\n  + chapters:\n    + 1: duration 00:00:02\n") +
-        QStringLiteral("[00:00:01] sync: got %1 frames, %2 expected\n").arg(got).arg(expected) +
-        QStringLiteral("[00:00:02] mux: track 0, %1 frames, 44298 bytes, 34.97 kbps\n"
-                       "[00:00:02] mux: track 1, 433 frames, 123512 bytes, 97.51 "
-                       "kbps\n")
-            .arg(got) +
-        QStringLiteral("Encode done!\n");
-    if (ticks >= 0)
-        output += QStringLiteral("JSON Title Set: {\n  \"TitleList\": [\n    {\"Duration\": "
-                                 "{\"Hours\": 0, \"Ticks\": %1}}\n  ]\n}\n"
-                                 "HandBrake has exited.\n")
-                      .arg(ticks);
-    return output;
+    return "JSON Title Set: {\n    \"MainFeature\": 0,\n    \"TitleList\": [\n        {\n"
+           "            \"Duration\": {\n                \"Hours\": 0,\n                "
+           "\"Ticks\": " +
+           QByteArray::number(ticks) + "\n            },\n            \"Path\": \"" + path +
+           "\"\n        }\n    ]\n}\n";
 }
 
 } // namespace
 
-void TestBatchRunRules::checkConversion_data()
+void TestBatchRunRules::scannedSeconds_data()
 {
-    using Verdict = ConversionCheck::Verdict;
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<Verdict>("verdict");
-    QTest::addColumn<qint64>("resultBytes");
+    QTest::addColumn<QByteArray>("scanOutput");
+    QTest::addColumn<double>("seconds");
 
-    const qint64 second = 90000;
-    // What the muxer lines of conversionOutput() add up to.
-    const qint64 whole = 44298 + 123512;
-    QTest::newRow("whole") << conversionOutput("00:00:20", 500, 500, 20 * second) << Verdict::Whole
-                           << whole;
-    QTest::newRow("last frame lost")
-        << conversionOutput("00:00:01", 15, 16, 98100) << Verdict::Whole << whole;
-    QTest::newRow("rough estimate of a short transport stream")
-        << conversionOutput("00:00:01", 15, 22, second) << Verdict::Whole << whole;
-    QTest::newRow("source cut short")
-        << conversionOutput("00:00:20", 250, 500, 10 * second) << Verdict::FramesMissing << whole;
-    QTest::newRow("result unreadable")
-        << conversionOutput("00:00:20", 500, 500, -1) << Verdict::Unreadable << whole;
-    QTest::newRow("scan found no title")
-        << conversionOutput("00:00:20", 500, 500, -1) + "JSON Title Set: {\"TitleList\": []}\n"
-        << Verdict::Unreadable << whole;
-    QTest::newRow("one second off a short clip")
-        << conversionOutput("00:00:05", 125, 125, 6 * second) << Verdict::Whole << whole;
-    QTest::newRow("two seconds off a short clip")
-        << conversionOutput("00:00:05", 125, 125, 7 * second) << Verdict::WrongDuration << whole;
-    QTest::newRow("within 2 % of an hour")
-        << conversionOutput("01:00:00", 90000, 90000, 3660 * second) << Verdict::Whole << whole;
-    QTest::newRow("beyond 2 % of an hour")
-        << conversionOutput("01:00:00", 90000, 90000, 3500 * second) << Verdict::WrongDuration
-        << whole;
-    QTest::newRow("result cut off by a full disk")
-        << conversionOutput("00:00:10", 150, 151, 10 * second) << Verdict::Incomplete
-        << qint64(65536);
-    QTest::newRow("source duration not listed")
-        << QStringLiteral("JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": 9}}]}")
-        << Verdict::Whole << whole;
+    const QByteArray progress = "Version: {\n    \"Name\": \"HandBrake\"\n}\nProgress: {\n    "
+                                "\"State\": \"SCANNING\"\n}\n";
+    QTest::newRow("title set alone") << titleSet(361890) << 4.021;
+    QTest::newRow("after the version and progress") << progress + titleSet(90000) << 1.0;
+    QTest::newRow("lines after the JSON") << titleSet(180000) + "HandBrake has exited.\n" << 2.0;
+    // JSON escapes a line break in a name, so a name cannot begin a title set of its own.
+    QTest::newRow("a name that looks like a title set")
+        << titleSet(270000, R"(/v/x\nJSON Title Set: {\"TitleList\": [{\"Duration\": )"
+                            R"({\"Ticks\": 1}}]}.mkv)")
+        << 3.0;
+    QTest::newRow("no title") << progress + "JSON Title Set: {\"TitleList\": []}\n" << -1.0;
+    QTest::newRow("no title set") << progress + "No title found.\n" << -1.0;
+    QTest::newRow("cut off JSON") << titleSet(90000).left(60) << -1.0;
+    QTest::newRow("a title set that is not at a line's start")
+        << QByteArray("x JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": 9}}]}")
+        << -1.0;
 }
 
-void TestBatchRunRules::checkConversion()
+void TestBatchRunRules::scannedSeconds()
 {
-    QFETCH(QString, output);
+    QFETCH(QByteArray, scanOutput);
+    QFETCH(double, seconds);
+    const std::optional<double> found = BatchRunRules::scannedSeconds(scanOutput);
+    QCOMPARE(found.has_value(), seconds >= 0);
+    if (found)
+        QCOMPARE(*found, seconds);
+}
+
+void TestBatchRunRules::durationVerdict_data()
+{
+    using Verdict = ConversionCheck::Verdict;
+    QTest::addColumn<double>("sourceSeconds");
+    QTest::addColumn<double>("outputSeconds");
+    QTest::addColumn<Verdict>("verdict");
+
+    // Durations that HandBrakeCLI's scans gave for real sources and their results.
+    QTest::newRow("variable frame rate") << 4.021 << 4.032 << Verdict::Whole;
+    QTest::newRow("audio past the video") << 5.0 << 5.014 << Verdict::Whole;
+    QTest::newRow("transport stream a little shorter") << 3.093 << 3.084 << Verdict::Whole;
+    QTest::newRow("0.6 s") << 0.6 << 0.619 << Verdict::Whole;
+    QTest::newRow("source cut off halfway") << 6.021 << 3.115 << Verdict::CutShort;
+    QTest::newRow("a second short") << 10.0 << 9.0 << Verdict::Whole;
+    QTest::newRow("two seconds short") << 10.0 << 8.0 << Verdict::CutShort;
+    QTest::newRow("a longer result") << 3.0 << 10.0 << Verdict::Whole;
+    QTest::newRow("15 s off a two-hour film") << 7200.0 << 7185.0 << Verdict::Whole;
+    QTest::newRow("a film's last minute missing") << 7200.0 << 7140.0 << Verdict::CutShort;
+}
+
+void TestBatchRunRules::durationVerdict()
+{
+    QFETCH(double, sourceSeconds);
+    QFETCH(double, outputSeconds);
     QFETCH(ConversionCheck::Verdict, verdict);
-    QFETCH(qint64, resultBytes);
-    const ConversionCheck check = BatchRunRules::checkConversion(output, resultBytes);
-    QCOMPARE(check.verdict, verdict);
-    const QString report = conversionCheckReport(QStringLiteral("/v/a.mkv"), check);
-    // Every failure has a line of its own that names the file; a whole result has none.
-    QCOMPARE(report.isEmpty(), verdict == ConversionCheck::Verdict::Whole);
-    if (!report.isEmpty()) {
-        QVERIFY2(report.startsWith(QStringLiteral("'/v/a.mkv': not converted")),
-                 qPrintable(report));
-        QCOMPARE(report.count(QChar(13)), 1);
-    }
+    QCOMPARE(BatchRunRules::durationVerdict(sourceSeconds, outputSeconds), verdict);
+}
+
+void TestBatchRunRules::conversionCheckReport_data()
+{
+    using Verdict = ConversionCheck::Verdict;
+    QTest::addColumn<ConversionCheck>("check");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("whole") << ConversionCheck{Verdict::Whole, 4, 4, 10, 10} << QString();
+    QTest::newRow("not checked") << ConversionCheck{Verdict::NotChecked, -1, -1, 10, 10}
+                                 << QString();
+    QTest::newRow("unreadable") << ConversionCheck{Verdict::Unreadable, 6, -1, 10, 10}
+                                << "'/v/a.mkv': not converted: HandBrakeCLI ended without an "
+                                   "error, but the result cannot be read; the disk may be full.";
+    QTest::newRow("incomplete")
+        << ConversionCheck{Verdict::Incomplete, -1, -1, 167810, 65536}
+        << "'/v/a.mkv': not converted: HandBrakeCLI ended without an error, but the result "
+           "holds only 65536 of the 167810 bytes it wrote; the disk may be full.";
+    QTest::newRow("cut short") << ConversionCheck{Verdict::CutShort, 6.021, 3.115, 10, 10}
+                               << "'/v/a.mkv': not converted: the result lasts 3.1 s, the source "
+                                  "6.0 s; the source may be damaged or cut short.";
+}
+
+void TestBatchRunRules::conversionCheckReport()
+{
+    QFETCH(ConversionCheck, check);
+    QFETCH(QString, line);
+    const QString report = BatchRunRules::conversionCheckReport(QStringLiteral("/v/a.mkv"), check);
+    QCOMPARE(report, line.isEmpty() ? QString() : line + QChar(13));
 }
 
 QTEST_GUILESS_MAIN(TestBatchRunRules)

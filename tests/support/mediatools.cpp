@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mediatools.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace MediaTools {
@@ -32,6 +34,38 @@ QString probe(const QString &path, const QString &entry)
     if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
         return QStringLiteral("<ffprobe failed>");
     return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
+}
+
+QList<CorpusFile> makeCorpus(const QString &folder, QString *error)
+{
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral(REELBATCHER_MAKE_CORPUS_SCRIPT), {folder});
+    if (!script.waitForFinished(600000) || script.exitStatus() != QProcess::NormalExit ||
+        script.exitCode() != 0) {
+        *error = "the corpus could not be made: " + QString::fromUtf8(script.readAll());
+        return {};
+    }
+    QFile table(QDir(folder).filePath(QStringLiteral("corpus.tsv")));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = table.errorString();
+        return {};
+    }
+    // "file<TAB>expected<TAB>what", after a line of headings.
+    QList<CorpusFile> files;
+    const QList<QByteArray> lines = table.readAll().trimmed().split('\n');
+    for (const QByteArray &line : lines.mid(1)) {
+        const QStringList fields = QString::fromUtf8(line).split(u'\t');
+        if (fields.size() != 3 || (fields.at(1) != u"converts" && fields.at(1) != u"fails")) {
+            *error = "corpus.tsv has a line of an unknown form: " + QString::fromUtf8(line);
+            return {};
+        }
+        files.append(
+            {QDir(folder).filePath(fields.at(0)), fields.at(1) == u"converts", fields.at(2)});
+    }
+    if (files.isEmpty())
+        *error = QStringLiteral("corpus.tsv lists no file");
+    return files;
 }
 
 } // namespace MediaTools

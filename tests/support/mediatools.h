@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Tools for tests that convert real clips.
@@ -12,5 +13,18 @@ QString makeClip(const QString &path, int seconds, const QString &frameSize = "1
 
 // One entry of ffprobe's report on a file (for example "format=format_name").
 QString probe(const QString &path, const QString &entry);
+
+// One file of the corpus: small files shaped like the ones people have (several audio tracks,
+// chapters, variable frame rate, streams of unequal length, ...) and a few broken ones.
+struct CorpusFile
+{
+    QString path;
+    // Whether it must convert in every place a batch runs, or be reported as failed.
+    bool converts = false;
+    QString what;
+};
+
+// Makes the corpus in `folder`; the files, or none and `error` set.
+QList<CorpusFile> makeCorpus(const QString &folder, QString *error);
 
 } // namespace MediaTools

@@ -12,8 +12,9 @@
 //   "killgroup"    ends its own process group (the shell too) with SIGKILL
 //   "hang"         writes part of the -o file, starts a grandchild that ignores SIGTERM, prints
 //                  "pids <own> <grandchild>" and waits until it is killed
-// With --scan it reads a result back as HandBrakeCLI does: a title of one second for a file
-// that is there and not empty; nothing, and status 2, otherwise.
+// With --scan it reads a file as HandBrakeCLI does: its findings on standard output (a title of
+// one second for a file that is there and not empty; none, and status 2, otherwise), a message on
+// standard error.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) {
         const std::string scanned = argumentAfter(argc, argv, "-i");
+        std::fputs("HandBrake has exited.\n", stderr);
         if (::access(scanned.c_str(), R_OK) == 0) {
             if (FILE *file = std::fopen(scanned.c_str(), "r")) {
                 const bool empty = std::fgetc(file) == EOF;
