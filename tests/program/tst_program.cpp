@@ -9,7 +9,7 @@
 #include "mediatools.h"
 #include "presentation/accesskeys.h"
 #include "processes.h"
-#include "program/startupsequence.h"
+#include "program/programcontroller.h"
 #include "settings/options.h"
 #include "settings/preferences.h"
 #include "testfiles.h"
@@ -84,7 +84,7 @@ private slots:
     void emptyCatalogueTakesTheToolsList();
 
 private:
-    std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
+    std::unique_ptr<ProgramController> startProgram(const QString &resources = RESOURCE_FOLDER);
     void drop(const QStringList &paths);
     QAction *toolbarItem(const char *name) const;
     int exitCodeOfEventLoop(int watchdogMs);
@@ -93,7 +93,7 @@ private:
     void useStandInTool();
 
     std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<StartupSequence> program;
+    std::unique_ptr<ProgramController> program;
     QString clip;
     QTemporaryDir clips;
     QByteArray savedPath;
@@ -129,12 +129,12 @@ void TestProgram::cleanup()
         qputenv("PATH", std::exchange(savedPath, {}));
 }
 
-std::unique_ptr<StartupSequence> TestProgram::startProgram(const QString &resources)
+std::unique_ptr<ProgramController> TestProgram::startProgram(const QString &resources)
 {
-    StartupPlaces places;
+    ProgramPlaces places;
     places.resourceFolder = resources;
     places.preferencesFile = preferencesFilePath();
-    auto started = std::make_unique<StartupSequence>(places);
+    auto started = std::make_unique<ProgramController>(places);
     started->start();
     return started;
 }
@@ -172,7 +172,7 @@ int TestProgram::exitCodeOfEventLoop(int watchdogMs)
 void TestProgram::firstStartOnAFreshMachine()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
 
     QFile preferences(preferencesFilePath());
@@ -212,7 +212,7 @@ void TestProgram::missingPresetCatalogueEndsTheProgram()
 void TestProgram::dropsOnTheRealWindow()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
 
@@ -238,7 +238,7 @@ void TestProgram::dropsOnTheRealWindow()
 void TestProgram::folderTreeKeepsItsShapeInTheOutput()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
 
@@ -303,7 +303,7 @@ void TestProgram::folderTreeKeepsItsShapeInTheOutput()
 void TestProgram::droppedFilesAreConvertedByProcess()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
 
@@ -343,8 +343,8 @@ void TestProgram::secondStartHandsItsPathsToTheRunningWindow()
     QCOMPARE(handover.start({}), InstanceHandover::Role::First);
     program = startProgram();
     connect(&handover, &InstanceHandover::pathsHandedOver, program.get(),
-            &StartupSequence::openDocuments);
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+            &ProgramController::openDocuments);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
 
     const QString folder = home->filePath(QStringLiteral("Trip"));
@@ -402,7 +402,7 @@ void TestProgram::squattedSocketFolderStillOpensTheWindow()
     // It says why, once, as soon as its window stands.
     program = startProgram();
     program->noteOnce(QStringLiteral("why"));
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(60000));
     QTRY_VERIFY(program->messages().message());
     QCOMPARE(program->messages().message()->TextArea1->toPlainText(), "why");
@@ -486,7 +486,7 @@ void TestProgram::keyboardOnlyUserAddsStartsStopsAndQuits()
     remembered.close();
 
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -560,10 +560,10 @@ void TestProgram::keyboardOnlyUserAddsStartsStopsAndQuits()
 
 void TestProgram::updateCheckCanBeTurnedOff()
 {
-    if (!StartupSequence::canCheckForUpdates())
+    if (!ProgramController::canCheckForUpdates())
         QSKIP("built without the update check");
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     QAction *check = program->menus().OptionsCheckForUpdates;
     QVERIFY(check->isChecked());
@@ -574,7 +574,7 @@ void TestProgram::updateCheckCanBeTurnedOff()
     QVERIFY(!readOptions(optionsFilePath()).checkForUpdates);
     program.reset();
     program = startProgram();
-    QSignalSpy shownAgain(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shownAgain(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shownAgain.wait(20000));
     QVERIFY(QTest::qWaitForWindowExposed(program->mainWindow()));
     QVERIFY(!program->menus().OptionsCheckForUpdates->isChecked());
@@ -590,7 +590,7 @@ void TestProgram::updateQuestionWaitsForTheRun()
     const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
     QVERIFY2(made.isEmpty(), qPrintable(made));
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
     drop({longClip});
@@ -635,11 +635,11 @@ void TestProgram::unsavedChoicesAreReportedOnce()
     QFile blocker(home->filePath(QStringLiteral("not a folder")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    StartupPlaces places;
+    ProgramPlaces places;
     places.resourceFolder = RESOURCE_FOLDER;
     places.preferencesFile = blocker.fileName() + QStringLiteral("/rlb-prefs.ini");
-    program = std::make_unique<StartupSequence>(places);
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    program = std::make_unique<ProgramController>(places);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     program->start();
     QVERIFY(shown.wait(20000));
     if (Splash *about = program->menus().aboutWindow())
@@ -677,7 +677,7 @@ void TestProgram::closingDuringARunLeavesNothingBehind()
     QVERIFY(QDir().mkpath(outFolder));
 
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     QCOMPARE(program->runPlace().jobs, jobs);
     Window1 *window = program->mainWindow();
@@ -720,7 +720,7 @@ void TestProgram::progressRisesAndStopEndsTheConversion()
     QVERIFY(QDir().mkpath(outFolder));
 
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
     drop({longClip, shortClip});
@@ -775,7 +775,7 @@ void TestProgram::chosenPlaceConvertsSeveralClipsAtOnce()
     const QByteArray realHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home->path()));
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
     QVERIFY(program->runPlace().runsOneAtATime());
@@ -846,7 +846,7 @@ void TestProgram::otherComputersConvertTheClips()
     saved.write(exporting.readAllStandardOutput());
     saved.close();
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
 
@@ -908,7 +908,7 @@ void TestProgram::presetsFollowTheInstalledTool()
 {
     useStandInTool();
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
     // The shipped catalogue first, then the tool's own list without its hardware presets.
@@ -930,7 +930,7 @@ void TestProgram::emptyCatalogueTakesTheToolsList()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     program = startProgram(resources.path());
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(60000));
     QCOMPARE(program->app().thePresets, (QStringList{"Gamma 720p", "Beta 480p"}));
     QCOMPARE(program->mainWindow()->PopupMenuPreset->currentText(), QStringLiteral("Gamma 720p"));
@@ -984,7 +984,7 @@ void TestProgram::batchComesBackAfterAKill()
 
     // The next start brings the batch back, its first file done and its choices as they were.
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
     QCOMPARE(window->fileListModel()->rows(),
@@ -1016,7 +1016,7 @@ void TestProgram::batchComesBackAfterAKill()
 void TestProgram::pathsHandedOverDuringARunAreAddedAtItsEnd()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
     const QString folder = home->filePath(QStringLiteral("Handed"));

@@ -6,10 +6,10 @@
 #include "core/resourcefolder.h"
 #include "core/savedbatch.h"
 #include "intake/videofiletypes.h"
+#include "program/startupsteps.h"
 #include "settings/options.h"
 #include "settings/preferences.h"
 #include "settings/runplace.h"
-#include "startup/handbrakelocator.h"
 #include "startup/presetsupply.h"
 #include "startup/userpresets.h"
 #include "ui/menubar.h"
@@ -35,7 +35,7 @@ class QtFileDialogs;
 class Window1;
 
 // Where the program finds what it reads at start; the defaults are the installed places.
-struct StartupPlaces
+struct ProgramPlaces
 {
     QString resourceFolder = ::resourceFolder();
     QString preferencesFile = preferencesFilePath();
@@ -46,18 +46,20 @@ struct StartupPlaces
     QString optionsFile = optionsFilePath();
 };
 
-// The program from its start to its end: the order of the opening steps, the main window with
-// everything connected to it, and what closing the main window does.
-class StartupSequence : public QObject
+// The program's controller, from its start to its end: it opens the main window once the start-up
+// steps have ended and connects it to the logic; it runs Process where the user chose, acts on the
+// end of a run and on "When done", keeps the options and imports presets; and it decides what
+// closing the main window does.
+class ProgramController : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit StartupSequence(const StartupPlaces &places = {}, QObject *parent = nullptr);
-    ~StartupSequence() override;
+    explicit ProgramController(const ProgramPlaces &places = {}, QObject *parent = nullptr);
+    ~ProgramController() override;
 
-    // The application's opening steps. Finding HandBrakeCLI and checking for a newer version
-    // answer later; mainWindowShown() tells when the main window stands.
+    // Runs the start-up steps. Finding HandBrakeCLI and checking for a newer version answer
+    // later; mainWindowShown() tells when the main window stands.
     void start();
 
     App &app() { return state; }
@@ -91,9 +93,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void toolLocated(const ToolLocation &location);
-    void presetsMissing();
-    void toolAnsweredAtStart(bool listRead);
     // Notes about the presets wait until no run and no other message needs the message window.
     void showPresetNotes();
     void importPresets();
@@ -115,14 +114,13 @@ private:
     bool savePreferences();
     void reportUnsavedChoices(const QString &filePath);
 
-    StartupPlaces places;
+    ProgramPlaces places;
     App state;
     FileTypes1 videoTypes;
     MenuBar1 menuBar;
     MessagePresenter messagePresenter;
-    HandBrakeLocator locator;
     PresetSupply presetSupply;
-    bool toolFound = false;
+    StartupSteps startupSteps;
     std::unique_ptr<Window1> window;
     std::unique_ptr<MainWindowViews> views;
     std::unique_ptr<QtFileDialogs> fileDialogs;
