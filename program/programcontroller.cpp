@@ -244,15 +244,37 @@ void ProgramController::raiseMainWindow()
 
 bool ProgramController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window.get() && event->type() == QEvent::Paint && !updateCheck) {
+    if (watched == window.get() && event->type() == QEvent::Paint) {
         window->removeEventFilter(this);
-        if (canCheckForUpdates() && menuBar.OptionsCheckForUpdates->isChecked())
-            QTimer::singleShot(0, this, &ProgramController::checkForUpdate);
-        // The tool's own presets follow once the window stands.
-        if (startupSteps.toolFound() && !presetSupply.hasToolAnswered())
-            QTimer::singleShot(0, &presetSupply, &PresetSupply::askTool);
+        startBackgroundWork();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ProgramController::startBackgroundWork()
+{
+    // Counted before either starts, so that a job that ends at once does not end the count.
+    const bool checksForUpdate =
+        canCheckForUpdates() && menuBar.OptionsCheckForUpdates->isChecked();
+    const bool asksTool = startupSteps.toolFound() && !presetSupply.hasToolAnswered();
+    startupJobsLeft = 1 + int(checksForUpdate) + int(asksTool);
+    if (checksForUpdate)
+        QTimer::singleShot(0, this, &ProgramController::checkForUpdate);
+    // The tool's own presets follow once the window stands.
+    if (asksTool) {
+        connect(&presetSupply, &PresetSupply::answered, this, &ProgramController::startupJobEnded,
+                Qt::SingleShotConnection);
+        QTimer::singleShot(0, &presetSupply, &PresetSupply::askTool);
+    }
+    // The paint counts as one job as well: the signal comes from the event loop even when no
+    // other job starts.
+    QTimer::singleShot(0, this, &ProgramController::startupJobEnded);
+}
+
+void ProgramController::startupJobEnded()
+{
+    if (startupJobsLeft > 0 && --startupJobsLeft == 0)
+        emit startupWorkDone();
 }
 
 bool ProgramController::canCheckForUpdates()
@@ -270,6 +292,7 @@ void ProgramController::checkForUpdate()
     auto *check = new UpdateCheck(this);
     updateCheck = check;
     connect(check, &UpdateCheck::newVersionOffered, this, &ProgramController::offerNewVersion);
+    connect(check, &UpdateCheck::finished, this, &ProgramController::startupJobEnded);
     check->checkForUpdate();
 #endif
 }

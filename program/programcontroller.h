@@ -88,6 +88,11 @@ public slots:
 
 signals:
     void mainWindowShown();
+    // Everything the start does in the background has ended. Finding HandBrakeCLI (the Flatpak
+    // search too) and bringing back a kept batch end before mainWindowShown(); the tool's preset
+    // list and encoders and the update check follow the first paint. Emitted once; from then on
+    // the windows show what these jobs left in them.
+    void startupWorkDone();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,7 +105,9 @@ private:
     void connectMainWindow();
     // Claims this program's place for its batch and brings back the batch left there.
     void restoreSavedBatch();
+    void startBackgroundWork();
     void checkForUpdate();
+    void startupJobEnded();
     void Event_Closing();
     // Process: the batch runs where the user chose.
     void processBatch();
@@ -145,6 +152,7 @@ private:
     QStringList presetNotes;
     // Made once, after the first paint of the main window; a child of this object.
     QObject *updateCheck = nullptr;
+    int startupJobsLeft = 0;
     QStringList pendingDocuments;
     bool unsavedChoicesReported = false;
 };

@@ -45,12 +45,12 @@ void StartupSteps::toolLocated(const ToolLocation &location)
         presetsMissing();
         return;
     case PresetLoadResult::Empty:
-        // A catalogue without presets will do if the tool's own list can be read.
+        // The tool's own list fills the pop-up when it can be read; else the pop-up stays empty.
         if (!found) {
-            presetsMissing();
+            emit mainWindowDue();
             return;
         }
-        connect(&presetSupply, &PresetSupply::answered, this, &StartupSteps::toolAnsweredAtStart,
+        connect(&presetSupply, &PresetSupply::answered, this, &StartupSteps::mainWindowDue,
                 Qt::SingleShotConnection);
         presetSupply.askTool();
         return;
@@ -58,15 +58,6 @@ void StartupSteps::toolLocated(const ToolLocation &location)
         emit mainWindowDue();
         return;
     }
-}
-
-void StartupSteps::toolAnsweredAtStart(bool listRead)
-{
-    if (!listRead) {
-        presetsMissing();
-        return;
-    }
-    emit mainWindowDue();
 }
 
 void StartupSteps::presetsMissing()

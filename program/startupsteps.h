@@ -12,7 +12,8 @@ class PresetSupply;
 
 // The program's opening steps before its main window may open: the output formats, what the
 // conversions of a crashed program left behind, finding HandBrakeCLI and reading the preset
-// catalogue. A missing catalogue ends the program once the user has read why.
+// catalogue. A missing catalogue ends the program once the user has read why; one without presets
+// opens the window with the tool's own list, or with an empty pop-up.
 class StartupSteps : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,6 @@ signals:
 
 private:
     void toolLocated(const ToolLocation &location);
-    void toolAnsweredAtStart(bool listRead);
     void presetsMissing();
 
     App &state;
