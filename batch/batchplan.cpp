@@ -35,6 +35,10 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                                                           const FileEntry &fields)
 {
     const bool besideSource = choices.saveInSourceTicked();
+    // "Save in source folder" cleared during a run that has no chosen folder: an empty folder
+    // would put the output, its work folder and any subfolder in the working folder.
+    if (!besideSource && folderText.isEmpty())
+        return RefusedEntry{entryIndex, noFolderReport(), App::ltErrNoFolder()};
     QString outputFolder = besideSource ? fields.sourceShellFolder : folderText;
     // A file found in a subfolder of an added folder keeps that subfolder below the output folder.
     const bool mirrored = !besideSource && !fields.subfolder.isEmpty();

@@ -56,8 +56,9 @@ struct RefusedEntry
 // named pipe, a socket or a device (HandBrakeCLI would wait on it forever), when its output path
 // names its source, when an earlier file of the run already writes that output (in whatever
 // spelling), when the output is the source of another file of the run, or when its subfolder
-// cannot be made; it is skipped when a file is at its output path and the user keeps existing
-// files. With low priority ticked, every command runs at low priority.
+// cannot be made, or when it goes to the chosen folder and none was chosen ("Save in source folder"
+// cleared during the run); it is skipped when a file is at its output path and the user keeps
+// existing files. With low priority ticked, every command runs at low priority.
 class BatchPlanner
 {
 public:

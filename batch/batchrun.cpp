@@ -54,6 +54,9 @@ void BatchRun::processBatch()
         finishRun();
         return;
     }
+    emit convertingBegins();
+    if (thisRun != runGeneration)
+        return;
     progress.fileCount = entriesToConvert(app.theFiles);
     planner.emplace(app, choices);
     convert();

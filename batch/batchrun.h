@@ -58,6 +58,8 @@ public slots:
 signals:
     // The run has begun: nothing is converted yet.
     void started();
+    // The output folder check has passed: the files are taken up now.
+    void convertingBegins();
     // The entry now carries the in-progress mark.
     void fileTakenUp(int entryIndex);
     // The entry's file was converted (it carries the done mark), failed or was refused (it

@@ -12,6 +12,11 @@ int estimatedTextWidth(const QString &text)
     return FileListLayout::pixelsPerCharacter * int(text.size());
 }
 
+QString fileCountText(qsizetype entryCount)
+{
+    return App::ltFilesRead() + QLatin1Char(' ') + QString::number(entryCount);
+}
+
 FileListDisplay showFileList(QStringList &files, const QString &mode, int windowWidth)
 {
     FileListDisplay display;
@@ -22,7 +27,7 @@ FileListDisplay showFileList(QStringList &files, const QString &mode, int window
         return display;
     }
 
-    if (mode != QLatin1String("N")) {
+    if (mode.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0) {
         std::stable_sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
@@ -39,7 +44,7 @@ FileListDisplay showFileList(QStringList &files, const QString &mode, int window
             display.columnWidths = QString::number(width);
         }
     }
-    display.statusText = App::ltFilesRead() + QLatin1Char(' ') + QString::number(files.size());
+    display.statusText = fileCountText(files.size());
     if (widened)
         display.windowWidth = width + FileListLayout::windowMargin;
     return display;

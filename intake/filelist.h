@@ -24,6 +24,9 @@ struct FileListDisplay
 // Estimated width in pixels of a shown text.
 int estimatedTextWidth(const QString &text);
 
+// The status line's count of a list that is not empty: "Number of files read : 12".
+QString fileCountText(qsizetype entryCount);
+
 // Sorts the batch list unless the mode is "N" (letter case ignored), then works out the rows,
 // the count line, the column width and the window width for a window that is windowWidth wide.
 FileListDisplay showFileList(QStringList &files, const QString &mode, int windowWidth);

@@ -51,13 +51,17 @@ void IntakeController::runFinished()
     if (waitingDocuments.isEmpty() || app.isProcessing)
         return;
     const qsizetype entriesBefore = app.theFiles.size();
+    const QString runEndText = view.statusLineText();
     // Added to the list of the run, so that its outcome stays in view.
     apply(intakeNow().takeDocuments(std::exchange(waitingDocuments, {})));
     const qsizetype added = app.theFiles.size() - entriesBefore;
-    if (added > 0)
-        view.setStatusText(
-            QCoreApplication::translate("Intake", "Files handed over during the run were added: %1")
-                .arg(added));
+    if (added == 0)
+        return;
+    // What the run's end showed stays, the note beside it; the next change of the list counts it.
+    const QString note =
+        QCoreApplication::translate("Intake", "Files handed over during the run were added: %1")
+            .arg(added);
+    view.setStatusText(runEndText.isEmpty() ? note : runEndText + u' ' + note);
 }
 
 void IntakeController::FileOpenFile_Action()

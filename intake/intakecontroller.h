@@ -23,6 +23,7 @@ public:
     virtual void setOutputFolderText(const QString &text) = 0;
     // The status line under the file list.
     virtual void setStatusText(const QString &text) = 0;
+    virtual QString statusLineText() const = 0;
     // The plain path of the folder that the outputs go to; empty when they go beside their
     // sources or no folder is chosen.
     virtual QString chosenOutputFolder() const = 0;

@@ -2,7 +2,7 @@
 #include "core/app.h"
 #include "core/translations.h"
 #include "handover/instancehandover.h"
-#include "program/startupsequence.h"
+#include "program/programcontroller.h"
 #include "ui/pictures.h"
 
 #include <QApplication>
@@ -72,16 +72,16 @@ int main(int argc, char *argv[])
     if (role == InstanceHandover::Role::HandedOver)
         return 0;
 
-    StartupSequence program;
+    ProgramController program;
     if (role == InstanceHandover::Role::Alone)
         program.noteOnce(QCoreApplication::translate("InstanceHandover",
                                                      "Files opened with ReelBatcher while it "
                                                      "runs will open a window of their own: %1")
                              .arg(handover.aloneReason()));
     QObject::connect(&handover, &InstanceHandover::pathsHandedOver, &program,
-                     &StartupSequence::openDocuments);
+                     &ProgramController::openDocuments);
     QObject::connect(&handover, &InstanceHandover::activationRequested, &program,
-                     &StartupSequence::raiseMainWindow);
+                     &ProgramController::raiseMainWindow);
     program.openDocuments(documents);
     program.start();
     return QApplication::exec();

@@ -122,6 +122,9 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     QPalette page = EditField1->palette();
     page.setColor(QPalette::Base, Qt::white);
     page.setColor(QPalette::Text, Qt::black);
+    // The selection is drawn only while the text area has the focus.
+    page.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    page.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     EditField1->setPalette(page);
     content->place(EditField1, {20, 181, 358, 221}, fixed);
 

@@ -4,6 +4,7 @@
 #include "batch/batchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
+#include "intake/filelist.h"
 #include "intake/filelistmodel.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
@@ -20,7 +21,8 @@ BatchRunPresenter::BatchRunPresenter(const App &application, Window1 &mainWindow
 
 void BatchRunPresenter::follow(BatchRun &run)
 {
-    connect(&run, &BatchRun::started, this, &BatchRunPresenter::runStarted);
+    connect(&run, &BatchRun::started, this, &BatchRunPresenter::showProcessing);
+    connect(&run, &BatchRun::convertingBegins, this, &BatchRunPresenter::convertingBegins);
     connect(&run, &BatchRun::fileTakenUp, this, &BatchRunPresenter::fileTakenUp);
     connect(&run, &BatchRun::fileEnded, this, &BatchRunPresenter::fileEnded);
     connect(&run, &BatchRun::progressChanged, &messages, &MessagePresenter::showRunProgress);
@@ -37,12 +39,13 @@ void BatchRunPresenter::showProcessing()
     messages.showMessage(App::ltProcessing());
 }
 
-void BatchRunPresenter::runStarted()
+void BatchRunPresenter::convertingBegins()
 {
-    showProcessing();
     window.FileList->setFocus();
     if (firstVisibleRow() > 0)
         setFirstVisibleRow(0);
+    // The status line counts the list during the run, whatever note it showed before.
+    window.setStatusText(fileCountText(app.theFiles.size()));
 }
 
 void BatchRunPresenter::fileTakenUp(int entryIndex)

@@ -10,10 +10,11 @@ class Window1;
 struct RunOutcome;
 
 // Shows a batch run in the windows, wherever it runs: "Processing..." without buttons while it
-// runs, the row of each file taken up selected and scrolled into view, its progress below the
-// message, and at the end the report in the message window or the finished text in the status
-// line. Stop in the message window stops the run, Pause and Resume hold it and let it go on; a
-// message window closed during the run comes back with the next file.
+// runs, the count of the list in the status line once its files are taken up, the row of each file
+// taken up selected and scrolled into view, its progress below the message, and at the end the
+// report in the message window or the finished text in the status line. Stop in the message window
+// stops the run, Pause and Resume hold it and let it go on; a message window closed during the run
+// comes back with the next file.
 class BatchRunPresenter : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
 
 private:
     void showProcessing();
-    void runStarted();
+    void convertingBegins();
     void fileTakenUp(int entryIndex);
     void fileEnded(int entryIndex);
     void runEnded(const RunOutcome &outcome);

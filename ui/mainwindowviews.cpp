@@ -58,6 +58,11 @@ void MainWindowViews::setOutputFolderText(const QString &text)
     window.TextAreaOutput->setText(text);
 }
 
+QString MainWindowViews::statusLineText() const
+{
+    return window.ProcInfo->text();
+}
+
 void MainWindowViews::setStatusText(const QString &text)
 {
     window.setStatusText(text);

@@ -31,6 +31,7 @@ public:
     void ShowFileList(const QString &mode) override;
     void setOutputFolderText(const QString &text) override;
     void setStatusText(const QString &text) override;
+    QString statusLineText() const override;
     QString chosenOutputFolder() const override;
 
     // PreferenceControls

@@ -762,7 +762,7 @@
     </message>
 </context>
 <context>
-    <name>StartupSequence</name>
+    <name>ProgramController</name>
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Die Wahl, wo Stapel ausgeführt werden, konnte nicht in %1 gespeichert werden.</translation>

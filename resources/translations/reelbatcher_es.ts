@@ -762,7 +762,7 @@
     </message>
 </context>
 <context>
-    <name>StartupSequence</name>
+    <name>ProgramController</name>
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>No se pudo guardar la elección de dónde se ejecutan los lotes en %1.</translation>

@@ -762,7 +762,7 @@
     </message>
 </context>
 <context>
-    <name>StartupSequence</name>
+    <name>ProgramController</name>
     <message>
         <source>Could not save the choice of where batches run in %1.</source>
         <translation>Impossible d&apos;enregistrer le choix du lieu de traitement des lots dans %1.</translation>

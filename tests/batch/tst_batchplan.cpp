@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -27,6 +28,8 @@ private slots:
     void subfolderOutputs_data();
     void subfolderOutputs();
     void noEntriesAtAll();
+    void boxClearedWithoutAChosenFolder_data();
+    void boxClearedWithoutAChosenFolder();
     void commandsOfEachPlace_data();
     void commandsOfEachPlace();
 };
@@ -192,6 +195,61 @@ void TestBatchPlan::noEntriesAtAll()
     QVERIFY(!plan.anyEntry);
     QVERIFY(plan.jobs.isEmpty());
     QVERIFY(plan.refusals.isEmpty());
+}
+
+void TestBatchPlan::boxClearedWithoutAChosenFolder_data()
+{
+    QTest::addColumn<QString>("folderText");
+    QTest::addColumn<QString>("subfolder");
+
+    QTest::newRow("a file of the added folder") << ""
+                                                << "";
+    QTest::newRow("a file of a subfolder") << ""
+                                           << "2019/Summer";
+    QTest::newRow("a folder text of blanks") << "  "
+                                             << "2019/Summer";
+}
+
+void TestBatchPlan::boxClearedWithoutAChosenFolder()
+{
+    QFETCH(QString, folderText);
+    QFETCH(QString, subfolder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("sources") && root.mkpath("working"));
+    QFile source(root.filePath("sources/one.avi"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    // An empty output folder would be a path relative to the program's working folder.
+    const QString workingBefore = QDir::currentPath();
+    const auto restoreWorking = qScopeGuard([&workingBefore] { QDir::setCurrent(workingBefore); });
+    QVERIFY(QDir::setCurrent(root.filePath("working")));
+    App app;
+    app.theExtension = QStringLiteral(".mkv");
+    app.theFiles << makeFileEntry(source.fileName(), subfolder);
+    // Ticking "Save in source folder" emptied the folder text before the run started.
+    TestChoices choices;
+    choices.folderText = folderText;
+    choices.saveInSource = true;
+    BatchPlanner planner(app, choices);
+
+    // The user clears the box while the run is under way.
+    choices.saveInSource = false;
+    const auto planned = planner.plan(0, FileEntry::parse(app.theFiles.first()));
+
+    const auto *refusal = std::get_if<RefusedEntry>(&planned);
+    QVERIFY(refusal);
+    QCOMPARE(refusal->reportLines, BatchRunRules::noFolderReport());
+    QCOMPARE(refusal->reason, App::ltErrNoFolder());
+    QVERIFY(!refusal->skipped);
+    // Nothing was made anywhere: not in the working folder, not beside the source.
+    QCOMPARE(QDir(root.filePath("working"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QCOMPARE(QDir(root.filePath("sources"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"one.avi"});
 }
 
 void TestBatchPlan::commandsOfEachPlace_data()

@@ -37,6 +37,7 @@ public:
     void setColumnWidths(const QString &) override {}
     void addRow(const QString &text) override { log += QStringLiteral("addRow ") + text; }
     void setStatusText(const QString &text) override { statusText = text; }
+    QString statusLineText() const override { return statusText; }
 
     QStringList log;
     QString statusText;

@@ -40,6 +40,8 @@ private slots:
     void display_data();
     void display();
     void sortsUnlessModeIsN();
+    void modeNInEitherCaseKeepsTheOrder_data();
+    void modeNInEitherCaseKeepsTheOrder();
     void removal_data();
     void removal();
     void deleteKey_data();
@@ -118,6 +120,27 @@ void TestFileList::sortsUnlessModeIsN()
     QCOMPARE(sorted, expected);
     QCOMPARE(display.rows.first(), "/V/A.avi");
     QCOMPARE(display.rows.last(), App::ltProcessedReady() + " : /v/b.avi");
+}
+
+void TestFileList::modeNInEitherCaseKeepsTheOrder_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("upper case") << "N";
+    QTest::newRow("lower case") << "n";
+}
+
+void TestFileList::modeNInEitherCaseKeepsTheOrder()
+{
+    QFETCH(QString, mode);
+    const QStringList unsorted{entryFor("/v/", "c.avi"), doneMark("/v/b.avi"),
+                               entryFor("/v/", "a.avi")};
+
+    QStringList kept = unsorted;
+    const FileListDisplay display = showFileList(kept, mode, 609);
+
+    QCOMPARE(kept, unsorted);
+    QCOMPARE(display.rows,
+             (QStringList{"/v/c.avi", App::ltProcessedReady() + " : /v/b.avi", "/v/a.avi"}));
 }
 
 void TestFileList::removal_data()

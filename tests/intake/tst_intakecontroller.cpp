@@ -51,6 +51,7 @@ private slots:
     void ignoredDuringRun_data();
     void ignoredDuringRun();
     void handedOverDuringRunWaitsForItsEnd();
+    void handedOverNoteKeepsTheRunsEndText();
     void addFilesDialog();
     void addFolderDialog();
     void cancelledDialogsChangeNothing();
@@ -243,6 +244,27 @@ void TestIntakeController::handedOverDuringRunWaitsForItsEnd()
     // They were added once.
     ownController.runFinished();
     QCOMPARE(app.theFiles.size(), 4);
+}
+
+void TestIntakeController::handedOverNoteKeepsTheRunsEndText()
+{
+    IntakeController ownController{app, types, dialogs, window};
+    const QString handed = dir.filePath("handed.mp4");
+    QVERIFY(touch(handed));
+    app.theFiles = QStringList{"/in/a.mp4~~~/in/~~~/in/a.mp4"};
+    app.isProcessing = true;
+    ownController.openDocuments({handed});
+
+    app.theFiles[0] = doneMark("/in/a.mp4");
+    app.isProcessing = false;
+    app.cleanList = true;
+    const QString finished = QStringLiteral("Conversion has finished. 1 movie converted.");
+    window.statusText = finished;
+    ownController.runFinished();
+
+    QCOMPARE(app.theFiles.size(), 2);
+    QCOMPARE(window.statusText,
+             finished + QStringLiteral(" Files handed over during the run were added: 1"));
 }
 
 void TestIntakeController::addFilesDialog()

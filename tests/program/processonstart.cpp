@@ -2,7 +2,7 @@
 // The program as it starts for the user, with the paths given as arguments, that presses Process
 // once they are on the list: a run that a test can end from outside, as a crash would.
 // Usage: processonstart <resource folder> <paths...>
-#include "program/startupsequence.h"
+#include "program/programcontroller.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
@@ -15,11 +15,11 @@ int main(int argc, char *argv[])
     QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.isEmpty())
         return 2;
-    StartupPlaces places;
+    ProgramPlaces places;
     places.resourceFolder = arguments.takeFirst();
-    StartupSequence program(places);
+    ProgramController program(places);
     QObject::connect(
-        &program, &StartupSequence::mainWindowShown, &program,
+        &program, &ProgramController::mainWindowShown, &program,
         [&program] {
             if (auto *process = program.mainWindow()->findChild<QAction *>("tbProcess"))
                 process->trigger();

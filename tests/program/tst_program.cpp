@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchkeeper.h"
 #include "batch/batchrun.h"
+#include "batch/batchrunrules.h"
 #include "batch/workfolders.h"
 #include "core/savedbatch.h"
 #include "core/shellquoting.h"
@@ -9,7 +10,7 @@
 #include "mediatools.h"
 #include "presentation/accesskeys.h"
 #include "processes.h"
-#include "program/startupsequence.h"
+#include "program/programcontroller.h"
 #include "settings/options.h"
 #include "settings/preferences.h"
 #include "testfiles.h"
@@ -82,9 +83,16 @@ private slots:
     void pathsHandedOverDuringARunAreAddedAtItsEnd();
     void presetsFollowTheInstalledTool();
     void emptyCatalogueTakesTheToolsList();
+    void emptyCatalogueWithoutTheToolsListStartsEmpty_data();
+    void emptyCatalogueWithoutTheToolsListStartsEmpty();
+    void startupWorkDoneComesAfterTheToolsAnswer();
 
 private:
-    std::unique_ptr<StartupSequence> startProgram(const QString &resources = RESOURCE_FOLDER);
+    std::unique_ptr<ProgramController> startProgram(const QString &resources = RESOURCE_FOLDER);
+    std::unique_ptr<ProgramController> startProgram(const ProgramPlaces &places);
+    // Waits until what the program does at start in the background has ended (the tool's preset
+    // list, the update check): from then on the windows show what they keep showing.
+    bool waitForStartupWork();
     void drop(const QStringList &paths);
     QAction *toolbarItem(const char *name) const;
     int exitCodeOfEventLoop(int watchdogMs);
@@ -93,7 +101,8 @@ private:
     void useStandInTool();
 
     std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<StartupSequence> program;
+    std::unique_ptr<ProgramController> program;
+    std::unique_ptr<QSignalSpy> startupWork;
     QString clip;
     QTemporaryDir clips;
     QByteArray savedPath;
@@ -124,19 +133,31 @@ void TestProgram::init()
 
 void TestProgram::cleanup()
 {
+    startupWork.reset();
     program.reset();
     if (!savedPath.isEmpty())
         qputenv("PATH", std::exchange(savedPath, {}));
 }
 
-std::unique_ptr<StartupSequence> TestProgram::startProgram(const QString &resources)
+std::unique_ptr<ProgramController> TestProgram::startProgram(const QString &resources)
 {
-    StartupPlaces places;
+    ProgramPlaces places;
     places.resourceFolder = resources;
     places.preferencesFile = preferencesFilePath();
-    auto started = std::make_unique<StartupSequence>(places);
+    return startProgram(places);
+}
+
+std::unique_ptr<ProgramController> TestProgram::startProgram(const ProgramPlaces &places)
+{
+    auto started = std::make_unique<ProgramController>(places);
+    startupWork = std::make_unique<QSignalSpy>(started.get(), &ProgramController::startupWorkDone);
     started->start();
     return started;
+}
+
+bool TestProgram::waitForStartupWork()
+{
+    return startupWork && (!startupWork->isEmpty() || startupWork->wait(120000));
 }
 
 void TestProgram::drop(const QStringList &paths)
@@ -172,7 +193,7 @@ int TestProgram::exitCodeOfEventLoop(int watchdogMs)
 void TestProgram::firstStartOnAFreshMachine()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
 
     QFile preferences(preferencesFilePath());
@@ -193,7 +214,8 @@ void TestProgram::firstStartOnAFreshMachine()
     QVERIFY(!program->messages().isMessageOpen());
     QVERIFY(program->app().theToolPath.endsWith(QStringLiteral("HandBrakeCLI")));
     QCOMPARE(window->fileListModel()->rows(), QStringList{"Drag movies onto this window..."});
-    QTRY_VERIFY(program->hasCheckedForUpdate());
+    QVERIFY(waitForStartupWork());
+    QCOMPARE(program->hasCheckedForUpdate(), ProgramController::canCheckForUpdates());
 }
 
 void TestProgram::missingPresetCatalogueEndsTheProgram()
@@ -212,8 +234,7 @@ void TestProgram::missingPresetCatalogueEndsTheProgram()
 void TestProgram::dropsOnTheRealWindow()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
 
     const QString folder = home->filePath(QStringLiteral("Trip"));
@@ -238,8 +259,7 @@ void TestProgram::dropsOnTheRealWindow()
 void TestProgram::folderTreeKeepsItsShapeInTheOutput()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
 
     // The option is off at first and remembered once set.
@@ -303,8 +323,7 @@ void TestProgram::folderTreeKeepsItsShapeInTheOutput()
 void TestProgram::droppedFilesAreConvertedByProcess()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
 
     const QString folder = home->filePath(QStringLiteral("My Videos"));
@@ -343,9 +362,8 @@ void TestProgram::secondStartHandsItsPathsToTheRunningWindow()
     QCOMPARE(handover.start({}), InstanceHandover::Role::First);
     program = startProgram();
     connect(&handover, &InstanceHandover::pathsHandedOver, program.get(),
-            &StartupSequence::openDocuments);
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+            &ProgramController::openDocuments);
+    QVERIFY(waitForStartupWork());
 
     const QString folder = home->filePath(QStringLiteral("Trip"));
     QVERIFY(QDir().mkpath(folder));
@@ -402,8 +420,7 @@ void TestProgram::squattedSocketFolderStillOpensTheWindow()
     // It says why, once, as soon as its window stands.
     program = startProgram();
     program->noteOnce(QStringLiteral("why"));
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(60000));
+    QVERIFY(waitForStartupWork());
     QTRY_VERIFY(program->messages().message());
     QCOMPARE(program->messages().message()->TextArea1->toPlainText(), "why");
 }
@@ -486,8 +503,7 @@ void TestProgram::keyboardOnlyUserAddsStartsStopsAndQuits()
     remembered.close();
 
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     // File > Add files... with Ctrl+O; the file name is typed where the dialog puts the focus.
@@ -560,11 +576,10 @@ void TestProgram::keyboardOnlyUserAddsStartsStopsAndQuits()
 
 void TestProgram::updateCheckCanBeTurnedOff()
 {
-    if (!StartupSequence::canCheckForUpdates())
+    if (!ProgramController::canCheckForUpdates())
         QSKIP("built without the update check");
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     QAction *check = program->menus().OptionsCheckForUpdates;
     QVERIFY(check->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(program->hasCheckedForUpdate(), 20000);
@@ -574,8 +589,7 @@ void TestProgram::updateCheckCanBeTurnedOff()
     QVERIFY(!readOptions(optionsFilePath()).checkForUpdates);
     program.reset();
     program = startProgram();
-    QSignalSpy shownAgain(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shownAgain.wait(20000));
+    QVERIFY(waitForStartupWork());
     QVERIFY(QTest::qWaitForWindowExposed(program->mainWindow()));
     QVERIFY(!program->menus().OptionsCheckForUpdates->isChecked());
     // The check would start right after the first paint.
@@ -590,8 +604,7 @@ void TestProgram::updateQuestionWaitsForTheRun()
     const QString made = MediaTools::makeClip(longClip, 60, QStringLiteral("640x360"));
     QVERIFY2(made.isEmpty(), qPrintable(made));
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
     drop({longClip});
     window->cbSaveInSource->setChecked(true);
@@ -635,13 +648,11 @@ void TestProgram::unsavedChoicesAreReportedOnce()
     QFile blocker(home->filePath(QStringLiteral("not a folder")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    StartupPlaces places;
+    ProgramPlaces places;
     places.resourceFolder = RESOURCE_FOLDER;
     places.preferencesFile = blocker.fileName() + QStringLiteral("/rlb-prefs.ini");
-    program = std::make_unique<StartupSequence>(places);
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    program->start();
-    QVERIFY(shown.wait(20000));
+    program = startProgram(places);
+    QVERIFY(waitForStartupWork());
     if (Splash *about = program->menus().aboutWindow())
         about->close();
 
@@ -677,8 +688,7 @@ void TestProgram::closingDuringARunLeavesNothingBehind()
     QVERIFY(QDir().mkpath(outFolder));
 
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     QCOMPARE(program->runPlace().jobs, jobs);
     Window1 *window = program->mainWindow();
     drop({longClip});
@@ -720,8 +730,7 @@ void TestProgram::progressRisesAndStopEndsTheConversion()
     QVERIFY(QDir().mkpath(outFolder));
 
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
     drop({longClip, shortClip});
     window->PopupMenuPreset->setCurrentIndex(
@@ -775,8 +784,7 @@ void TestProgram::chosenPlaceConvertsSeveralClipsAtOnce()
     const QByteArray realHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home->path()));
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
     QVERIFY(program->runPlace().runsOneAtATime());
 
@@ -846,8 +854,7 @@ void TestProgram::otherComputersConvertTheClips()
     saved.write(exporting.readAllStandardOutput());
     saved.close();
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
 
     program->menus().FileWhereBatchesRun->trigger();
@@ -908,7 +915,7 @@ void TestProgram::presetsFollowTheInstalledTool()
 {
     useStandInTool();
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     Window1 *window = program->mainWindow();
     // The shipped catalogue first, then the tool's own list without its hardware presets.
@@ -930,10 +937,84 @@ void TestProgram::emptyCatalogueTakesTheToolsList()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     program = startProgram(resources.path());
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(60000));
+    QVERIFY(waitForStartupWork());
     QCOMPARE(program->app().thePresets, (QStringList{"Gamma 720p", "Beta 480p"}));
     QCOMPARE(program->mainWindow()->PopupMenuPreset->currentText(), QStringLiteral("Gamma 720p"));
+}
+
+void TestProgram::emptyCatalogueWithoutTheToolsListStartsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<bool>("toolThere");
+
+    const QByteArray empty;
+    const QByteArray notText("Other/\n    Alpha 1080p\n\0\n", 24);
+    QTest::newRow("an empty file, no tool") << empty << false;
+    QTest::newRow("a NUL byte, no tool") << notText << false;
+    QTest::newRow("an empty file, a tool without a list") << empty << true;
+    QTest::newRow("a NUL byte, a tool without a list") << notText << true;
+}
+
+void TestProgram::emptyCatalogueWithoutTheToolsListStartsEmpty()
+{
+    QFETCH(QByteArray, catalogue);
+    QFETCH(bool, toolThere);
+
+    // Either no HandBrakeCLI at all, or one that answers nothing the program can read.
+    const QString tools = home->filePath(QStringLiteral("tools"));
+    QVERIFY(QDir().mkpath(tools));
+    if (toolThere) {
+        for (const char *name : {"fr.handbrake.HandBrakeCLI", "HandBrakeCLI"}) {
+            QFile tool(tools + u'/' + QLatin1String(name));
+            QVERIFY(tool.open(QIODevice::WriteOnly));
+            tool.write("#!/bin/sh\nexit 2\n");
+            tool.close();
+            QVERIFY(tool.setPermissions(tool.permissions() | QFile::ExeOwner));
+        }
+    }
+    savedPath = qgetenv("PATH");
+    qputenv("PATH",
+            toolThere ? QFile::encodeName(tools) + ':' + savedPath : QFile::encodeName(tools));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    QTemporaryDir resources;
+    QFile file(resources.filePath(QStringLiteral("defaultpresets.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(catalogue);
+    file.close();
+
+    program = startProgram(resources.path());
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
+    QVERIFY(shown.wait(60000));
+    QVERIFY(program->mainWindow()->isVisible());
+    QCOMPARE(program->app().thePresets, QStringList());
+    QCOMPARE(program->mainWindow()->PopupMenuPreset->count(), 0);
+    // Only a missing tool is reported.
+    const QString shownText = program->messages().message()
+                                  ? program->messages().message()->TextArea1->toPlainText()
+                                  : QString();
+    QCOMPARE(shownText, toolThere ? QString() : App::ltErrHBinstall());
+}
+
+void TestProgram::startupWorkDoneComesAfterTheToolsAnswer()
+{
+    useStandInTool();
+    // The tool takes its time over its preset list, as a busy machine's does.
+    QFile slow(home->filePath(QStringLiteral("tools/slow")));
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    slow.close();
+    program = startProgram();
+    QSignalSpy done(program.get(), &ProgramController::startupWorkDone);
+    QVERIFY(done.wait(120000));
+
+    // Nothing is still on its way: the pop-up holds the tool's list, the note about the presets
+    // left out is shown, and the update check was made.
+    Window1 *window = program->mainWindow();
+    QCOMPARE(window->PopupMenuPreset->count(), 2);
+    QCOMPARE(window->PopupMenuPreset->itemText(0), QStringLiteral("Gamma 720p"));
+    QVERIFY(program->messages().isMessageOpen());
+    QVERIFY(program->messages().message()->TextArea1->toPlainText().contains(
+        QStringLiteral("H.265 NVENC 1080p")));
+    QCOMPARE(program->hasCheckedForUpdate(), ProgramController::canCheckForUpdates());
 }
 
 void TestProgram::batchComesBackAfterAKill()
@@ -984,8 +1065,7 @@ void TestProgram::batchComesBackAfterAKill()
 
     // The next start brings the batch back, its first file done and its choices as they were.
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
     QCOMPARE(window->fileListModel()->rows(),
              (QStringList{"Ready : " + sources.at(0), sources.at(1), sources.at(2)}));
@@ -1016,8 +1096,7 @@ void TestProgram::batchComesBackAfterAKill()
 void TestProgram::pathsHandedOverDuringARunAreAddedAtItsEnd()
 {
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
-    QVERIFY(shown.wait(20000));
+    QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
     const QString folder = home->filePath(QStringLiteral("Handed"));
     QVERIFY(QDir().mkpath(folder));
@@ -1036,8 +1115,10 @@ void TestProgram::pathsHandedOverDuringARunAreAddedAtItsEnd()
     QCOMPARE(program->app().theFiles.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
     QCOMPARE(window->fileListModel()->rows(), (QStringList{handed, "Ready : " + converted}));
+    // The run's own end text stays in view, with a word about the files that joined the list.
     QCOMPARE(window->ProcInfo->text(),
-             QStringLiteral("Files handed over during the run were added: 1"));
+             BatchRunRules::finishedText(1) +
+                 QStringLiteral(" Files handed over during the run were added: 1"));
 }
 
 QTEST_MAIN(TestProgram)

@@ -7,9 +7,11 @@
 #include "urlcatcher.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +39,7 @@ private slots:
     void returnAndEscapeKeepItOpen_data();
     void returnAndEscapeKeepItOpen();
     void oneAtATime();
+    void selectionHiddenWhileUnfocused();
 };
 
 void TestAboutWindow::layout_data()
@@ -228,6 +231,31 @@ void TestAboutWindow::oneAtATime()
     for (QWidget *window : QApplication::topLevelWidgets())
         open += qobject_cast<Splash *>(window) != nullptr;
     QCOMPARE(open, 1);
+}
+
+void TestAboutWindow::selectionHiddenWhileUnfocused()
+{
+    App app;
+    MenuBar1 menus(app);
+    QPointer<Splash> about = menus.showAboutWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QPlainTextEdit *text = about->EditField1;
+    const auto drawn = [text] { return text->viewport()->grab().toImage(); };
+    about->PushButton1->setFocus();
+    QTRY_VERIFY(!text->hasFocus());
+    const QImage plain = drawn();
+
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
+    text->selectAll();
+    QVERIFY(text->textCursor().hasSelection());
+    QTRY_VERIFY(drawn() != plain);
+
+    // The selection stays, ready to be copied, but is not drawn while the focus is elsewhere.
+    about->PushButton1->setFocus();
+    QTRY_VERIFY(!text->hasFocus());
+    QVERIFY(text->textCursor().hasSelection());
+    QCOMPARE(drawn(), plain);
 }
 
 QTEST_MAIN(TestAboutWindow)

@@ -11,6 +11,7 @@
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -45,6 +46,8 @@ private slots:
     void init();
     void cleanup();
     void startShowsProcessingAtTheTop();
+    void noFolderCheckComesBeforeTheList();
+    void statusLineCountsTheListDuringTheRun();
     void takenUpRowIsSelectedAndScrolledTo_data();
     void takenUpRowIsSelectedAndScrolledTo();
     void endedFileRows();
@@ -107,7 +110,44 @@ void TestBatchRunPresenter::startShowsProcessingAtTheTop()
     QCOMPARE(messageText(), App::ltProcessing());
     // No OK while a run is under way: only Stop ends it.
     QVERIFY(!messages->message()->PushButton1->isVisible());
+    emit run->convertingBegins();
     QCOMPARE(window->FileList->indexAt(QPoint(1, 1)).row(), 0);
+    QCOMPARE(window->focusWidget(), window->FileList);
+}
+
+void TestBatchRunPresenter::noFolderCheckComesBeforeTheList()
+{
+    window->FileList->scrollToBottom();
+    const int firstVisible = window->FileList->indexAt(QPoint(1, 1)).row();
+    QVERIFY(firstVisible > 0);
+    window->PopupMenuEXT->setFocus();
+    const QStringList entries = app->theFiles;
+    // Only blanks: the Process command lets it through, the run's own check does not.
+    choices.folderText = QStringLiteral("   ");
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+
+    run->processBatch();
+
+    QVERIFY(finished.size() == 1 || finished.wait(30000));
+    QCOMPARE(messageText(), withDisplayLineBreaks(App::ltErrNoFolder() + u'\r'));
+    // The list keeps its place and the focus stays where the user left it.
+    QCOMPARE(window->FileList->indexAt(QPoint(1, 1)).row(), firstVisible);
+    QCOMPARE(window->focusWidget(), window->PopupMenuEXT);
+    QCOMPARE(app->theFiles, entries);
+}
+
+void TestBatchRunPresenter::statusLineCountsTheListDuringTheRun()
+{
+    const QString count = App::ltFilesRead() + QStringLiteral(" 40");
+    window->setStatusText(QStringLiteral("A note of the program's own"));
+    emit run->started();
+    emit run->convertingBegins();
+    QCOMPARE(window->ProcInfo->text(), count);
+
+    // After failures the report is in the message window; the status line keeps the count.
+    emit run->ended(RunOutcome{1, QStringLiteral("Error 1\rcannot read the source\r"), false});
+    emit run->finished();
+    QCOMPARE(window->ProcInfo->text(), count);
 }
 
 void TestBatchRunPresenter::takenUpRowIsSelectedAndScrolledTo_data()

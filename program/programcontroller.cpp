@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program/startupsequence.h"
+#include "program/programcontroller.h"
 
 #include "batch/batchkeeper.h"
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
-#include "batch/workfolders.h"
 #include "intake/filelistmodel.h"
 #include "intake/intakecontroller.h"
 #ifdef REELBATCHER_UPDATE_CHECK
@@ -13,8 +12,6 @@
 #include "notification/desktopnotifier.h"
 #include "notification/sessionpower.h"
 #include "notification/sleepinhibitor.h"
-#include "startup/outputformats.h"
-#include "startup/presetcatalogue.h"
 #include "startup/updatecheck.h"
 #include "ui/batchrunpresenter.h"
 #include "ui/mainwindow.h"
@@ -29,82 +26,32 @@
 #include <QDesktopServices>
 #include <QEventLoopLocker>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QTimer>
 
-StartupSequence::StartupSequence(const StartupPlaces &startupPlaces, QObject *parent)
+ProgramController::ProgramController(const ProgramPlaces &programPlaces, QObject *parent)
     : QObject(parent)
-    , places(startupPlaces)
+    , places(programPlaces)
     , menuBar(state)
     , messagePresenter(state, menuBar)
     , presetSupply(state, places.presets)
+    , startupSteps(state, messagePresenter, presetSupply, places.resourceFolder)
     , batchStore(places.batchStateFolder)
 {
+    connect(&startupSteps, &StartupSteps::mainWindowDue, this, &ProgramController::openMainWindow);
     connect(&presetSupply, &PresetSupply::note, this, [this](const QString &text) {
         presetNotes << text;
         showPresetNotes();
     });
 }
 
-StartupSequence::~StartupSequence() = default;
+ProgramController::~ProgramController() = default;
 
-void StartupSequence::start()
+void ProgramController::start()
 {
-    QGuiApplication::setQuitOnLastWindowClosed(true);
-    state.osversionText = QSysInfo::prettyProductName();
-    state.theFiles.clear();
-    state.thePresets.clear();
-    fillExtensions(state);
-    // What conversions of a program that crashed or was killed left half written goes now.
-    WorkFolders::removeLeftovers();
-    connect(&locator, &HandBrakeLocator::located, this, &StartupSequence::toolLocated,
-            Qt::SingleShotConnection);
-    locator.locateHandBrakeCLI();
+    startupSteps.start();
 }
 
-void StartupSequence::toolLocated(const ToolLocation &location)
-{
-    state.theToolPath = location.prefix;
-    if (!location.found)
-        messagePresenter.showMessage(App::ltErrHBinstall());
-    toolFound = location.found;
-    switch (loadPresets(state, places.resourceFolder)) {
-    case PresetLoadResult::Missing:
-        presetsMissing();
-        return;
-    case PresetLoadResult::Empty:
-        // A catalogue without presets will do if the tool's own list can be read.
-        if (!toolFound) {
-            presetsMissing();
-            return;
-        }
-        connect(&presetSupply, &PresetSupply::answered, this, &StartupSequence::toolAnsweredAtStart,
-                Qt::SingleShotConnection);
-        presetSupply.askTool();
-        return;
-    case PresetLoadResult::Loaded:
-        openMainWindow();
-        return;
-    }
-}
-
-void StartupSequence::toolAnsweredAtStart(bool listRead)
-{
-    if (!listRead) {
-        presetsMissing();
-        return;
-    }
-    openMainWindow();
-}
-
-void StartupSequence::presetsMissing()
-{
-    messagePresenter.showMessage(App::ltErrHBpresets());
-    // The program ends once the user has read the message and closed its window.
-    connect(messagePresenter.message(), &QObject::destroyed, qApp, &QCoreApplication::quit);
-}
-
-void StartupSequence::openMainWindow()
+void ProgramController::openMainWindow()
 {
     window = std::make_unique<Window1>(state);
     window->useMenus(menuBar);
@@ -141,7 +88,7 @@ void StartupSequence::openMainWindow()
         intake->openDocuments(std::exchange(pendingDocuments, {}));
 }
 
-void StartupSequence::connectMainWindow()
+void ProgramController::connectMainWindow()
 {
     views = std::make_unique<MainWindowViews>(*window, messagePresenter);
     fileDialogs = std::make_unique<QtFileDialogs>(window.get());
@@ -159,7 +106,7 @@ void StartupSequence::connectMainWindow()
     sleepInhibitor = std::make_unique<SleepInhibitor>();
     sessionPower = std::make_unique<SessionPower>();
 
-    connect(window.get(), &Window1::processRequested, this, &StartupSequence::processBatch);
+    connect(window.get(), &Window1::processRequested, this, &ProgramController::processBatch);
     batchKeeper = std::make_unique<BatchKeeper>(state, *views, batchStore);
     for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
                           static_cast<BatchRun *>(parallelRun.get())}) {
@@ -169,19 +116,19 @@ void StartupSequence::connectMainWindow()
             whenDone = WhenDone::Nothing;
             endActionCountdown.cancel();
         });
-        connect(run, &BatchRun::ended, this, &StartupSequence::runEnded);
+        connect(run, &BatchRun::ended, this, &ProgramController::runEnded);
         // The files handed over during the run join its list before the keeper writes it.
         connect(run, &BatchRun::finished, intake.get(), &IntakeController::runFinished);
         batchKeeper->follow(*run);
-        connect(run, &BatchRun::finished, this, &StartupSequence::showPresetNotes);
+        connect(run, &BatchRun::finished, this, &ProgramController::showPresetNotes);
         connect(run, &BatchRun::started, this, [this] { runUnderWay(true); });
         connect(run, &BatchRun::finished, this, [this] { runUnderWay(false); });
     }
     connect(&messagePresenter, &MessagePresenter::whenDoneChosen, this,
             [this](WhenDone choice) { whenDone = choice; });
     connect(&endActionCountdown, &EndActionCountdown::ticked, this,
-            &StartupSequence::showEndActionNotice);
-    connect(&endActionCountdown, &EndActionCountdown::due, this, &StartupSequence::actAtEnd);
+            &ProgramController::showEndActionNotice);
+    connect(&endActionCountdown, &EndActionCountdown::due, this, &ProgramController::actAtEnd);
     connect(&messagePresenter, &MessagePresenter::noticeCancelled, &endActionCountdown,
             &EndActionCountdown::cancel);
     connect(sessionPower.get(), &SessionPower::failed, this, [this](const QString &reason) {
@@ -194,16 +141,16 @@ void StartupSequence::connectMainWindow()
     connect(&menuBar, &MenuBar1::stopTriggered, &messagePresenter,
             &MessagePresenter::stopRequested);
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
-            &StartupSequence::chooseWhereBatchesRun);
+            &ProgramController::chooseWhereBatchesRun);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
     connect(window.get(), &Window1::outputFolderButtonPressed, intake.get(),
             &IntakeController::PushButton1_Pressed);
-    connect(window.get(), &Window1::closing, this, &StartupSequence::Event_Closing);
+    connect(window.get(), &Window1::closing, this, &ProgramController::Event_Closing);
     connect(&menuBar, &MenuBar1::fileOpenFileTriggered, intake.get(),
             &IntakeController::FileOpenFile_Action);
     connect(&menuBar, &MenuBar1::fileOpenFolderTriggered, intake.get(),
             &IntakeController::FileOpenFolder_Action);
-    connect(&menuBar, &MenuBar1::preferencesChanged, this, &StartupSequence::savePreferences);
+    connect(&menuBar, &MenuBar1::preferencesChanged, this, &ProgramController::savePreferences);
 
     // Every change of the list shows in its model; the choices that decide the outputs count too.
     FileListModel *listModel = window->fileListModel();
@@ -220,13 +167,13 @@ void StartupSequence::connectMainWindow()
     connect(window->cbCrop, &QCheckBox::toggled, keeper, &BatchKeeper::batchChanged);
     // Connected after intake's own handler, which asks for the folder before this runs.
     connect(window.get(), &Window1::outputFolderButtonPressed, keeper, &BatchKeeper::batchChanged);
-    connect(&menuBar, &MenuBar1::importPresetsTriggered, this, &StartupSequence::importPresets);
+    connect(&menuBar, &MenuBar1::importPresetsTriggered, this, &ProgramController::importPresets);
     connect(&presetSupply, &PresetSupply::catalogueChanged, window.get(),
             &Window1::buildPopSetPreset);
-    connect(&menuBar, &MenuBar1::optionsChanged, this, &StartupSequence::optionsChosen);
+    connect(&menuBar, &MenuBar1::optionsChanged, this, &ProgramController::optionsChosen);
 }
 
-void StartupSequence::restoreSavedBatch()
+void ProgramController::restoreSavedBatch()
 {
     const std::optional<SavedBatch> saved = batchStore.claim();
     if (!saved || saved->entries.isEmpty())
@@ -246,19 +193,19 @@ void StartupSequence::restoreSavedBatch()
     window->setStatusText(BatchKeeper::restoredText(saved->entries));
 }
 
-void StartupSequence::showPresetNotes()
+void ProgramController::showPresetNotes()
 {
     if (presetNotes.isEmpty() || state.isProcessing)
         return;
     if (Message *open = messagePresenter.message()) {
-        connect(open, &QObject::destroyed, this, &StartupSequence::showPresetNotes,
+        connect(open, &QObject::destroyed, this, &ProgramController::showPresetNotes,
                 Qt::UniqueConnection);
         return;
     }
     messagePresenter.showMessage(std::exchange(presetNotes, {}).join(QString(2, QChar(13))));
 }
 
-void StartupSequence::importPresets()
+void ProgramController::importPresets()
 {
     OpenFilesRequest request;
     request.title = tr("Import presets");
@@ -268,7 +215,7 @@ void StartupSequence::importPresets()
         presetSupply.importFiles(*paths);
 }
 
-void StartupSequence::openDocuments(const QStringList &paths)
+void ProgramController::openDocuments(const QStringList &paths)
 {
     if (!intake) {
         pendingDocuments += paths;
@@ -277,7 +224,7 @@ void StartupSequence::openDocuments(const QStringList &paths)
     intake->openDocuments(paths);
 }
 
-void StartupSequence::noteOnce(const QString &text)
+void ProgramController::noteOnce(const QString &text)
 {
     if (!window) {
         pendingNotice = text;
@@ -286,7 +233,7 @@ void StartupSequence::noteOnce(const QString &text)
     messagePresenter.showMessage(text);
 }
 
-void StartupSequence::raiseMainWindow()
+void ProgramController::raiseMainWindow()
 {
     if (!window)
         return;
@@ -295,20 +242,42 @@ void StartupSequence::raiseMainWindow()
     window->activateWindow();
 }
 
-bool StartupSequence::eventFilter(QObject *watched, QEvent *event)
+bool ProgramController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window.get() && event->type() == QEvent::Paint && !updateCheck) {
+    if (watched == window.get() && event->type() == QEvent::Paint) {
         window->removeEventFilter(this);
-        if (canCheckForUpdates() && menuBar.OptionsCheckForUpdates->isChecked())
-            QTimer::singleShot(0, this, &StartupSequence::checkForUpdate);
-        // The tool's own presets follow once the window stands.
-        if (toolFound && !presetSupply.hasToolAnswered())
-            QTimer::singleShot(0, &presetSupply, &PresetSupply::askTool);
+        startBackgroundWork();
     }
     return QObject::eventFilter(watched, event);
 }
 
-bool StartupSequence::canCheckForUpdates()
+void ProgramController::startBackgroundWork()
+{
+    // Counted before either starts, so that a job that ends at once does not end the count.
+    const bool checksForUpdate =
+        canCheckForUpdates() && menuBar.OptionsCheckForUpdates->isChecked();
+    const bool asksTool = startupSteps.toolFound() && !presetSupply.hasToolAnswered();
+    startupJobsLeft = 1 + int(checksForUpdate) + int(asksTool);
+    if (checksForUpdate)
+        QTimer::singleShot(0, this, &ProgramController::checkForUpdate);
+    // The tool's own presets follow once the window stands.
+    if (asksTool) {
+        connect(&presetSupply, &PresetSupply::answered, this, &ProgramController::startupJobEnded,
+                Qt::SingleShotConnection);
+        QTimer::singleShot(0, &presetSupply, &PresetSupply::askTool);
+    }
+    // The paint counts as one job as well: the signal comes from the event loop even when no
+    // other job starts.
+    QTimer::singleShot(0, this, &ProgramController::startupJobEnded);
+}
+
+void ProgramController::startupJobEnded()
+{
+    if (startupJobsLeft > 0 && --startupJobsLeft == 0)
+        emit startupWorkDone();
+}
+
+bool ProgramController::canCheckForUpdates()
 {
 #ifdef REELBATCHER_UPDATE_CHECK
     return true;
@@ -317,17 +286,18 @@ bool StartupSequence::canCheckForUpdates()
 #endif
 }
 
-void StartupSequence::checkForUpdate()
+void ProgramController::checkForUpdate()
 {
 #ifdef REELBATCHER_UPDATE_CHECK
     auto *check = new UpdateCheck(this);
     updateCheck = check;
-    connect(check, &UpdateCheck::newVersionOffered, this, &StartupSequence::offerNewVersion);
+    connect(check, &UpdateCheck::newVersionOffered, this, &ProgramController::offerNewVersion);
+    connect(check, &UpdateCheck::finished, this, &ProgramController::startupJobEnded);
     check->checkForUpdate();
 #endif
 }
 
-void StartupSequence::offerNewVersion(const QString &version)
+void ProgramController::offerNewVersion(const QString &version)
 {
     // A run's message window is not the place for the question, nor is the report it ends with:
     // the question waits for the run to end and its report to be read.
@@ -348,7 +318,7 @@ void StartupSequence::offerNewVersion(const QString &version)
         QDesktopServices::openUrl(downloadPageUrl());
 }
 
-void StartupSequence::runEnded(const RunOutcome &outcome)
+void ProgramController::runEnded(const RunOutcome &outcome)
 {
     // The message window counts as well: a user who watches it needs no notification. The
     // application's state, unlike the active window, does not change the moment the run closes
@@ -362,14 +332,14 @@ void StartupSequence::runEnded(const RunOutcome &outcome)
     }
 }
 
-void StartupSequence::showEndActionNotice(WhenDone choice, int secondsLeft)
+void ProgramController::showEndActionNotice(WhenDone choice, int secondsLeft)
 {
     const QString notice = endActionNotice(choice, secondsLeft);
     messagePresenter.showCancellableNotice(
         endReport.isEmpty() ? notice : notice + QStringLiteral("\r\r") + endReport);
 }
 
-void StartupSequence::actAtEnd(WhenDone choice)
+void ProgramController::actAtEnd(WhenDone choice)
 {
     messagePresenter.closeMessage();
     switch (choice) {
@@ -388,12 +358,12 @@ void StartupSequence::actAtEnd(WhenDone choice)
     }
 }
 
-void StartupSequence::runUnderWay(bool underWay)
+void ProgramController::runUnderWay(bool underWay)
 {
     menuBar.setRunUnderWay(underWay);
 }
 
-void StartupSequence::processBatch()
+void ProgramController::processBatch()
 {
     if (state.isProcessing)
         return;
@@ -406,7 +376,7 @@ void StartupSequence::processBatch()
     activeRun->processBatch();
 }
 
-void StartupSequence::chooseWhereBatchesRun()
+void ProgramController::chooseWhereBatchesRun()
 {
     auto *dialog = new RunPlaceDialog(chosenPlace, *fileDialogs, window.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -419,7 +389,7 @@ void StartupSequence::chooseWhereBatchesRun()
     dialog->open();
 }
 
-void StartupSequence::optionsChosen(const Options &options)
+void ProgramController::optionsChosen(const Options &options)
 {
     views->setOptions(options);
     intake->setIncludeSubfolders(options.includeSubfolders);
@@ -427,7 +397,7 @@ void StartupSequence::optionsChosen(const Options &options)
         reportUnsavedChoices(places.optionsFile);
 }
 
-bool StartupSequence::savePreferences()
+bool ProgramController::savePreferences()
 {
     if (!views || Preferences(state, *views, QStringLiteral("S"), places.preferencesFile))
         return true;
@@ -435,7 +405,7 @@ bool StartupSequence::savePreferences()
     return false;
 }
 
-void StartupSequence::reportUnsavedChoices(const QString &filePath)
+void ProgramController::reportUnsavedChoices(const QString &filePath)
 {
     if (std::exchange(unsavedChoicesReported, true))
         return;
@@ -444,7 +414,7 @@ void StartupSequence::reportUnsavedChoices(const QString &filePath)
             .arg(filePath));
 }
 
-void StartupSequence::Event_Closing()
+void ProgramController::Event_Closing()
 {
     const bool reportedBefore = unsavedChoicesReported;
     const bool reportShown = !savePreferences() && !reportedBefore;

@@ -6,10 +6,10 @@
 #include "core/resourcefolder.h"
 #include "core/savedbatch.h"
 #include "intake/videofiletypes.h"
+#include "program/startupsteps.h"
 #include "settings/options.h"
 #include "settings/preferences.h"
 #include "settings/runplace.h"
-#include "startup/handbrakelocator.h"
 #include "startup/presetsupply.h"
 #include "startup/userpresets.h"
 #include "ui/menubar.h"
@@ -35,7 +35,7 @@ class QtFileDialogs;
 class Window1;
 
 // Where the program finds what it reads at start; the defaults are the installed places.
-struct StartupPlaces
+struct ProgramPlaces
 {
     QString resourceFolder = ::resourceFolder();
     QString preferencesFile = preferencesFilePath();
@@ -46,18 +46,20 @@ struct StartupPlaces
     QString optionsFile = optionsFilePath();
 };
 
-// The program from its start to its end: the order of the opening steps, the main window with
-// everything connected to it, and what closing the main window does.
-class StartupSequence : public QObject
+// The program's controller, from its start to its end: it opens the main window once the start-up
+// steps have ended and connects it to the logic; it runs Process where the user chose, acts on the
+// end of a run and on "When done", keeps the options and imports presets; and it decides what
+// closing the main window does.
+class ProgramController : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit StartupSequence(const StartupPlaces &places = {}, QObject *parent = nullptr);
-    ~StartupSequence() override;
+    explicit ProgramController(const ProgramPlaces &places = {}, QObject *parent = nullptr);
+    ~ProgramController() override;
 
-    // The application's opening steps. Finding HandBrakeCLI and checking for a newer version
-    // answer later; mainWindowShown() tells when the main window stands.
+    // Runs the start-up steps. Finding HandBrakeCLI and checking for a newer version answer
+    // later; mainWindowShown() tells when the main window stands.
     void start();
 
     App &app() { return state; }
@@ -86,14 +88,16 @@ public slots:
 
 signals:
     void mainWindowShown();
+    // Everything the start does in the background has ended. Finding HandBrakeCLI (the Flatpak
+    // search too) and bringing back a kept batch end before mainWindowShown(); the tool's preset
+    // list and encoders and the update check follow the first paint. Emitted once; from then on
+    // the windows show what these jobs left in them.
+    void startupWorkDone();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void toolLocated(const ToolLocation &location);
-    void presetsMissing();
-    void toolAnsweredAtStart(bool listRead);
     // Notes about the presets wait until no run and no other message needs the message window.
     void showPresetNotes();
     void importPresets();
@@ -101,7 +105,9 @@ private:
     void connectMainWindow();
     // Claims this program's place for its batch and brings back the batch left there.
     void restoreSavedBatch();
+    void startBackgroundWork();
     void checkForUpdate();
+    void startupJobEnded();
     void Event_Closing();
     // Process: the batch runs where the user chose.
     void processBatch();
@@ -115,14 +121,13 @@ private:
     bool savePreferences();
     void reportUnsavedChoices(const QString &filePath);
 
-    StartupPlaces places;
+    ProgramPlaces places;
     App state;
     FileTypes1 videoTypes;
     MenuBar1 menuBar;
     MessagePresenter messagePresenter;
-    HandBrakeLocator locator;
     PresetSupply presetSupply;
-    bool toolFound = false;
+    StartupSteps startupSteps;
     std::unique_ptr<Window1> window;
     std::unique_ptr<MainWindowViews> views;
     std::unique_ptr<QtFileDialogs> fileDialogs;
@@ -147,6 +152,7 @@ private:
     QStringList presetNotes;
     // Made once, after the first paint of the main window; a child of this object.
     QObject *updateCheck = nullptr;
+    int startupJobsLeft = 0;
     QStringList pendingDocuments;
     bool unsavedChoicesReported = false;
 };

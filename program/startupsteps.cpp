@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/startupsteps.h"
+
+#include "batch/workfolders.h"
+#include "core/app.h"
+#include "startup/outputformats.h"
+#include "startup/presetcatalogue.h"
+#include "startup/presetsupply.h"
+#include "ui/messagewindow.h"
+
+#include <QGuiApplication>
+#include <QSysInfo>
+
+StartupSteps::StartupSteps(App &app, MessagePresenter &messages, PresetSupply &supply,
+                           const QString &resources, QObject *parent)
+    : QObject(parent)
+    , state(app)
+    , messagePresenter(messages)
+    , presetSupply(supply)
+    , resourceFolder(resources)
+{}
+
+void StartupSteps::start()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    state.osversionText = QSysInfo::prettyProductName();
+    state.theFiles.clear();
+    state.thePresets.clear();
+    fillExtensions(state);
+    // What conversions of a program that crashed or was killed left half written goes now.
+    WorkFolders::removeLeftovers();
+    connect(&locator, &HandBrakeLocator::located, this, &StartupSteps::toolLocated,
+            Qt::SingleShotConnection);
+    locator.locateHandBrakeCLI();
+}
+
+void StartupSteps::toolLocated(const ToolLocation &location)
+{
+    state.theToolPath = location.prefix;
+    if (!location.found)
+        messagePresenter.showMessage(App::ltErrHBinstall());
+    found = location.found;
+    switch (loadPresets(state, resourceFolder)) {
+    case PresetLoadResult::Missing:
+        presetsMissing();
+        return;
+    case PresetLoadResult::Empty:
+        // The tool's own list fills the pop-up when it can be read; else the pop-up stays empty.
+        if (!found) {
+            emit mainWindowDue();
+            return;
+        }
+        connect(&presetSupply, &PresetSupply::answered, this, &StartupSteps::mainWindowDue,
+                Qt::SingleShotConnection);
+        presetSupply.askTool();
+        return;
+    case PresetLoadResult::Loaded:
+        emit mainWindowDue();
+        return;
+    }
+}
+
+void StartupSteps::presetsMissing()
+{
+    messagePresenter.showMessage(App::ltErrHBpresets());
+    // The program ends once the user has read the message and closed its window.
+    connect(messagePresenter.message(), &QObject::destroyed, qApp, &QCoreApplication::quit);
+}
