@@ -81,6 +81,6 @@ QString withPresetFileSent(const QByteArray &presetFileText, const QString &comm
 
 QString buildScanCommand(const QString &toolPrefix, const QString &plainPath)
 {
-    return toolPrefix + QStringLiteral(" --scan --json --previews 1:0 -i ") +
+    return toolPrefix + QStringLiteral(" --scan --json --previews 2:0 -i ") +
            shellQuoted(plainPath);
 }

@@ -38,5 +38,6 @@ QString sentPresetFile();
 QString withPresetFileSent(const QByteArray &presetFileText, const QString &command);
 
 // HandBrakeCLI's scan of a file, its findings as JSON on standard output ("JSON Title Set") and
-// its messages on standard error. One preview instead of ten keeps it to a fraction of a second.
+// its messages on standard error. Two previews instead of ten keep it short; with one,
+// HandBrakeCLI finds too few and decodes the file once more.
 QString buildScanCommand(const QString &toolPrefix, const QString &plainPath);
