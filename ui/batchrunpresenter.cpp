@@ -44,8 +44,9 @@ void BatchRunPresenter::convertingBegins()
     window.FileList->setFocus();
     if (firstVisibleRow() > 0)
         setFirstVisibleRow(0);
-    // The status line counts the list during the run, whatever note it showed before.
-    window.setStatusText(fileCountText(app.theFiles.size()));
+    // The status line counts the list during the run, whatever note it showed before; an empty
+    // list shows no count.
+    window.setStatusText(app.theFiles.isEmpty() ? QString() : fileCountText(app.theFiles.size()));
 }
 
 void BatchRunPresenter::fileTakenUp(int entryIndex)

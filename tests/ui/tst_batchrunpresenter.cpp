@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void startShowsProcessingAtTheTop();
     void noFolderCheckComesBeforeTheList();
+    void statusLineCountsTheListDuringTheRun_data();
     void statusLineCountsTheListDuringTheRun();
     void takenUpRowIsSelectedAndScrolledTo_data();
     void takenUpRowIsSelectedAndScrolledTo();
@@ -136,9 +137,20 @@ void TestBatchRunPresenter::noFolderCheckComesBeforeTheList()
     QCOMPARE(app->theFiles, entries);
 }
 
+void TestBatchRunPresenter::statusLineCountsTheListDuringTheRun_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("a list") << 40 << App::ltFilesRead() + QStringLiteral(" 40");
+    // As the list shows no count while it is empty.
+    QTest::newRow("an empty list") << 0 << QString();
+}
+
 void TestBatchRunPresenter::statusLineCountsTheListDuringTheRun()
 {
-    const QString count = App::ltFilesRead() + QStringLiteral(" 40");
+    QFETCH(int, entries);
+    QFETCH(QString, count);
+    app->theFiles.resize(entries);
     window->setStatusText(QStringLiteral("A note of the program's own"));
     emit run->started();
     emit run->convertingBegins();
