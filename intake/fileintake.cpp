@@ -2,12 +2,15 @@
 #include "intake/fileintake.h"
 
 #include "core/app.h"
+#include "core/fileentry.h"
 #include "intake/videofiletypes.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -48,6 +51,8 @@ QString reasonText(RefusedPath::Reason reason)
         return QCoreApplication::translate("Intake", "it does not exist");
     case RefusedPath::Reason::NotVideo:
         return QCoreApplication::translate("Intake", "it is not a video file");
+    case RefusedPath::Reason::Damaged:
+        return QCoreApplication::translate("Intake", "its kept entry is damaged");
     case RefusedPath::Reason::NotAFile:
         break;
     }
@@ -106,9 +111,11 @@ QString shownOnOneLine(QString path)
     return path.replace(u'\r', QChar(0x21B5)).replace(u'\n', QChar(0x21B5));
 }
 
-QString refusalMessage(const QList<RefusedPath> &refused)
+QString refusalMessage(const QList<RefusedPath> &refused, const QString &heading)
 {
-    QString text = QCoreApplication::translate("Intake", "These files were not added:");
+    QString text = heading.isEmpty()
+                       ? QCoreApplication::translate("Intake", "These files were not added:")
+                       : heading;
     for (const RefusedPath &item : refused)
         text += u'\r' + QCoreApplication::translate("Intake", "%1 (%2)")
                             .arg(shownOnOneLine(item.path), reasonText(item));
@@ -197,6 +204,47 @@ QList<RefusedPath> FileIntake::takeListedFile(const QByteArray &rawPath, bool ma
     if (subfolderProblem == NameProblem::LineBreak || subfolderProblem == NameProblem::Separator)
         return {RefusedPath{listedPath, *reasonFor(subfolderProblem)}};
     return appendFileEntry(path, subfolder);
+}
+
+QList<RefusedPath> FileIntake::restoreEntries(const QStringList &keptEntries)
+{
+    QList<RefusedPath> refused;
+    for (const QString &kept : keptEntries) {
+        const QString firstField = FileEntry::parse(kept).sourceShellPath;
+        // A mark is only shown; a run passes over it.
+        if (carriesMark(firstField))
+            app.theFiles += firstField + FileEntry::separator + FileEntry::separator;
+        else
+            refused += restoreEntry(kept);
+    }
+    return refused;
+}
+
+QList<RefusedPath> FileIntake::restoreEntry(const QString &keptEntry)
+{
+    const FileEntry fields = FileEntry::parse(keptEntry);
+    const QString &plainPath = fields.displayPath;
+    if (!plainPath.startsWith(u'/'))
+        return {
+            RefusedPath{plainPath.isEmpty() ? keptEntry : plainPath, RefusedPath::Reason::Damaged}};
+    // A subfolder is where the walk of an added folder found the file: a path below it.
+    const QStringList steps = fields.subfolder.split(u'/');
+    const bool belowTheFolder =
+        fields.subfolder.isEmpty() ||
+        std::none_of(steps.cbegin(), steps.cend(), [](const QString &step) {
+            return step.isEmpty() || step == QStringLiteral(".") || step == QStringLiteral("..");
+        });
+    const NameProblem subfolderProblem = nameProblemOf(u'/' + fields.subfolder);
+    if (!belowTheFolder || subfolderProblem == NameProblem::LineBreak ||
+        subfolderProblem == NameProblem::Separator)
+        return {RefusedPath{plainPath, RefusedPath::Reason::Damaged}};
+    if (const auto reason = reasonFor(nameProblemOf(plainPath)))
+        return {RefusedPath{plainPath, *reason}};
+    if (!QFileInfo::exists(plainPath))
+        return {RefusedPath{plainPath, RefusedPath::Reason::Missing}};
+    if (!types.isVideoFile(plainPath))
+        return {RefusedPath{plainPath, RefusedPath::Reason::NotVideo}};
+    return appendFileEntry(plainPath, fields.subfolder);
 }
 
 IntakeOutcome FileIntake::dropped(const QStringList &plainPaths)

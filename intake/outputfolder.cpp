@@ -4,6 +4,7 @@
 #include "core/shellquoting.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 std::optional<QString> outputFolderText(const QString &plainFolder)
 {
@@ -13,4 +14,12 @@ std::optional<QString> outputFolderText(const QString &plainFolder)
     if (!text.endsWith(u'/'))
         text += u'/';
     return text;
+}
+
+std::optional<QString> keptOutputFolderText(const QString &keptText)
+{
+    const QString plainFolder = shellUnquoted(keptText);
+    if (!plainFolder.startsWith(u'/') || !QFileInfo(plainFolder).isDir())
+        return std::nullopt;
+    return outputFolderText(plainFolder);
 }

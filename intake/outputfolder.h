@@ -9,3 +9,7 @@
 // root folder gives "/"). Nothing when the name holds a line break, which a command line cannot
 // carry.
 std::optional<QString> outputFolderText(const QString &plainFolder);
+
+// The output folder text of a kept batch, checked as a chosen folder is and rebuilt from its
+// plain path, which must name an existing folder. Nothing when it does not pass.
+std::optional<QString> keptOutputFolderText(const QString &keptText);
