@@ -26,6 +26,8 @@ std::optional<RefusedPath::Reason> reasonFor(NameProblem problem)
         return std::nullopt;
     case NameProblem::LineBreak:
         return RefusedPath::Reason::LineBreak;
+    case NameProblem::Nul:
+        return RefusedPath::Reason::Nul;
     case NameProblem::Separator:
         return RefusedPath::Reason::Separator;
     case NameProblem::TrailingTilde:
@@ -41,6 +43,8 @@ QString reasonText(RefusedPath::Reason reason)
     switch (reason) {
     case RefusedPath::Reason::LineBreak:
         return QCoreApplication::translate("Intake", "its name holds a line break");
+    case RefusedPath::Reason::Nul:
+        return QCoreApplication::translate("Intake", "its name holds a NUL character");
     case RefusedPath::Reason::Separator:
         return QCoreApplication::translate("Intake", "its name holds \"~~~\"");
     case RefusedPath::Reason::TrailingTilde:
@@ -201,7 +205,8 @@ QList<RefusedPath> FileIntake::takeListedFile(const QByteArray &rawPath, bool ma
         return {};
     // The subfolder becomes part of an output path: it must be able to carry one.
     const NameProblem subfolderProblem = nameProblemOf(u'/' + subfolder);
-    if (subfolderProblem == NameProblem::LineBreak || subfolderProblem == NameProblem::Separator)
+    if (subfolderProblem == NameProblem::LineBreak || subfolderProblem == NameProblem::Nul ||
+        subfolderProblem == NameProblem::Separator)
         return {RefusedPath{listedPath, *reasonFor(subfolderProblem)}};
     return appendFileEntry(path, subfolder);
 }
@@ -236,7 +241,7 @@ QList<RefusedPath> FileIntake::restoreEntry(const QString &keptEntry)
         });
     const NameProblem subfolderProblem = nameProblemOf(u'/' + fields.subfolder);
     if (!belowTheFolder || subfolderProblem == NameProblem::LineBreak ||
-        subfolderProblem == NameProblem::Separator)
+        subfolderProblem == NameProblem::Nul || subfolderProblem == NameProblem::Separator)
         return {RefusedPath{plainPath, RefusedPath::Reason::Damaged}};
     if (const auto reason = reasonFor(nameProblemOf(plainPath)))
         return {RefusedPath{plainPath, *reason}};

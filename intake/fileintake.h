@@ -17,6 +17,7 @@ struct RefusedPath
     enum class Reason
     {
         LineBreak,
+        Nul,
         Separator,
         TrailingTilde,
         NotUnicode,

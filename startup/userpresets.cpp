@@ -131,6 +131,12 @@ QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
     QList<UserPreset> presets;
     QStringList names;
     for (const QString &file : std::as_const(files)) {
+        // The file's path goes into each command that uses one of its presets.
+        if (holdsControlCharacter(file)) {
+            if (refusedNames)
+                refusedNames->append(presetNameShown(file));
+            continue;
+        }
         const PresetFileContent content = readPresetFile(file);
         if (refusedNames)
             *refusedNames += content.refusedNames;
@@ -147,6 +153,11 @@ QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
 PresetImport importPresetFile(const QString &filePath, const QStringList &videoEncoders,
                               const QStringList &builtInNames, const QString &importedFolder)
 {
+    // The kept copy bears the file's name, which goes into the commands.
+    if (holdsControlCharacter(QFileInfo(filePath).fileName()))
+        return {{},
+                QCoreApplication::translate(
+                    "UserPresets", "its name holds a line break or another control character")};
     QString reason;
     const std::optional<QByteArray> bytes = readRegularFile(filePath, maxPresetFileBytes, &reason);
     if (!bytes)

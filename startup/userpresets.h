@@ -30,7 +30,8 @@ QString importedPresetsFolder();
 // the order of their names. A name counts once, letter case ignored; a preset that bears the
 // name of one of HandBrakeCLI's own (in `builtInNames`) is left out, since HandBrakeCLI would
 // run its own.
-// A preset whose name holds a control character is left out and named in `refusedNames`.
+// A preset whose name holds a control character, or a file whose path does, is left out and
+// named in `refusedNames`.
 QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
                                   const QString &importedFolder, const QStringList &builtInNames,
                                   QStringList *refusedNames = nullptr);
@@ -49,8 +50,8 @@ struct PresetImport
 };
 
 // Checks the file and keeps a copy of it in the imported presets folder. It is refused when it
-// is no preset file, holds no preset, a preset's name holds a control character, or a preset of
-// it names a video encoder that
+// is no preset file, its name or a preset's name holds a control character, it holds no
+// preset, or a preset of it names a video encoder that
 // HandBrakeCLI lacks (`videoEncoders`) or the name of one of HandBrakeCLI's own presets.
 PresetImport importPresetFile(const QString &filePath, const QStringList &videoEncoders,
                               const QStringList &builtInNames, const QString &importedFolder);

@@ -370,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Dateien, die mit ReelBatcher geöffnet werden, während es läuft, öffnen ein eigenes Fenster: %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>Das laufende Programm hat die Dateien nicht rechtzeitig übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -435,6 +439,10 @@
     <message>
         <source>The output folder of the kept batch was left out, as it is no folder here:</source>
         <translation>Der Ausgabeordner des aufbewahrten Stapels wurde ausgelassen, da er hier kein Ordner ist:</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>der Name enthält ein NUL-Zeichen</translation>
     </message>
 </context>
 <context>
@@ -836,6 +844,10 @@
     <message>
         <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
         <translation>der Name der Voreinstellung „%1“ enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>sein Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
     </message>
 </context>
 <context>

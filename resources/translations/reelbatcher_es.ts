@@ -370,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Los archivos abiertos con ReelBatcher mientras se ejecuta abrirán una ventana propia: %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>El programa en ejecución no tomó los archivos a tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -435,6 +439,10 @@
     <message>
         <source>The output folder of the kept batch was left out, as it is no folder here:</source>
         <translation>La carpeta de salida del lote guardado se omitió, porque aquí no es una carpeta:</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>su nombre contiene un carácter NUL</translation>
     </message>
 </context>
 <context>
@@ -836,6 +844,10 @@
     <message>
         <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
         <translation>el nombre del ajuste preestablecido «%1» contiene un salto de línea u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>su nombre contiene un salto de línea u otro carácter de control</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Les fichiers ouverts avec ReelBatcher pendant qu&apos;il tourne ouvriront leur propre fenêtre : %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>Le programme en cours n&apos;a pas pris les fichiers à temps.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -435,6 +439,10 @@
     <message>
         <source>The output folder of the kept batch was left out, as it is no folder here:</source>
         <translation>Le dossier de sortie du lot conservé a été écarté, car ce n&apos;est pas un dossier ici :</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>son nom contient un caractère NUL</translation>
     </message>
 </context>
 <context>
@@ -836,6 +844,10 @@
     <message>
         <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
         <translation>le nom du préréglage « %1 » contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>son nom contient un saut de ligne ou un autre caractère de contrôle</translation>
     </message>
 </context>
 <context>

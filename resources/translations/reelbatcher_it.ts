@@ -370,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>I file aperti con ReelBatcher mentre è in esecuzione apriranno una finestra propria: %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>Il programma in esecuzione non ha preso i file in tempo.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -435,6 +439,10 @@
     <message>
         <source>The output folder of the kept batch was left out, as it is no folder here:</source>
         <translation>La cartella di uscita del lotto conservato è stata esclusa, perché qui non è una cartella:</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>il nome contiene un carattere NUL</translation>
     </message>
 </context>
 <context>
@@ -836,6 +844,10 @@
     <message>
         <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
         <translation>il nome del preset «%1» contiene un a capo o un altro carattere di controllo</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>il nome contiene un a capo o un altro carattere di controllo</translation>
     </message>
 </context>
 <context>

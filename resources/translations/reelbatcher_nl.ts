@@ -370,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Bestanden die met ReelBatcher worden geopend terwijl het draait, openen een eigen venster: %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>Het draaiende programma heeft de bestanden niet op tijd overgenomen.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -435,6 +439,10 @@
     <message>
         <source>The output folder of the kept batch was left out, as it is no folder here:</source>
         <translation>De uitvoermap van de bewaarde batch is weggelaten, omdat het hier geen map is:</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>de naam bevat een NUL-teken</translation>
     </message>
 </context>
 <context>
@@ -836,6 +844,10 @@
     <message>
         <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
         <translation>de naam van de voorinstelling ‘%1’ bevat een regeleinde of een ander stuurteken</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>de naam bevat een regeleinde of een ander stuurteken</translation>
     </message>
 </context>
 <context>

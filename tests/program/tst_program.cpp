@@ -357,11 +357,11 @@ void TestProgram::secondStartHandsItsPathsToTheRunningWindow()
     QProcess secondStart;
     secondStart.setWorkingDirectory(home->path());
     secondStart.start(QStringLiteral(PROGRAM_BINARY), {QStringLiteral("Trip")});
-    QVERIFY(secondStart.waitForFinished(20000));
+    // The running window answers once it took the paths: the test's event loop keeps running.
+    QTRY_COMPARE_WITH_TIMEOUT(secondStart.state(), QProcess::NotRunning, 20000);
     QCOMPARE(secondStart.exitCode(), 0);
-
-    QTRY_COMPARE(program->mainWindow()->fileListModel()->rows(),
-                 QStringList{folder + "/day one.avi"});
+    // By then the file is on the list.
+    QCOMPARE(program->mainWindow()->fileListModel()->rows(), QStringList{folder + "/day one.avi"});
 }
 
 void TestProgram::squattedSocketFolderStillOpensTheWindow()

@@ -418,6 +418,15 @@ void TestToolPresets::controlCharactersInNamesAreRefusedWhenRead()
     QCOMPARE(presets.size(), 1);
     QCOMPARE(presets.at(0).name, QStringLiteral("Mine"));
     QCOMPARE(refused, (QStringList{"Nice\uFFFDtouch /tmp/x #", "Tab\uFFFDname", "A\uFFFDB"}));
+    // A file whose name would put a line break into the commands is neither imported nor read.
+    const QString oddFile = folder->filePath("export/two\nlines.json");
+    QVERIFY(writeJson(oddFile, presetFile({presetObject("Fine", "x264")})));
+    QCOMPARE(importPresetFile(oddFile, {"x264"}, {}, folder->filePath("imported")).refusal,
+             QStringLiteral("its name holds a line break or another control character"));
+    QVERIFY(!QFileInfo::exists(folder->filePath("imported/two\nlines.json")));
+    refused.clear();
+    QCOMPARE(readUserPresets({oddFile}, {}, {}, &refused).size(), 0);
+    QCOMPARE(refused, QStringList{presetNameShown(oddFile)});
 
     // The user is told once which presets were left out.
     App app;

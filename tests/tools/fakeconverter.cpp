@@ -64,7 +64,10 @@ int main(int argc, char *argv[])
         }
         return 2;
     }
-    const std::string mode = argumentAfter(argc, argv, "--preset");
+    // A preset of the user's own comes by its name after -Z, with the file that holds it.
+    const std::string mode = argumentAfter(argc, argv, "--preset").empty()
+                                 ? argumentAfter(argc, argv, "-Z")
+                                 : argumentAfter(argc, argv, "--preset");
     const std::string output = argumentAfter(argc, argv, "-o");
 
     // "write:" with any text after it writes as "write" does: the text is only carried.
