@@ -1047,6 +1047,7 @@ void TestProgram::keptBatchIsTakenInAnew()
              (QStringList{shellQuoted(source) + "~~~" + shellQuoted(folder) + "/~~~" + source,
                           QStringLiteral("Ready : /done.avi~~~~~~")}));
     QCOMPARE(program->mainWindow()->TextAreaOutput->text(), QString());
+    QVERIFY(program->messages().message());
     const QString message = program->messages().message()->TextArea1->toPlainText();
     QVERIFY2(message.contains(missing + " (it does not exist)") &&
                  message.contains("$(touch${IFS}z)/"),
@@ -1073,6 +1074,7 @@ void TestProgram::oversizedKeptBatchIsSetAside()
     const QStringList aside =
         QDir(batchStateFolder()).entryList({QStringLiteral("batch-1-too-large-*.txt")});
     QCOMPARE(aside.size(), 1);
+    QVERIFY(program->messages().message());
     const QString message = program->messages().message()->TextArea1->toPlainText();
     QVERIFY2(message.contains(aside.constFirst()), qPrintable(message));
 }
