@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 // Long enough to gather the changes of a run's file or of a burst of edits into one write.
@@ -81,10 +83,15 @@ void BatchKeeper::batchChanged()
 void BatchKeeper::saveNow()
 {
     pendingWrite.stop();
-    if (holdsWork())
-        store.save(keptBatch());
-    else
+    if (!holdsWork()) {
         store.discard();
+        return;
+    }
+    if (store.save(keptBatch()) || std::exchange(failureTold, true))
+        return;
+    emit cannotKeep(
+        QCoreApplication::translate("BatchKeeper", "The batch cannot be kept for a later start: %1")
+            .arg(store.problem()));
 }
 
 void BatchKeeper::runStarted()

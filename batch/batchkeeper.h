@@ -44,6 +44,11 @@ public slots:
     // Writes (or discards) the batch now.
     void saveNow();
 
+signals:
+    // The batch could not be kept on disk: the text tells the user why. Said once, at the first
+    // failure; the previous batch on disk, if any, stays as it was.
+    void cannotKeep(const QString &text);
+
 private:
     void runStarted();
     void fileTakenUp(int entryIndex);
@@ -58,4 +63,5 @@ private:
     // The list as the run found it, and the entries that it is converting.
     QStringList entriesAtRunStart;
     QHash<int, QString> converting;
+    bool failureTold = false;
 };

@@ -9,13 +9,19 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
+
 using namespace BatchRunRules;
 
 BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *parent)
     : QObject(parent)
     , app(application)
     , choices(batchChoices)
-{}
+{
+    // A file that ended, whatever its outcome, keeps the row that its end gave it.
+    connect(this, &BatchRun::fileEnded, this,
+            [this](int entryIndex) { entriesBeforeMark.remove(entryIndex); });
+}
 
 void BatchRun::processBatch()
 {
@@ -31,6 +37,7 @@ void BatchRun::processBatch()
     jobStates.clear();
     nextEntry = 0;
     takenUpIndex = -1;
+    entriesBeforeMark.clear();
     anyEntry = false;
     takenUpFiles = 0;
     failedFiles = 0;
@@ -146,6 +153,7 @@ void BatchRun::refuse(const RefusedEntry &refusal)
 void BatchRun::markTakenUp(qsizetype entryIndex)
 {
     ++takenUpFiles;
+    entriesBeforeMark.insert(entryIndex, app.theFiles.at(entryIndex));
     app.theFiles[entryIndex] =
         inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
     emit fileTakenUp(static_cast<int>(entryIndex));
@@ -406,12 +414,20 @@ void BatchRun::concludeWhenChecked()
     if (!placeEnded || !checks.isEmpty())
         return;
     placeEnded = false;
-    // What an ended command left behind is incomplete; its row keeps the in-progress mark.
+    const QList<qsizetype> endedByStop =
+        endingBy == EarlyEnd::Stop ? entriesEndedByStop() : QList<qsizetype>();
+    // What an ended command left behind is incomplete.
     for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
         if (!jobStates.at(job).ended)
             removePartialOutput(job);
         jobStates[job].ended = true;
         jobStates[job].settled = true;
+    }
+    // Those files did not fail: their rows are as before the run, for the next Process and the
+    // kept batch.
+    for (const qsizetype entryIndex : endedByStop) {
+        app.theFiles[entryIndex] = entriesBeforeMark.value(entryIndex);
+        emit fileEnded(static_cast<int>(entryIndex));
     }
     removeWorkFolders();
     if (endingBy == EarlyEnd::Abort) {
@@ -421,6 +437,20 @@ void BatchRun::concludeWhenChecked()
     if (endingBy == EarlyEnd::Stop)
         report += stoppedReport();
     finishRun();
+}
+
+QList<qsizetype> BatchRun::entriesEndedByStop() const
+{
+    QList<qsizetype> entries;
+    for (auto entry = entriesBeforeMark.cbegin(); entry != entriesBeforeMark.cend(); ++entry) {
+        const auto job = std::find_if(
+            plannedJobs.cbegin(), plannedJobs.cend(),
+            [&entry](const PlannedJob &planned) { return planned.entryIndex == entry.key(); });
+        // Taken up but not yet started, or running: either way no failure of its own.
+        if (job == plannedJobs.cend() || !jobStates.at(job - plannedJobs.cbegin()).ended)
+            entries.append(entry.key());
+    }
+    return entries;
 }
 
 void BatchRun::finishRun()

@@ -63,7 +63,7 @@ signals:
     // The entry now carries the in-progress mark.
     void fileTakenUp(int entryIndex);
     // The entry's file was converted (it carries the done mark), failed or was refused (it
-    // keeps the in-progress mark).
+    // keeps the in-progress mark), or a Stop ended it (its entry is back as it was).
     void fileEnded(int entryIndex);
     // A file was taken up, or its command reported a new percentage or estimate.
     void progressChanged(const BatchProgress &progress);
@@ -170,6 +170,8 @@ private:
     void removeWorkFolders() const;
     void finishRun();
     void endRun();
+    // The entries taken up whose files a Stop ended: not yet started, or still running.
+    QList<qsizetype> entriesEndedByStop() const;
     void markStarted(qsizetype job);
     // The run's converting time so far: time paused does not count.
     qint64 convertingMs() const;
@@ -188,6 +190,9 @@ private:
     // The entry that takeUpNextEntry() marked, as it was before.
     qsizetype takenUpIndex = -1;
     FileEntry takenUpFields;
+    // Each entry that the run marked and that has not ended, as it was before: a file that a
+    // Stop ends gets it back.
+    QHash<qsizetype, QString> entriesBeforeMark;
     bool anyEntry = false;
     int takenUpFiles = 0;
     int failedFiles = 0;

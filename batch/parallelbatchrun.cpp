@@ -141,13 +141,13 @@ bool ParallelBatchRun::writeJobFiles()
     QByteArray commands;
     QByteArray transfers;
     QByteArray returns;
-    // Paths with a line feed never enter the list, so every line is one job's.
+    // Each job ends with a NUL (parallel reads them with --null), whatever its texts hold.
     for (qsizetype job = 0; job < jobs().size(); ++job) {
         const PlannedJob &planned = jobs().at(job);
         const QString &command = copying                        ? planned.workerCommand
                                  : runTarget.onOtherComputers() ? planned.sharedFolderCommand
                                                                 : planned.command;
-        commands += command.toLocal8Bit() + '\n';
+        commands += command.toLocal8Bit() + '\0';
         if (!copying)
             continue;
         const QString link = sourceLink(files, job + 1, planned.sourcePlain);
@@ -155,8 +155,8 @@ bool ParallelBatchRun::writeJobFiles()
             failAllJobs(parallelFailureReport(link));
             return false;
         }
-        transfers += QFile::encodeName(transferFile(files, job + 1, planned.sourcePlain)) + '\n';
-        returns += QFile::encodeName(returnFile(planned.workPlain)) + '\n';
+        transfers += QFile::encodeName(transferFile(files, job + 1, planned.sourcePlain)) + '\0';
+        returns += QFile::encodeName(returnFile(planned.workPlain)) + '\0';
     }
     const QList<std::pair<QString, QByteArray>> written{
         {files.commands(), commands}, {files.transfers(), transfers}, {files.returns(), returns}};

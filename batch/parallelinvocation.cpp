@@ -37,10 +37,17 @@ QString sshCommand(const RunFiles &files)
 QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
                          const QString &workerFolder)
 {
-    QStringList arguments{QStringLiteral("--joblog"),   files.jobLog(),
-                          QStringLiteral("--results"),  files.results() + QStringLiteral("/{#}"),
-                          QStringLiteral("--tmpdir"),   files.tmp(),
-                          QStringLiteral("--arg-file"), files.commands()};
+    // --null: each job of the job files ends with a NUL, which no path or name can hold, so a
+    // line break inside a text never makes a job of its own.
+    QStringList arguments{QStringLiteral("--null"),
+                          QStringLiteral("--joblog"),
+                          files.jobLog(),
+                          QStringLiteral("--results"),
+                          files.results() + QStringLiteral("/{#}"),
+                          QStringLiteral("--tmpdir"),
+                          files.tmp(),
+                          QStringLiteral("--arg-file"),
+                          files.commands()};
     if (!target.onOtherComputers()) {
         arguments << QStringLiteral("--jobs") << QString::number(target.jobs);
     } else {

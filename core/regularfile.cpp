@@ -45,12 +45,12 @@ private:
     int fd;
 };
 
+} // namespace
+
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-} // namespace
 
 FileKind fileKindOf(const QString &path)
 {

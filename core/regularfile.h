@@ -34,6 +34,9 @@ bool mayWriteFileAt(const QString &path);
 // pipe"); empty for a regular file.
 QString fileKindReason(FileKind kind);
 
+// The system's words for an error number ("No space left on device").
+QString systemReason(int error);
+
 // A regular file's bytes, at most maxBytes of them. The file is opened without waiting and
 // checked once open, so that nothing put in its place between a check and the opening can
 // block the reader. Nothing when the path is not a regular file or cannot be read; `reason`

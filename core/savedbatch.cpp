@@ -3,6 +3,8 @@
 
 #include "core/regularfile.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -10,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -73,8 +76,28 @@ QByteArray SavedBatch::toText() const
     return text;
 }
 
+bool SavedBatch::withinBounds(const QByteArray &text)
+{
+    if (text.size() > maxTextBytes)
+        return false;
+    // The header, the settings and the entries line come before the entries.
+    constexpr qsizetype otherLines = 16;
+    qsizetype lines = 0;
+    for (qsizetype start = 0; start < text.size(); ++lines) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        if (end - start > maxLineBytes || lines >= maxEntries + otherLines)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::optional<SavedBatch> SavedBatch::fromText(const QByteArray &text)
 {
+    if (!withinBounds(text))
+        return std::nullopt;
     const QList<QByteArray> lines = text.split('\n');
     if (lines.isEmpty() || lines.constFirst() != header)
         return std::nullopt;
@@ -125,8 +148,13 @@ BatchStore::~BatchStore() = default;
 
 std::optional<SavedBatch> BatchStore::claim()
 {
-    if (lock || !QDir().mkpath(folder))
+    if (lock)
         return std::nullopt;
+    if (!QDir().mkpath(folder)) {
+        lastProblem =
+            QCoreApplication::translate("BatchStore", "the folder %1 cannot be made").arg(folder);
+        return std::nullopt;
+    }
     const QDir dir(folder);
     for (const int place : placesToTry(folder)) {
         auto candidate = std::make_unique<QLockFile>(dir.filePath(lockFileName(place)));
@@ -135,17 +163,47 @@ std::optional<SavedBatch> BatchStore::claim()
         if (!candidate->tryLock(0)) {
             if (candidate->error() == QLockFile::LockFailedError)
                 continue;
+            lastProblem =
+                QCoreApplication::translate("BatchStore", "the folder %1 cannot be written")
+                    .arg(folder);
             return std::nullopt;
         }
         lock = std::move(candidate);
         filePath = dir.filePath(batchFileName(place));
-        // A list of a million long paths stays far below this.
-        const std::optional<QByteArray> text = readRegularFile(filePath, 1024 * 1024 * 1024);
+        // One byte past the bound tells a text that is too large from one that just fits.
+        const std::optional<QByteArray> text =
+            readRegularFile(filePath, SavedBatch::maxTextBytes + 1);
         if (!text)
             return std::nullopt;
+        if (!SavedBatch::withinBounds(*text)) {
+            setAsideBatchFile();
+            return std::nullopt;
+        }
         return SavedBatch::fromText(*text);
     }
+    lastProblem =
+        QCoreApplication::translate("BatchStore", "the folder %1 has no free place").arg(folder);
     return std::nullopt;
+}
+
+void BatchStore::setAsideBatchFile()
+{
+    const QString asideName =
+        filePath.chopped(4) +
+        QStringLiteral("-too-large-%1.txt")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    if (QFile::rename(filePath, asideName)) {
+        setAside = QCoreApplication::translate("BatchStore",
+                                               "The batch kept from an earlier start was too "
+                                               "large to read. It was set aside as %1.")
+                       .arg(asideName);
+        return;
+    }
+    // Never read again, at the cost of what it held.
+    QFile::remove(filePath);
+    setAside = QCoreApplication::translate("BatchStore",
+                                           "The batch kept from an earlier start was too large "
+                                           "to read, and could not be set aside: it was removed.");
 }
 
 bool BatchStore::isClaimed() const
@@ -155,13 +213,29 @@ bool BatchStore::isClaimed() const
 
 bool BatchStore::save(const SavedBatch &batch)
 {
-    if (!lock)
+    if (!lock) {
+        if (lastProblem.isEmpty())
+            lastProblem = QCoreApplication::translate("BatchStore", "no place for it was claimed");
         return false;
+    }
+    // Written beside the file, then renamed over it: the previous batch stays until the new one
+    // is whole on the disk.
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    const QByteArray text = batch.toText();
+    // Unbuffered: a write that the disk refuses fails at once, and errno tells why (Qt's own
+    // text for a failed write is "Unknown error").
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(text) != text.size() || !file.flush()) {
+        lastProblem = errno != 0 ? systemReason(errno) : file.errorString();
+        file.cancelWriting();
         return false;
-    file.write(batch.toText());
-    return file.commit();
+    }
+    if (!file.commit()) {
+        lastProblem = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void BatchStore::discard()

@@ -21,11 +21,19 @@ struct SavedBatch
     bool saveInSource = false;
     bool autoCrop = false;
 
+    // What a kept batch may hold: room for 100,000 entries of long paths, so that reading one
+    // never takes more than a moment and a modest share of memory.
+    static constexpr qsizetype maxEntries = 100000;
+    static constexpr qsizetype maxLineBytes = 64 * 1024;
+    static constexpr qint64 maxTextBytes = 128 * 1024 * 1024;
+
     bool operator==(const SavedBatch &) const = default;
 
     QByteArray toText() const;
-    // None when the text is not a saved batch of this program.
+    // None when the text is not a saved batch of this program or is past the bounds.
     static std::optional<SavedBatch> fromText(const QByteArray &text);
+    // Whether the text stays within the bounds above.
+    static bool withinBounds(const QByteArray &text);
 };
 
 // "reelbatcher" in the user's state folder ($XDG_STATE_HOME, by default ~/.local/state).
@@ -42,11 +50,17 @@ public:
     ~BatchStore();
 
     // Claims a place once: a batch whose program is gone, or else a free place. Returns the
-    // batch left there, if any. Without a claimed place, save() does nothing.
+    // batch left there, if any. A batch past the bounds is set aside under another name and
+    // setAsideNote() tells of it. Without a claimed place, save() does nothing.
     std::optional<SavedBatch> claim();
     bool isClaimed() const;
-    // Replaces the kept batch whole: a crash in the middle leaves the one before.
+    // Replaces the kept batch whole: a failed write or a crash in the middle leaves the one
+    // before. False when the batch could not be kept; problem() then says why.
     bool save(const SavedBatch &batch);
+    // Why the place could not be claimed or the last save failed.
+    QString problem() const { return lastProblem; }
+    // For the user, after claim(): where the batch that was too large to read went; else empty.
+    QString setAsideNote() const { return setAside; }
     // Nothing is kept any more: the next start finds no batch here.
     void discard();
     // The file that holds the batch once a place is claimed.
@@ -54,6 +68,11 @@ public:
 
 private:
     QString folder;
+    // Moves the batch file out of the way, keeping it for the user to look at.
+    void setAsideBatchFile();
+
     std::unique_ptr<QLockFile> lock;
     QString filePath;
+    QString lastProblem;
+    QString setAside;
 };

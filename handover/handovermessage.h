@@ -11,6 +11,10 @@ namespace HandoverMessage {
 
 inline constexpr quint32 magic = 0x52424832; // "RBH2"
 inline constexpr qsizetype headerSize = 8;
+// What the running program answers once it has taken a message's paths in: only then may the
+// later start end.
+inline constexpr char acknowledgement[] = "RBOK";
+inline constexpr qsizetype acknowledgementSize = sizeof(acknowledgement) - 1;
 
 // The message for these paths. Paths past maxBodyBytes are left out: a receiver would refuse
 // the whole message.

@@ -4,11 +4,13 @@
 #include "handover/handovermessage.h"
 #include "handover/socketplace.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -19,6 +21,8 @@ namespace {
 
 // A running first instance accepts at once; the wait only covers a machine under load.
 constexpr int socketWaitMs = 3000;
+// Between two tries at a running instance that closed the connection.
+constexpr unsigned long retryPauseMs = 50;
 // What one connection may hold unread at a time.
 constexpr qint64 readBufferBytes = 64 * 1024;
 
@@ -73,6 +77,9 @@ InstanceHandover::Role InstanceHandover::start(const QStringList &absolutePaths)
     case HandOver::Stranger:
         reason = tr("The program listening at %1 runs as another user.").arg(socketPath);
         return Role::Alone;
+    case HandOver::Busy:
+        reason = tr("The running program did not take the files in time.");
+        return Role::Alone;
     case HandOver::NoAnswer:
         break;
     }
@@ -82,20 +89,42 @@ InstanceHandover::Role InstanceHandover::start(const QStringList &absolutePaths)
 
 InstanceHandover::HandOver InstanceHandover::handOver(const QStringList &absolutePaths) const
 {
+    const QDeadlineTimer deadline(socketWaitMs);
+    HandOver outcome = handOverOnce(absolutePaths, socketWaitMs);
+    // A running instance that has all its connections open closes new ones: it is asked again
+    // until the wait is over.
+    while (outcome == HandOver::Busy && !deadline.hasExpired()) {
+        QThread::msleep(retryPauseMs);
+        outcome = handOverOnce(absolutePaths, int(qMax<qint64>(1, deadline.remainingTime())));
+    }
+    return outcome;
+}
+
+InstanceHandover::HandOver InstanceHandover::handOverOnce(const QStringList &absolutePaths,
+                                                          int waitMs) const
+{
     QLocalSocket socket;
     socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(socketWaitMs))
+    if (!socket.waitForConnected(waitMs))
         return HandOver::NoAnswer;
     if (SocketPlace::peerUserId(socket.socketDescriptor()) != ::getuid()) {
         socket.abort();
         return HandOver::Stranger;
     }
     socket.write(HandoverMessage::encode(absolutePaths, limits.maxMessageBytes));
-    // This process has no event loop yet and ends right after, so it waits for the bytes here.
+    // This process has no event loop yet and ends right after, so it waits for the bytes and
+    // for the answer here.
+    const QDeadlineTimer deadline(waitMs);
     while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(socketWaitMs))
-            return HandOver::NoAnswer;
+        if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
+            return HandOver::Busy;
     }
+    while (socket.bytesAvailable() < HandoverMessage::acknowledgementSize) {
+        if (!socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            return HandOver::Busy;
+    }
+    if (socket.read(HandoverMessage::acknowledgementSize) != HandoverMessage::acknowledgement)
+        return HandOver::Busy;
     socket.disconnectFromServer();
     return HandOver::Done;
 }
@@ -138,15 +167,20 @@ void InstanceHandover::accept(QLocalSocket *socket)
         if (reader->state() != HandoverMessageReader::State::Incomplete ||
             reader->feed(socket->readAll()) == HandoverMessageReader::State::Incomplete)
             return;
-        const bool complete = reader->state() == HandoverMessageReader::State::Complete;
-        const QStringList paths = complete ? reader->paths() : QStringList();
-        socket->abort();
-        socket->deleteLater();
-        if (!complete)
+        // A later start that gave up waiting has closed its end and opened a window of its own.
+        if (reader->state() != HandoverMessageReader::State::Complete ||
+            socket->state() != QLocalSocket::ConnectedState) {
+            socket->abort();
+            socket->deleteLater();
             return;
+        }
+        const QStringList paths = reader->paths();
         if (!paths.isEmpty())
             emit pathsHandedOver(paths);
         emit activationRequested();
+        // The paths are taken: the later start may end now.
+        socket->write(HandoverMessage::acknowledgement, HandoverMessage::acknowledgementSize);
+        socket->disconnectFromServer();
     };
     connect(socket, &QLocalSocket::readyRead, this, receive);
     receive();

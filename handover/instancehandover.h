@@ -25,7 +25,8 @@ public:
     {
         First,      // this process runs the program and listens for later starts
         HandedOver, // a running first instance took the paths; this process should end now
-        Alone,      // the socket is not safe to use: this process runs the program on its own
+        Alone,      // the socket is not safe to use, or the running instance did not take the
+                    // paths in time: this process runs the program on its own
     };
 
     struct Limits
@@ -48,7 +49,9 @@ public:
     static QStringList absolutePaths(const QStringList &paths, const QString &workingFolder);
 
     // Hands the absolute paths (possibly none) to a running first instance, or else starts
-    // listening as the first. Called once, before the main window is made.
+    // listening as the first. A hand-over counts once the running instance has said that it
+    // took the paths; one that is busy is asked again for a few seconds. Called once, before the
+    // main window is made.
     Role start(const QStringList &absolutePaths);
     // For the role Alone: why, in a sentence for the user.
     QString aloneReason() const { return reason; }
@@ -63,10 +66,12 @@ private:
     enum class HandOver
     {
         Done,
-        NoAnswer,
+        NoAnswer, // nothing listens: no instance runs
+        Busy,     // an instance listens but did not take the paths
         Stranger
     };
     HandOver handOver(const QStringList &absolutePaths) const;
+    HandOver handOverOnce(const QStringList &absolutePaths, int waitMs) const;
     void listen();
     void accept(QLocalSocket *socket);
 

@@ -10,6 +10,8 @@ NameProblem nameProblemOf(const QString &plainPath)
 {
     if (plainPath.contains(u'\n') || plainPath.contains(u'\r'))
         return NameProblem::LineBreak;
+    if (plainPath.contains(QChar(0)))
+        return NameProblem::Nul;
     if (plainPath.contains(FileEntry::separator))
         return NameProblem::Separator;
     if (plainPath.endsWith(u'~'))

@@ -11,6 +11,7 @@ enum class NameProblem
     Separator,     // "~~~" separates the fields of an entry
     TrailingTilde, // a final "~" runs into the separator that follows the path
     NotUnicode,    // bytes that are not UTF-8 cannot become text and back unchanged
+    Nul,           // no file's name holds one; a command line or a job would end there
 };
 
 // Checks an absolute plain path; looks at the file system only for names with undecodable bytes.

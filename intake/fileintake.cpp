@@ -2,12 +2,15 @@
 #include "intake/fileintake.h"
 
 #include "core/app.h"
+#include "core/fileentry.h"
 #include "intake/videofiletypes.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -23,6 +26,8 @@ std::optional<RefusedPath::Reason> reasonFor(NameProblem problem)
         return std::nullopt;
     case NameProblem::LineBreak:
         return RefusedPath::Reason::LineBreak;
+    case NameProblem::Nul:
+        return RefusedPath::Reason::Nul;
     case NameProblem::Separator:
         return RefusedPath::Reason::Separator;
     case NameProblem::TrailingTilde:
@@ -38,6 +43,8 @@ QString reasonText(RefusedPath::Reason reason)
     switch (reason) {
     case RefusedPath::Reason::LineBreak:
         return QCoreApplication::translate("Intake", "its name holds a line break");
+    case RefusedPath::Reason::Nul:
+        return QCoreApplication::translate("Intake", "its name holds a NUL character");
     case RefusedPath::Reason::Separator:
         return QCoreApplication::translate("Intake", "its name holds \"~~~\"");
     case RefusedPath::Reason::TrailingTilde:
@@ -48,6 +55,8 @@ QString reasonText(RefusedPath::Reason reason)
         return QCoreApplication::translate("Intake", "it does not exist");
     case RefusedPath::Reason::NotVideo:
         return QCoreApplication::translate("Intake", "it is not a video file");
+    case RefusedPath::Reason::Damaged:
+        return QCoreApplication::translate("Intake", "its kept entry is damaged");
     case RefusedPath::Reason::NotAFile:
         break;
     }
@@ -106,9 +115,11 @@ QString shownOnOneLine(QString path)
     return path.replace(u'\r', QChar(0x21B5)).replace(u'\n', QChar(0x21B5));
 }
 
-QString refusalMessage(const QList<RefusedPath> &refused)
+QString refusalMessage(const QList<RefusedPath> &refused, const QString &heading)
 {
-    QString text = QCoreApplication::translate("Intake", "These files were not added:");
+    QString text = heading.isEmpty()
+                       ? QCoreApplication::translate("Intake", "These files were not added:")
+                       : heading;
     for (const RefusedPath &item : refused)
         text += u'\r' + QCoreApplication::translate("Intake", "%1 (%2)")
                             .arg(shownOnOneLine(item.path), reasonText(item));
@@ -194,9 +205,51 @@ QList<RefusedPath> FileIntake::takeListedFile(const QByteArray &rawPath, bool ma
         return {};
     // The subfolder becomes part of an output path: it must be able to carry one.
     const NameProblem subfolderProblem = nameProblemOf(u'/' + subfolder);
-    if (subfolderProblem == NameProblem::LineBreak || subfolderProblem == NameProblem::Separator)
+    if (subfolderProblem == NameProblem::LineBreak || subfolderProblem == NameProblem::Nul ||
+        subfolderProblem == NameProblem::Separator)
         return {RefusedPath{listedPath, *reasonFor(subfolderProblem)}};
     return appendFileEntry(path, subfolder);
+}
+
+QList<RefusedPath> FileIntake::restoreEntries(const QStringList &keptEntries)
+{
+    QList<RefusedPath> refused;
+    for (const QString &kept : keptEntries) {
+        const QString firstField = FileEntry::parse(kept).sourceShellPath;
+        // A mark is only shown; a run passes over it.
+        if (carriesMark(firstField))
+            app.theFiles += firstField + FileEntry::separator + FileEntry::separator;
+        else
+            refused += restoreEntry(kept);
+    }
+    return refused;
+}
+
+QList<RefusedPath> FileIntake::restoreEntry(const QString &keptEntry)
+{
+    const FileEntry fields = FileEntry::parse(keptEntry);
+    const QString &plainPath = fields.displayPath;
+    if (!plainPath.startsWith(u'/'))
+        return {
+            RefusedPath{plainPath.isEmpty() ? keptEntry : plainPath, RefusedPath::Reason::Damaged}};
+    // A subfolder is where the walk of an added folder found the file: a path below it.
+    const QStringList steps = fields.subfolder.split(u'/');
+    const bool belowTheFolder =
+        fields.subfolder.isEmpty() ||
+        std::none_of(steps.cbegin(), steps.cend(), [](const QString &step) {
+            return step.isEmpty() || step == QStringLiteral(".") || step == QStringLiteral("..");
+        });
+    const NameProblem subfolderProblem = nameProblemOf(u'/' + fields.subfolder);
+    if (!belowTheFolder || subfolderProblem == NameProblem::LineBreak ||
+        subfolderProblem == NameProblem::Nul || subfolderProblem == NameProblem::Separator)
+        return {RefusedPath{plainPath, RefusedPath::Reason::Damaged}};
+    if (const auto reason = reasonFor(nameProblemOf(plainPath)))
+        return {RefusedPath{plainPath, *reason}};
+    if (!QFileInfo::exists(plainPath))
+        return {RefusedPath{plainPath, RefusedPath::Reason::Missing}};
+    if (!types.isVideoFile(plainPath))
+        return {RefusedPath{plainPath, RefusedPath::Reason::NotVideo}};
+    return appendFileEntry(plainPath, fields.subfolder);
 }
 
 IntakeOutcome FileIntake::dropped(const QStringList &plainPaths)

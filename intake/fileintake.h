@@ -17,12 +17,14 @@ struct RefusedPath
     enum class Reason
     {
         LineBreak,
+        Nul,
         Separator,
         TrailingTilde,
         NotUnicode,
         Missing,  // handed over from outside but not on the disk
         NotAFile, // a named pipe, a socket or a device, which would stall the run
         NotVideo, // given by itself, but neither its name nor its content says video
+        Damaged,  // a kept entry that no way in could have made
     };
 
     QString path;
@@ -43,8 +45,9 @@ struct IntakeOutcome
 // so each one is shown as "\u21B5".
 QString shownOnOneLine(QString path);
 
-// The user's text that names every refused path with its reason, one per line.
-QString refusalMessage(const QList<RefusedPath> &refused);
+// The user's text that names every refused path with its reason, one per line, under the
+// heading (by default, that the files were not added).
+QString refusalMessage(const QList<RefusedPath> &refused, const QString &heading = {});
 
 // How far a folder is walked.
 struct FolderWalk
@@ -73,6 +76,11 @@ public:
     // their targets. Hidden entries are passed over. Returns the refused video entries.
     QList<RefusedPath> addFolderContents(const QString &folderPath);
 
+    // The entries of a batch kept on disk, appended as if their files were added anew: an entry
+    // that a run marked stays as its mark; every other one is rebuilt from its plain path and
+    // subfolder, which pass the checks of every way in. Returns the entries left out.
+    QList<RefusedPath> restoreEntries(const QStringList &keptEntries);
+
     // The four ways in. Each does nothing while a run is under way.
     IntakeOutcome dropped(const QStringList &plainPaths);
     IntakeOutcome openDocuments(const QStringList &paths);
@@ -89,6 +97,8 @@ private:
     // One listed entry of a walked folder that is no folder to walk.
     QList<RefusedPath> takeListedFile(const QByteArray &rawPath, bool mayBeLink,
                                       const QString &subfolder);
+    // One kept entry without a mark.
+    QList<RefusedPath> restoreEntry(const QString &keptEntry);
     void startFreshAfterRun();
 
     App &app;

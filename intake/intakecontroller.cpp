@@ -2,6 +2,7 @@
 #include "intake/intakecontroller.h"
 
 #include "core/app.h"
+#include "core/shellquoting.h"
 #include "intake/filedialogs.h"
 #include "intake/outputfolder.h"
 #include "intake/videofiletypes.h"
@@ -116,6 +117,27 @@ void IntakeController::PushButton1_Pressed()
 void IntakeController::setIncludeSubfolders(bool include)
 {
     includeSubfolders = include;
+}
+
+void IntakeController::restoreBatch(const SavedBatch &kept)
+{
+    app.theFiles.clear();
+    QStringList notes;
+    if (const QList<RefusedPath> refused = intake.restoreEntries(kept.entries); !refused.isEmpty())
+        notes += refusalMessage(
+            refused,
+            QCoreApplication::translate("Intake", "These files of the kept batch were left out:"));
+    if (!kept.saveInSource && !kept.outputFolderText.isEmpty()) {
+        if (const std::optional<QString> text = keptOutputFolderText(kept.outputFolderText))
+            view.setOutputFolderText(*text);
+        else
+            notes += QCoreApplication::translate(
+                         "Intake", "The output folder of the kept batch was left out, as it is no "
+                                   "folder here:") +
+                     u'\r' + shownOnOneLine(shellUnquoted(kept.outputFolderText));
+    }
+    if (!notes.isEmpty())
+        view.showMessage(notes.join(QStringLiteral("\r\r")));
 }
 
 FileIntake &IntakeController::intakeNow()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/savedbatch.h"
 #include "intake/fileintake.h"
 
 #include <QObject>
@@ -56,6 +57,10 @@ public slots:
     void PushButton1_Pressed();
     // Options > Include subfolders: whether added folders are walked to the bottom.
     void setIncludeSubfolders(bool include);
+    // Brings back a batch kept on disk as the list, and its output folder unless the outputs go
+    // beside their sources, as if they were added and chosen anew. What does not pass is left
+    // out and named in a message.
+    void restoreBatch(const SavedBatch &kept);
 
 private:
     // The folder walk as the user has it now.

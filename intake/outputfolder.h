@@ -6,6 +6,10 @@
 #include <optional>
 
 // The output folder text for a chosen folder: its shell-quoted form with one trailing "/" (the
-// root folder gives "/"). Nothing when the name holds a line break, which a command line cannot
-// carry.
+// root folder gives "/"). Nothing when the name holds a line break or a NUL, which a command line
+// cannot carry, or bytes that are not UTF-8.
 std::optional<QString> outputFolderText(const QString &plainFolder);
+
+// The output folder text of a kept batch, checked as a chosen folder is and rebuilt from its
+// plain path, which must name an existing folder. Nothing when it does not pass.
+std::optional<QString> keptOutputFolderText(const QString &keptText);

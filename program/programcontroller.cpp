@@ -108,6 +108,11 @@ void ProgramController::connectMainWindow()
 
     connect(window.get(), &Window1::processRequested, this, &ProgramController::processBatch);
     batchKeeper = std::make_unique<BatchKeeper>(state, *views, batchStore);
+    // Told like the notes about presets: once no run and no other message needs the window.
+    connect(batchKeeper.get(), &BatchKeeper::cannotKeep, this, [this](const QString &text) {
+        presetNotes << text;
+        showPresetNotes();
+    });
     for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
@@ -176,21 +181,21 @@ void ProgramController::connectMainWindow()
 void ProgramController::restoreSavedBatch()
 {
     const std::optional<SavedBatch> saved = batchStore.claim();
+    if (!batchStore.setAsideNote().isEmpty())
+        messagePresenter.showMessage(batchStore.setAsideNote());
     if (!saved || saved->entries.isEmpty())
         return;
-    state.theFiles = saved->entries;
     state.thePreset = saved->preset;
     window->buildPopSetPreset();
     const int extensionRow = window->PopupMenuEXT->findText(saved->extension);
     if (extensionRow >= 0)
         window->PopupMenuEXT->setCurrentIndex(extensionRow);
     views->setSaveInSource(saved->saveInSource);
-    if (!saved->saveInSource)
-        views->setOutputFolderText(saved->outputFolderText);
+    intake->restoreBatch(*saved);
     views->setAutoCrop(saved->autoCrop);
     // The list keeps the order in which its run takes up the files.
     window->ShowFileList(QStringLiteral("N"));
-    window->setStatusText(BatchKeeper::restoredText(saved->entries));
+    window->setStatusText(BatchKeeper::restoredText(state.theFiles));
 }
 
 void ProgramController::showPresetNotes()

@@ -64,11 +64,21 @@ void PresetSupply::toolAnswered(const ToolPresetFacts &answer)
 
 void PresetSupply::offer(const QString &wantedPreset)
 {
-    const PresetOffer offered = offeredPresets(
-        readUserPresets(places.windowPresetFiles, places.importedFolder, builtInNames()), builtIn,
-        videoEncoders);
+    QStringList refusedNames;
+    const PresetOffer offered =
+        offeredPresets(readUserPresets(places.windowPresetFiles, places.importedFolder,
+                                       builtInNames(), &refusedNames),
+                       builtIn, videoEncoders);
     app.theUserPresets = offered.userPresets;
     QStringList notes;
+    QStringList newlyRefused;
+    for (const QString &name : std::as_const(refusedNames))
+        if (!notedRefusedNames.contains(name) && !newlyRefused.contains(name))
+            newlyRefused << name;
+    if (!newlyRefused.isEmpty()) {
+        notes << refusedNamesNote(newlyRefused);
+        notedRefusedNames << newlyRefused;
+    }
     if (offered.catalogue != app.thePresets || wantedPreset != app.thePreset) {
         app.thePresets = offered.catalogue;
         // As the pop-up selects it: the wanted preset in the catalogue's spelling, or the first.

@@ -70,4 +70,6 @@ private:
     QString rememberedPreset;
     QString presetAtStart;
     QStringList pendingImports;
+    // The presets refused for their names that the user was told of.
+    QStringList notedRefusedNames;
 };

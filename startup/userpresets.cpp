@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 // HandBrake's own preset files are a few hundred kilobytes at most.
@@ -26,21 +28,33 @@ QByteArray singlePresetFile(const QJsonObject &root, const QJsonObject &preset)
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
+// A line break in a name would end a command's line or a job; no name needs any control
+// character.
+bool holdsControlCharacter(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 void collectPresets(const QJsonArray &list, const QJsonObject &root, const QString &filePath,
-                    QList<UserPreset> &presets)
+                    PresetFileContent &content)
 {
     for (const QJsonValue &entry : list) {
         const QJsonObject preset = entry.toObject();
         if (preset.value(QLatin1String("Folder")).toBool()) {
             collectPresets(preset.value(QLatin1String("ChildrenArray")).toArray(), root, filePath,
-                           presets);
+                           content);
             continue;
         }
         const QString name = preset.value(QLatin1String("PresetName")).toString().trimmed();
         if (name.isEmpty())
             continue;
-        presets.append({name, filePath, singlePresetFile(root, preset),
-                        preset.value(QLatin1String("VideoEncoder")).toString()});
+        if (holdsControlCharacter(name)) {
+            content.refusedNames.append(presetNameShown(name));
+            continue;
+        }
+        content.presets.append({name, filePath, singlePresetFile(root, preset),
+                                preset.value(QLatin1String("VideoEncoder")).toString()});
     }
 }
 
@@ -58,10 +72,10 @@ PresetFileContent presetsIn(const QByteArray &bytes, const QString &filePath)
     if (parseError.error != QJsonParseError::NoError ||
         !root.value(QLatin1String("PresetList")).isArray())
         return {{},
+                {},
                 QCoreApplication::translate("UserPresets", "it is not a HandBrake preset file")};
     PresetFileContent content;
-    collectPresets(root.value(QLatin1String("PresetList")).toArray(), root, filePath,
-                   content.presets);
+    collectPresets(root.value(QLatin1String("PresetList")).toArray(), root, filePath, content);
     return content;
 }
 
@@ -71,7 +85,7 @@ PresetFileContent readPresetFile(const QString &filePath)
 {
     QString reason;
     const std::optional<QByteArray> bytes = readRegularFile(filePath, maxPresetFileBytes, &reason);
-    return bytes ? presetsIn(*bytes, filePath) : PresetFileContent{{}, reason};
+    return bytes ? presetsIn(*bytes, filePath) : PresetFileContent{{}, {}, reason};
 }
 
 QStringList handBrakeWindowPresetFiles()
@@ -89,8 +103,25 @@ QString importedPresetsFolder()
         .filePath(QStringLiteral("reelbatcher/presets"));
 }
 
+QString presetNameShown(QString name)
+{
+    for (QChar &c : name)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return name;
+}
+
+QString refusedNamesNote(const QStringList &shownNames)
+{
+    return QCoreApplication::translate("UserPresets",
+                                       "These presets were left out, as their names hold a line "
+                                       "break or another control character: %1")
+        .arg(shownNames.join(QStringLiteral(", ")));
+}
+
 QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
-                                  const QString &importedFolder, const QStringList &builtInNames)
+                                  const QString &importedFolder, const QStringList &builtInNames,
+                                  QStringList *refusedNames)
 {
     QStringList files = windowPresetFiles;
     const QDir imported(importedFolder);
@@ -100,7 +131,16 @@ QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
     QList<UserPreset> presets;
     QStringList names;
     for (const QString &file : std::as_const(files)) {
-        for (const UserPreset &preset : readPresetFile(file).presets) {
+        // The file's path goes into each command that uses one of its presets.
+        if (holdsControlCharacter(file)) {
+            if (refusedNames)
+                refusedNames->append(presetNameShown(file));
+            continue;
+        }
+        const PresetFileContent content = readPresetFile(file);
+        if (refusedNames)
+            *refusedNames += content.refusedNames;
+        for (const UserPreset &preset : content.presets) {
             if (namedIn(names, preset.name) || namedIn(builtInNames, preset.name))
                 continue;
             names.append(preset.name);
@@ -113,6 +153,11 @@ QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
 PresetImport importPresetFile(const QString &filePath, const QStringList &videoEncoders,
                               const QStringList &builtInNames, const QString &importedFolder)
 {
+    // The kept copy bears the file's name, which goes into the commands.
+    if (holdsControlCharacter(QFileInfo(filePath).fileName()))
+        return {{},
+                QCoreApplication::translate(
+                    "UserPresets", "its name holds a line break or another control character")};
     QString reason;
     const std::optional<QByteArray> bytes = readRegularFile(filePath, maxPresetFileBytes, &reason);
     if (!bytes)
@@ -120,6 +165,12 @@ PresetImport importPresetFile(const QString &filePath, const QStringList &videoE
     const PresetFileContent content = presetsIn(*bytes, filePath);
     if (!content.error.isEmpty())
         return {{}, content.error};
+    if (!content.refusedNames.isEmpty())
+        return {{},
+                QCoreApplication::translate("UserPresets",
+                                            "the name of the preset \"%1\" holds a line break or "
+                                            "another control character")
+                    .arg(content.refusedNames.constFirst())};
     if (content.presets.isEmpty())
         return {{}, QCoreApplication::translate("UserPresets", "it holds no preset")};
     QStringList names;

@@ -12,6 +12,9 @@
 struct PresetFileContent
 {
     QList<UserPreset> presets;
+    // The presets left out because their names hold a control character (a line break, a tab,
+    // a NUL), as presetNameShown() shows them.
+    QStringList refusedNames;
     // Why the file cannot be read as a preset file; empty when it can.
     QString error;
 };
@@ -27,8 +30,17 @@ QString importedPresetsFolder();
 // the order of their names. A name counts once, letter case ignored; a preset that bears the
 // name of one of HandBrakeCLI's own (in `builtInNames`) is left out, since HandBrakeCLI would
 // run its own.
+// A preset whose name holds a control character, or a file whose path does, is left out and
+// named in `refusedNames`.
 QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
-                                  const QString &importedFolder, const QStringList &builtInNames);
+                                  const QString &importedFolder, const QStringList &builtInNames,
+                                  QStringList *refusedNames = nullptr);
+
+// A preset's name on one line: each control character shown as a visible sign.
+QString presetNameShown(QString name);
+
+// The user's note that names the presets left out for their names.
+QString refusedNamesNote(const QStringList &shownNames);
 
 // The outcome of importing a preset file: the names it brought, or why it was refused.
 struct PresetImport
@@ -38,7 +50,8 @@ struct PresetImport
 };
 
 // Checks the file and keeps a copy of it in the imported presets folder. It is refused when it
-// is no preset file, holds no preset, or a preset of it names a video encoder that
+// is no preset file, its name or a preset's name holds a control character, it holds no
+// preset, or a preset of it names a video encoder that
 // HandBrakeCLI lacks (`videoEncoders`) or the name of one of HandBrakeCLI's own presets.
 PresetImport importPresetFile(const QString &filePath, const QStringList &videoEncoders,
                               const QStringList &builtInNames, const QString &importedFolder);

@@ -240,6 +240,10 @@
         <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
         <translation>Der nicht beendete Stapel ist zurück: %1 von %2 Dateien fertig. Verarbeiten wandelt den Rest um.</translation>
     </message>
+    <message>
+        <source>The batch cannot be kept for a later start: %1</source>
+        <translation>Der Stapel kann nicht für einen späteren Start aufbewahrt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchProgress</name>
@@ -366,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Dateien, die mit ReelBatcher geöffnet werden, während es läuft, öffnen ein eigenes Fenster: %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>Das laufende Programm hat die Dateien nicht rechtzeitig übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -419,6 +427,22 @@
     <message>
         <source>it is not a video file</source>
         <translation>ist keine Videodatei</translation>
+    </message>
+    <message>
+        <source>its kept entry is damaged</source>
+        <translation>sein aufbewahrter Eintrag ist beschädigt</translation>
+    </message>
+    <message>
+        <source>These files of the kept batch were left out:</source>
+        <translation>Diese Dateien des aufbewahrten Stapels wurden ausgelassen:</translation>
+    </message>
+    <message>
+        <source>The output folder of the kept batch was left out, as it is no folder here:</source>
+        <translation>Der Ausgabeordner des aufbewahrten Stapels wurde ausgelassen, da er hier kein Ordner ist:</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>der Name enthält ein NUL-Zeichen</translation>
     </message>
 </context>
 <context>
@@ -813,6 +837,18 @@
         <source>it cannot be copied to %1</source>
         <translation>sie kann nicht nach %1 kopiert werden</translation>
     </message>
+    <message>
+        <source>These presets were left out, as their names hold a line break or another control character: %1</source>
+        <translation>Diese Voreinstellungen wurden ausgelassen, da ihre Namen einen Zeilenumbruch oder ein anderes Steuerzeichen enthalten: %1</translation>
+    </message>
+    <message>
+        <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
+        <translation>der Name der Voreinstellung „%1“ enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>sein Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
 </context>
 <context>
     <name>PresetOffer</name>
@@ -883,6 +919,33 @@
     <message>
         <source>Files to convert</source>
         <translation>Zu konvertierende Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>der Ordner %1 hat keinen freien Platz</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>Der von einem früheren Start aufbewahrte Stapel war zu groß zum Lesen. Er wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>Der von einem früheren Start aufbewahrte Stapel war zu groß zum Lesen und konnte nicht beiseitegelegt werden: Er wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>es wurde kein Platz dafür belegt</translation>
     </message>
 </context>
 </TS>

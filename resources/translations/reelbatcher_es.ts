@@ -240,6 +240,10 @@
         <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
         <translation>El lote sin terminar ha vuelto: %1 de %2 archivos listos. Procesar convierte el resto.</translation>
     </message>
+    <message>
+        <source>The batch cannot be kept for a later start: %1</source>
+        <translation>El lote no se puede guardar para un inicio posterior: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchProgress</name>
@@ -366,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Los archivos abiertos con ReelBatcher mientras se ejecuta abrirán una ventana propia: %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>El programa en ejecución no tomó los archivos a tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -419,6 +427,22 @@
     <message>
         <source>it is not a video file</source>
         <translation>no es un archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>its kept entry is damaged</source>
+        <translation>su entrada guardada está dañada</translation>
+    </message>
+    <message>
+        <source>These files of the kept batch were left out:</source>
+        <translation>Estos archivos del lote guardado se omitieron:</translation>
+    </message>
+    <message>
+        <source>The output folder of the kept batch was left out, as it is no folder here:</source>
+        <translation>La carpeta de salida del lote guardado se omitió, porque aquí no es una carpeta:</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>su nombre contiene un carácter NUL</translation>
     </message>
 </context>
 <context>
@@ -813,6 +837,18 @@
         <source>it cannot be copied to %1</source>
         <translation>no se puede copiar a %1</translation>
     </message>
+    <message>
+        <source>These presets were left out, as their names hold a line break or another control character: %1</source>
+        <translation>Estos ajustes preestablecidos se omitieron, porque sus nombres contienen un salto de línea u otro carácter de control: %1</translation>
+    </message>
+    <message>
+        <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
+        <translation>el nombre del ajuste preestablecido «%1» contiene un salto de línea u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>su nombre contiene un salto de línea u otro carácter de control</translation>
+    </message>
 </context>
 <context>
     <name>PresetOffer</name>
@@ -883,6 +919,33 @@
     <message>
         <source>Files to convert</source>
         <translation>Archivos por convertir</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>no se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>la carpeta %1 no tiene ningún lugar libre</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>El lote guardado de un inicio anterior era demasiado grande para leerlo. Se apartó como %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>El lote guardado de un inicio anterior era demasiado grande para leerlo y no se pudo apartar: se eliminó.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>no se reservó ningún lugar para él</translation>
     </message>
 </context>
 </TS>

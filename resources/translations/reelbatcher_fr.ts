@@ -240,6 +240,10 @@
         <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
         <translation>Le lot inachevé est de retour : %1 fichiers sur %2 terminés. Traiter convertit le reste.</translation>
     </message>
+    <message>
+        <source>The batch cannot be kept for a later start: %1</source>
+        <translation>Le lot ne peut pas être conservé pour un prochain lancement : %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchProgress</name>
@@ -366,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Les fichiers ouverts avec ReelBatcher pendant qu&apos;il tourne ouvriront leur propre fenêtre : %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>Le programme en cours n&apos;a pas pris les fichiers à temps.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -419,6 +427,22 @@
     <message>
         <source>it is not a video file</source>
         <translation>ce n’est pas un fichier vidéo</translation>
+    </message>
+    <message>
+        <source>its kept entry is damaged</source>
+        <translation>son entrée conservée est endommagée</translation>
+    </message>
+    <message>
+        <source>These files of the kept batch were left out:</source>
+        <translation>Ces fichiers du lot conservé ont été écartés :</translation>
+    </message>
+    <message>
+        <source>The output folder of the kept batch was left out, as it is no folder here:</source>
+        <translation>Le dossier de sortie du lot conservé a été écarté, car ce n&apos;est pas un dossier ici :</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>son nom contient un caractère NUL</translation>
     </message>
 </context>
 <context>
@@ -813,6 +837,18 @@
         <source>it cannot be copied to %1</source>
         <translation>il ne peut pas être copié dans %1</translation>
     </message>
+    <message>
+        <source>These presets were left out, as their names hold a line break or another control character: %1</source>
+        <translation>Ces préréglages ont été écartés, car leurs noms contiennent un saut de ligne ou un autre caractère de contrôle : %1</translation>
+    </message>
+    <message>
+        <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
+        <translation>le nom du préréglage « %1 » contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>son nom contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
 </context>
 <context>
     <name>PresetOffer</name>
@@ -883,6 +919,33 @@
     <message>
         <source>Files to convert</source>
         <translation>Fichiers à convertir</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>le dossier %1 n&apos;a plus de place libre</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>Le lot conservé d&apos;un lancement précédent était trop grand pour être lu. Il a été mis de côté sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>Le lot conservé d&apos;un lancement précédent était trop grand pour être lu et n&apos;a pas pu être mis de côté : il a été supprimé.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>aucune place ne lui a été réservée</translation>
     </message>
 </context>
 </TS>

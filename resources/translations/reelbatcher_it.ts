@@ -240,6 +240,10 @@
         <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
         <translation>Il lotto non terminato è di nuovo qui: %1 file su %2 completati. Elabora converte il resto.</translation>
     </message>
+    <message>
+        <source>The batch cannot be kept for a later start: %1</source>
+        <translation>Il lotto non può essere conservato per un avvio successivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchProgress</name>
@@ -366,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>I file aperti con ReelBatcher mentre è in esecuzione apriranno una finestra propria: %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>Il programma in esecuzione non ha preso i file in tempo.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -419,6 +427,22 @@
     <message>
         <source>it is not a video file</source>
         <translation>non è un file video</translation>
+    </message>
+    <message>
+        <source>its kept entry is damaged</source>
+        <translation>la sua voce conservata è danneggiata</translation>
+    </message>
+    <message>
+        <source>These files of the kept batch were left out:</source>
+        <translation>Questi file del lotto conservato sono stati esclusi:</translation>
+    </message>
+    <message>
+        <source>The output folder of the kept batch was left out, as it is no folder here:</source>
+        <translation>La cartella di uscita del lotto conservato è stata esclusa, perché qui non è una cartella:</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>il nome contiene un carattere NUL</translation>
     </message>
 </context>
 <context>
@@ -813,6 +837,18 @@
         <source>it cannot be copied to %1</source>
         <translation>non può essere copiato in %1</translation>
     </message>
+    <message>
+        <source>These presets were left out, as their names hold a line break or another control character: %1</source>
+        <translation>Questi preset sono stati esclusi, perché i loro nomi contengono un a capo o un altro carattere di controllo: %1</translation>
+    </message>
+    <message>
+        <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
+        <translation>il nome del preset «%1» contiene un a capo o un altro carattere di controllo</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>il nome contiene un a capo o un altro carattere di controllo</translation>
+    </message>
 </context>
 <context>
     <name>PresetOffer</name>
@@ -883,6 +919,33 @@
     <message>
         <source>Files to convert</source>
         <translation>File da convertire</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>la cartella %1 non può essere creata</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>non si può scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>la cartella %1 non ha posti liberi</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>Il lotto conservato da un avvio precedente era troppo grande da leggere. È stato messo da parte come %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>Il lotto conservato da un avvio precedente era troppo grande da leggere e non è stato possibile metterlo da parte: è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>non è stato riservato alcun posto</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@
         <source>The batch that did not finish is back: %1 of %2 files done. Process converts the rest.</source>
         <translation>De batch die niet was afgerond is terug: %1 van %2 bestanden klaar. Verwerken zet de rest om.</translation>
     </message>
+    <message>
+        <source>The batch cannot be kept for a later start: %1</source>
+        <translation>De batch kan niet worden bewaard voor een latere start: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchProgress</name>
@@ -366,6 +370,10 @@
         <source>Files opened with ReelBatcher while it runs will open a window of their own: %1</source>
         <translation>Bestanden die met ReelBatcher worden geopend terwijl het draait, openen een eigen venster: %1</translation>
     </message>
+    <message>
+        <source>The running program did not take the files in time.</source>
+        <translation>Het draaiende programma heeft de bestanden niet op tijd overgenomen.</translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -419,6 +427,22 @@
     <message>
         <source>it is not a video file</source>
         <translation>het is geen videobestand</translation>
+    </message>
+    <message>
+        <source>its kept entry is damaged</source>
+        <translation>de bewaarde regel is beschadigd</translation>
+    </message>
+    <message>
+        <source>These files of the kept batch were left out:</source>
+        <translation>Deze bestanden van de bewaarde batch zijn weggelaten:</translation>
+    </message>
+    <message>
+        <source>The output folder of the kept batch was left out, as it is no folder here:</source>
+        <translation>De uitvoermap van de bewaarde batch is weggelaten, omdat het hier geen map is:</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>de naam bevat een NUL-teken</translation>
     </message>
 </context>
 <context>
@@ -813,6 +837,18 @@
         <source>it cannot be copied to %1</source>
         <translation>het kan niet naar %1 worden gekopieerd</translation>
     </message>
+    <message>
+        <source>These presets were left out, as their names hold a line break or another control character: %1</source>
+        <translation>Deze voorinstellingen zijn weggelaten, omdat hun namen een regeleinde of een ander stuurteken bevatten: %1</translation>
+    </message>
+    <message>
+        <source>the name of the preset &quot;%1&quot; holds a line break or another control character</source>
+        <translation>de naam van de voorinstelling ‘%1’ bevat een regeleinde of een ander stuurteken</translation>
+    </message>
+    <message>
+        <source>its name holds a line break or another control character</source>
+        <translation>de naam bevat een regeleinde of een ander stuurteken</translation>
+    </message>
 </context>
 <context>
     <name>PresetOffer</name>
@@ -883,6 +919,33 @@
     <message>
         <source>Files to convert</source>
         <translation>Te converteren bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>er kan niet in de map %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>de map %1 heeft geen vrije plaats</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>De bewaarde batch van een eerdere start was te groot om te lezen. Hij is opzijgezet als %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>De bewaarde batch van een eerdere start was te groot om te lezen en kon niet opzij worden gezet: hij is verwijderd.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>er is geen plaats voor vastgelegd</translation>
     </message>
 </context>
 </TS>

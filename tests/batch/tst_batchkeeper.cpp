@@ -13,6 +13,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 // The batch kept on disk as the list and a run change it, with a stand-in converter, and what a
 // later start finds there.
 class TestBatchKeeper : public QObject, private RunFixture
@@ -29,7 +33,11 @@ private slots:
     void finishedOrEmptiedBatchIsNotKept();
     void fileUnderWayIsKeptAsNotDone_data();
     void fileUnderWayIsKeptAsNotDone();
+    void fileEndedByStopIsKeptToConvert_data();
+    void fileEndedByStopIsKeptToConvert();
     void restoredBatchConvertsOnlyWhatIsLeft();
+    void batchThatCannotBeKeptIsToldOnce_data();
+    void batchThatCannotBeKeptIsToldOnce();
     void restoredText();
 
 private:
@@ -179,6 +187,39 @@ void TestBatchKeeper::fileUnderWayIsKeptAsNotDone()
     QCOMPARE(batchFoundByALaterStart()->entries, expected);
 }
 
+void TestBatchKeeper::fileEndedByStopIsKeptToConvert_data()
+{
+    fileUnderWayIsKeptAsNotDone_data();
+}
+
+void TestBatchKeeper::fileEndedByStopIsKeptToConvert()
+{
+    QFETCH(int, jobs);
+    qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(dir->filePath(QStringLiteral("go"))));
+    const QStringList sources{makeSource(QStringLiteral("videos/a late.avi")),
+                              makeSource(QStringLiteral("videos/b late.avi"))};
+    const QStringList before = app->theFiles;
+    std::unique_ptr<BatchRun> run;
+    if (jobs == 1) {
+        run = std::make_unique<OneAtATimeRun>(*app, choices);
+    } else {
+        auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
+        parallel->setJobCount(jobs);
+        run = std::move(parallel);
+    }
+    keeper->follow(*run);
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    run->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(app->theFiles.at(0) == inProgressMark(sources.at(0)), 60000);
+
+    run->stop();
+    QVERIFY(!finished.isEmpty() || finished.wait(60000));
+    // Nothing was converted: the whole list stays for the next Process, here and on disk.
+    QCOMPARE(app->theFiles, before);
+    QVERIFY(keeper->holdsWork());
+    QCOMPARE(batchFoundByALaterStart()->entries, before);
+}
+
 void TestBatchKeeper::restoredBatchConvertsOnlyWhatIsLeft()
 {
     const QStringList sources{makeSource(QStringLiteral("videos/a.avi")),
@@ -201,6 +242,54 @@ void TestBatchKeeper::restoredBatchConvertsOnlyWhatIsLeft()
     QCOMPARE(later.theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     QVERIFY(!QFileInfo::exists(outputOf(sources.at(0))));
     QVERIFY(QFileInfo::exists(outputOf(sources.at(1))));
+}
+
+void TestBatchKeeper::batchThatCannotBeKeptIsToldOnce_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("state folder cannot be made") << false << QStringLiteral("cannot be made");
+    QTest::newRow("disk full") << true << QStringLiteral("File too large");
+}
+
+void TestBatchKeeper::batchThatCannotBeKeptIsToldOnce()
+{
+    QFETCH(bool, diskFull);
+    QFETCH(QString, reason);
+    makeSource(QStringLiteral("videos/a.avi"));
+    keeper->saveNow();
+    const QByteArray before = contentOf(store->batchFile());
+    QVERIFY(!before.isEmpty());
+    // A place where nothing can be kept: a file stands where its folder would be.
+    const QString blocked = dir->filePath(QStringLiteral("blocked"));
+    QFile blocker(blocked);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    BatchStore unclaimable(blocked + QStringLiteral("/reelbatcher"));
+    unclaimable.claim();
+    BatchKeeper blockedKeeper(*app, choices, unclaimable);
+    BatchKeeper &failing = diskFull ? *keeper : blockedKeeper;
+    QSignalSpy told(&failing, &BatchKeeper::cannotKeep);
+
+    // A disk that takes no more than a few bytes per file, as a full disk would.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = diskFull ? 4 : saved.rlim_cur;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    makeSource(QStringLiteral("videos/b.avi"));
+    failing.saveNow();
+    failing.saveNow();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    QCOMPARE(told.size(), 1);
+    const QString text = told.first().first().toString();
+    QVERIFY2(text.startsWith(QStringLiteral("The batch cannot be kept for a later start: ")) &&
+                 text.contains(reason),
+             qPrintable(text));
+    // What was kept before stays whole.
+    QCOMPARE(contentOf(store->batchFile()), before);
 }
 
 void TestBatchKeeper::restoredText()

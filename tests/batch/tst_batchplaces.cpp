@@ -440,12 +440,15 @@ void TestBatchPlaces::endedUnderWay(Case how)
         } else {
             QCOMPARE(recorder->outcomes.size(), 0);
         }
-        // Files taken up keep the in-progress mark; the others are as they were.
+        // A Stop gives the files that it ended their entries back; as the program closes they
+        // keep the in-progress mark (the kept batch holds them as not done). The others are as
+        // they were.
         const QStringList taken = recorder->argumentsOf(QStringLiteral("takenUp"));
         for (int entry = 0; entry < sources.size(); ++entry)
-            QCOMPARE(app->theFiles.at(entry), taken.contains(QString::number(entry))
-                                                  ? inProgressMark(sources.at(entry))
-                                                  : before.at(entry));
+            QCOMPARE(app->theFiles.at(entry),
+                     how == Case::CloseDuringRun && taken.contains(QString::number(entry))
+                         ? inProgressMark(sources.at(entry))
+                         : before.at(entry));
     }
     // Nothing half written stays under an output's name.
     for (const QString &source : sources)
@@ -487,6 +490,7 @@ void TestBatchPlaces::pauseAndStop(Place place)
     app->thePreset = QStringLiteral("hang");
     const QStringList sources{makeSource(QStringLiteral("videos/first.avi")),
                               makeSource(QStringLiteral("videos/second.avi"))};
+    const QStringList before = app->theFiles;
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     QSignalSpy progress(batch.get(), &BatchRun::progressChanged);
     batch->processBatch();
@@ -521,6 +525,7 @@ void TestBatchPlaces::pauseAndStop(Place place)
     QCOMPARE(converterProcesses(), QStringList());
     for (const QString &source : sources)
         QVERIFY2(!QFileInfo::exists(outputOf(source)), qPrintable(outputOf(source)));
+    QCOMPARE(app->theFiles, before);
 }
 
 void TestBatchPlaces::useHandBrake()

@@ -594,6 +594,7 @@ void TestBatchRun::stopWhileConverting()
     app->thePreset = QStringLiteral("hang");
     const QString first = makeSource(QStringLiteral("videos/a.avi"));
     makeSource(QStringLiteral("videos/b.avi"));
+    const QString stoppedEntry = app->theFiles.at(0);
     const QString untouched = app->theFiles.at(1);
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     QSignalSpy ended(batch.get(), &BatchRun::ended);
@@ -610,25 +611,29 @@ void TestBatchRun::stopWhileConverting()
     QVERIFY(!Processes::isAlive(pids.at(2).toLongLong()));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/a.mkv"))));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/b.mkv"))));
-    QCOMPARE(app->theFiles, (QStringList{inProgressMark(first), untouched}));
     QVERIFY(!app->isProcessing);
     QVERIFY(app->cleanList);
 
     const QString stopped = QStringLiteral("The conversion was stopped by the user.\r");
     if (closedWhileStopping) {
+        // The program closes: the kept batch holds the file as not yet converted.
+        QCOMPARE(app->theFiles, (QStringList{inProgressMark(first), untouched}));
         QCOMPARE(ended.size(), 0);
         QCOMPARE(recorder->lastMessage(), QString());
         return;
     }
+    // The file that the Stop ended did not fail: its entry is back as it was, and said so.
+    QCOMPARE(app->theFiles, (QStringList{stoppedEntry, untouched}));
+    QCOMPARE(recorder->argumentsOf("fileEnded"), QStringList{"0"});
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().first().value<RunOutcome>(), (RunOutcome{0, stopped, false, true}));
     QCOMPARE(recorder->events.mid(recorder->events.size() - 2),
              (QStringList{"ended:" + stopped, "finished"}));
 
-    // A later run converts the rows that the stopped one did not take up.
+    // A later run converts the file that was stopped and the one not taken up.
     app->thePreset = QStringLiteral("write");
     QCOMPARE(run(), QString());
-    QCOMPARE(app->theFiles.at(0), inProgressMark(first));
+    QCOMPARE(app->theFiles.at(0), doneMark(first));
     QCOMPARE(app->theFiles.at(1), doneMark(dir->filePath(QStringLiteral("videos/b.avi"))));
 }
 

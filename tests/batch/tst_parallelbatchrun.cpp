@@ -37,6 +37,8 @@ private slots:
     void severalFilesWithAFailure();
     void awkwardNamesReachTheConverter_data();
     void awkwardNamesReachTheConverter();
+    void hostilePresetNameRunsNothingElse_data();
+    void hostilePresetNameRunsNothingElse();
     void rowsAreMarkedAsJobsEnd();
     void outputCheckAfterExitZero_data();
     void outputCheckAfterExitZero();
@@ -224,6 +226,43 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
     QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));
 }
 
+void TestParallelBatchRun::hostilePresetNameRunsNothingElse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("arrivesWhole"); // the shell drops a backslash before a line feed
+    QTest::newRow("line feed") << "Nice\ntouch MARKER #" << false;
+    QTest::newRow("carriage return") << "a\rtouch MARKER" << true;
+    QTest::newRow("tab") << "a\tb" << true;
+    QTest::newRow("command substitution") << "$(touch MARKER)" << true;
+    QTest::newRow("backquotes") << "`touch MARKER`" << true;
+    QTest::newRow("both quotes") << "it's \"x\"; touch MARKER" << true;
+    QTest::newRow("backslash") << "a\\b\\" << true;
+    QTest::newRow("leading dash") << "-x --preset y" << true;
+    QTest::newRow("4 KiB") << QString(4096, u'x') << true;
+}
+
+void TestParallelBatchRun::hostilePresetNameRunsNothingElse()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, arrivesWhole);
+    const QString marker = dir->filePath(QStringLiteral("marker"));
+    app->thePreset = QStringLiteral("write:") + QString(text).replace("MARKER", marker);
+    const QStringList sources{makeSource(QStringLiteral("videos/a.avi")),
+                              makeSource(QStringLiteral("videos/b.avi"))};
+    run();
+    // One job per file, each with the whole name after --preset, and nothing else ran.
+    QVERIFY(!QFileInfo::exists(marker));
+    for (const QString &source : sources) {
+        const QString name = QFileInfo(source).fileName();
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+        const QStringList arguments = QString::fromUtf8(contentOf(outputOf(name))).split(u'\n');
+        QCOMPARE(arguments.count(QStringLiteral("--preset")), 1);
+        if (arrivesWhole)
+            QCOMPARE(arguments.value(arguments.indexOf("--preset") + 1), app->thePreset);
+    }
+    QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));
+}
+
 void TestParallelBatchRun::rowsAreMarkedAsJobsEnd()
 {
     // The first file's job goes on only once the second file's row is marked done, which a run
@@ -304,6 +343,7 @@ void TestParallelBatchRun::stopInTheMiddle()
     keptFile.close();
     const QStringList sources{makeSource("videos/first.avi"), makeSource("videos/kept.avi"),
                               makeSource("videos/third.avi")};
+    const QStringList stoppedEntries = app->theFiles.mid(0, 2);
     const QString untouched = app->theFiles.at(2);
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
@@ -326,6 +366,8 @@ void TestParallelBatchRun::stopInTheMiddle()
     // A file that was there before the run is the user's: a result that was not whole never
     // took its place.
     QCOMPARE(contentOf(kept), QByteArray("the user's own file"));
+    // The files that the Stop ended are back as they were, for the next Process.
+    QCOMPARE(app->theFiles.mid(0, 2), stoppedEntries);
     QCOMPARE(app->theFiles.at(2), untouched);
     QVERIFY(!QFileInfo::exists(outputOf("third.avi")));
     QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
@@ -477,6 +519,7 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     QVERIFY(!app->theToolPath.isEmpty());
     app->thePreset = QStringLiteral("hang");
     const QString source = makeSource(QStringLiteral("videos/movie.avi"));
+    const QString entryBefore = app->theFiles.at(0);
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
@@ -495,7 +538,7 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     QVERIFY(!app->isProcessing);
     QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
     QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
-    QCOMPARE(app->theFiles.at(0), inProgressMark(source));
+    QCOMPARE(app->theFiles.at(0), entryBefore);
     QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
 }
 

@@ -473,7 +473,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
                     .filter(QStringLiteral("HandBrakeCLI"))
                     .isEmpty();
     };
-    const QString untouched = app->theFiles.at(2);
+    const QStringList entriesBefore = app->theFiles;
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     QList<double> percents;
@@ -501,15 +501,21 @@ void TestRemoteBatchRun::stopInTheMiddle()
     for (const QString &source : sources)
         QVERIFY2(!QFileInfo::exists(outputNextTo(source)), qPrintable(source));
     QCOMPARE(workFoldersLeft(), QStringList());
-    QCOMPARE(app->theFiles.at(2), untouched);
-    if (!closing)
+    QCOMPARE(app->theFiles.at(2), entriesBefore.at(2));
+    if (!closing) {
         QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
+        // The files that the Stop ended are back as they were, for the next Process.
+        QCOMPARE(app->theFiles, entriesBefore);
+    }
 
     app->thePreset = fastPreset;
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(app->theFiles.at(2), doneMark(sources.at(2)));
-    QVERIFY(isMatroska(outputNextTo(sources.at(2))));
+    const QStringList converted = closing ? sources.mid(2) : sources;
+    for (const QString &source : converted) {
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+        QVERIFY(isMatroska(outputNextTo(source)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRemoteBatchRun)

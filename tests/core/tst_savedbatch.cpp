@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 // The batch kept on disk: its text, the place each program claims, and what a later start
 // finds there.
 class TestSavedBatch : public QObject
@@ -26,6 +30,10 @@ private slots:
     void twoProgramsNeverShareABatch();
     void discardedBatchDoesNotComeBack();
     void nothingIsSavedWithoutAPlace();
+    void failedWriteKeepsThePreviousBatch();
+    void batchPastTheBoundsIsSetAside_data();
+    void batchPastTheBoundsIsSetAside();
+    void batchAtTheBoundsIsRead();
 
 private:
     QString folder() const { return dir->filePath(QStringLiteral("state/reelbatcher")); }
@@ -188,6 +196,95 @@ void TestSavedBatch::nothingIsSavedWithoutAPlace()
     QCOMPARE(store.claim(), std::nullopt);
     QVERIFY(!store.isClaimed());
     QVERIFY(!store.save(sampleBatch()));
+    QVERIFY2(store.problem().contains(folder()), qPrintable(store.problem()));
+}
+
+void TestSavedBatch::failedWriteKeepsThePreviousBatch()
+{
+    BatchStore store(folder());
+    store.claim();
+    QVERIFY(store.save(sampleBatch()));
+    SavedBatch longer = sampleBatch();
+    longer.entries.append(QStringLiteral("/home/ann/d.avi~~~/home/ann/~~~/home/ann/d.avi"));
+
+    // A disk that takes no more than a few bytes per file, as a full disk would.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 4;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool written = store.save(longer);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    QVERIFY(!written);
+    QVERIFY(!store.problem().isEmpty());
+    QCOMPARE(contentOf(store.batchFile()), sampleBatch().toText());
+    QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.txt*")}, QDir::Files),
+             QStringList{QFileInfo(store.batchFile()).fileName()});
+}
+
+void TestSavedBatch::batchPastTheBoundsIsSetAside_data()
+{
+    QTest::addColumn<qsizetype>("entries");
+    QTest::addColumn<qsizetype>("entryBytes");
+    QTest::newRow("one line too long") << qsizetype(1) << SavedBatch::maxLineBytes + 1;
+    QTest::newRow("too many entries") << SavedBatch::maxEntries + 100 << qsizetype(40);
+    QTest::newRow("too large in all")
+        << qsizetype(SavedBatch::maxTextBytes / SavedBatch::maxLineBytes + 1)
+        << SavedBatch::maxLineBytes;
+}
+
+void TestSavedBatch::batchPastTheBoundsIsSetAside()
+{
+    QFETCH(qsizetype, entries);
+    QFETCH(qsizetype, entryBytes);
+    QString batchFile;
+    qint64 size = 0;
+    {
+        BatchStore first(folder());
+        first.claim();
+        batchFile = first.batchFile();
+        QFile file(batchFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(SavedBatch{}.toText());
+        const QByteArray entry = QByteArray(entryBytes, 'a') + '\n';
+        for (qsizetype line = 0; line < entries; ++line)
+            file.write(entry);
+        size = file.size();
+    }
+
+    // The next start takes nothing in, keeps the file under another name and says so.
+    BatchStore later(folder());
+    QCOMPARE(later.claim(), std::nullopt);
+    QVERIFY(later.isClaimed());
+    QCOMPARE(later.batchFile(), batchFile);
+    QVERIFY(!QFile::exists(batchFile));
+    const QStringList aside = QDir(folder()).entryList({QStringLiteral("*too-large*")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(QFileInfo(QDir(folder()).filePath(aside.constFirst())).size(), size);
+    QVERIFY2(later.setAsideNote().contains(aside.constFirst()), qPrintable(later.setAsideNote()));
+    QVERIFY(later.save(sampleBatch()));
+}
+
+void TestSavedBatch::batchAtTheBoundsIsRead()
+{
+    SavedBatch batch = sampleBatch();
+    batch.entries.clear();
+    const QString longPath = u'/' + QString(SavedBatch::maxLineBytes - 1, u'a');
+    batch.entries.append(longPath);
+    for (qsizetype entry = 1; entry < SavedBatch::maxEntries; ++entry)
+        batch.entries.append(
+            QStringLiteral("/videos/%1.avi~~~/videos/~~~/videos/%1.avi").arg(entry));
+    {
+        BatchStore first(folder());
+        first.claim();
+        QVERIFY(first.save(batch));
+    }
+    BatchStore later(folder());
+    QCOMPARE(later.claim(), batch);
+    QCOMPARE(later.setAsideNote(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSavedBatch)

@@ -38,6 +38,8 @@ private slots:
     void oversizedMessageIsRefused();
     void silentConnectionIsDropped();
     void tooManyConnectionsAreClosed();
+    void busyProgramLeavesTheSecondStartAlone();
+    void handOverWaitsForTheAnswer();
 
 private:
     // Runs the helper as a later start in a working folder; gives what it printed.
@@ -145,10 +147,11 @@ void TestInstanceHandover::leftoverSocketIsReplaced()
     InstanceHandover first(socket);
     QCOMPARE(first.start({}), InstanceHandover::Role::First);
     QSignalSpy paths(&first, &InstanceHandover::pathsHandedOver);
-    InstanceHandover second(socket);
-    QCOMPARE(second.start({"/in/a.mp4"}), InstanceHandover::Role::HandedOver);
-    QTRY_COMPARE(paths.count(), 1);
-    QCOMPARE(paths.first().first().toStringList(), QStringList{"/in/a.mp4"});
+    QString printed;
+    runSecondStart(socket, {"a.mp4"}, dir.path(), printed);
+    QCOMPARE(printed, "handed over");
+    QCOMPARE(paths.count(), 1);
+    QCOMPARE(paths.first().first().toStringList(), QStringList{dir.filePath("a.mp4")});
 }
 
 void TestInstanceHandover::socketIsPrivate()
@@ -346,6 +349,53 @@ void TestInstanceHandover::tooManyConnectionsAreClosed()
     runSecondStart(dir.filePath("s"), {}, dir.path(), printed);
     QCOMPARE(printed, "handed over");
     QTRY_COMPARE(activation.count(), 2);
+}
+
+void TestInstanceHandover::busyProgramLeavesTheSecondStartAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    InstanceHandover::Limits limits;
+    limits.maxConnections = 2;
+    limits.connectionTimeMs = 600000;
+    InstanceHandover first(dir.filePath("s"), limits);
+    QSignalSpy paths(&first, &InstanceHandover::pathsHandedOver);
+    QCOMPARE(first.start({}), InstanceHandover::Role::First);
+    std::array<QLocalSocket, 2> held;
+    for (QLocalSocket &socket : held) {
+        socket.connectToServer(dir.filePath("s"));
+        QVERIFY(socket.waitForConnected(30000));
+    }
+
+    // The running program takes no more connections: the later start's paths never reach it,
+    // so it does not claim to have handed them over.
+    QString printed;
+    runSecondStart(dir.filePath("s"), {"clip.avi"}, dir.path(), printed);
+    QCOMPARE(printed, "alone");
+    QCOMPARE(paths.count(), 0);
+}
+
+void TestInstanceHandover::handOverWaitsForTheAnswer()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Something listens and reads the whole message, but never answers.
+    QLocalServer mute;
+    mute.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY(mute.listen(dir.filePath("s")));
+    QByteArray received;
+    connect(&mute, &QLocalServer::newConnection, this, [&mute, &received] {
+        QLocalSocket *socket = mute.nextPendingConnection();
+        connect(socket, &QLocalSocket::readyRead, socket,
+                [socket, &received] { received += socket->readAll(); });
+    });
+
+    QString printed;
+    runSecondStart(dir.filePath("s"), {"clip.avi"}, dir.path(), printed);
+    QCOMPARE(printed, "alone");
+    QCOMPARE(received.left(HandoverMessage::headerSize),
+             HandoverMessage::encode({dir.filePath("clip.avi")}, 1000)
+                 .left(HandoverMessage::headerSize));
 }
 
 QTEST_GUILESS_MAIN(TestInstanceHandover)

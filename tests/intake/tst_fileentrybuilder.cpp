@@ -80,6 +80,7 @@ void TestFileEntryBuilder::nameProblems_data()
 
     QTest::newRow("line feed") << "/in/a\nb.avi" << NameProblem::LineBreak;
     QTest::newRow("carriage return") << "/in/a\rb.avi" << NameProblem::LineBreak;
+    QTest::newRow("NUL") << QString::fromUtf8("/in/a\0b.avi", 11) << NameProblem::Nul;
     QTest::newRow("line feed in folder") << "/in\n/a.avi" << NameProblem::LineBreak;
     QTest::newRow("separator") << "/in/a~~~b.avi" << NameProblem::Separator;
     QTest::newRow("trailing tilde") << "/in/a.avi~" << NameProblem::TrailingTilde;

@@ -80,6 +80,8 @@ private slots:
     void chosenPlaceConvertsSeveralClipsAtOnce();
     void otherComputersConvertTheClips();
     void batchComesBackAfterAKill();
+    void keptBatchIsTakenInAnew();
+    void oversizedKeptBatchIsSetAside();
     void pathsHandedOverDuringARunAreAddedAtItsEnd();
     void presetsFollowTheInstalledTool();
     void emptyCatalogueTakesTheToolsList();
@@ -373,11 +375,11 @@ void TestProgram::secondStartHandsItsPathsToTheRunningWindow()
     QProcess secondStart;
     secondStart.setWorkingDirectory(home->path());
     secondStart.start(QStringLiteral(PROGRAM_BINARY), {QStringLiteral("Trip")});
-    QVERIFY(secondStart.waitForFinished(20000));
+    // The running window answers once it took the paths: the test's event loop keeps running.
+    QTRY_COMPARE_WITH_TIMEOUT(secondStart.state(), QProcess::NotRunning, 20000);
     QCOMPARE(secondStart.exitCode(), 0);
-
-    QTRY_COMPARE(program->mainWindow()->fileListModel()->rows(),
-                 QStringList{folder + "/day one.avi"});
+    // By then the file is on the list.
+    QCOMPARE(program->mainWindow()->fileListModel()->rows(), QStringList{folder + "/day one.avi"});
 }
 
 void TestProgram::squattedSocketFolderStillOpensTheWindow()
@@ -763,19 +765,21 @@ void TestProgram::progressRisesAndStopEndsTheConversion()
                                  !QFile::exists(output) && !QFile::exists(workOutput),
                              2000);
 
-    QCOMPARE(window->fileListModel()->rows(),
-             (QStringList{"--> Processing...: " + longClip, shortClip}));
+    // The file that the Stop ended is back in the list, not marked.
+    QCOMPARE(window->fileListModel()->rows(), (QStringList{longClip, shortClip}));
     QVERIFY(program->messages().isMessageOpen());
     QCOMPARE(program->messages().message()->TextArea1->toPlainText(),
              QStringLiteral("The conversion was stopped by the user.\n"));
     QCOMPARE(QDir(outFolder).entryList(QDir::Files), QStringList());
 
-    // Process takes up the rows that the stopped run left.
+    // Process converts the stopped file and the one not taken up.
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
     toolbarItem("tbProcess")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 180000);
     QCOMPARE(window->fileListModel()->rows(),
-             (QStringList{"--> Processing...: " + longClip, "Ready : " + shortClip}));
-    QCOMPARE(QDir(outFolder).entryList(QDir::Files), QStringList{"b short clip.m4v"});
+             (QStringList{"Ready : " + longClip, "Ready : " + shortClip}));
+    QCOMPARE(QDir(outFolder).entryList(QDir::Files),
+             (QStringList{"a long clip.m4v", "b short clip.m4v"}));
 }
 
 void TestProgram::chosenPlaceConvertsSeveralClipsAtOnce()
@@ -1091,6 +1095,68 @@ void TestProgram::batchComesBackAfterAKill()
     QVERIFY(seconds("b long.m4v") > 11);
     QVERIFY(seconds("c last.m4v") > 0.5);
     QTRY_COMPARE(QDir(keptBatches).entryList({"batch-*.txt"}, QDir::Files), QStringList());
+}
+
+void TestProgram::keptBatchIsTakenInAnew()
+{
+    PreferenceSettings settings;
+    settings.hasDonated = 1;
+    QVERIFY(writePreferencesFile(preferencesFilePath(), settings));
+    const QString folder = home->filePath(QStringLiteral("My Videos"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString source = folder + QStringLiteral("/x$(touch${IFS}y).avi");
+    QVERIFY(QFile::copy(clip, source));
+    const QString missing = folder + QStringLiteral("/gone.avi");
+    // A batch file that someone wrote: shell forms that run commands, beside plain paths.
+    SavedBatch kept;
+    kept.entries = {QStringLiteral("x$(touch${IFS}y).avi~~~/~~~") + source,
+                    QStringLiteral("/tmp/\$x.avi~~~/tmp/~~~") + missing,
+                    QStringLiteral("Ready : /done.avi~~~~~~")};
+    kept.outputFolderText = QStringLiteral("$(touch${IFS}z)/");
+    QVERIFY(QDir().mkpath(batchStateFolder()));
+    QFile file(batchStateFolder() + QStringLiteral("/batch-1.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kept.toText());
+    file.close();
+
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    // As if the file were added anew: the shell form is made from the plain path.
+    QCOMPARE(program->app().theFiles,
+             (QStringList{shellQuoted(source) + "~~~" + shellQuoted(folder) + "/~~~" + source,
+                          QStringLiteral("Ready : /done.avi~~~~~~")}));
+    QCOMPARE(program->mainWindow()->TextAreaOutput->text(), QString());
+    QVERIFY(program->messages().message());
+    const QString message = program->messages().message()->TextArea1->toPlainText();
+    QVERIFY2(message.contains(missing + " (it does not exist)") &&
+                 message.contains("$(touch${IFS}z)/"),
+             qPrintable(message));
+}
+
+void TestProgram::oversizedKeptBatchIsSetAside()
+{
+    PreferenceSettings settings;
+    settings.hasDonated = 1;
+    QVERIFY(writePreferencesFile(preferencesFilePath(), settings));
+    QVERIFY(QDir().mkpath(batchStateFolder()));
+    QFile file(batchStateFolder() + QStringLiteral("/batch-1.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(SavedBatch{}.toText());
+    file.write(QByteArray(SavedBatch::maxLineBytes * 4, 'a') + '\n');
+    file.close();
+
+    // The program starts with an empty list and says where the batch went.
+    program = startProgram();
+    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    QCOMPARE(program->app().theFiles, QStringList());
+    const QStringList aside =
+        QDir(batchStateFolder()).entryList({QStringLiteral("batch-1-too-large-*.txt")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(program->messages().message());
+    const QString message = program->messages().message()->TextArea1->toPlainText();
+    QVERIFY2(message.contains(aside.constFirst()), qPrintable(message));
 }
 
 void TestProgram::pathsHandedOverDuringARunAreAddedAtItsEnd()

@@ -77,6 +77,7 @@ private slots:
     void otherToolVersionRebuildsTheCatalogue();
     void goneChoiceIsSaid();
     void refusedImportIsSaid();
+    void controlCharactersInNamesAreRefusedWhenRead();
     void realToolLeavesOutHardwarePresets();
     void realToolRefusesImportWithMissingEncoder();
 
@@ -220,6 +221,16 @@ void TestToolPresets::importChecksBeforeKeeping_data()
     QTest::newRow("not JSON") << QByteArray("General/\n    Fast 1080p30\n")
                               << "it is not a HandBrake preset file";
     QTest::newRow("no preset") << json({}) << "it holds no preset";
+    const QString controlRefusal = QStringLiteral(
+        "the name of the preset \"%1\" holds a line break or another control character");
+    QTest::newRow("line break in a name")
+        << json({presetObject("Nice\ntouch /tmp/x #", "x264")})
+        << controlRefusal.arg(QStringLiteral("Nice\uFFFDtouch /tmp/x #"));
+    QTest::newRow("carriage return in a name")
+        << json({presetObject("Tiny", "x264"), presetObject("A\rB", "x264")})
+        << controlRefusal.arg(QStringLiteral("A\uFFFDB"));
+    QTest::newRow("NUL in a name") << json({presetObject(QString::fromUtf8("A\0B", 3), "x264")})
+                                   << controlRefusal.arg(QStringLiteral("A\uFFFDB"));
 }
 
 void TestToolPresets::importChecksBeforeKeeping()
@@ -390,6 +401,46 @@ void TestToolPresets::refusedImportIsSaid()
     QCOMPARE(refused,
              importRefusedNote(bad, "the preset \"Quick GPU\" uses the video encoder \"qsv_h265\", "
                                     "which HandBrakeCLI on this computer does not have"));
+}
+
+void TestToolPresets::controlCharactersInNamesAreRefusedWhenRead()
+{
+    const QString windowFile = folder->filePath("home/.config/ghb/presets.json");
+    QVERIFY(writeJson(
+        windowFile, presetFile({presetObject("Nice\ntouch /tmp/x #", "x264"),
+                                presetObject("Tab\tname", "x264"), presetObject("Mine", "x264")})));
+    // An imported file that was kept before this check, with a NUL in a name.
+    QVERIFY(writeJson(folder->filePath("imported/old.json"),
+                      presetFile({presetObject(QString::fromUtf8("A\0B", 3), "x264")})));
+    QStringList refused;
+    const QList<UserPreset> presets =
+        readUserPresets({windowFile}, folder->filePath("imported"), {}, &refused);
+    QCOMPARE(presets.size(), 1);
+    QCOMPARE(presets.at(0).name, QStringLiteral("Mine"));
+    QCOMPARE(refused, (QStringList{"Nice\uFFFDtouch /tmp/x #", "Tab\uFFFDname", "A\uFFFDB"}));
+    // A file whose name would put a line break into the commands is neither imported nor read.
+    const QString oddFile = folder->filePath("export/two\nlines.json");
+    QVERIFY(writeJson(oddFile, presetFile({presetObject("Fine", "x264")})));
+    QCOMPARE(importPresetFile(oddFile, {"x264"}, {}, folder->filePath("imported")).refusal,
+             QStringLiteral("its name holds a line break or another control character"));
+    QVERIFY(!QFileInfo::exists(folder->filePath("imported/two\nlines.json")));
+    refused.clear();
+    QCOMPARE(readUserPresets({oddFile}, {}, {}, &refused).size(), 0);
+    QCOMPARE(refused, QStringList{presetNameShown(oddFile)});
+
+    // The user is told once which presets were left out.
+    App app;
+    app.thePresets = {"Gamma"};
+    PresetSupply supply(app,
+                        {folder->filePath("cache"), {windowFile}, folder->filePath("imported")});
+    QSignalSpy notes(&supply, &PresetSupply::note);
+    supply.offerShippedPresets();
+    QCOMPARE(app.thePresets, (QStringList{"Mine", "", "Gamma"}));
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.at(0).at(0).toString(),
+             QStringLiteral("These presets were left out, as their names hold a line break or "
+                            "another control character: Nice\uFFFDtouch /tmp/x #, "
+                            "Tab\uFFFDname, A\uFFFDB"));
 }
 
 void TestToolPresets::realToolLeavesOutHardwarePresets()

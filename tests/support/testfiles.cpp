@@ -25,3 +25,26 @@ QList<std::pair<const char *, QString>> TestFiles::awkwardFileNames()
         {"not ASCII", QStringLiteral("Über café.avi")},
     };
 }
+
+QList<std::pair<const char *, QByteArray>> TestFiles::hostileTexts()
+{
+    // Folders of 200 bytes; 3.5 KiB, so that a path with the text in it stays below the
+    // system's 4 KiB.
+    QByteArray longText;
+    while (longText.size() < 3584)
+        longText += QByteArray(199, 'x') + '/';
+    longText.resize(3584, 'x');
+    return {
+        {"line feed", QByteArray("a\ntouch pwned #")},
+        {"carriage return", QByteArray("a\rtouch pwned #")},
+        {"NUL", QByteArray("a\0touch pwned #", 15)},
+        {"tab", QByteArray("a\tb")},
+        {"command substitution", QByteArray("$(touch pwned)")},
+        {"backquotes", QByteArray("`touch pwned`")},
+        {"both quotes", QByteArray("it's \"x\"; touch pwned")},
+        {"backslash", QByteArray("a\\b\\")},
+        {"leading dash", QByteArray("-x --preset y")},
+        {"3.5 KiB", longText},
+        {"invalid UTF-8", QByteArray("caf\xe9 \xff.x")},
+    };
+}

@@ -17,4 +17,9 @@ QByteArray contentOf(const QString &path);
 // the name of its test row. No two have the same base name.
 QList<std::pair<const char *, QString>> awkwardFileNames();
 
+// Texts that must never change what a command does, as raw bytes (one is not UTF-8), each with
+// the name of its test row: control characters, the shell's quotes and substitutions, a
+// leading dash, 3.5 KiB in folders of 200 bytes (a path must stay below 4 KiB), invalid UTF-8.
+QList<std::pair<const char *, QByteArray>> hostileTexts();
+
 } // namespace TestFiles

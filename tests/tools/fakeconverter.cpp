@@ -66,10 +66,14 @@ int main(int argc, char *argv[])
         }
         return 2;
     }
-    const std::string mode = argumentAfter(argc, argv, "--preset");
+    // A preset of the user's own comes by its name after -Z, with the file that holds it.
+    const std::string mode = argumentAfter(argc, argv, "--preset").empty()
+                                 ? argumentAfter(argc, argv, "-Z")
+                                 : argumentAfter(argc, argv, "--preset");
     const std::string output = argumentAfter(argc, argv, "-o");
 
-    if (mode == "write") {
+    // "write:" with any text after it writes as "write" does: the text is only carried.
+    if (mode == "write" || mode.rfind("write:", 0) == 0) {
         const char *waitFor = std::getenv("FAKECONVERTER_WAIT_FOR");
         if (waitFor && argumentAfter(argc, argv, "-i").find("late") != std::string::npos) {
             for (int tries = 0; tries < 3000 && ::access(waitFor, F_OK) != 0; ++tries)

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/oneatatimerun.h"
+#include "batch/parallelbatchrun.h"
+#include "core/fileentry.h"
+#include "intake/fileintake.h"
+#include "intake/outputfolder.h"
+#include "intake/videofiletypes.h"
+#include "runfixture.h"
+#include "startup/userpresets.h"
+
+#include "testfiles.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Every text that reaches a command or a job file, with each hostile text of one table, in a
+// batch run by the real shell one at a time and by GNU parallel several at once: the program
+// either refuses the text where it comes in, or the converter receives it exactly; nothing else
+// ever runs.
+class TestHostileTexts : public QObject, private RunFixture
+{
+    Q_OBJECT
+
+public:
+    enum class Place
+    {
+        OneAtATime,
+        SeveralAtOnce
+    };
+    enum class Kind
+    {
+        SourcePath,
+        PresetName,
+        PresetFile,
+        OutputFolder
+    };
+    Q_ENUM(Kind)
+
+private slots:
+    void initTestCase();
+    void textReachesTheConverterWholeOrNotAtAll_data();
+    void textReachesTheConverterWholeOrNotAtAll();
+    void cleanup();
+
+private:
+    // Runs the batch where the row says; empty, or what went wrong.
+    QString run(Place place);
+    // Makes the folders and the file of a raw path; false when the system cannot hold it.
+    static bool makeRawFile(const QByteArray &rawPath, const QByteArray &content);
+    // The arguments that the converter wrote into the output, one a line.
+    QStringList argumentsIn(const QString &output) const;
+
+    QString tool;
+    QTemporaryDir home;
+};
+
+Q_DECLARE_METATYPE(TestHostileTexts::Place)
+
+namespace {
+
+// A text of the table as the program holds it after reading it from the system.
+QString asText(const QByteArray &bytes)
+{
+    return QFile::decodeName(bytes);
+}
+
+bool holdsControlCharacter(const QByteArray &bytes)
+{
+    return std::any_of(bytes.cbegin(), bytes.cend(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+bool holdsLineBreakOrNul(const QByteArray &bytes)
+{
+    return bytes.contains('\n') || bytes.contains('\r') || bytes.contains('\0');
+}
+
+bool isUtf8(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+} // namespace
+
+void TestHostileTexts::initTestCase()
+{
+    const QString path = qEnvironmentVariable("FAKECONVERTER");
+    QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty(),
+             "GNU parallel is not installed");
+    tool = shellQuoted(path);
+    // GNU parallel keeps its state in the program's cache folder.
+    QVERIFY(home.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+}
+
+void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("refused");
+    const QList<std::pair<Kind, const char *>> kinds{{Kind::SourcePath, "source path"},
+                                                     {Kind::PresetName, "preset name"},
+                                                     {Kind::PresetFile, "preset file"},
+                                                     {Kind::OutputFolder, "output folder"}};
+    for (const auto &[place, placeName] :
+         {std::pair{Place::OneAtATime, "one at a time"}, {Place::SeveralAtOnce, "2 at once"}}) {
+        for (const auto &[kind, kindName] : kinds) {
+            for (const auto &[row, text] : TestFiles::hostileTexts()) {
+                // What the program refuses where the text comes in: a line break or a NUL in
+                // a path or a folder, any control character in a preset's name or file, and a
+                // path that is not UTF-8, which would name another file.
+                bool refused = holdsLineBreakOrNul(text) || !isUtf8(text);
+                if (kind == Kind::PresetName)
+                    refused = holdsControlCharacter(text);
+                if (kind == Kind::PresetFile)
+                    refused = holdsControlCharacter(text) || !isUtf8(text);
+                QTest::addRow("%s, %s, %s", placeName, kindName, row)
+                    << place << kind << text << refused;
+            }
+        }
+    }
+}
+
+void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
+{
+    QFETCH(Place, place);
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, refused);
+    QVERIFY(makeFixture(tool));
+    // A command that the shell would run from the text writes here, in the folder it runs in.
+    QVERIFY(QDir::setCurrent(dir->path()));
+    const QByteArray root = QFile::encodeName(dir->path());
+    QVERIFY(makeRawFile(root + "/videos/clip.avi", "source"));
+    QString source = dir->filePath(QStringLiteral("videos/clip.avi"));
+    QString outputFolder = dir->filePath(QStringLiteral("out"));
+    QString presetFile;
+    QString presetName;
+
+    switch (kind) {
+    case Kind::SourcePath: {
+        const QByteArray rawSource = root + "/videos/" + text + ".avi";
+        makeRawFile(rawSource, "source");
+        source = asText(rawSource);
+        break;
+    }
+    case Kind::PresetName:
+    case Kind::PresetFile: {
+        presetName = QStringLiteral("write:mine");
+        QByteArray rawFile = root + "/presets/mine.json";
+        if (kind == Kind::PresetName)
+            presetName = QStringLiteral("write:") + QString::fromUtf8(text);
+        else
+            rawFile = root + "/presets/" + text + ".json";
+        const QJsonObject preset{{"PresetName", presetName}, {"VideoEncoder", "x264"}};
+        const QJsonObject file{{"PresetList", QJsonArray{preset}}, {"VersionMajor", 47}};
+        QVERIFY(makeRawFile(rawFile, QJsonDocument(file).toJson()) || refused);
+        presetFile = asText(rawFile);
+        break;
+    }
+    case Kind::OutputFolder: {
+        const QByteArray rawFolder = root + "/out/" + text;
+        makeRawFile(rawFolder + "/.keep", "");
+        outputFolder = asText(rawFolder);
+        break;
+    }
+    }
+
+    // In through the ways that the program takes each text.
+    const FileTypes1 types;
+    const QList<RefusedPath> refusedPaths = FileIntake(*app, types).filesChosen({source}).refused;
+    const std::optional<QString> folderText = outputFolderText(outputFolder);
+    if (folderText)
+        choices.folderText = *folderText;
+    if (!presetFile.isEmpty()) {
+        app->theUserPresets = readUserPresets({presetFile}, {}, {});
+        app->thePreset = presetName;
+    }
+    const bool taken = kind == Kind::SourcePath     ? refusedPaths.isEmpty()
+                       : kind == Kind::OutputFolder ? folderText.has_value()
+                                                    : app->theUserPresets.size() == 1;
+    QCOMPARE(!taken, refused);
+
+    if (taken) {
+        const QString problem = run(place);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(app->theFiles.size(), 1);
+        const QString output =
+            outputFolder + u'/' + QFileInfo(source).completeBaseName() + QStringLiteral(".mkv");
+        QCOMPARE(app->theFiles.at(0), doneMark(source));
+        const QStringList arguments = argumentsIn(output);
+        QCOMPARE(arguments.value(arguments.indexOf("-i") + 1), source);
+        if (!presetFile.isEmpty()) {
+            QCOMPARE(arguments.value(arguments.indexOf("-Z") + 1), presetName);
+            QCOMPARE(arguments.value(arguments.indexOf("--preset-import-file") + 1), presetFile);
+        }
+    }
+    // Nothing but the converter ran.
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("pwned"))));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/pwned")));
+}
+
+void TestHostileTexts::cleanup()
+{
+    // QDir cannot name what is not UTF-8, so QTemporaryDir would leave such files behind.
+    QProcess::execute(QStringLiteral("rm"),
+                      {QStringLiteral("-rf"), QStringLiteral("--"), dir->path()});
+}
+
+QString TestHostileTexts::run(Place place)
+{
+    std::unique_ptr<BatchRun> batch;
+    if (place == Place::OneAtATime) {
+        batch = std::make_unique<OneAtATimeRun>(*app, choices);
+    } else {
+        auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
+        parallel->setJobCount(2);
+        batch = std::move(parallel);
+    }
+    RunRecorder recorder(*batch, *app);
+    const QString problem = runToItsEnd(*batch, *app, recorder);
+    if (!problem.isEmpty())
+        return problem;
+    if (recorder.outcomes.size() != 1 || recorder.outcomes.first().failedFiles != 0)
+        return QStringLiteral("the run failed: ") + recorder.outcomes.value(0).finalText;
+    return {};
+}
+
+bool TestHostileTexts::makeRawFile(const QByteArray &rawPath, const QByteArray &content)
+{
+    // Raw bytes: a name that is not UTF-8 cannot pass through QString.
+    if (rawPath.contains('\0'))
+        return false;
+    for (qsizetype slash = rawPath.indexOf('/', 1); slash > 0;
+         slash = rawPath.indexOf('/', slash + 1))
+        ::mkdir(rawPath.left(slash).constData(), 0700);
+    const int file = ::open(rawPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    const bool written = ::write(file, content.constData(), content.size()) == content.size();
+    ::close(file);
+    return written;
+}
+
+QStringList TestHostileTexts::argumentsIn(const QString &output) const
+{
+    return QString::fromUtf8(TestFiles::contentOf(output)).split(u'\n');
+}
+
+QTEST_GUILESS_MAIN(TestHostileTexts)
+#include "tst_hostiletexts.moc"
