@@ -5,6 +5,7 @@
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "batch/workfolders.h"
+#include "core/startedprocesses.h"
 #include "intake/filelistmodel.h"
 #include "intake/intakecontroller.h"
 #ifdef REELBATCHER_UPDATE_CHECK
@@ -55,7 +56,9 @@ void StartupSequence::start()
     state.theFiles.clear();
     state.thePresets.clear();
     fillExtensions(state);
-    // What conversions of a program that crashed or was killed left half written goes now.
+    // What a program that crashed or was killed left running ends now, and then what its
+    // conversions left half written goes.
+    StartedProcesses::endLeftovers();
     WorkFolders::removeLeftovers();
     connect(&locator, &HandBrakeLocator::located, this, &StartupSequence::toolLocated,
             Qt::SingleShotConnection);
