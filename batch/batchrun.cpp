@@ -356,7 +356,7 @@ void BatchRun::setPaused(bool pause)
 void BatchRun::removePartialOutput(qsizetype job) const
 {
     // Only the work folder was ever written: the final name holds nothing of an unfinished job.
-    QFile::remove(plannedJobs.at(job).workPlain);
+    WorkFolders::removeResult(plannedJobs.at(job).workPlain);
 }
 
 void BatchRun::removeWorkFolders() const

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/workfolders.h"
 
+#include "core/processtable.h"
 #include "core/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,7 +27,61 @@ namespace WorkFolders {
 
 namespace {
 
-const QString namePrefix = QStringLiteral(".reelbatcher-work-");
+const QString folderPrefix = QStringLiteral(".reelbatcher-work-");
+// A record names every result of a run of 100,000 files with room to spare.
+constexpr qint64 maxRecordBytes = 256 * 1024 * 1024;
+
+struct Identity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity &) const = default;
+};
+
+struct MadeFolder
+{
+    QString path;
+    Identity identity;
+};
+
+// The work folders of this process, by the folder of the outputs they hold.
+QHash<QString, MadeFolder> &madeFolders()
+{
+    static QHash<QString, MadeFolder> folders;
+    return folders;
+}
+
+// Closes a file descriptor when it goes out of scope.
+class OpenFolder
+{
+public:
+    explicit OpenFolder(int descriptor)
+        : fd(descriptor)
+    {}
+    ~OpenFolder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+    bool isOpen() const { return fd >= 0; }
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
+
+QByteArray plainBytes(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// A path the system cannot take as written: it would end at the NUL.
+bool holdsNul(const QString &path)
+{
+    return path.contains(QChar(u'\0'));
+}
 
 QString computerName()
 {
@@ -35,31 +93,127 @@ QString computerName()
     return name.isEmpty() ? QStringLiteral("localhost") : name;
 }
 
-QString folderNameOf(const QString &computer, qint64 processId)
+// "<computer>-<process id>-<start time>": the start time tells a process from a later one that
+// got the same id.
+QString ownRecordName()
 {
-    return namePrefix + computer + u'-' + QString::number(processId);
+    const qint64 pid = QCoreApplication::applicationPid();
+    return computerName() + u'-' + QString::number(pid) + u'-' +
+           QString::number(processStartTime(pid));
 }
 
-QString recordFileOf(const QString &records, const QString &computer, qint64 processId)
+bool processLives(qint64 processId, qint64 startTime)
 {
-    return records + u'/' + computer + u'-' + QString::number(processId);
+    return processId > 0 && processStartTime(processId) == startTime;
 }
 
-bool processLives(qint64 processId)
+QByteArray identityText(const Identity &identity)
 {
-    return processId > 0 && (::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM);
+    return QByteArray::number(quint64(identity.device)) + ' ' +
+           QByteArray::number(quint64(identity.inode));
+}
+
+// Adds a line to this process's record; the record moves with the user's cache folder.
+bool record(const char *kind, const Identity &identity, const QByteArray &plainName)
+{
+    const QString records = recordFolder();
+    if (!QDir().mkpath(records))
+        return false;
+    QFile file(records + u'/' + ownRecordName());
+    // A name may hold a line feed: the record keeps it percent-encoded.
+    const QByteArray line = QByteArray(kind) + ' ' + identityText(identity) + ' ' +
+                            plainName.toPercentEncoding() + '\n';
+    return file.open(QIODevice::Append) && file.write(line) == line.size() && file.flush();
+}
+
+std::optional<Identity> identityOfOwnFolder(const struct stat &info)
+{
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return std::nullopt;
+    return Identity{info.st_dev, info.st_ino};
+}
+
+// Opens a folder without following a link at its own name; only a real folder of this user with
+// the expected identity.
+int openFolderOf(int parentFd, const QByteArray &name, const Identity &expected)
+{
+    const int fd =
+        ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    const std::optional<Identity> identity =
+        ::fstat(fd, &info) == 0 ? identityOfOwnFolder(info) : std::nullopt;
+    if (identity && *identity == expected)
+        return fd;
+    ::close(fd);
+    errno = ENOENT;
+    return -1;
+}
+
+const MadeFolder *madeFolderOf(const QString &workPlain)
+{
+    const QString folder = QFileInfo(workPlain).path();
+    const auto made = madeFolders().constFind(QFileInfo(folder).path());
+    return made != madeFolders().cend() && made->path == folder ? &*made : nullptr;
+}
+
+// The work folder of a work path, opened and checked to be the one this process made.
+int openWorkFolderOf(const QString &workPlain)
+{
+    const MadeFolder *made = madeFolderOf(workPlain);
+    if (!made) {
+        errno = ENOENT;
+        return -1;
+    }
+    return openFolderOf(AT_FDCWD, plainBytes(made->path), made->identity);
+}
+
+bool stillInPlace(const MadeFolder &made)
+{
+    struct stat info;
+    if (::lstat(plainBytes(made.path).constData(), &info) != 0)
+        return false;
+    const std::optional<Identity> identity = identityOfOwnFolder(info);
+    return identity && *identity == made.identity;
+}
+
+std::optional<MadeFolder> makeWorkFolder(const QString &outputFolder)
+{
+    if (holdsNul(outputFolder))
+        return std::nullopt;
+    QByteArray pattern = plainBytes(outputFolder + u'/' + folderPrefix) + "XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return std::nullopt;
+    // Made just now with mode 0700; checked all the same before anything goes in.
+    struct stat info;
+    const std::optional<Identity> identity =
+        ::lstat(pattern.constData(), &info) == 0 ? identityOfOwnFolder(info) : std::nullopt;
+    if (!identity)
+        return std::nullopt;
+    // Without a record the folder still serves; only a crash would leave it for good.
+    record("folder", *identity, pattern);
+    return MadeFolder{QFile::decodeName(pattern), *identity};
+}
+
+QString unforeseeableName()
+{
+    QString name = folderPrefix;
+    for (int letter = 0; letter < 16; ++letter)
+        name += QChar(u'a' + QRandomGenerator::system()->bounded(26));
+    return name;
 }
 
 // Renames without replacing: true when moved, false with errno set otherwise.
-bool renameNoReplace(const QByteArray &from, const QByteArray &to)
+bool renameNoReplace(int fromFolder, const QByteArray &from, const QByteArray &to)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromFolder, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     // A file system without that kind of rename: a hard link cannot replace a file either.
-    if (::link(from.constData(), to.constData()) == 0) {
-        ::unlink(from.constData());
+    if (::linkat(fromFolder, from.constData(), AT_FDCWD, to.constData(), 0) == 0) {
+        ::unlinkat(fromFolder, from.constData(), 0);
         return true;
     }
     if (errno == EEXIST)
@@ -70,20 +224,137 @@ bool renameNoReplace(const QByteArray &from, const QByteArray &to)
         errno = EEXIST;
         return false;
     }
-    return ::rename(from.constData(), to.constData()) == 0;
+    return ::renameat(fromFolder, from.constData(), AT_FDCWD, to.constData()) == 0;
+}
+
+// What a record says: the folders by identity, and the results put in each.
+struct Recorded
+{
+    QHash<QByteArray, QByteArray> folders;
+    QHash<QByteArray, QList<QByteArray>> results;
+};
+
+Recorded parseRecord(const QByteArray &text)
+{
+    Recorded recorded;
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 4)
+            continue;
+        const QByteArray identity = fields.at(1) + ' ' + fields.at(2);
+        const QByteArray name = QByteArray::fromPercentEncoding(fields.at(3));
+        if (fields.at(0) == "folder")
+            recorded.folders.insert(identity, name);
+        else if (fields.at(0) == "result")
+            recorded.results[identity].append(name);
+    }
+    return recorded;
+}
+
+std::optional<Identity> identityFromText(const QByteArray &text)
+{
+    const QList<QByteArray> fields = text.split(' ');
+    bool deviceRead = false;
+    bool inodeRead = false;
+    const Identity identity{dev_t(fields.value(0).toULongLong(&deviceRead)),
+                            ino_t(fields.value(1).toULongLong(&inodeRead))};
+    return deviceRead && inodeRead ? std::optional(identity) : std::nullopt;
+}
+
+// rsync fetches a result under ".<name>.XXXXXX" and renames it when whole.
+bool isTransferOf(const QByteArray &entry, const QList<QByteArray> &results)
+{
+    for (const QByteArray &name : results)
+        if (entry.size() == name.size() + 8 && entry.startsWith('.' + name + '.'))
+            return true;
+    return false;
+}
+
+void removeRecordedFolder(const QByteArray &path, const Identity &identity,
+                          const QList<QByteArray> &results)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    if (slash < 0 || !QFile::decodeName(name).startsWith(folderPrefix))
+        return;
+    const OpenFolder parent(::open(path.left(qMax<qsizetype>(slash, 1)).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.isOpen())
+        return;
+    const OpenFolder folder(openFolderOf(parent.get(), name, identity));
+    if (!folder.isOpen())
+        return;
+    for (const QByteArray &result : results)
+        if (!result.contains('/'))
+            ::unlinkat(folder.get(), result.constData(), 0);
+    if (DIR *entries = ::fdopendir(::dup(folder.get()))) {
+        while (const dirent *entry = ::readdir(entries))
+            if (entry->d_type != DT_DIR && isTransferOf(entry->d_name, results))
+                ::unlinkat(folder.get(), entry->d_name, 0);
+        ::closedir(entries);
+    }
+    // Gone only when empty: whatever else is there was not put there by the program.
+    ::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR);
 }
 
 } // namespace
 
-QString folderName()
+QString namePrefix()
 {
-    return folderNameOf(computerName(), QCoreApplication::applicationPid());
+    return folderPrefix;
 }
 
 QString workPathFor(const QString &outputPlain)
 {
     const QFileInfo output(outputPlain);
-    return output.path() + u'/' + folderName() + u'/' + output.fileName();
+    const QString outputFolder = output.path();
+    auto made = madeFolders().constFind(outputFolder);
+    if (made == madeFolders().cend() || !stillInPlace(*made)) {
+        const std::optional<MadeFolder> folder = makeWorkFolder(outputFolder);
+        if (!folder)
+            return outputFolder + u'/' + unforeseeableName() + u'/' + output.fileName();
+        made = madeFolders().insert(outputFolder, *folder);
+    }
+    return made->path + u'/' + output.fileName();
+}
+
+bool prepare(const QString &workPlain)
+{
+    static QSet<QString> recorded;
+    const MadeFolder *made = madeFolderOf(workPlain);
+    if (!made || !stillInPlace(*made))
+        return false;
+    // Once per result and record: the records move with the user's cache folder.
+    const QString key = recordFolder() + u'\n' + workPlain;
+    if (!recorded.contains(key) &&
+        record("result", made->identity, plainBytes(QFileInfo(workPlain).fileName())))
+        recorded.insert(key);
+    return true;
+}
+
+void removeResult(const QString &workPlain)
+{
+    const OpenFolder folder(openWorkFolderOf(workPlain));
+    if (folder.isOpen())
+        ::unlinkat(folder.get(), plainBytes(QFileInfo(workPlain).fileName()).constData(), 0);
+}
+
+void removeIfEmpty(const QString &workPlain)
+{
+    const MadeFolder *made = madeFolderOf(workPlain);
+    if (!made)
+        return;
+    const QString outputFolder = QFileInfo(made->path).path();
+    const OpenFolder parent(
+        ::open(plainBytes(outputFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray name = plainBytes(QFileInfo(made->path).fileName());
+    struct stat info;
+    if (!parent.isOpen() ||
+        ::fstatat(parent.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        identityOfOwnFolder(info) != made->identity)
+        return;
+    if (::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR) == 0)
+        madeFolders().remove(outputFolder);
 }
 
 QString recordFolder()
@@ -92,50 +363,29 @@ QString recordFolder()
         .filePath(QStringLiteral("reelbatcher/work-folders"));
 }
 
-bool prepare(const QString &workPlain)
-{
-    static QSet<QString> recorded;
-    const QString folder = QFileInfo(workPlain).path();
-    const QString records = recordFolder();
-    // Once per folder and record: the records move with the user's cache folder.
-    const QString key = records + u'\n' + folder;
-    if (!recorded.contains(key) && QDir().mkpath(records)) {
-        QFile record(recordFileOf(records, computerName(), QCoreApplication::applicationPid()));
-        if (record.open(QIODevice::Append) && record.write(QFile::encodeName(folder) + '\n') > 0)
-            recorded.insert(key);
-    }
-    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST;
-}
-
-void removeIfEmpty(const QString &workPlain)
-{
-    ::rmdir(QFile::encodeName(QFileInfo(workPlain).path()).constData());
-}
-
 void removeLeftovers(const QString &records)
 {
-    const QString computer = computerName();
-    const QString recordPrefix = computer + u'-';
+    const QString recordPrefix = computerName() + u'-';
     const QDir recordDir(records);
     for (const QString &recordName : recordDir.entryList(QDir::Files)) {
         if (!recordName.startsWith(recordPrefix))
             continue;
-        bool isNumber = false;
-        const qint64 processId = recordName.mid(recordPrefix.size()).toLongLong(&isNumber);
-        if (!isNumber || processLives(processId))
+        const QStringList owner = recordName.mid(recordPrefix.size()).split(u'-');
+        bool pidRead = false;
+        bool startRead = false;
+        const qint64 processId = owner.value(0).toLongLong(&pidRead);
+        const qint64 startTime = owner.value(1).toLongLong(&startRead);
+        if (owner.size() != 2 || !pidRead || !startRead || processLives(processId, startTime))
             continue;
         const QString recordPath = recordDir.filePath(recordName);
-        const std::optional<QByteArray> record = readRegularFile(recordPath, 1024 * 1024);
-        if (!record)
+        const std::optional<QByteArray> text = readRegularFile(recordPath, maxRecordBytes);
+        if (!text)
             continue;
-        const QString ownName = folderNameOf(computer, processId);
-        for (const QByteArray &line : record->split('\n')) {
-            const QString folder = QFile::decodeName(line);
-            const QFileInfo info(folder);
-            // Only a folder with that process's own name, never one that a link leads to.
-            if (info.fileName() == ownName && info.isDir() && !info.isSymLink())
-                QDir(folder).removeRecursively();
-        }
+        const Recorded recorded = parseRecord(*text);
+        for (auto folder = recorded.folders.cbegin(); folder != recorded.folders.cend(); ++folder)
+            if (const std::optional<Identity> identity = identityFromText(folder.key()))
+                removeRecordedFolder(folder.value(), *identity,
+                                     recorded.results.value(folder.key()));
         QFile::remove(recordPath);
     }
 }
@@ -153,28 +403,48 @@ QString numberedName(const QString &outputPlain, int number)
 
 Placed placeResult(const QString &workPlain, const QString &outputPlain, bool replace)
 {
-    const QByteArray from = QFile::encodeName(workPlain);
+    const auto failed = [] { return Placed{{}, QString::fromLocal8Bit(std::strerror(errno))}; };
+    const OpenFolder folder(openWorkFolderOf(workPlain));
+    if (!folder.isOpen())
+        return failed();
+    const QByteArray from = plainBytes(QFileInfo(workPlain).fileName());
+    // Only a file that HandBrakeCLI wrote becomes a result, never what a link leads to.
+    struct stat info;
+    if (::fstatat(folder.get(), from.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed();
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISLNK(info.st_mode) ? ELOOP : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return failed();
+    }
     if (replace) {
-        if (::rename(from.constData(), QFile::encodeName(outputPlain).constData()) == 0)
+        if (::renameat(folder.get(), from.constData(), AT_FDCWD,
+                       plainBytes(outputPlain).constData()) == 0)
             return {outputPlain, {}};
-        return {{}, QString::fromLocal8Bit(std::strerror(errno))};
+        return failed();
     }
     for (int number = 1;; ++number) {
         const QString target = number == 1 ? outputPlain : numberedName(outputPlain, number);
-        if (renameNoReplace(from, QFile::encodeName(target)))
+        if (renameNoReplace(folder.get(), from, plainBytes(target)))
             return {target, {}};
         if (errno != EEXIST)
-            return {{}, QString::fromLocal8Bit(std::strerror(errno))};
+            return failed();
     }
 }
 
 bool copyModificationTime(const QString &sourcePlain, const QString &targetPlain)
 {
     struct stat source;
-    if (::stat(QFile::encodeName(sourcePlain).constData(), &source) != 0)
+    if (::stat(plainBytes(sourcePlain).constData(), &source) != 0)
         return false;
+    // A work folder only as this process made it; any other folder as the path leads.
+    const OpenFolder folder(madeFolderOf(targetPlain)
+                                ? openWorkFolderOf(targetPlain)
+                                : ::open(plainBytes(QFileInfo(targetPlain).path()).constData(),
+                                         O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(targetPlain).constData(), times, 0) == 0;
+    return folder.isOpen() &&
+           ::utimensat(folder.get(), plainBytes(QFileInfo(targetPlain).fileName()).constData(),
+                       times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 } // namespace WorkFolders

@@ -5,31 +5,42 @@
 
 // Results appear under their final names only when whole: HandBrakeCLI writes each output into a
 // hidden work folder inside the output folder (same file system, same file name), and the
-// checked result is moved to its final name. A work folder's name carries the computer and the
-// process that made it, and every process keeps a record of its work folders in the cache
+// checked result is moved to its final name. A work folder cannot already exist: it is made
+// under a name nobody can foresee, by this process alone (as mkdtemp does), and checked to be a
+// real folder of this user before anything goes into it. Every process keeps a record of its
+// work folders (with their device and inode) and of the results it puts in them, in the cache
 // folder, so a later start removes what a process that ended without cleaning up (a crash,
-// kill -9, a power cut) left behind, and only that.
+// kill -9, a power cut) left behind, and only that. Nothing here follows a link at a work
+// folder's name or at a result's name inside it.
 namespace WorkFolders {
 
-// ".reelbatcher-work-<computer>-<process id>" for this process.
-QString folderName();
-// Where HandBrakeCLI writes the output whose final path is outputPlain.
+// How every work folder's name begins.
+QString namePrefix();
+// Where HandBrakeCLI writes the output whose final path is outputPlain: inside this process's
+// work folder for the output's folder, made and recorded at the first call for that folder.
+// When no work folder can be made there, a path in a folder that does not exist, of a name
+// nobody can foresee, so that the conversion fails as it writes, with HandBrakeCLI's words.
 QString workPathFor(const QString &outputPlain);
-// Makes the work folder of a work path and records it before anything is written into it;
-// false when it cannot be made (the conversion then fails as it writes).
+// Records the result's name before anything is written, so that a later start may remove it;
+// false when the work path is not in a work folder of this process.
 bool prepare(const QString &workPlain);
+// Removes a result, or what there is of it, from its work folder: a link there goes, never what
+// it leads to.
+void removeResult(const QString &workPlain);
 // Removes the work folder of a work path once nothing is left in it.
 void removeIfEmpty(const QString &workPlain);
 
 // The folder that holds the records of every process's work folders.
 QString recordFolder();
-// Removes the work folders, with everything in them, of processes of this computer that are
-// gone, and their records. Called as the program starts.
+// Removes, of processes of this computer that are gone, the results they recorded from the work
+// folders they recorded, then those folders once empty, and their records. A folder whose device
+// and inode are no longer the recorded ones is left alone. Called as the program starts.
 void removeLeftovers(const QString &records = recordFolder());
 
-// Moves a whole result to its final name. With `replace` it takes the place of a file there;
-// otherwise a taken name gives way to the next free "name (2).ext", "name (3).ext", ... No
-// existing file is ever overwritten without `replace`. The path it got, or the error.
+// Moves a whole result, a regular file, to its final name. With `replace` it takes the place of
+// a file there; otherwise a taken name gives way to the next free "name (2).ext",
+// "name (3).ext", ... No existing file is ever overwritten without `replace`. The path it got,
+// or the error.
 struct Placed
 {
     QString path;
@@ -38,7 +49,8 @@ struct Placed
 Placed placeResult(const QString &workPlain, const QString &outputPlain, bool replace);
 // "name (n).ext" beside outputPlain.
 QString numberedName(const QString &outputPlain, int number);
-// Gives the file the source's modification time; false when it could not.
+// Gives the file the source's modification time (a link at its name keeps its own target's);
+// false when it could not.
 bool copyModificationTime(const QString &sourcePlain, const QString &targetPlain);
 
 } // namespace WorkFolders

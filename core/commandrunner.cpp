@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/commandrunner.h"
 
+#include "core/lifeline.h"
 #include "core/processtable.h"
+#include "core/startedprocesses.h"
 
 #include <QSignalBlocker>
 #include <QThread>
+
+#include <utility>
 
 #include <cerrno>
 #include <csignal>
@@ -23,7 +27,12 @@ CommandRunner::CommandRunner(QObject *parent)
 {
     process.setProgram(QStringLiteral("/bin/sh"));
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // The shell and what it runs go with the program, however the program ends.
+    LifeLine::open();
+    process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        LifeLine::watchFromChild(LifeLine::Ending::KillGroup);
+    });
     connect(&process, &QProcess::readyReadStandardOutput, this, &CommandRunner::readOutput);
     connect(&process, &QProcess::finished, this, &CommandRunner::onProcessFinished);
     connect(&process, &QProcess::errorOccurred, this, &CommandRunner::onErrorOccurred);
@@ -54,6 +63,7 @@ void CommandRunner::endNow()
         QThread::msleep(groupPollIntervalMs);
     running = false;
     stopping = false;
+    StartedProcesses::forget(std::exchange(startRecord, {}));
 }
 
 void CommandRunner::start(const QString &commandLine)
@@ -69,8 +79,10 @@ void CommandRunner::start(const QString &commandLine)
     process.start();
     groupId = process.processId();
     // Also from this side, so that a stop() right after start() already finds the group.
-    if (groupId > 0)
+    if (groupId > 0) {
         ::setpgid(static_cast<pid_t>(groupId), static_cast<pid_t>(groupId));
+        startRecord = StartedProcesses::record(StartedProcesses::Kind::Group, groupId);
+    }
 }
 
 bool CommandRunner::isRunning() const
@@ -115,6 +127,7 @@ void CommandRunner::onProcessFinished(int exitCode, QProcess::ExitStatus status)
     pendingStatus = status == QProcess::CrashExit ? -exitCode : exitCode;
     if (!stopping) {
         running = false;
+        StartedProcesses::forget(std::exchange(startRecord, {}));
         emit finished(pendingStatus);
         return;
     }
@@ -131,6 +144,7 @@ void CommandRunner::onErrorOccurred(QProcess::ProcessError error)
         return;
     collectedOutput += tr("Could not start /bin/sh: %1").arg(process.errorString());
     running = false;
+    StartedProcesses::forget(std::exchange(startRecord, {}));
     killTimer.stop();
     emit finished(failedToStartStatus);
 }
@@ -145,6 +159,7 @@ void CommandRunner::waitForGroupThenFinish()
     groupPollTimer.stop();
     running = false;
     stopping = false;
+    StartedProcesses::forget(std::exchange(startRecord, {}));
     emit finished(pendingStatus);
 }
 

@@ -8,7 +8,9 @@
 #include <QTimer>
 
 // Runs one command line through /bin/sh -c as a child process without blocking the event loop.
-// The child leads a process group of its own, so stop() reaches whatever the shell started.
+// The child leads a process group of its own, so stop() reaches whatever the shell started. The
+// group ends with the program however the program ends, and a later start ends what is left of it
+// should its watcher have been ended too (see LifeLine, StartedProcesses).
 class CommandRunner : public QObject
 {
     Q_OBJECT
@@ -63,4 +65,5 @@ private:
     QTimer killTimer;
     QTimer groupPollTimer;
     int groupPolls = 0;
+    QString startRecord;
 };

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/processsession.h"
 
+#include "core/lifeline.h"
 #include "core/processtable.h"
+#include "core/startedprocesses.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
+
+#include <utility>
 
 #include <csignal>
 #include <unistd.h>
@@ -26,8 +30,13 @@ ProcessSession::ProcessSession(const QByteArray &leaderPidVariable, QObject *par
 {
     process.setStandardInputFile(QProcess::nullDevice());
     // A session of its own, without a terminal: nothing started in it can ask the user, and
-    // the session id finds every process of it.
-    process.setChildProcessModifier([] { ::setsid(); });
+    // the session id finds every process of it. It ends with the program however the program
+    // ends: the leader gets SIGTERM (GNU parallel then ends its jobs), held or not.
+    LifeLine::open();
+    process.setChildProcessModifier([] {
+        ::setsid();
+        LifeLine::watchFromChild(LifeLine::Ending::TerminateLeader);
+    });
     connectLeader();
     killTimer.setSingleShot(true);
     killTimer.setInterval(gracePeriodMs);
@@ -50,8 +59,10 @@ void ProcessSession::endNow()
     killTimer.stop();
     ending = false;
     started = false;
-    if (!isActive())
+    if (!isActive()) {
+        StartedProcesses::forget(std::exchange(startRecord, {}));
         return;
+    }
     process.disconnect(this);
     if (process.state() != QProcess::NotRunning)
         process.terminate();
@@ -67,6 +78,7 @@ void ProcessSession::endNow()
         QThread::msleep(pollIntervalMs);
     process.waitForFinished(pollIntervalMs);
     connectLeader();
+    StartedProcesses::forget(std::exchange(startRecord, {}));
 }
 
 void ProcessSession::connectLeader()
@@ -89,6 +101,9 @@ void ProcessSession::start(const QString &program, const QStringList &arguments,
     process.setArguments(arguments);
     process.start();
     session = process.processId();
+    StartedProcesses::forget(std::exchange(startRecord, {}));
+    if (session > 0)
+        startRecord = StartedProcesses::record(StartedProcesses::Kind::Session, session);
 }
 
 bool ProcessSession::isActive() const
@@ -172,5 +187,6 @@ void ProcessSession::pollUntilGone()
     killTimer.stop();
     ending = false;
     started = false;
+    StartedProcesses::forget(std::exchange(startRecord, {}));
     emit gone();
 }

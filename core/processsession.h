@@ -10,7 +10,9 @@
 // A child process in a session of its own, without a terminal, with standard input from
 // /dev/null, and everything that it starts there. Ending it ends the whole session: SIGTERM to
 // the leader, which may end its children in its own way, then SIGKILL for whatever of the
-// session is left after the grace period. Nothing of the session outlives this object.
+// session is left after the grace period. Nothing of the session outlives this object, nor the
+// program however it ends (see LifeLine), and a later start ends what is left of it should its
+// watcher have been ended too (see StartedProcesses).
 class ProcessSession : public QObject
 {
     Q_OBJECT
@@ -67,4 +69,5 @@ private:
     int pollsAfterKill = 0;
     QTimer killTimer;
     QTimer pollTimer;
+    QString startRecord;
 };

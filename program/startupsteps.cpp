@@ -3,6 +3,7 @@
 
 #include "batch/workfolders.h"
 #include "core/app.h"
+#include "core/startedprocesses.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "startup/presetsupply.h"
@@ -27,7 +28,9 @@ void StartupSteps::start()
     state.theFiles.clear();
     state.thePresets.clear();
     fillExtensions(state);
-    // What conversions of a program that crashed or was killed left half written goes now.
+    // What a program that crashed or was killed left running ends now, and then what its
+    // conversions left half written goes.
+    StartedProcesses::endLeftovers();
     WorkFolders::removeLeftovers();
     connect(&locator, &HandBrakeLocator::located, this, &StartupSteps::toolLocated,
             Qt::SingleShotConnection);

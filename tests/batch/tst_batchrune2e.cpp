@@ -389,9 +389,13 @@ void TestBatchRunEndToEnd::killedProgramLeavesNoResultUnderItsName()
         program.kill();
         program.waitForFinished(60000);
     });
-    const QString workFolder =
-        dir->filePath(QStringLiteral("out/") + WorkFolders::folderName().section(u'-', 0, -2) +
-                      u'-' + QString::number(program.processId()));
+    // The killed program's work folder, the only one in the output folder.
+    const auto workFolders = [this] {
+        return QDir(dir->filePath(QStringLiteral("out")))
+            .entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(workFolders().size(), 1, 60000);
+    const QString workFolder = dir->filePath(QStringLiteral("out/") + workFolders().constFirst());
     const QString workOutput = workFolder + QStringLiteral("/long.mkv");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(workOutput).size() > 0, 60000);
     // A start while that program lives leaves its work alone.

@@ -219,8 +219,12 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
     // The converter wrote its arguments one a line: the source and the output arrived whole.
     const QStringList arguments = QString::fromUtf8(contentOf(outputOf(name))).split(u'\n');
     QCOMPARE(arguments.value(arguments.indexOf("-i") + 1), source);
-    QCOMPARE(arguments.value(arguments.indexOf("-o") + 1),
-             WorkFolders::workPathFor(outputOf(name)));
+    // The output went into the run's work folder beside it, which is gone now.
+    const QFileInfo written(arguments.value(arguments.indexOf("-o") + 1));
+    QCOMPARE(written.fileName(), QFileInfo(outputOf(name)).fileName());
+    QCOMPARE(QFileInfo(written.path()).path(), QFileInfo(outputOf(name)).path());
+    QVERIFY(QFileInfo(written.path()).fileName().startsWith(WorkFolders::namePrefix()));
+    QVERIFY(!QFileInfo::exists(written.path()));
     QCOMPARE(app->theFiles.at(0), doneMark(source));
     QCOMPARE(recorder->outcomes.size(), 1);
     QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));

@@ -12,7 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using TestFiles::contentOf;
+using namespace Qt::StringLiterals;
 
 // Where results wait until they are whole, how they reach their final names, and what a later
 // start removes of a process that ended without cleaning up.
@@ -27,10 +32,25 @@ private slots:
     void placeResult_data();
     void placeResult();
     void leftoversOfEndedProcessesGo();
+    void plantedLinkOfTheOldNameChangesNothing();
+    void plantedRealFolderIsNeverRemoved();
+    void folderOfAnotherIdentityIsLeftAlone();
+    void linkAtAResultsNameIsNotFollowed();
+    void hostileOutputFolderNames_data();
+    void hostileOutputFolderNames();
+    void nulInAnOutputFolderMakesNothing();
     void sourceDateCopied();
 
 private:
     QString write(const QString &relativePath, const QByteArray &content);
+    // The work path of an output, written as a conversion in progress would leave it.
+    static QString leaveUnfinished(const QString &output, const QByteArray &content);
+    // The work paths of the outputs, written by another process that then ended without
+    // cleaning up, as a crash leaves them. With `plant` "folder" or "link:<target>", that
+    // process first made a folder, or a link to the target, of the name that work folders once
+    // had (".reelbatcher-work-<computer>-<process id>"), as another account could.
+    static QStringList leaveBehindInAnEndedProcess(const QStringList &outputs,
+                                                   const QString &plant = QString());
 
     QTemporaryDir cache;
     std::unique_ptr<QTemporaryDir> dir;
@@ -65,15 +85,26 @@ void TestWorkFolders::workPathIsBesideTheOutput()
     const QString work = WorkFolders::workPathFor(output);
     // Same folder, so the same file system; same name, so the container follows it.
     QCOMPARE(QFileInfo(work).fileName(), QStringLiteral("My Movie.mkv"));
-    QCOMPARE(QFileInfo(QFileInfo(work).path()).path(), dir->filePath(QStringLiteral("out")));
-    QCOMPARE(QFileInfo(work).dir().dirName(), WorkFolders::folderName());
-    QVERIFY(WorkFolders::folderName().startsWith(u'.'));
-    QVERIFY(WorkFolders::folderName().endsWith(
-        u'-' + QString::number(QCoreApplication::applicationPid())));
+    const QString folder = QFileInfo(work).path();
+    QCOMPARE(QFileInfo(folder).path(), dir->filePath(QStringLiteral("out")));
+    QVERIFY(QFileInfo(folder).fileName().startsWith(WorkFolders::namePrefix()));
+    QVERIFY(WorkFolders::namePrefix().startsWith(u'.'));
+    // A real folder that only this user may enter, made at once, one for every output there.
+    const QFileInfo made(folder);
+    QVERIFY(made.isDir() && !made.isSymLink());
+    QCOMPARE(made.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::Permissions());
+    QCOMPARE(QFileInfo(WorkFolders::workPathFor(dir->filePath(QStringLiteral("out/b.mkv")))).path(),
+             folder);
     QVERIFY(WorkFolders::prepare(work));
-    QVERIFY(QFileInfo(QFileInfo(work).path()).isDir());
     WorkFolders::removeIfEmpty(work);
-    QVERIFY(!QFileInfo::exists(QFileInfo(work).path()));
+    QVERIFY(!QFileInfo::exists(folder));
+    // The next one has a name of its own, which no one could have foreseen.
+    const QString next = QFileInfo(WorkFolders::workPathFor(output)).path();
+    QVERIFY(QFileInfo(next).isDir());
+    QVERIFY(next != folder);
+    WorkFolders::removeIfEmpty(next + QStringLiteral("/My Movie.mkv"));
 }
 
 void TestWorkFolders::placeResult_data()
@@ -122,47 +153,238 @@ void TestWorkFolders::placeResult()
             existing.contains(QStringLiteral("@a.mkv")));
 }
 
+QString TestWorkFolders::leaveUnfinished(const QString &output, const QByteArray &content)
+{
+    const QString work = WorkFolders::workPathFor(output);
+    if (!WorkFolders::prepare(work))
+        return {};
+    QFile file(work);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    return work;
+}
+
+QStringList TestWorkFolders::leaveBehindInAnEndedProcess(const QStringList &outputs,
+                                                         const QString &plant)
+{
+    // This program again (see main()), ended without cleaning up; its work paths come back
+    // NUL-separated, since a path may hold a line feed.
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(),
+                QStringList{u"--leave-behind"_s, plant} + outputs);
+    if (!ended.waitForFinished(60000) || ended.exitCode() != 0)
+        return {};
+    QStringList works;
+    for (const QByteArray &work : ended.readAllStandardOutput().split('\0'))
+        if (!work.isEmpty())
+            works << QFile::decodeName(work);
+    return works.size() == outputs.size() ? works : QStringList();
+}
+
 void TestWorkFolders::leftoversOfEndedProcessesGo()
 {
-    // A process that has ended: its id is free.
-    QProcess gone;
-    gone.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
-    QVERIFY(gone.waitForFinished(60000));
-    const qint64 gonePid = gone.readAllStandardOutput().trimmed().toLongLong();
-    QVERIFY(gonePid > 0);
-
-    const QString records = dir->filePath(QStringLiteral("records"));
-    QVERIFY(QDir().mkpath(records));
-    const QString computer = WorkFolders::folderName().section(u'-', 2, -2);
-    const auto leaveBehind = [&](qint64 pid, const QString &folderName, bool recorded) {
-        const QString folder = dir->filePath(QStringLiteral("out/") + folderName);
-        write(QStringLiteral("out/") + folderName + QStringLiteral("/movie.mkv"), "half");
-        if (recorded) {
-            QFile record(records + u'/' + computer + u'-' + QString::number(pid));
-            if (record.open(QIODevice::Append))
-                record.write(QFile::encodeName(folder) + '\n');
-        }
-        return folder;
-    };
-    const QString goneName =
-        QStringLiteral(".reelbatcher-work-") + computer + u'-' + QString::number(gonePid);
-    const QString ofGone = leaveBehind(gonePid, goneName, true);
-    const QString ofThis =
-        leaveBehind(QCoreApplication::applicationPid(), WorkFolders::folderName(), true);
+    QVERIFY(QDir().mkpath(dir->filePath(u"out/sub"_s)));
+    const QStringList recordsBefore = QDir(WorkFolders::recordFolder()).entryList(QDir::Files);
+    const QStringList gone = leaveBehindInAnEndedProcess(
+        {dir->filePath(u"out/movie.mkv"_s), dir->filePath(u"out/sub/more.mkv"_s)});
+    QCOMPARE(gone.size(), 2);
+    // Not the program's: what the user put into its work folder stays, and so does the folder.
+    const QString mine = QFileInfo(gone.at(1)).path() + u"/mine.txt"_s;
+    write(QDir(dir->path()).relativeFilePath(mine), "USER FILE");
     // Not the program's: a folder of another name, even if a record lists it.
-    const QString foreign = leaveBehind(gonePid, QStringLiteral("my folder"), true);
+    const QString foreign = write(u"out/my folder/movie.mkv"_s, "USER FILE");
+    struct stat foreignFolder;
+    QVERIFY(::stat(QFile::encodeName(QFileInfo(foreign).path()).constData(), &foreignFolder) == 0);
+    QStringList goneRecords = QDir(WorkFolders::recordFolder()).entryList(QDir::Files);
+    for (const QString &before : recordsBefore)
+        goneRecords.removeAll(before);
+    QCOMPARE(goneRecords.size(), 1);
+    QFile goneRecord(WorkFolders::recordFolder() + u'/' + goneRecords.first());
+    QVERIFY(goneRecord.open(QIODevice::Append));
+    const QByteArray identity = QByteArray::number(quint64(foreignFolder.st_dev)) + ' ' +
+                                QByteArray::number(quint64(foreignFolder.st_ino));
+    goneRecord.write("folder " + identity + ' ' +
+                     QFile::encodeName(QFileInfo(foreign).path()).toPercentEncoding() + '\n' +
+                     "result " + identity + " movie.mkv\n");
+    goneRecord.close();
+    // This process lives on: its work stays.
+    const QString ofThis = leaveUnfinished(dir->filePath(u"out/living.mkv"_s), "half");
+    QVERIFY(!ofThis.isEmpty());
+    // A folder of the program's kind of name that no record lists.
     const QString unrecorded =
-        leaveBehind(gonePid, goneName.left(goneName.size() - 1) + u'x', false);
+        write(u"out/"_s + WorkFolders::namePrefix() + u"abcdef/movie.mkv"_s, "half");
 
-    WorkFolders::removeLeftovers(records);
+    WorkFolders::removeLeftovers();
 
-    QVERIFY(!QFileInfo::exists(ofGone));
-    QVERIFY(QFileInfo::exists(ofThis + QStringLiteral("/movie.mkv")));
-    QVERIFY(QFileInfo::exists(foreign + QStringLiteral("/movie.mkv")));
-    QVERIFY(QFileInfo::exists(unrecorded + QStringLiteral("/movie.mkv")));
+    QVERIFY(!QFileInfo::exists(QFileInfo(gone.at(0)).path()));
+    QVERIFY(!QFileInfo::exists(gone.at(1)));
+    QCOMPARE(contentOf(mine), QByteArray("USER FILE"));
+    QCOMPARE(contentOf(foreign), QByteArray("USER FILE"));
+    QCOMPARE(contentOf(ofThis), QByteArray("half"));
+    QCOMPARE(contentOf(unrecorded), QByteArray("half"));
     // The record of the ended process went with its folders; the living one's stays.
-    QCOMPARE(QDir(records).entryList(QDir::Files),
-             QStringList{computer + u'-' + QString::number(QCoreApplication::applicationPid())});
+    const QStringList left = QDir(WorkFolders::recordFolder()).entryList(QDir::Files);
+    QVERIFY(!left.contains(goneRecords.first()));
+    QCOMPARE(left.size(), 1);
+}
+
+void TestWorkFolders::plantedLinkOfTheOldNameChangesNothing()
+{
+    // A folder elsewhere with a file of the output's name, and a link to it of the name that the
+    // ended process's work folder would once have had.
+    const QString elsewhere = write(u"elsewhere/movie.mkv"_s, "USER FILE");
+    const QString output = dir->filePath(u"out/movie.mkv"_s);
+    const QStringList gone =
+        leaveBehindInAnEndedProcess({output}, u"link:"_s + QFileInfo(elsewhere).path());
+    QCOMPARE(gone.size(), 1);
+    const QStringList planted =
+        QDir(dir->filePath(u"out"_s))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(planted.size(), 2);
+    const QString linkName = QFileInfo(dir->filePath(u"out/"_s) + planted.at(0)).isSymLink()
+                                 ? planted.at(0)
+                                 : planted.at(1);
+    const QString link = dir->filePath(u"out/"_s) + linkName;
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contentOf(elsewhere), QByteArray("USER FILE"));
+
+    WorkFolders::removeLeftovers();
+
+    QCOMPARE(contentOf(elsewhere), QByteArray("USER FILE"));
+    QCOMPARE(QDir(QFileInfo(elsewhere).path()).entryList(QDir::Files), QStringList{"movie.mkv"});
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(dir->filePath(u"out"_s))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{linkName});
+}
+
+void TestWorkFolders::plantedRealFolderIsNeverRemoved()
+{
+    // A real folder of the name that the ended process's work folder would once have had, with
+    // a file of the output's name.
+    const QStringList gone =
+        leaveBehindInAnEndedProcess({dir->filePath(u"out/movie.mkv"_s)}, u"folder"_s);
+    QCOMPARE(gone.size(), 1);
+    const QString oldNamePrefix = WorkFolders::namePrefix() + QSysInfo::machineHostName() + u'-';
+    const QStringList planted =
+        QDir(dir->filePath(u"out"_s)).entryList({oldNamePrefix + u'*'}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(planted.size(), 1);
+    const QString plantedFile = dir->filePath(u"out/"_s + planted.first() + u"/movie.mkv"_s);
+    QCOMPARE(contentOf(plantedFile), QByteArray("USER FILE"));
+
+    WorkFolders::removeLeftovers();
+
+    QCOMPARE(contentOf(plantedFile), QByteArray("USER FILE"));
+    QVERIFY(!QFileInfo::exists(QFileInfo(gone.first()).path()));
+}
+
+void TestWorkFolders::folderOfAnotherIdentityIsLeftAlone()
+{
+    const QStringList gone = leaveBehindInAnEndedProcess({dir->filePath(u"out/movie.mkv"_s)});
+    QCOMPARE(gone.size(), 1);
+    const QString folder = QFileInfo(gone.first()).path();
+    // Another folder takes the recorded one's name: made while that one still stands, so it
+    // cannot have its inode.
+    const QString other = write(u"out/other/movie.mkv"_s, "USER FILE");
+    QVERIFY(QFile::remove(gone.first()));
+    QVERIFY(QDir().rmdir(folder));
+    QVERIFY(QDir().rename(QFileInfo(other).path(), folder));
+
+    WorkFolders::removeLeftovers();
+
+    QCOMPARE(contentOf(gone.first()), QByteArray("USER FILE"));
+}
+
+void TestWorkFolders::linkAtAResultsNameIsNotFollowed()
+{
+    const QString precious = write(u"elsewhere/precious.mkv"_s, "USER FILE");
+    const QString source = write(u"videos/a.avi"_s, "source");
+    QFile sourceFile(source);
+    QVERIFY(sourceFile.open(QIODevice::ReadWrite));
+    QVERIFY(sourceFile.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC),
+                                   QFileDevice::FileModificationTime));
+    sourceFile.close();
+    const QDateTime preciousTime = QFileInfo(precious).lastModified();
+    const QString output = dir->filePath(u"out/movie.mkv"_s);
+    const QString work = WorkFolders::workPathFor(output);
+    QVERIFY(WorkFolders::prepare(work));
+    QVERIFY(QFile::link(precious, work));
+
+    WorkFolders::copyModificationTime(source, work);
+    const WorkFolders::Placed placed = WorkFolders::placeResult(work, output, true);
+    QCOMPARE(placed.path, QString());
+    QVERIFY(!placed.error.isEmpty());
+    QVERIFY(!QFileInfo(output).exists() && !QFileInfo(output).isSymLink());
+    WorkFolders::removeResult(work);
+    QVERIFY(!QFileInfo(work).isSymLink());
+    QCOMPARE(contentOf(precious), QByteArray("USER FILE"));
+    QCOMPARE(QFileInfo(precious).lastModified(), preciousTime);
+    WorkFolders::removeIfEmpty(work);
+
+    // A link that a later start finds at a result's name goes the same way.
+    const QStringList gone = leaveBehindInAnEndedProcess({output});
+    QCOMPARE(gone.size(), 1);
+    QVERIFY(QFile::remove(gone.first()));
+    QVERIFY(QFile::link(precious, gone.first()));
+    WorkFolders::removeLeftovers();
+
+    QVERIFY(!QFileInfo::exists(QFileInfo(gone.first()).path()));
+    QCOMPARE(contentOf(precious), QByteArray("USER FILE"));
+    QCOMPARE(QFileInfo(precious).lastModified(), preciousTime);
+}
+
+void TestWorkFolders::hostileOutputFolderNames_data()
+{
+    QTest::addColumn<QString>("folderName");
+
+    QTest::newRow("line feed") << u"a\nb"_s;
+    QTest::newRow("carriage return") << u"a\rb"_s;
+    QTest::newRow("tab") << u"a\tb"_s;
+    QTest::newRow("command substitution") << u"$(touch pwned)"_s;
+    QTest::newRow("backquotes") << u"`touch pwned`"_s;
+    QTest::newRow("both quotes") << u"it's \"x\""_s;
+    QTest::newRow("backslash") << u"a\\nb\\"_s;
+    QTest::newRow("leading dash") << u"-rf"_s;
+    QTest::newRow("longest name") << QString(255, u'n');
+    QTest::newRow("nearly 4 KiB of path") << QStringList(15, QString(240, u'd')).join(u'/');
+    QTest::newRow("invalid UTF-8") << QFile::decodeName("caf\xe9 \xff\xfe");
+    QTest::newRow("percent signs") << u"100%25 %0A"_s;
+}
+
+void TestWorkFolders::hostileOutputFolderNames()
+{
+    QFETCH(QString, folderName);
+    const QString folder = dir->filePath(u"out/"_s + folderName);
+    QVERIFY(QDir().mkpath(folder));
+    const QString output = folder + u"/movie.mkv"_s;
+    const QString work = leaveUnfinished(output, "result");
+    QVERIFY(!work.isEmpty());
+    QCOMPARE(QFileInfo(QFileInfo(work).path()).path(), folder);
+    QCOMPARE(WorkFolders::placeResult(work, output, false).path, output);
+    WorkFolders::removeIfEmpty(work);
+    const QStringList gone = leaveBehindInAnEndedProcess({folder + u"/other.mkv"_s});
+    QCOMPARE(gone.size(), 1);
+    QCOMPARE(QFileInfo(QFileInfo(gone.first()).path()).path(), folder);
+
+    WorkFolders::removeLeftovers();
+
+    QVERIFY(!QFileInfo::exists(QFileInfo(gone.first()).path()));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"movie.mkv"});
+    QCOMPARE(contentOf(output), QByteArray("result"));
+}
+
+void TestWorkFolders::nulInAnOutputFolderMakesNothing()
+{
+    // No path holds a NUL: the system would take the path up to it, another folder.
+    const QString output = dir->filePath(u"out/a"_s) + QChar(u'\0') + u"b/movie.mkv"_s;
+    const QString work = WorkFolders::workPathFor(output);
+    QVERIFY(!WorkFolders::prepare(work));
+    QCOMPARE(QDir(dir->filePath(u"out"_s))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"out"});
 }
 
 void TestWorkFolders::sourceDateCopied()
@@ -180,5 +402,47 @@ void TestWorkFolders::sourceDateCopied()
     QVERIFY(!WorkFolders::copyModificationTime(dir->filePath(QStringLiteral("none")), target));
 }
 
-QTEST_GUILESS_MAIN(TestWorkFolders)
+namespace {
+
+// This program again: plants what it is asked to, leaves the outputs half written in their work
+// folders, writes the work paths NUL-separated, and ends without cleaning up.
+int leaveBehind(const QString &plant, const QStringList &outputs)
+{
+    const QString oldName = WorkFolders::namePrefix() + QSysInfo::machineHostName() + u'-' +
+                            QString::number(QCoreApplication::applicationPid());
+    for (const QString &output : outputs) {
+        const QString planted = QFileInfo(output).path() + u'/' + oldName;
+        if (plant == u"folder"_s && QDir().mkpath(planted)) {
+            QFile file(planted + u'/' + QFileInfo(output).fileName());
+            if (file.open(QIODevice::WriteOnly))
+                file.write("USER FILE");
+        } else if (plant.startsWith(u"link:"_s)) {
+            QFile::link(plant.mid(5), planted);
+        }
+    }
+    QByteArray works;
+    for (const QString &output : outputs) {
+        const QString work = WorkFolders::workPathFor(output);
+        WorkFolders::prepare(work);
+        QFile file(work);
+        if (!file.open(QIODevice::WriteOnly) || file.write("half") != 4)
+            return 1;
+        works += QFile::encodeName(work) + '\0';
+    }
+    std::fwrite(works.constData(), 1, size_t(works.size()), stdout);
+    std::fflush(stdout);
+    ::_exit(0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--leave-behind") == 0)
+        return leaveBehind(QString::fromLocal8Bit(argv[2]), QCoreApplication::arguments().mid(3));
+    TestWorkFolders test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_workfolders.moc"

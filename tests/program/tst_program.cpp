@@ -5,6 +5,7 @@
 #include "batch/workfolders.h"
 #include "core/savedbatch.h"
 #include "core/shellquoting.h"
+#include "core/startedprocesses.h"
 #include "handover/instancehandover.h"
 #include "intake/filelistmodel.h"
 #include "mediatools.h"
@@ -45,6 +46,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 #include <csignal>
@@ -82,6 +84,8 @@ private slots:
     void batchComesBackAfterAKill();
     void keptBatchIsTakenInAnew();
     void oversizedKeptBatchIsSetAside();
+    void killedProgramLeavesNoConversionRunning_data();
+    void killedProgramLeavesNoConversionRunning();
     void pathsHandedOverDuringARunAreAddedAtItsEnd();
     void presetsFollowTheInstalledTool();
     void emptyCatalogueTakesTheToolsList();
@@ -109,6 +113,8 @@ private:
     QTemporaryDir clips;
     QByteArray savedPath;
 };
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -1097,6 +1103,171 @@ void TestProgram::batchComesBackAfterAKill()
     QTRY_COMPARE(QDir(keptBatches).entryList({"batch-*.txt"}, QDir::Files), QStringList());
 }
 
+namespace {
+
+// The processes of a run that may write into the output folder: HandBrakeCLI, GNU parallel, the
+// shells of the jobs and the ssh clients; not an ssh master connection, which leads a session of
+// its own and ends when idle.
+QStringList conversionProcesses(const QString &mentioning)
+{
+    QStringList found;
+    for (const qint64 pid : Processes::livingProcessIdsMentioning(mentioning)) {
+        const Processes::ProcessStat stat = Processes::statOf(pid);
+        const QString program =
+            QFileInfo(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget())
+                .fileName();
+        if (program == u"ssh" && stat.session == pid)
+            continue;
+        found << program + u' ' + QString::number(pid) + u' ' + stat.state;
+    }
+    return found;
+}
+
+// The watchers that the program started beside its children (see LifeLine).
+QList<qint64> watchersOf(qint64 programPid)
+{
+    QList<qint64> found;
+    for (const qint64 pid : Processes::livingProcessIdsMentioning(u"reelbatcher-watcher"_s)) {
+        const qint64 child = Processes::statOf(pid).parent;
+        if (Processes::statOf(child).parent == programPid)
+            found << pid;
+    }
+    return found;
+}
+
+// The files that any process holds open in the folder.
+QStringList filesHeldOpenIn(const QString &folder)
+{
+    QStringList held;
+    const QString prefix = folder + u'/';
+    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QDirIterator fds(u"/proc/"_s + pid + u"/fd"_s, QDir::System | QDir::Files);
+        while (fds.hasNext()) {
+            const QString target = QFileInfo(fds.next()).symLinkTarget();
+            if (target.startsWith(prefix))
+                held << target;
+        }
+    }
+    return held;
+}
+
+} // namespace
+
+void TestProgram::killedProgramLeavesNoConversionRunning_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<bool>("otherComputers");
+    QTest::addColumn<bool>("paused");
+    // The watchers are ended too: only the next start can end what the program left.
+    QTest::addColumn<bool>("watchersKilled");
+
+    QTest::newRow("one at a time") << 1 << false << false << false;
+    QTest::newRow("one at a time, paused") << 1 << false << true << false;
+    QTest::newRow("two at once") << 2 << false << false << false;
+    QTest::newRow("two at once, paused") << 2 << false << true << false;
+    QTest::newRow("other computers") << 2 << true << false << false;
+    QTest::newRow("one at a time, watchers killed") << 1 << false << false << true;
+    QTest::newRow("one at a time, paused, watchers killed") << 1 << false << true << true;
+    QTest::newRow("two at once, watchers killed") << 2 << false << false << true;
+    QTest::newRow("two at once, paused, watchers killed") << 2 << false << true << true;
+}
+
+void TestProgram::killedProgramLeavesNoConversionRunning()
+{
+    QFETCH(int, jobs);
+    QFETCH(bool, otherComputers);
+    QFETCH(bool, paused);
+    QFETCH(bool, watchersKilled);
+    std::unique_ptr<WorkerHosts> workers;
+    if (otherComputers) {
+        workers = std::make_unique<WorkerHosts>(2);
+        if (!workers->skipReason().isEmpty())
+            QSKIP(qPrintable(workers->skipReason()));
+        QVERIFY2(workers->ok(), qPrintable(workers->error()));
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", (workers->binFolder() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    }
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(u"cache"_s)));
+    QVERIFY(writeRunPlace(runPlaceFilePath(), otherComputers
+                                                  ? RunPlace{jobs, true, workers->loginFile()}
+                                                  : RunPlace{jobs}));
+    const QString folder = home->filePath(u"My Videos"_s);
+    QVERIFY(QDir().mkpath(folder));
+    // Long enough that no file is done before the end.
+    const QStringList sources{folder + u"/a long.avi"_s, folder + u"/b long.avi"_s,
+                              folder + u"/c long.avi"_s};
+    const QString made = MediaTools::makeClip(sources.first(), 120, u"320x180"_s);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    for (const QString &source : sources.mid(1))
+        QVERIFY(QFile::copy(sources.first(), source));
+    const QString outFolder = home->filePath(u"converted"_s);
+    QVERIFY(QDir().mkpath(outFolder));
+    PreferenceSettings settings;
+    settings.hasDonated = 1;
+    settings.outputFolderText = outFolder + u'/';
+    settings.preset = fastPreset;
+    QVERIFY(writePreferencesFile(preferencesFilePath(), settings));
+
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (paused)
+        environment.insert(u"PAUSE_WHEN_CONVERTING"_s, u"1"_s);
+    first.setProcessEnvironment(environment);
+    first.start(QStringLiteral(PROCESS_ON_START), QStringList{RESOURCE_FOLDER} + sources);
+    QVERIFY(first.waitForStarted(60000));
+    const qint64 firstPid = first.processId();
+    const auto endFirst = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished(60000);
+    });
+    const auto converting = [&] {
+        return Processes::livingProgramIdsMentioning(u"HandBrakeCLI"_s, outFolder);
+    };
+    const auto allHeld = [&] {
+        const QList<qint64> pids = converting();
+        return !pids.isEmpty() && std::all_of(pids.cbegin(), pids.cend(), [](qint64 pid) {
+            return Processes::statOf(pid).state == 'T';
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(paused ? allHeld() : converting().size() >= qMin(jobs, 2), 120000);
+    if (watchersKilled) {
+        const QList<qint64> watchers = watchersOf(firstPid);
+        QVERIFY(!watchers.isEmpty());
+        for (const qint64 pid : watchers)
+            ::kill(pid_t(pid), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(watchersOf(firstPid).isEmpty(), 20000);
+    }
+    const auto workFolders = [&outFolder] {
+        return QDir(outFolder).entryList({WorkFolders::namePrefix() + u'*'},
+                                         QDir::Dirs | QDir::Hidden);
+    };
+    QCOMPARE(workFolders().size(), 1);
+    const QString deadWorkFolder = outFolder + u'/' + workFolders().constFirst();
+
+    ::kill(pid_t(firstPid), SIGKILL);
+    QVERIFY(first.waitForFinished(60000));
+    if (!watchersKilled) {
+        // Everything of the run ends with the program, held or not, on this computer and on the
+        // workers, and nothing writes into its work folder any more.
+        QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(home->path()), QStringList(), 30000);
+        if (otherComputers)
+            QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(outFolder), QStringList(), 30000);
+        QCOMPARE(filesHeldOpenIn(deadWorkFolder), QStringList());
+    } else {
+        QVERIFY(!conversionProcesses(home->path()).isEmpty());
+    }
+
+    // The next start ends whatever is left, then removes the dead run's work folder.
+    program = startProgram();
+    QCOMPARE(conversionProcesses(home->path()), QStringList());
+    QCOMPARE(workFolders(), QStringList());
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
+    QVERIFY(shown.wait(20000));
+    const QString ofFirst = u'-' + QString::number(firstPid) + u'-';
+    for (const QString &record : QDir(StartedProcesses::recordFolder()).entryList(QDir::Files))
+        QVERIFY2(!record.contains(ofFirst), qPrintable(record));
+}
+
 void TestProgram::keptBatchIsTakenInAnew()
 {
     PreferenceSettings settings;
@@ -1120,7 +1291,7 @@ void TestProgram::keptBatchIsTakenInAnew()
     file.close();
 
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     // As if the file were added anew: the shell form is made from the plain path.
     QCOMPARE(program->app().theFiles,
@@ -1148,7 +1319,7 @@ void TestProgram::oversizedKeptBatchIsSetAside()
 
     // The program starts with an empty list and says where the batch went.
     program = startProgram();
-    QSignalSpy shown(program.get(), &StartupSequence::mainWindowShown);
+    QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
     QCOMPARE(program->app().theFiles, QStringList());
     const QStringList aside =

@@ -89,7 +89,8 @@ ProcessStat statOf(qint64 pid)
     if (nameEnd < 0 || fields.size() < 17)
         return {};
     const auto field = [&fields](int number) { return fields.at(number - 3); };
-    return {field(3).at(0), field(19).toInt(), field(14).toLongLong() + field(15).toLongLong()};
+    return {field(3).at(0), field(19).toInt(), field(14).toLongLong() + field(15).toLongLong(),
+            field(4).toLongLong(), field(6).toLongLong()};
 }
 
 int ioClassOf(qint64 pid)

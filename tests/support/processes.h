@@ -24,13 +24,15 @@ QList<qint64> livingProcessIdsMentioning(const QString &text);
 QList<qint64> livingProgramIdsMentioning(const QString &programName, const QString &text);
 
 // What /proc/<pid>/stat says of a process: its state letter ('R', 'S', 'T' when stopped...),
-// its nice value and the processor time it has used (user and system, in clock ticks); -1 and
-// a blank state when the process is gone.
+// its nice value, the processor time it has used (user and system, in clock ticks), its parent
+// and its session; -1 and a blank state when the process is gone.
 struct ProcessStat
 {
     char state = ' ';
     int nice = -1;
     qint64 cpuTicks = -1;
+    qint64 parent = -1;
+    qint64 session = -1;
 };
 ProcessStat statOf(qint64 pid);
 

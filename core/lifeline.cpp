@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/lifeline.h"
+
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace LifeLine {
+
+namespace {
+
+// The reading end; the writing end stays open, unused, for as long as the program lives.
+int readingEnd = -1;
+
+// The watcher's part: "$1" is the child's process id, also its process group's. `read` returns
+// when the pipe breaks. The grace lets GNU parallel end its jobs with its own signals.
+const char *const killGroupScript = "read -r _; kill -s KILL -- \"-$1\"";
+const char *const terminateLeaderScript =
+    "read -r _; kill -s TERM -- \"$1\"; kill -s CONT -- \"-$1\"; sleep 5; "
+    "kill -s KILL -- \"-$1\"";
+
+// The decimal digits of a process id, without anything that is unsafe after fork.
+void writeNumber(long number, char (&text)[24])
+{
+    char reversed[24];
+    int length = 0;
+    do {
+        reversed[length++] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0 && length < 23);
+    for (int i = 0; i < length; ++i)
+        text[i] = reversed[length - 1 - i];
+    text[length] = '\0';
+}
+
+void closeAllFrom(int first)
+{
+    if (::syscall(SYS_close_range, first, UINT_MAX, 0) == 0)
+        return;
+    struct rlimit limit;
+    const long last = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                          ? long(limit.rlim_cur)
+                          : 65536;
+    for (long fd = first; fd < last; ++fd)
+        ::close(int(fd));
+}
+
+} // namespace
+
+void open()
+{
+    if (readingEnd >= 0)
+        return;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) == 0)
+        readingEnd = ends[0];
+}
+
+void watchFromChild(Ending ending)
+{
+    if (readingEnd < 0)
+        return;
+    const pid_t child = ::getpid();
+    if (::fork() != 0)
+        return;
+    // The watcher: out of the child's session, so that pausing or stopping the child's processes
+    // never reaches it, and gone with the child.
+    ::setsid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != child)
+        ::_exit(0);
+    ::dup2(readingEnd, STDIN_FILENO);
+    const int nothing = ::open("/dev/null", O_RDWR);
+    ::dup2(nothing, STDOUT_FILENO);
+    ::dup2(nothing, STDERR_FILENO);
+    // Not even the pipe's writing end stays open here, or the pipe would never break.
+    closeAllFrom(STDERR_FILENO + 1);
+    char childId[24];
+    writeNumber(child, childId);
+    const char *script = ending == Ending::KillGroup ? killGroupScript : terminateLeaderScript;
+    char *const arguments[] = {const_cast<char *>("sh"),
+                               const_cast<char *>("-c"),
+                               const_cast<char *>(script),
+                               const_cast<char *>("reelbatcher-watcher"),
+                               childId,
+                               nullptr};
+    char *const environment[] = {const_cast<char *>("PATH=/usr/bin:/bin"), nullptr};
+    ::execve("/bin/sh", arguments, environment);
+    ::_exit(127);
+}
+
+} // namespace LifeLine

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Ends what the program started when the program itself ends without ending it: a crash, kill -9,
+// the session's end. A pipe whose writing end only this program holds breaks as the program
+// ends, however it ends. Each child started with a watcher gets a small shell beside it, in a
+// session of its own so that holding the child's processes never holds the watcher, which waits
+// on the pipe and then ends the child's processes, also held ones. The watcher has the child's
+// end as its parent-death signal, so it goes as the child goes.
+namespace LifeLine {
+
+enum class Ending
+{
+    // The child's whole process group gets SIGKILL, held or not: a shell and what it runs.
+    KillGroup,
+    // The child gets SIGTERM and its process group SIGCONT, then SIGKILL after a grace period:
+    // GNU parallel ends its jobs, held ones too, on SIGTERM.
+    TerminateLeader,
+};
+
+// Makes the pipe once; called by the program (not a child) before it starts a child.
+void open();
+
+// Called in a child between fork and exec, after the child has its process group: starts the
+// child's watcher. Only calls that are safe there.
+void watchFromChild(Ending ending);
+
+} // namespace LifeLine

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/commandrunner.h"
+#include "core/processsession.h"
+#include "core/processtable.h"
+#include "core/startedprocesses.h"
+
+#include "processes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+// What the program starts ends when the program dies, however it dies: a shell run by a
+// CommandRunner with what it runs, GNU parallel in a ProcessSession with its jobs, held or not.
+// And what a dead program left running (its watchers ended too) ends at the next start, and
+// only that. Real processes: this program again as the one that dies, the real shell, the real
+// GNU parallel, sleep as the work.
+class TestProgramDeath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void childrenEndWithTheProgram_data();
+    void childrenEndWithTheProgram();
+    void leftoversEndAtTheNextStart_data();
+    void leftoversEndAtTheNextStart();
+
+private:
+    // A `sleep` length that names this case's processes.
+    QString marker;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+namespace {
+
+// This program again (see main()): starts the command as a runner or session would, holds it
+// once its two sleeps run when asked, then says "ready".
+int runUntilKilled(const QString &kind, bool hold, const QString &marker)
+{
+    CommandRunner runner;
+    ProcessSession session{"PARALLEL_PID"};
+    if (kind == u"runner")
+        runner.start(u"sleep "_s + marker + u" & sleep "_s + marker + u"; wait"_s);
+    else
+        session.start(u"parallel"_s, {u"--jobs"_s, u"2"_s, u"sleep"_s, u":::"_s, marker, marker},
+                      QProcessEnvironment::systemEnvironment());
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Processes::livingProgramIdsMentioning(u"sleep"_s, marker).size() < 2)
+            return;
+        watch.stop();
+        if (hold) {
+            runner.pause();
+            session.pause();
+        }
+        std::puts("ready");
+        std::fflush(stdout);
+    });
+    watch.start(20);
+    return QCoreApplication::exec();
+}
+
+bool allHeld(const QList<qint64> &pids)
+{
+    return std::all_of(pids.cbegin(), pids.cend(),
+                       [](qint64 pid) { return Processes::statOf(pid).state == 'T'; });
+}
+
+qint64 endedProcessId()
+{
+    QProcess gone;
+    gone.start(u"sh"_s, {u"-c"_s, u"echo $$"_s});
+    gone.waitForFinished(60000);
+    return gone.readAllStandardOutput().trimmed().toLongLong();
+}
+
+} // namespace
+
+void TestProgramDeath::init()
+{
+    marker = u"3600."_s + QString::number(QRandomGenerator::global()->bounded(1000000));
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir->filePath(u"state"_s)));
+}
+
+void TestProgramDeath::cleanup()
+{
+    // Nothing a case started may outlive it, whatever the case found.
+    for (const qint64 pid : Processes::livingProcessIdsMentioning(marker))
+        ::kill(pid_t(pid), SIGKILL);
+}
+
+void TestProgramDeath::childrenEndWithTheProgram_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("hold");
+
+    QTest::newRow("shell of a command runner") << u"runner"_s << false;
+    QTest::newRow("held shell of a command runner") << u"runner"_s << true;
+    QTest::newRow("GNU parallel in a session") << u"session"_s << false;
+    QTest::newRow("held GNU parallel in a session") << u"session"_s << true;
+}
+
+void TestProgramDeath::childrenEndWithTheProgram()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, hold);
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(),
+                  {u"--run-until-killed"_s, kind, hold ? u"hold"_s : u"go"_s, marker});
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("ready"), 30000);
+    const QList<qint64> sleeps = Processes::livingProgramIdsMentioning(u"sleep"_s, marker);
+    QCOMPARE(sleeps.size(), 2);
+    QCOMPARE(allHeld(sleeps), hold);
+
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(30000));
+
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProcessesMentioning(marker), QStringList(), 20000);
+    // The dead program's record stays for the next start, which finds nothing left to end.
+    QCOMPARE(QDir(StartedProcesses::recordFolder()).entryList(QDir::Files).size(), 1);
+    StartedProcesses::endLeftovers();
+    QCOMPARE(QDir(StartedProcesses::recordFolder()).entryList(QDir::Files), QStringList());
+}
+
+void TestProgramDeath::leftoversEndAtTheNextStart_data()
+{
+    QTest::addColumn<bool>("ownerDead");
+    QTest::addColumn<bool>("sameLeader");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("ended");
+
+    QTest::newRow("dead program") << true << true << false << true;
+    QTest::newRow("dead program, held processes") << true << true << true << true;
+    QTest::newRow("living program") << false << true << false << false;
+    QTest::newRow("leader id now of another process") << true << false << false << false;
+}
+
+void TestProgramDeath::leftoversEndAtTheNextStart()
+{
+    QFETCH(bool, ownerDead);
+    QFETCH(bool, sameLeader);
+    QFETCH(bool, held);
+    QFETCH(bool, ended);
+    // A session as a dead program leaves it when its watcher was ended too: a shell and its job,
+    // both deaf to SIGTERM, and a process that GNU parallel marked as the leader's but that left
+    // the session.
+    QProcess leader;
+    QProcess marked;
+    const auto reap = qScopeGuard([&] {
+        for (QProcess *process : {&leader, &marked}) {
+            process->kill();
+            process->waitForFinished(30000);
+        }
+    });
+    leader.setChildProcessModifier([] { ::setsid(); });
+    leader.start(u"/bin/sh"_s, {u"-c"_s, u"trap '' TERM; sleep "_s + marker + u" & wait"_s});
+    QVERIFY(leader.waitForStarted(30000));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PARALLEL_PID"_s, QString::number(leader.processId()));
+    marked.setProcessEnvironment(environment);
+    marked.setChildProcessModifier([] { ::setsid(); });
+    marked.start(u"sleep"_s, {marker});
+    QVERIFY(marked.waitForStarted(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProcessesMentioning(marker).size(), 3, 30000);
+    const QList<qint64> pids = Processes::livingProcessIdsMentioning(marker);
+    if (held)
+        for (const qint64 pid : pids)
+            ::kill(pid_t(pid), SIGSTOP);
+    QTRY_COMPARE(allHeld(pids), held);
+
+    const QString folder = dir->filePath(u"records"_s);
+    const QString record =
+        StartedProcesses::record(StartedProcesses::Kind::Session, leader.processId(), folder);
+    QVERIFY(!record.isEmpty());
+    // "<computer>-<program id>-<program start>-session-<leader id>-<leader start>"
+    QStringList fields = QFileInfo(record).fileName().split(u'-');
+    const qsizetype last = fields.size() - 1;
+    QCOMPARE(fields.at(last - 4), QString::number(QCoreApplication::applicationPid()));
+    QCOMPARE(fields.at(last), QString::number(processStartTime(leader.processId())));
+    if (ownerDead)
+        fields[last - 4] = QString::number(endedProcessId());
+    if (!sameLeader)
+        fields[last] = QString::number(fields.at(last).toLongLong() - 1);
+    if (ownerDead || !sameLeader)
+        QVERIFY(QFile::rename(record, folder + u'/' + fields.join(u'-')));
+
+    StartedProcesses::endLeftovers(folder, 500);
+
+    if (ended)
+        QCOMPARE(Processes::livingProcessesMentioning(marker), QStringList());
+    else
+        QCOMPARE(Processes::livingProcessesMentioning(marker).size(), 3);
+    // The record of a dead program goes, whatever was left of it.
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), ownerDead ? 0 : 1);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], "--run-until-killed") == 0) {
+        QCoreApplication application(argc, argv);
+        return runUntilKilled(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "hold") == 0,
+                              QString::fromLocal8Bit(argv[4]));
+    }
+    QCoreApplication application(argc, argv);
+    TestProgramDeath test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programdeath.moc"
