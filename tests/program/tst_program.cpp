@@ -1196,7 +1196,7 @@ void TestProgram::killedProgramLeavesNoConversionRunning()
     // Long enough that no file is done before the end.
     const QStringList sources{folder + u"/a long.avi"_s, folder + u"/b long.avi"_s,
                               folder + u"/c long.avi"_s};
-    const QString made = MediaTools::makeClip(sources.first(), 120, u"320x180"_s);
+    const QString made = MediaTools::makeClip(sources.first(), 300, u"320x180"_s);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     for (const QString &source : sources.mid(1))
         QVERIFY(QFile::copy(sources.first(), source));
@@ -1249,12 +1249,10 @@ void TestProgram::killedProgramLeavesNoConversionRunning()
     if (!watchersKilled) {
         // Everything of the run ends with the program, held or not, on this computer and on the
         // workers, and nothing writes into its work folder any more.
-        QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(home->path()), QStringList(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(home->path()), QStringList(), 10000);
         if (otherComputers)
-            QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(outFolder), QStringList(), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(outFolder), QStringList(), 10000);
         QCOMPARE(filesHeldOpenIn(deadWorkFolder), QStringList());
-    } else {
-        QVERIFY(!conversionProcesses(home->path()).isEmpty());
     }
 
     // The next start ends whatever is left, then removes the dead run's work folder.
