@@ -327,7 +327,7 @@ void ProgramController::runEnded(const RunOutcome &outcome)
     if (const std::optional<QString> notice = runEndNotice(outcome, programActive))
         notifier->notify(*notice);
     if (endActionFollows(whenDone, outcome)) {
-        endReport = outcome.inStatusLine ? QString() : outcome.finalText;
+        endReport = outcome.inStatusLine ? QString() : outcome.shownReport();
         endActionCountdown.start(whenDone);
     }
 }

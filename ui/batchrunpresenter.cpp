@@ -74,9 +74,9 @@ void BatchRunPresenter::runEnded(const RunOutcome &outcome)
     if (outcome.inStatusLine)
         window.setStatusText(outcome.finalText);
     else if (outcome.failedFiles > 0)
-        messages.showReport(outcome.finalText);
+        messages.showReport(outcome.shownReport());
     else
-        messages.showMessage(outcome.finalText);
+        messages.showMessage(outcome.shownReport());
 }
 
 void BatchRunPresenter::runFinished()
