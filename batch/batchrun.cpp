@@ -251,9 +251,9 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         if (!host.isEmpty() && !planned.userPresetName.isEmpty())
             lines +=
                 sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
-        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Failed,
-                    addFailure(lines, exitStatus != 0 ? failureReason(exitStatus, output)
-                                                      : QString()));
+        noteOutcome(
+            planned.entryIndex, EntryOutcome::Kind::Failed,
+            addFailure(lines, exitStatus != 0 ? failureReason(exitStatus, output) : QString()));
     } else {
         planner->noteWritten(placed.path);
         ++convertedFiles;

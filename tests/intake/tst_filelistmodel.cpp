@@ -102,8 +102,7 @@ void TestFileListModel::notesFollowTheRowText()
     QCOMPARE(changes.first().at(0).toModelIndex().row(), 1);
     QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(), "failed: Error 1");
     QCOMPARE(model.index(1).data(Qt::ToolTipRole).toString(), "failed: Error 1");
-    QCOMPARE(model.index(1).data(FileListModel::NoteKindRole).toInt(),
-             int(RowNote::Kind::Failed));
+    QCOMPARE(model.index(1).data(FileListModel::NoteKindRole).toInt(), int(RowNote::Kind::Failed));
     QVERIFY(!model.index(0).data(FileListModel::NoteKindRole).isValid());
     QVERIFY(!model.index(0).data(Qt::AccessibleDescriptionRole).isValid());
 
@@ -111,8 +110,7 @@ void TestFileListModel::notesFollowTheRowText()
     model.setRows({failed, "Skipped : /v/c.avi", "Ready : /v/a.avi"}, 0);
     model.setRowNote("Skipped : /v/c.avi", {RowNote::Kind::Skipped, "'/o/c.mkv' already exists"});
     QCOMPARE(model.index(0).data(Qt::AccessibleDescriptionRole).toString(), "failed: Error 1");
-    QCOMPARE(model.index(1).data(Qt::ToolTipRole).toString(),
-             "skipped: '/o/c.mkv' already exists");
+    QCOMPARE(model.index(1).data(Qt::ToolTipRole).toString(), "skipped: '/o/c.mkv' already exists");
     // A row whose text changed, as Retry changes it, has no note.
     model.setRowText(0, "/v/b.avi");
     QVERIFY(!model.index(0).data(Qt::ToolTipRole).isValid());
