@@ -187,7 +187,7 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     // Escape belongs to Stop only while a run is under way: a disabled item leaves the key to the
     // windows, where it closes dialogs.
     BatchStop = makeAction("BatchStop", tr("&Stop"), QKeySequence(Qt::Key_Escape));
-    BatchRetryFailed = makeAction("BatchRetryFailed", tr("Retry failed"), {});
+    BatchRetryFailed = makeAction("BatchRetryFailed", tr("Retry &failed"), {});
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
     connect(FileOpenFile, &QAction::triggered, this, &MenuBar1::FileOpenFile_Action);

@@ -549,8 +549,8 @@
         <translation>&amp;Stapel</translation>
     </message>
     <message>
-        <source>Retry failed</source>
-        <translation>Fehlgeschlagene erneut versuchen</translation>
+        <source>Retry &amp;failed</source>
+        <translation>&amp;Fehlgeschlagene erneut versuchen</translation>
     </message>
 </context>
 <context>

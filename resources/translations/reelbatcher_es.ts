@@ -549,8 +549,8 @@
         <translation>&amp;Lote</translation>
     </message>
     <message>
-        <source>Retry failed</source>
-        <translation>Reintentar los fallidos</translation>
+        <source>Retry &amp;failed</source>
+        <translation>Reintentar los &amp;fallidos</translation>
     </message>
 </context>
 <context>

@@ -549,8 +549,8 @@
         <translation>&amp;Lot</translation>
     </message>
     <message>
-        <source>Retry failed</source>
-        <translation>Réessayer les échecs</translation>
+        <source>Retry &amp;failed</source>
+        <translation>Réessayer les &amp;échecs</translation>
     </message>
 </context>
 <context>

@@ -549,8 +549,8 @@
         <translation>&amp;Lotto</translation>
     </message>
     <message>
-        <source>Retry failed</source>
-        <translation>Riprova i non riusciti</translation>
+        <source>Retry &amp;failed</source>
+        <translation>Riprova i non &amp;riusciti</translation>
     </message>
 </context>
 <context>

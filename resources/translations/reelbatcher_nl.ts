@@ -549,8 +549,8 @@
         <translation>Ba&amp;tch</translation>
     </message>
     <message>
-        <source>Retry failed</source>
-        <translation>Mislukte opnieuw proberen</translation>
+        <source>Retry &amp;failed</source>
+        <translation>&amp;Mislukte opnieuw proberen</translation>
     </message>
 </context>
 <context>
