@@ -41,6 +41,8 @@ void BatchRun::processBatch()
     anyEntry = false;
     takenUpFiles = 0;
     failedFiles = 0;
+    skippedFiles = 0;
+    outcomes.forgetIndexes();
     report.clear();
     failureReasons.clear();
     progress = BatchProgress{};
@@ -143,9 +145,13 @@ void BatchRun::refuse(const RefusedEntry &refusal)
 {
     if (refusal.skipped) {
         report += refusal.reportLines;
+        ++skippedFiles;
         app.theFiles[refusal.entryIndex] = skippedMark(refusal.displayPath);
+        noteOutcome(refusal.entryIndex, EntryOutcome::Kind::Skipped,
+                    reasonOfReport(refusal.reportLines));
     } else {
-        addFailure(refusal.reportLines, refusal.reason);
+        noteOutcome(refusal.entryIndex, EntryOutcome::Kind::Refused,
+                    addFailure(refusal.reportLines, refusal.reason));
     }
     emit fileEnded(static_cast<int>(refusal.entryIndex));
 }
@@ -154,6 +160,7 @@ void BatchRun::markTakenUp(qsizetype entryIndex)
 {
     ++takenUpFiles;
     entriesBeforeMark.insert(entryIndex, app.theFiles.at(entryIndex));
+    outcomes.noteTakenUp(entryIndex, app.theFiles.at(entryIndex));
     app.theFiles[entryIndex] =
         inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
     emit fileTakenUp(static_cast<int>(entryIndex));
@@ -252,12 +259,15 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         if (!host.isEmpty() && !planned.userPresetName.isEmpty())
             lines +=
                 sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
-        addFailure(lines, exitStatus != 0 ? failureReason(exitStatus, output) : QString());
+        noteOutcome(
+            planned.entryIndex, EntryOutcome::Kind::Failed,
+            addFailure(lines, exitStatus != 0 ? failureReason(exitStatus, output) : QString()));
     } else {
         planner->noteWritten(placed.path);
         ++convertedFiles;
         lastConvertedAtMs = convertingMs();
         app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
+        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, placed.path);
     }
     const quint64 thisRun = runGeneration;
     emit fileEnded(static_cast<int>(planned.entryIndex));
@@ -271,16 +281,27 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
         return;
     jobStates[job].ended = true;
     jobStates[job].settled = true;
-    if (jobStates.at(job).started)
+    const QString failureReason = addFailure(reportLines, reason);
+    // A job that never started keeps its row as it was.
+    if (jobStates.at(job).started) {
         removePartialOutput(job);
-    addFailure(reportLines, reason);
+        noteOutcome(plannedJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
+    }
 }
 
-void BatchRun::addFailure(const QString &reportLines, const QString &reason)
+QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
 {
     report += reportLines;
     failureReasons += reason.isEmpty() ? reasonOfReport(reportLines) : reason;
     ++failedFiles;
+    return failureReasons.constLast();
+}
+
+void BatchRun::noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const QString &reason,
+                           const QString &resultPath)
+{
+    outcomes.noteEnded(entryIndex, app.theFiles.at(entryIndex),
+                       EntryOutcome{kind, reason, {}, resultPath, {}});
 }
 
 void BatchRun::failAllJobs(const QString &reportLines)
@@ -459,6 +480,8 @@ void BatchRun::finishRun()
     if (countsFailures(failureReasons.size()))
         report.prepend(failureCountReport(failureReasons));
     RunOutcome outcome{failedFiles, report};
+    if (failedFiles > 0 || skippedFiles > 0)
+        outcome.countLine = outcomeCountReport(convertedFiles, skippedFiles, failedFiles);
     outcome.stopped = endingBy == EarlyEnd::Stop;
     if (report.isEmpty() && anyEntry) {
         outcome.finalText = finishedText(app.theFiles.size());

@@ -4,6 +4,7 @@
 #include "batch/batchplan.h"
 #include "batch/batchprogress.h"
 #include "batch/encodeprogress.h"
+#include "batch/entryoutcomes.h"
 #include "batch/resultcheck.h"
 #include "batch/runendnotice.h"
 #include "core/fileentry.h"
@@ -38,6 +39,8 @@ public:
 
     bool isRunning() const { return running; }
     bool isPaused() const { return paused; }
+    // What the runs made of the entries they marked, with the reason of each failure.
+    const EntryOutcomes &entryOutcomes() const { return outcomes; }
 
 public slots:
     // Starts a run; ignored while any run is under way (theFiles is addressed by index).
@@ -165,8 +168,10 @@ private:
     // Once the place has ended and no check is left.
     void concludeWhenChecked();
     void removePartialOutput(qsizetype job) const;
-    // One failed or refused file in the report, counted under its reason.
-    void addFailure(const QString &reportLines, const QString &reason);
+    // One failed or refused file in the report, counted under its reason; that reason.
+    QString addFailure(const QString &reportLines, const QString &reason);
+    void noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const QString &reason,
+                     const QString &resultPath = {});
     void removeWorkFolders() const;
     void finishRun();
     void endRun();
@@ -196,6 +201,8 @@ private:
     bool anyEntry = false;
     int takenUpFiles = 0;
     int failedFiles = 0;
+    int skippedFiles = 0;
+    EntryOutcomes outcomes;
     QString report;
     QStringList failureReasons;
     EncodeProgressParser encodeProgress;

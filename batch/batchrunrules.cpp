@@ -155,6 +155,15 @@ QString failureCountReport(const QStringList &reasons)
            lineEnd;
 }
 
+QString outcomeCountReport(int converted, int skipped, int failed)
+{
+    return QCoreApplication::translate("BatchRun", "%1, %2, %3")
+               .arg(QCoreApplication::translate("BatchRun", "%n converted", nullptr, converted),
+                    QCoreApplication::translate("BatchRun", "%n skipped", nullptr, skipped),
+                    QCoreApplication::translate("BatchRun", "%n failed", nullptr, failed)) +
+           lineEnd;
+}
+
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath)
 {
     return QCoreApplication::translate("BatchRun", "'%1': not converted because another file of "

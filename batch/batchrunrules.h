@@ -53,6 +53,9 @@ bool countsFailures(qsizetype failedFiles);
 // "7 files not converted: 4 × Error 2 (Invalid preset Fast); 3 × it is a named pipe, not a
 // file", the most frequent reason first.
 QString failureCountReport(const QStringList &reasons);
+// The first line of the report of a run that failed or skipped files:
+// "3 converted, 1 skipped, 2 failed".
+QString outcomeCountReport(int converted, int skipped, int failed);
 
 // Failures of GNU parallel and of the way to other computers.
 QString parallelMissingReport();

@@ -14,6 +14,7 @@
 #include "notification/sleepinhibitor.h"
 #include "startup/updatecheck.h"
 #include "ui/batchrunpresenter.h"
+#include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowviews.h"
 #include "ui/qtfiledialogs.h"
@@ -96,6 +97,8 @@ void ProgramController::connectMainWindow()
     oneAtATimeRun = std::make_unique<OneAtATimeRun>(state, *views);
     parallelRun = std::make_unique<ParallelBatchRun>(state, *views);
     runPresenter = std::make_unique<BatchRunPresenter>(state, *window, messagePresenter);
+    rowActions = std::make_unique<FileRowActions>(state, *window);
+    rowActions->useMenus(menuBar);
     chosenPlace = readRunPlace(places.runPlaceFile);
     const Options options = readOptions(places.optionsFile);
     menuBar.showOptions(options);
@@ -116,6 +119,7 @@ void ProgramController::connectMainWindow()
     for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
+        rowActions->follow(*run);
         sleepInhibitor->keepAwakeDuring(*run);
         connect(run, &BatchRun::started, this, [this] {
             whenDone = WhenDone::Nothing;
@@ -332,7 +336,7 @@ void ProgramController::runEnded(const RunOutcome &outcome)
     if (const std::optional<QString> notice = runEndNotice(outcome, programActive))
         notifier->notify(*notice);
     if (endActionFollows(whenDone, outcome)) {
-        endReport = outcome.inStatusLine ? QString() : outcome.finalText;
+        endReport = outcome.inStatusLine ? QString() : outcome.shownReport();
         endActionCountdown.start(whenDone);
     }
 }

@@ -23,6 +23,7 @@
 class BatchKeeper;
 class BatchRun;
 class BatchRunPresenter;
+class FileRowActions;
 class OneAtATimeRun;
 class ParallelBatchRun;
 class DesktopNotifier;
@@ -135,6 +136,7 @@ private:
     BatchStore batchStore;
     std::unique_ptr<BatchKeeper> batchKeeper;
     std::unique_ptr<BatchRunPresenter> runPresenter;
+    std::unique_ptr<FileRowActions> rowActions;
     std::unique_ptr<OneAtATimeRun> oneAtATimeRun;
     std::unique_ptr<ParallelBatchRun> parallelRun;
     // The run of the last Process.

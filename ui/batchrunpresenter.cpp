@@ -24,7 +24,10 @@ void BatchRunPresenter::follow(BatchRun &run)
     connect(&run, &BatchRun::started, this, &BatchRunPresenter::showProcessing);
     connect(&run, &BatchRun::convertingBegins, this, &BatchRunPresenter::convertingBegins);
     connect(&run, &BatchRun::fileTakenUp, this, &BatchRunPresenter::fileTakenUp);
-    connect(&run, &BatchRun::fileEnded, this, &BatchRunPresenter::fileEnded);
+    connect(&run, &BatchRun::fileEnded, this, [this, &run](int entryIndex) {
+        fileEnded(entryIndex);
+        showOutcomeNote(run, entryIndex);
+    });
     connect(&run, &BatchRun::progressChanged, &messages, &MessagePresenter::showRunProgress);
     connect(&run, &BatchRun::ended, this, &BatchRunPresenter::runEnded);
     connect(&run, &BatchRun::finished, this, &BatchRunPresenter::runFinished);
@@ -75,9 +78,9 @@ void BatchRunPresenter::runEnded(const RunOutcome &outcome)
     if (outcome.inStatusLine)
         window.setStatusText(outcome.finalText);
     else if (outcome.failedFiles > 0)
-        messages.showReport(outcome.finalText);
+        messages.showReport(outcome.shownReport());
     else
-        messages.showMessage(outcome.finalText);
+        messages.showMessage(outcome.shownReport());
 }
 
 void BatchRunPresenter::runFinished()
@@ -99,4 +102,16 @@ void BatchRunPresenter::rewriteRow(int entryIndex)
 {
     window.FileList->clearSelection();
     window.setRowText(entryIndex, FileEntry::parse(app.theFiles.at(entryIndex)).shownText());
+}
+
+void BatchRunPresenter::showOutcomeNote(const BatchRun &run, int entryIndex)
+{
+    const QString &entry = app.theFiles.at(entryIndex);
+    const EntryOutcome *outcome = run.entryOutcomes().find(entry);
+    if (!outcome || outcome->kind == EntryOutcome::Kind::Converted)
+        return;
+    const RowNote::Kind kind = outcome->kind == EntryOutcome::Kind::Skipped ? RowNote::Kind::Skipped
+                                                                            : RowNote::Kind::Failed;
+    window.fileListModel()->setRowNote(FileEntry::parse(entry).shownText(),
+                                       {kind, outcome->reason});
 }

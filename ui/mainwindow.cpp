@@ -10,6 +10,7 @@
 #include "startup/presetcatalogue.h"
 #include "ui/anchoredarea.h"
 #include "ui/filelistview.h"
+#include "ui/filerowdelegate.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
@@ -186,6 +187,7 @@ void Window1::createControls()
     FileList->setObjectName(QStringLiteral("FileList"));
     FileList->setAccessibleName(tr("Files to convert"));
     FileList->setModel(model);
+    FileList->setItemDelegate(new FileRowDelegate(FileList));
     FileList->setUniformItemSizes(true);
     FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FileList->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -187,6 +187,7 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     // Escape belongs to Stop only while a run is under way: a disabled item leaves the key to the
     // windows, where it closes dialogs.
     BatchStop = makeAction("BatchStop", tr("&Stop"), QKeySequence(Qt::Key_Escape));
+    BatchRetryFailed = makeAction("BatchRetryFailed", tr("Retry &failed"), {});
     HelpHelp = makeAction("HelpHelp", App::ltHelp(), {});
 
     connect(FileOpenFile, &QAction::triggered, this, &MenuBar1::FileOpenFile_Action);
@@ -273,6 +274,7 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     batchMenu->addAction(BatchProcess);
     batchMenu->addAction(BatchStartOver);
     batchMenu->addAction(BatchStop);
+    batchMenu->addAction(BatchRetryFailed);
 
     addMenu("WindowMenu", tr("Window"));
 
@@ -290,6 +292,7 @@ void MenuBar1::setRunUnderWay(bool underWay)
     BatchProcess->setEnabled(!underWay);
     BatchStartOver->setEnabled(!underWay);
     BatchStop->setEnabled(underWay);
+    BatchRetryFailed->setEnabled(!underWay);
 }
 
 void MenuBar1::updateEditCommands()

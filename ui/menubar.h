@@ -56,6 +56,7 @@ public:
     QAction *BatchProcess;
     QAction *BatchStartOver;
     QAction *BatchStop;
+    QAction *BatchRetryFailed;
     QAction *HelpHelp;
 
     // Shows these options checked in the Options menu.

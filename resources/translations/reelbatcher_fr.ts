@@ -340,6 +340,31 @@
             <numerusform>La conversion est terminée. %n vidéos converties.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n converti</numerusform>
+            <numerusform>%n convertis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n ignoré</numerusform>
+            <numerusform>%n ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -546,6 +571,10 @@
     <message>
         <source>&amp;Batch</source>
         <translation>&amp;Lot</translation>
+    </message>
+    <message>
+        <source>Retry &amp;failed</source>
+        <translation>Réessayer les &amp;échecs</translation>
     </message>
 </context>
 <context>
@@ -946,6 +975,40 @@
     <message>
         <source>no place for it was claimed</source>
         <translation>aucune place ne lui a été réservée</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec : %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>ignoré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileRowActions</name>
+    <message>
+        <source>Open the result</source>
+        <translation>Ouvrir le résultat</translation>
+    </message>
+    <message>
+        <source>Show the result in its folder</source>
+        <translation>Montrer le résultat dans son dossier</translation>
+    </message>
+    <message>
+        <source>Show the source in its folder</source>
+        <translation>Montrer la source dans son dossier</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 </TS>

@@ -340,6 +340,31 @@
             <numerusform>La conversione è terminata. %n filmati convertiti.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n convertito</numerusform>
+            <numerusform>%n convertiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n saltato</numerusform>
+            <numerusform>%n saltati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -546,6 +571,10 @@
     <message>
         <source>&amp;Batch</source>
         <translation>&amp;Lotto</translation>
+    </message>
+    <message>
+        <source>Retry &amp;failed</source>
+        <translation>Riprova i non &amp;riusciti</translation>
     </message>
 </context>
 <context>
@@ -946,6 +975,40 @@
     <message>
         <source>no place for it was claimed</source>
         <translation>non è stato riservato alcun posto</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>saltato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileRowActions</name>
+    <message>
+        <source>Open the result</source>
+        <translation>Apri il risultato</translation>
+    </message>
+    <message>
+        <source>Show the result in its folder</source>
+        <translation>Mostra il risultato nella sua cartella</translation>
+    </message>
+    <message>
+        <source>Show the source in its folder</source>
+        <translation>Mostra la sorgente nella sua cartella</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Togli dall'elenco</translation>
     </message>
 </context>
 </TS>

@@ -340,6 +340,31 @@
             <numerusform>De conversie is voltooid. %n films geconverteerd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n geconverteerd</numerusform>
+            <numerusform>%n geconverteerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n overgeslagen</numerusform>
+            <numerusform>%n overgeslagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n mislukt</numerusform>
+            <numerusform>%n mislukt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -546,6 +571,10 @@
     <message>
         <source>&amp;Batch</source>
         <translation>Ba&amp;tch</translation>
+    </message>
+    <message>
+        <source>Retry &amp;failed</source>
+        <translation>&amp;Mislukte opnieuw proberen</translation>
     </message>
 </context>
 <context>
@@ -946,6 +975,40 @@
     <message>
         <source>no place for it was claimed</source>
         <translation>er is geen plaats voor vastgelegd</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>mislukt: %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>overgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileRowActions</name>
+    <message>
+        <source>Open the result</source>
+        <translation>Resultaat openen</translation>
+    </message>
+    <message>
+        <source>Show the result in its folder</source>
+        <translation>Resultaat in zijn map tonen</translation>
+    </message>
+    <message>
+        <source>Show the source in its folder</source>
+        <translation>Bron in zijn map tonen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Uit de lijst verwijderen</translation>
     </message>
 </context>
 </TS>

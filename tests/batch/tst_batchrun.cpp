@@ -33,6 +33,7 @@ private slots:
     void resultCheck();
     void eventsOfASuccessfulRun();
     void failedFileDoesNotStopTheRun();
+    void outcomesOfEntriesAndRetry();
     void filesAreTakenUpInListOrder();
     void partialOutputRemoval_data();
     void partialOutputRemoval();
@@ -257,6 +258,60 @@ void TestBatchRun::failedFileDoesNotStopTheRun()
     QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), QStringList());
     QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")), QStringList());
     QCOMPARE(recorder->lastStatus(), "Conversion has finished. 5 movies converted.");
+}
+
+void TestBatchRun::outcomesOfEntriesAndRetry()
+{
+    QStringList sources;
+    for (const char *name : {"a.avi", "b-fail.avi", "c.avi", "d.avi"})
+        sources << makeSource(QStringLiteral("videos/") + QString::fromLatin1(name));
+    // c.avi's output is there already, and the existing output is kept.
+    QDir().mkpath(dir->filePath(QStringLiteral("out")));
+    QFile existing(dir->filePath(QStringLiteral("out/c.mkv")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("earlier");
+    existing.close();
+    const QStringList entriesBefore = app->theFiles;
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(recorder->outcomes.constLast().countLine, "2 converted, 1 skipped, 1 failed\r");
+    QCOMPARE(recorder->outcomes.constLast().shownReport().section(u'\r', 0, 0),
+             "2 converted, 1 skipped, 1 failed");
+    // Sorting or removing other rows does not lose an entry's outcome: its text finds it.
+    QStringList reordered = app->theFiles;
+    std::reverse(reordered.begin(), reordered.end());
+    const EntryOutcomes &outcomes = batch->entryOutcomes();
+    const EntryOutcome *converted = outcomes.find(reordered.at(3));
+    QVERIFY(converted);
+    QCOMPARE(converted->kind, EntryOutcome::Kind::Converted);
+    QCOMPARE(converted->resultPath, dir->filePath(QStringLiteral("out/a.mkv")));
+    QCOMPARE(converted->sourcePath, sources.at(0));
+    const EntryOutcome *failed = outcomes.find(reordered.at(2));
+    QVERIFY(failed);
+    QCOMPARE(failed->kind, EntryOutcome::Kind::Failed);
+    QCOMPARE(failed->reason, "Error 1");
+    QCOMPARE(failed->sourcePath, sources.at(1));
+    const EntryOutcome *skipped = outcomes.find(reordered.at(1));
+    QVERIFY(skipped);
+    QCOMPARE(skipped->kind, EntryOutcome::Kind::Skipped);
+    QVERIFY(skipped->reason.contains(QStringLiteral("already exists")));
+    QVERIFY(!outcomes.find(entriesBefore.at(0)));
+
+    // Retry failed puts back the failed entry alone, as it was; the next run tries only that.
+    QCOMPARE(outcomes.retryFailed(app->theFiles), 1);
+    QCOMPARE(app->theFiles.at(1), entriesBefore.at(1));
+    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
+    QCOMPARE(app->theFiles.at(2), skippedMark(sources.at(2)));
+    recorder->events.clear();
+    QCOMPARE(run(), QString());
+    QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), QStringList{"1"});
+    QCOMPARE(recorder->outcomes.constLast().countLine, "0 converted, 0 skipped, 1 failed\r");
+
+    // Retry on one row puts back any entry a run marked, a converted one too.
+    QVERIFY(outcomes.retry(app->theFiles, 3));
+    QCOMPARE(app->theFiles.at(3), entriesBefore.at(3));
+    QVERIFY(!outcomes.retry(app->theFiles, 3));
+    QVERIFY(!outcomes.retry(app->theFiles, 4));
 }
 
 void TestBatchRun::filesAreTakenUpInListOrder()

@@ -195,7 +195,9 @@ void TestParallelBatchRun::severalFilesWithAFailure()
                                                         "cannot read the source\n", false);
     QCOMPARE(recorder->lastMessage(), report);
     QCOMPARE(ended.size(), 1);
-    QCOMPARE(ended.at(0).at(0).value<RunOutcome>(), (RunOutcome{1, report, false}));
+    RunOutcome expected{1, report, false};
+    expected.countLine = "3 converted, 0 skipped, 1 failed\r";
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>(), expected);
     // Every row was taken up and ended once, in whatever order the jobs went.
     const QStringList entries{"0", "1", "2", "3"};
     QCOMPARE(sorted(recorder->argumentsOf("takenUp")), entries);

@@ -15,6 +15,7 @@ private slots:
     void rewritingOneRowTouchesOnlyThatRow();
     void rowsOutsideTheListAreIgnored();
     void rowsShareOneSize();
+    void notesFollowTheRowText();
 };
 
 void TestFileListModel::refillShowsEveryRow()
@@ -90,4 +91,32 @@ void TestFileListModel::rowsShareOneSize()
 }
 
 QTEST_GUILESS_MAIN(TestFileListModel)
+void TestFileListModel::notesFollowTheRowText()
+{
+    FileListModel model;
+    const QString failed = QStringLiteral("--> Processing...: /v/b.avi");
+    model.setRows({"Ready : /v/a.avi", failed}, 0);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setRowNote(failed, {RowNote::Kind::Failed, QStringLiteral("Error 1")});
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.first().at(0).toModelIndex().row(), 1);
+    QCOMPARE(model.index(1).data(Qt::AccessibleDescriptionRole).toString(), "failed: Error 1");
+    QCOMPARE(model.index(1).data(Qt::ToolTipRole).toString(), "failed: Error 1");
+    QCOMPARE(model.index(1).data(FileListModel::NoteKindRole).toInt(), int(RowNote::Kind::Failed));
+    QVERIFY(!model.index(0).data(FileListModel::NoteKindRole).isValid());
+    QVERIFY(!model.index(0).data(Qt::AccessibleDescriptionRole).isValid());
+
+    // A refill in another order keeps the note with its row.
+    model.setRows({failed, "Skipped : /v/c.avi", "Ready : /v/a.avi"}, 0);
+    model.setRowNote("Skipped : /v/c.avi", {RowNote::Kind::Skipped, "'/o/c.mkv' already exists"});
+    QCOMPARE(model.index(0).data(Qt::AccessibleDescriptionRole).toString(), "failed: Error 1");
+    QCOMPARE(model.index(1).data(Qt::ToolTipRole).toString(), "skipped: '/o/c.mkv' already exists");
+    // A row whose text changed, as Retry changes it, has no note.
+    model.setRowText(0, "/v/b.avi");
+    QVERIFY(!model.index(0).data(Qt::ToolTipRole).isValid());
+    model.setRowNote(failed, {});
+    model.setRowText(0, failed);
+    QVERIFY(!model.index(0).data(Qt::ToolTipRole).isValid());
+}
+
 #include "tst_filelistmodel.moc"

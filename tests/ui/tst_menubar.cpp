@@ -109,6 +109,7 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "  BatchProcess &Process [Ctrl+Return]",
         "  BatchStartOver Start &over [Ctrl+R]",
         "  BatchStop &Stop [Esc]",
+        "  BatchRetryFailed Retry &failed []",
         "WindowMenu &Window",
         "HelpMenu &Help",
         "  HelpHelp &Manual ... []",

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/batchchoices.h"
+#include "batch/oneatatimerun.h"
+#include "core/app.h"
+#include "core/fileentry.h"
+#include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
+#include "intake/filelistmodel.h"
+#include "ui/batchrunpresenter.h"
+#include "ui/filerowactions.h"
+#include "ui/mainwindow.h"
+#include "ui/menubar.h"
+#include "ui/messagewindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class FixedChoices : public BatchChoices
+{
+public:
+    QString folderText;
+    QString outputFolderText() const override { return folderText; }
+    bool saveInSourceTicked() const override { return false; }
+    bool autoCropTicked() const override { return true; }
+    bool lowPriorityTicked() const override { return false; }
+    ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
+    bool keepSourceDate() const override { return true; }
+};
+
+// Takes the place of the desktop's default programs for local files.
+class FileUrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    FileUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FileUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+// The rows after a real run with the stand-in converter, used by keyboard alone: the failed
+// row's note, Retry from its menu, Retry failed, and opening or showing a result.
+class TestFileRowActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void rowsAfterARunByKeyboard();
+    void nothingActsDuringARun();
+
+private:
+    QString makeSource(const QString &name);
+    void runToItsEnd();
+    QMenu *openRowMenu();
+    void choose(QMenu *menu, int downPresses);
+
+    QString tool;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<App> app;
+    std::unique_ptr<MenuBar1> menus;
+    std::unique_ptr<MessagePresenter> messages;
+    std::unique_ptr<Window1> window;
+    std::unique_ptr<BatchRunPresenter> presenter;
+    FixedChoices choices;
+    std::unique_ptr<OneAtATimeRun> run;
+    std::unique_ptr<FileRowActions> actions;
+    QStringList shownInFileManager;
+};
+
+void TestFileRowActions::initTestCase()
+{
+    const QString path = qEnvironmentVariable("FAKECONVERTER");
+    QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
+    tool = shellQuoted(path);
+}
+
+void TestFileRowActions::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
+    app = std::make_unique<App>();
+    app->theToolPath = tool;
+    app->thePreset = QStringLiteral("write");
+    app->theExtension = QStringLiteral(".mkv");
+    choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    menus = std::make_unique<MenuBar1>(*app);
+    messages = std::make_unique<MessagePresenter>(*app, *menus);
+    window = std::make_unique<Window1>(*app);
+    messages->setMainWindow(window.get());
+    run = std::make_unique<OneAtATimeRun>(*app, choices);
+    presenter = std::make_unique<BatchRunPresenter>(*app, *window, *messages);
+    presenter->follow(*run);
+    actions = std::make_unique<FileRowActions>(*app, *window);
+    actions->follow(*run);
+    actions->useMenus(*menus);
+    shownInFileManager.clear();
+    actions->setFileManagerCall([this](const QString &path) {
+        shownInFileManager << path;
+        return false;
+    });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestFileRowActions::cleanup()
+{
+    actions.reset();
+    presenter.reset();
+    run.reset();
+    window.reset();
+    messages.reset();
+    menus.reset();
+    app.reset();
+    dir.reset();
+}
+
+QString TestFileRowActions::makeSource(const QString &name)
+{
+    const QString path = dir->filePath(QStringLiteral("videos/") + name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("source");
+    app->theFiles << makeFileEntry(path, {});
+    return path;
+}
+
+void TestFileRowActions::runToItsEnd()
+{
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    run->processBatch();
+    QVERIFY(finished.size() == 1 || finished.wait(30000));
+}
+
+QMenu *TestFileRowActions::openRowMenu()
+{
+    QTest::keyClick(window->FileList, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); });
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void TestFileRowActions::choose(QMenu *menu, int downPresses)
+{
+    for (int i = 0; i < downPresses; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void TestFileRowActions::rowsAfterARunByKeyboard()
+{
+    FileUrlCatcher catcher;
+    const QStringList sources{makeSource(QStringLiteral("a.avi")),
+                              makeSource(QStringLiteral("b-fail.avi")),
+                              makeSource(QStringLiteral("c-fail.avi"))};
+    const QStringList entriesBefore = app->theFiles;
+    window->ShowFileList(QStringLiteral("N"));
+    runToItsEnd();
+    messages->closeMessage();
+    window->ShowFileList(QStringLiteral("N"));
+
+    // The failed rows keep their text and say why; the converted one has no note.
+    const FileListModel *model = window->fileListModel();
+    QCOMPARE(app->theFiles.at(1), inProgressMark(sources.at(1)));
+    QCOMPARE(model->index(1).data().toString(), FileEntry::parse(app->theFiles.at(1)).shownText());
+    for (int row : {1, 2}) {
+        QCOMPARE(model->index(row).data(Qt::AccessibleDescriptionRole).toString(),
+                 "failed: Error 1");
+        QCOMPARE(model->index(row).data(Qt::ToolTipRole).toString(), "failed: Error 1");
+    }
+    QVERIFY(!model->index(0).data(Qt::AccessibleDescriptionRole).isValid());
+
+    // Enter on the converted row opens its result.
+    window->FileList->setFocus();
+    QTest::keyClick(window->FileList, Qt::Key_Home);
+    QTest::keyClick(window->FileList, Qt::Key_Return);
+    QCOMPARE(catcher.opened,
+             QList<QUrl>{QUrl::fromLocalFile(dir->filePath(QStringLiteral("out/a.mkv")))});
+
+    // Its menu shows the result in its folder: the file manager first, the folder if it fails.
+    QMenu *menu = openRowMenu();
+    QVERIFY(menu);
+    QVERIFY(menu->actions().at(0)->isEnabled());
+    choose(menu, 2);
+    QCOMPARE(shownInFileManager, QStringList{dir->filePath(QStringLiteral("out/a.mkv"))});
+    QCOMPARE(catcher.opened.constLast(), QUrl::fromLocalFile(dir->filePath(QStringLiteral("out"))));
+
+    // A failed row has no result; Retry puts it back as it was.
+    QTest::keyClick(window->FileList, Qt::Key_Down);
+    QCOMPARE(window->FileList->currentIndex().row(), 1);
+    menu = openRowMenu();
+    QVERIFY(menu);
+    QVERIFY(!menu->actions().at(0)->isEnabled());
+    QVERIFY(!menu->actions().at(1)->isEnabled());
+    choose(menu, 2);
+    QCOMPARE(app->theFiles.at(1), entriesBefore.at(1));
+    QCOMPARE(model->index(1).data().toString(), sources.at(1));
+    QCOMPARE(app->theFiles.at(2), inProgressMark(sources.at(2)));
+    QVERIFY(model->index(2).data(Qt::ToolTipRole).isValid());
+
+    // The next Process tries that one alone; Retry failed then puts both failed ones back.
+    QSignalSpy takenUp(run.get(), &BatchRun::fileTakenUp);
+    runToItsEnd();
+    QCOMPARE(takenUp.size(), 1);
+    QCOMPARE(takenUp.first().first().toInt(), 1);
+    menus->BatchRetryFailed->trigger();
+    QCOMPARE(app->theFiles.mid(1), entriesBefore.mid(1));
+    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
+}
+
+void TestFileRowActions::nothingActsDuringARun()
+{
+    makeSource(QStringLiteral("a.avi"));
+    runToItsEnd();
+    messages->closeMessage();
+    window->ShowFileList(QStringLiteral("N"));
+    QCOMPARE(app->theFiles.at(0), doneMark(dir->filePath(QStringLiteral("videos/a.avi"))));
+    std::unique_ptr<QMenu> idle(actions->menuForRow(0));
+    QVERIFY(idle->actions().at(0)->isEnabled());
+    app->isProcessing = true;
+    std::unique_ptr<QMenu> busy(actions->menuForRow(0));
+    for (QAction *action : busy->actions())
+        QVERIFY(action->isSeparator() || !action->isEnabled());
+    actions->remove(0);
+    QCOMPARE(app->theFiles.size(), 1);
+    app->isProcessing = false;
+}
+
+QTEST_MAIN(TestFileRowActions)
+#include "tst_filerowactions.moc"

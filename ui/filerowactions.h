@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class App;
+class BatchRun;
+class MenuBar1;
+class QMenu;
+class QPoint;
+class Window1;
+struct EntryOutcome;
+
+// What can be done with a row of the main window's list once a run has passed over it: open its
+// result, show the result or the source in the file manager, put it back for the next Process
+// (Retry), or remove it. The row's menu opens by right-click, the Menu key or Shift+F10; Enter
+// or a double-click on a converted row opens its result. Nothing acts while a run is under way.
+class FileRowActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Shows the file in the desktop's file manager; false when that cannot be asked.
+    using FileManagerCall = std::function<bool(const QString &plainPath)>;
+
+    FileRowActions(App &app, Window1 &window, QObject *parent = nullptr);
+
+    // The runs whose outcomes the rows show.
+    void follow(const BatchRun &run);
+    // Batch > Retry failed.
+    void useMenus(const MenuBar1 &menus);
+    void setFileManagerCall(FileManagerCall call) { showInFileManager = std::move(call); }
+
+    // The row's menu, its actions enabled where they apply; the caller owns it.
+    QMenu *menuForRow(int row);
+
+    void openResult(int row);
+    void showResultInFolder(int row);
+    void showSourceInFolder(int row);
+    void retry(int row);
+    void remove(int row);
+    // Every entry that failed or was refused goes back unmarked.
+    void retryFailed();
+
+    // The desktop's file manager over D-Bus (org.freedesktop.FileManager1.ShowItems).
+    static bool showItemOverDBus(const QString &plainPath);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const EntryOutcome *outcomeOf(int row) const;
+    void popUpMenu(const QPoint &viewportPos, bool fromKeyboard);
+    void showInFolder(const QString &plainPath);
+
+    App &app;
+    Window1 &window;
+    QList<const BatchRun *> runs;
+    FileManagerCall showInFileManager = &FileRowActions::showItemOverDBus;
+};
