@@ -21,6 +21,8 @@ namespace {
 
 constexpr int pollIntervalMs = 20;
 constexpr int killWaitMs = 10000;
+// Rounds of ending a dead program's processes until none of them is left.
+constexpr int maxEndRounds = 5;
 
 const QString groupWord = QStringLiteral("group");
 const QString sessionWord = QStringLiteral("session");
@@ -134,27 +136,38 @@ void forget(const QString &record)
 
 void endLeftovers(const QString &folder, int graceMs)
 {
-    QList<qint64> pids;
-    QList<qint64> starts;
+    QList<Record> deadOnes;
+    QStringList names;
     const QDir records(folder);
     for (const QString &name : records.entryList(QDir::Files)) {
         const std::optional<Record> recorded = parseName(name);
         if (!recorded || processStartTime(recorded->ownerId) == recorded->ownerStart)
             continue;
-        for (const qint64 pid : membersOf(*recorded)) {
-            pids.append(pid);
-            starts.append(processStartTime(pid));
-        }
-        QFile::remove(records.filePath(name));
+        deadOnes.append(*recorded);
+        names.append(name);
     }
-    if (pids.isEmpty())
-        return;
-    // The end waits for each held process as it goes on, before it does anything more.
-    signalAll(pids, starts, SIGTERM);
-    signalAll(pids, starts, SIGCONT);
-    waitUntilGone(pids, starts, graceMs);
-    signalAll(pids, starts, SIGKILL);
-    waitUntilGone(pids, starts, killWaitMs);
+    // A member may start another process while the others are being ended (GNU parallel a job):
+    // the next round finds it.
+    for (int round = 0; round < maxEndRounds; ++round) {
+        QList<qint64> pids;
+        QList<qint64> starts;
+        for (const Record &recorded : std::as_const(deadOnes)) {
+            for (const qint64 pid : membersOf(recorded)) {
+                pids.append(pid);
+                starts.append(processStartTime(pid));
+            }
+        }
+        if (pids.isEmpty())
+            break;
+        // The end waits for each held process as it goes on, before it does anything more.
+        signalAll(pids, starts, SIGTERM);
+        signalAll(pids, starts, SIGCONT);
+        waitUntilGone(pids, starts, graceMs);
+        signalAll(pids, starts, SIGKILL);
+        waitUntilGone(pids, starts, killWaitMs);
+    }
+    for (const QString &name : std::as_const(names))
+        QFile::remove(records.filePath(name));
 }
 
 } // namespace StartedProcesses
