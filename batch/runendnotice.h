@@ -21,7 +21,7 @@ struct RunOutcome
     bool stopped = false;
     // For a run that failed or skipped files, the line of counts that begins its report:
     // "3 converted, 1 skipped, 2 failed".
-    QString countLine;
+    QString countLine = {};
 
     // The report as the message window shows it.
     QString shownReport() const { return countLine + finalText; }

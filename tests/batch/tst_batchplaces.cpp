@@ -662,37 +662,31 @@ void TestBatchPlaces::fullDisk()
 void TestBatchPlaces::corpus()
 {
     useHandBrake();
-    struct Film
-    {
-        QString source;
-        bool converts = false;
-        QString what;
-    };
-    QList<Film> films;
+    // Each file of the corpus is a source of the batch, in the corpus's order.
+    QStringList sources;
     for (const MediaTools::CorpusFile &file : std::as_const(corpusFiles))
-        films.append({makeSource(QStringLiteral("videos/") + QFileInfo(file.path).fileName(),
-                                 contentOf(file.path)),
-                      file.converts, file.what});
+        sources << makeSource(QStringLiteral("videos/") + QFileInfo(file.path).fileName(),
+                              contentOf(file.path));
 
     QCOMPARE(run(), QString());
 
     const QString report = recorder->lastMessage();
     qsizetype failing = 0;
-    for (qsizetype entry = 0; entry < films.size(); ++entry) {
-        const Film &film = films.at(entry);
-        const QString output = outputOf(film.source);
+    for (qsizetype entry = 0; entry < corpusFiles.size(); ++entry) {
+        const MediaTools::CorpusFile &film = corpusFiles.at(entry);
+        const QString &source = sources.at(entry);
+        const QString output = outputOf(source);
         const QString context = film.what + QStringLiteral(": ") + report;
         if (!film.converts) {
             ++failing;
-            QVERIFY2(app->theFiles.at(entry) == inProgressMark(film.source), qPrintable(context));
-            QVERIFY2(report.contains(u'\'' + film.source + QStringLiteral("': ")),
-                     qPrintable(context));
+            QVERIFY2(app->theFiles.at(entry) == inProgressMark(source), qPrintable(context));
+            QVERIFY2(report.contains(u'\'' + source + QStringLiteral("': ")), qPrintable(context));
             QVERIFY2(!QFileInfo::exists(output), qPrintable(context));
             continue;
         }
-        QVERIFY2(app->theFiles.at(entry) == doneMark(film.source), qPrintable(context));
+        QVERIFY2(app->theFiles.at(entry) == doneMark(source), qPrintable(context));
         const double sourceSeconds =
-            MediaTools::probe(film.source, QStringLiteral("format=duration")).toDouble();
+            MediaTools::probe(source, QStringLiteral("format=duration")).toDouble();
         const double resultSeconds =
             MediaTools::probe(output, QStringLiteral("format=duration")).toDouble();
         QVERIFY2(sourceSeconds > 0 && qAbs(resultSeconds - sourceSeconds) <= 1.0,
@@ -706,7 +700,7 @@ void TestBatchPlaces::corpus()
     QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                  .size(),
-             films.size() - failing);
+             corpusFiles.size() - failing);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)
