@@ -444,11 +444,11 @@ QString loginFileReport(const QString &loginFile, const QString &reason)
            lineEnd;
 }
 
-QString noLoginReport(const QString &loginFile)
+QString noLoginReport(const QString &loginFile, const QList<UnreachableHost> &refusedLines)
 {
     return QCoreApplication::translate("ParallelBatchRun", "The login file '%1' names no computer.")
                .arg(loginFile) +
-           lineEnd;
+           lineEnd + downHostsLines(refusedLines);
 }
 
 QString noComputerReport(const QString &loginFile, const QList<UnreachableHost> &hosts,

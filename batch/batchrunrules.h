@@ -63,14 +63,14 @@ QString parallelFailureReport(const QString &reason);
 QString jobLostReport(const QString &displayPath, const QString &parallelOutput);
 QString toolMissingReport(const QString &tool, const QString &package);
 QString loginFileReport(const QString &loginFile, const QString &reason);
-QString noLoginReport(const QString &loginFile);
-// A computer that could not be reached, with ssh's reason.
+// A computer that could not be reached, or a login line left out, with the reason.
 struct UnreachableHost
 {
     QString host;
     QString reason;
     bool operator==(const UnreachableHost &) const = default;
 };
+QString noLoginReport(const QString &loginFile, const QList<UnreachableHost> &refusedLines);
 QString noComputerReport(const QString &loginFile, const QList<UnreachableHost> &hosts,
                          const QStringList &displayPaths);
 QString someComputersDownReport(const QList<UnreachableHost> &hosts);

@@ -74,6 +74,7 @@ void ParallelBatchRun::convert()
 {
     runTarget = target;
     downHosts.clear();
+    usableLogins.clear();
     workerFolder.clear();
     progressJob = -1;
     const quint64 thisRun = generation();
@@ -109,10 +110,13 @@ bool ParallelBatchRun::dispatch()
             failAllJobs(loginFileReport(runTarget.loginFile, reason));
             return false;
         }
-        if (loginsWithout(QString::fromLocal8Bit(*logins), {}).isEmpty()) {
-            failAllJobs(noLoginReport(runTarget.loginFile));
+        const CheckedLogins checked = checkedLogins(*logins);
+        if (checked.usable.isEmpty()) {
+            failAllJobs(noLoginReport(runTarget.loginFile, checked.refused));
             return false;
         }
+        usableLogins = checked.usable;
+        downHosts = checked.refused;
     }
     const QString cache = cacheFolder();
     QDir().mkpath(cache);
@@ -123,7 +127,7 @@ bool ParallelBatchRun::dispatch()
         return false;
     }
     files = RunFiles{workFolder->path()};
-    if (!writeJobFiles())
+    if (!writeJobFiles() || (runTarget.onOtherComputers() && !writeLogins(usableLogins)))
         return false;
     if (runTarget.onOtherComputers())
         startHostCheck();
@@ -170,6 +174,16 @@ bool ParallelBatchRun::writeJobFiles()
     return true;
 }
 
+bool ParallelBatchRun::writeLogins(const QString &logins)
+{
+    QFile file(files.reachableLogins());
+    if (!file.open(QIODevice::WriteOnly) || file.write(logins.toUtf8()) < 0 || !file.flush()) {
+        failAllJobs(parallelFailureReport(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
 QProcessEnvironment ParallelBatchRun::parallelEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -194,7 +208,7 @@ void ParallelBatchRun::startHelper(const QStringList &arguments)
 void ParallelBatchRun::startHostCheck()
 {
     phase = Phase::CheckingHosts;
-    startHelper(hostCheckArguments(runTarget.loginFile, files));
+    startHelper(hostCheckArguments(files.reachableLogins(), files));
 }
 
 void ParallelBatchRun::onHelperGone()
@@ -222,12 +236,10 @@ void ParallelBatchRun::hostCheckEnded()
     }
     QFile log(files.hostCheckLog());
     const QByteArray jobLog = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
-    downHosts = unreachableHosts(jobLog, helper.leader().readAllStandardOutput() +
-                                             helper.leader().readAllStandardError());
-    const std::optional<QByteArray> logins =
-        readRegularFile(runTarget.loginFile, maxLoginFileBytes);
-    const QString reachable =
-        logins ? loginsWithout(QString::fromLocal8Bit(*logins), downHosts) : QString();
+    const QList<UnreachableHost> unreachable = unreachableHosts(
+        jobLog, helper.leader().readAllStandardOutput() + helper.leader().readAllStandardError());
+    downHosts += unreachable;
+    const QString reachable = loginsWithout(usableLogins, unreachable);
     if (reachable.isEmpty()) {
         QStringList displayPaths;
         for (const PlannedJob &job : jobs())
@@ -237,14 +249,10 @@ void ParallelBatchRun::hostCheckEnded()
         concludeRun();
         return;
     }
-    QFile reachableFile(files.reachableLogins());
-    if (!reachableFile.open(QIODevice::WriteOnly) ||
-        reachableFile.write(reachable.toLocal8Bit()) < 0 || !reachableFile.flush()) {
-        failAllJobs(parallelFailureReport(reachableFile.errorString()));
+    if (!writeLogins(reachable)) {
         concludeRun();
         return;
     }
-    reachableFile.close();
     startParallel();
 }
 

@@ -62,6 +62,8 @@ private:
 
     bool dispatch();
     bool writeJobFiles();
+    // Writes the logins that GNU parallel is to use; false, with every job failed, when it cannot.
+    bool writeLogins(const QString &logins);
     QProcessEnvironment parallelEnvironment() const;
     void startHelper(const QStringList &arguments);
     void startHostCheck();
@@ -92,6 +94,9 @@ private:
     QString workerFolder;
     // Jobs whose command succeeded: GNU parallel removed what each of them sent and fetched.
     qsizetype jobsSucceeded = 0;
+    // The login file's lines that may be used, as read once at the start of the run.
+    QString usableLogins;
+    // The login lines left out and the computers that did not answer.
     QList<ParallelInvocation::UnreachableHost> downHosts;
     qint64 jobLogRead = 0;
     QByteArray jobLogPending;

@@ -21,7 +21,8 @@ struct RunFiles
     QString jobLog() const { return folder + QStringLiteral("/joblog"); }
     QString results() const { return folder + QStringLiteral("/results"); }
     QString tmp() const { return folder + QStringLiteral("/tmp"); }
-    // The computers of the login file that answered the host check.
+    // The login file's usable lines; after the host check, those of the computers that
+    // answered it.
     QString reachableLogins() const { return folder + QStringLiteral("/loginfile"); }
     QString hostCheckLog() const { return folder + QStringLiteral("/hostcheck"); }
     // ssh's shared connection to each computer, one socket per computer, named by ssh. Relative
@@ -73,6 +74,18 @@ QList<UnreachableHost> unreachableHosts(const QByteArray &jobLog, const QByteArr
 // The computer of a login-file line as GNU parallel names it ("2/alice@pc" is "alice@pc");
 // empty for blank lines and comments.
 QString loginHost(const QString &loginLine);
+// A login file's lines split into those that GNU parallel may be given and those left out, each
+// named with why. A line is the user's ssh command, run as written, so its words must be plain
+// (letters, digits and - _ . / = : , @ % + ~): no shell sees anything in them but words. Its
+// last word is the login, "[user@]computer[:port]" (or ":" for this computer, or an IPv6
+// address), whose names begin with a letter, digit, dot or underscore, so that ssh cannot take
+// one for an option.
+struct CheckedLogins
+{
+    QString usable;
+    QList<UnreachableHost> refused;
+};
+CheckedLogins checkedLogins(const QByteArray &loginFileContent);
 // The login file without the lines of the given computers.
 QString loginsWithout(const QString &loginFileText, const QList<UnreachableHost> &unreachable);
 

@@ -2,6 +2,7 @@
 #include "settings/preferences.h"
 
 #include "core/numbervalue.h"
+#include "core/plaintext.h"
 #include "core/regularfile.h"
 
 #include <QDir>
@@ -42,14 +43,6 @@ QStringList splitLines(const QString &text)
     if (!line.isEmpty())
         lines.append(line);
     return lines;
-}
-
-// A value with a control character (a NUL, an escape) could cut or change the command line that
-// it ends up in: the setting keeps its default instead.
-bool holdsControlCharacter(const QString &value)
-{
-    return std::any_of(value.cbegin(), value.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 bool headerSection(const QString &line, Section &section)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/userpresets.h"
 
+#include "core/plaintext.h"
 #include "core/regularfile.h"
 #include "startup/toolpresets.h"
 
@@ -28,14 +29,6 @@ QByteArray singlePresetFile(const QJsonObject &root, const QJsonObject &preset)
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
-// A line break in a name would end a command's line or a job; no name needs any control
-// character.
-bool holdsControlCharacter(const QString &name)
-{
-    return std::any_of(name.cbegin(), name.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
 void collectPresets(const QJsonArray &list, const QJsonObject &root, const QString &filePath,
                     PresetFileContent &content)
 {
@@ -50,7 +43,7 @@ void collectPresets(const QJsonArray &list, const QJsonObject &root, const QStri
         if (name.isEmpty())
             continue;
         if (holdsControlCharacter(name)) {
-            content.refusedNames.append(presetNameShown(name));
+            content.refusedNames.append(withVisibleControlCharacters(name));
             continue;
         }
         content.presets.append({name, filePath, singlePresetFile(root, preset),
@@ -103,14 +96,6 @@ QString importedPresetsFolder()
         .filePath(QStringLiteral("reelbatcher/presets"));
 }
 
-QString presetNameShown(QString name)
-{
-    for (QChar &c : name)
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    return name;
-}
-
 QString refusedNamesNote(const QStringList &shownNames)
 {
     return QCoreApplication::translate("UserPresets",
@@ -134,7 +119,7 @@ QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
         // The file's path goes into each command that uses one of its presets.
         if (holdsControlCharacter(file)) {
             if (refusedNames)
-                refusedNames->append(presetNameShown(file));
+                refusedNames->append(withVisibleControlCharacters(file));
             continue;
         }
         const PresetFileContent content = readPresetFile(file);

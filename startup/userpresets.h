@@ -13,7 +13,7 @@ struct PresetFileContent
 {
     QList<UserPreset> presets;
     // The presets left out because their names hold a control character (a line break, a tab,
-    // a NUL), as presetNameShown() shows them.
+    // a NUL), as withVisibleControlCharacters() shows them.
     QStringList refusedNames;
     // Why the file cannot be read as a preset file; empty when it can.
     QString error;
@@ -35,9 +35,6 @@ QString importedPresetsFolder();
 QList<UserPreset> readUserPresets(const QStringList &windowPresetFiles,
                                   const QString &importedFolder, const QStringList &builtInNames,
                                   QStringList *refusedNames = nullptr);
-
-// A preset's name on one line: each control character shown as a visible sign.
-QString presetNameShown(QString name);
 
 // The user's note that names the presets left out for their names.
 QString refusedNamesNote(const QStringList &shownNames);

@@ -635,6 +635,10 @@
         <translation>Die Anmeldedatei &apos;%1&apos; nennt keinen Computer.</translation>
     </message>
     <message>
+        <source>left out, as it is not plain words that end in [user@]computer[:port]</source>
+        <translation>ausgelassen, da sie nicht aus einfachen Wörtern besteht, die auf [Benutzer@]Computer[:Port] enden</translation>
+    </message>
+    <message>
         <source>no answer</source>
         <translation>keine Antwort</translation>
     </message>

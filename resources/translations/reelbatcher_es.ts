@@ -635,6 +635,10 @@
         <translation>El archivo de acceso &apos;%1&apos; no nombra ningún ordenador.</translation>
     </message>
     <message>
+        <source>left out, as it is not plain words that end in [user@]computer[:port]</source>
+        <translation>omitida, porque no son palabras simples que terminen en [usuario@]equipo[:puerto]</translation>
+    </message>
+    <message>
         <source>no answer</source>
         <translation>sin respuesta</translation>
     </message>

@@ -635,6 +635,10 @@
         <translation>Le fichier de connexion &apos;%1&apos; ne nomme aucun ordinateur.</translation>
     </message>
     <message>
+        <source>left out, as it is not plain words that end in [user@]computer[:port]</source>
+        <translation>ignorée, car ce ne sont pas des mots simples se terminant par [utilisateur@]ordinateur[:port]</translation>
+    </message>
+    <message>
         <source>no answer</source>
         <translation>pas de réponse</translation>
     </message>

@@ -635,6 +635,10 @@
         <translation>Il file di accesso &apos;%1&apos; non indica alcun computer.</translation>
     </message>
     <message>
+        <source>left out, as it is not plain words that end in [user@]computer[:port]</source>
+        <translation>tralasciata, perché non è fatta di parole semplici che finiscono con [utente@]computer[:porta]</translation>
+    </message>
+    <message>
         <source>no answer</source>
         <translation>nessuna risposta</translation>
     </message>

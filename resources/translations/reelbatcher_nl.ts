@@ -635,6 +635,10 @@
         <translation>Het aanmeldbestand &apos;%1&apos; noemt geen enkele computer.</translation>
     </message>
     <message>
+        <source>left out, as it is not plain words that end in [user@]computer[:port]</source>
+        <translation>weggelaten, omdat het geen eenvoudige woorden zijn die eindigen op [gebruiker@]computer[:poort]</translation>
+    </message>
+    <message>
         <source>no answer</source>
         <translation>geen antwoord</translation>
     </message>

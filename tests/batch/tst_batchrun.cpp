@@ -603,10 +603,10 @@ void TestBatchRun::progressOfARun()
     };
     // The entry marked before the run is not among the files that it converts.
     QCOMPARE(shown,
-             (QList<BatchProgress>{pausable({1, 2, first, 0, {}}),
-                                   pausable({1, 2, first, 50, QStringLiteral("00h00m05s")}),
-                                   pausable({2, 2, second, 0, {}}),
-                                   pausable({2, 2, second, 50, QStringLiteral("00h00m05s")})}));
+             (QList<BatchProgress>{pausable({1, 2, first, 0, {}, {}}),
+                                   pausable({1, 2, first, 50, QStringLiteral("00h00m05s"), {}}),
+                                   pausable({2, 2, second, 0, {}, {}}),
+                                   pausable({2, 2, second, 50, QStringLiteral("00h00m05s"), {}})}));
 }
 
 void TestBatchRun::endedTellsTheOutcome_data()

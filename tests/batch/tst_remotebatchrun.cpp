@@ -3,6 +3,7 @@
 #include "batch/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
+#include "core/plaintext.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
@@ -46,6 +47,8 @@ private slots:
     void workerCannotUseTheSentPreset_data();
     void workerCannotUseTheSentPreset();
     void unreachableComputerAmongWorkers();
+    void hostileLoginLine_data();
+    void hostileLoginLine();
     void noComputerReachable_data();
     void noComputerReachable();
     void stopInTheMiddle_data();
@@ -402,6 +405,62 @@ void TestRemoteBatchRun::unreachableComputerAmongWorkers()
             dir->filePath("out/" + QFileInfo(sources.at(i)).completeBaseName() + ".mkv")));
     }
     QVERIFY(!isMatroska(sources.at(2)));
+}
+
+void TestRemoteBatchRun::hostileLoginLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const auto &[row, text] : TestFiles::hostileTexts())
+        QTest::newRow(row) << text;
+}
+
+void TestRemoteBatchRun::hostileLoginLine()
+{
+    QFETCH(QByteArray, text);
+    makeFolder(Place::Private);
+    // A touch that tells when a text of the login file ran as a command here.
+    const QString touchLog = dir->filePath(QStringLiteral("touched"));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("bin")));
+    QFile touch(dir->filePath(QStringLiteral("bin/touch")));
+    QVERIFY(touch.open(QIODevice::WriteOnly));
+    touch.write("#!/bin/sh\necho \"$*\" >>" + QFile::encodeName(shellQuoted(touchLog)) +
+                "\nexec /usr/bin/touch \"$@\"\n");
+    touch.close();
+    QVERIFY(touch.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(dir->filePath(QStringLiteral("bin"))) + ':' + path);
+
+    const QString loginFile = dir->filePath(QStringLiteral("loginfile"));
+    QFile logins(loginFile);
+    QVERIFY(logins.open(QIODevice::WriteOnly));
+    logins.write("1/worker1\n1/" + text + '\n');
+    logins.close();
+    batch->setTarget({1, loginFile, WorkerStorage::Copying});
+    const QString good = addClip(QStringLiteral("good.avi"));
+    // A file that fails, so that the run has a report that names the computers left out.
+    const QString broken = dir->filePath(QStringLiteral("broken.avi"));
+    QFile brokenFile(broken);
+    QVERIFY(brokenFile.open(QIODevice::WriteOnly));
+    brokenFile.write("this is no movie");
+    brokenFile.close();
+    openUp(broken);
+    app->theFiles << makeFileEntry(broken);
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // The good computer converted; the line was left out or could not be reached, and is named.
+    QCOMPARE(app->theFiles.at(0), doneMark(good));
+    QVERIFY(isMatroska(outputNextTo(good)));
+    const QString report = recorder->lastMessage();
+    QVERIFY2(report.contains(QStringLiteral("could not be reached")), qPrintable(report));
+    const QString lastLine =
+        withVisibleControlCharacters(QString::fromUtf8(text.split('\n').last()).trimmed());
+    QVERIFY2(report.contains(lastLine.section(u' ', -1)), qPrintable(report));
+    // Nothing of the line ran, here or on a worker.
+    QVERIFY2(!QFileInfo::exists(touchLog), TestFiles::contentOf(touchLog).constData());
+    for (const QString &worker : workers->names())
+        QVERIFY(!workers->runOn(worker, QStringLiteral("ls -A")).contains(QStringLiteral("pwned")));
 }
 
 void TestRemoteBatchRun::noComputerReachable_data()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app.h"
+#include "core/plaintext.h"
 #include "core/regularfile.h"
 #include "core/shellquoting.h"
 #include "startup/presetoffer.h"
@@ -426,7 +427,7 @@ void TestToolPresets::controlCharactersInNamesAreRefusedWhenRead()
     QVERIFY(!QFileInfo::exists(folder->filePath("imported/two\nlines.json")));
     refused.clear();
     QCOMPARE(readUserPresets({oddFile}, {}, {}, &refused).size(), 0);
-    QCOMPARE(refused, QStringList{presetNameShown(oddFile)});
+    QCOMPARE(refused, QStringList{withVisibleControlCharacters(oddFile)});
 
     // The user is told once which presets were left out.
     App app;
