@@ -17,11 +17,7 @@ BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *
     : QObject(parent)
     , app(application)
     , choices(batchChoices)
-{
-    // A file that ended, whatever its outcome, keeps the row that its end gave it.
-    connect(this, &BatchRun::fileEnded, this,
-            [this](int entryIndex) { entriesBeforeMark.remove(entryIndex); });
-}
+{}
 
 void BatchRun::processBatch()
 {
@@ -37,7 +33,6 @@ void BatchRun::processBatch()
     jobStates.clear();
     nextEntry = 0;
     takenUpIndex = -1;
-    entriesBeforeMark.clear();
     anyEntry = false;
     takenUpFiles = 0;
     failedFiles = 0;
@@ -159,7 +154,6 @@ void BatchRun::refuse(const RefusedEntry &refusal)
 void BatchRun::markTakenUp(qsizetype entryIndex)
 {
     ++takenUpFiles;
-    entriesBeforeMark.insert(entryIndex, app.theFiles.at(entryIndex));
     outcomes.noteTakenUp(entryIndex, app.theFiles.at(entryIndex));
     app.theFiles[entryIndex] =
         inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
@@ -447,7 +441,7 @@ void BatchRun::concludeWhenChecked()
     // Those files did not fail: their rows are as before the run, for the next Process and the
     // kept batch.
     for (const qsizetype entryIndex : endedByStop) {
-        app.theFiles[entryIndex] = entriesBeforeMark.value(entryIndex);
+        app.theFiles[entryIndex] = outcomes.takeEntryBeforeRun(entryIndex);
         emit fileEnded(static_cast<int>(entryIndex));
     }
     removeWorkFolders();
@@ -463,13 +457,13 @@ void BatchRun::concludeWhenChecked()
 QList<qsizetype> BatchRun::entriesEndedByStop() const
 {
     QList<qsizetype> entries;
-    for (auto entry = entriesBeforeMark.cbegin(); entry != entriesBeforeMark.cend(); ++entry) {
+    for (const qsizetype entryIndex : outcomes.entriesUnderWay()) {
         const auto job = std::find_if(
             plannedJobs.cbegin(), plannedJobs.cend(),
-            [&entry](const PlannedJob &planned) { return planned.entryIndex == entry.key(); });
+            [entryIndex](const PlannedJob &planned) { return planned.entryIndex == entryIndex; });
         // Taken up but not yet started, or running: either way no failure of its own.
         if (job == plannedJobs.cend() || !jobStates.at(job - plannedJobs.cbegin()).ended)
-            entries.append(entry.key());
+            entries.append(entryIndex);
     }
     return entries;
 }

@@ -195,13 +195,12 @@ private:
     // The entry that takeUpNextEntry() marked, as it was before.
     qsizetype takenUpIndex = -1;
     FileEntry takenUpFields;
-    // Each entry that the run marked and that has not ended, as it was before: a file that a
-    // Stop ends gets it back.
-    QHash<qsizetype, QString> entriesBeforeMark;
     bool anyEntry = false;
     int takenUpFiles = 0;
     int failedFiles = 0;
     int skippedFiles = 0;
+    // Also the entries under way, as they were before the run marked them: a file that a Stop
+    // ends gets its entry back.
     EntryOutcomes outcomes;
     QString report;
     QStringList failureReasons;

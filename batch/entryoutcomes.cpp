@@ -12,7 +12,7 @@ void EntryOutcomes::noteTakenUp(qsizetype entryIndex, const QString &entryBefore
 void EntryOutcomes::noteEnded(qsizetype entryIndex, const QString &markedEntry,
                               EntryOutcome outcome)
 {
-    outcome.entryBeforeRun = takenUp.value(entryIndex);
+    outcome.entryBeforeRun = takenUp.take(entryIndex);
     outcome.sourcePath = shellUnquoted(FileEntry::parse(outcome.entryBeforeRun).sourceShellPath);
     outcomes.insert(markedEntry, std::move(outcome));
 }

@@ -35,6 +35,10 @@ public:
     void noteTakenUp(qsizetype entryIndex, const QString &entryBeforeRun);
     // The entry's outcome is final and markedEntry is its text in the list now.
     void noteEnded(qsizetype entryIndex, const QString &markedEntry, EntryOutcome outcome);
+    // The entries that the run took up and that have no outcome yet.
+    QList<qsizetype> entriesUnderWay() const { return takenUp.keys(); }
+    // The text of an entry under way before the run marked it; it is no longer under way.
+    QString takeEntryBeforeRun(qsizetype entryIndex) { return takenUp.take(entryIndex); }
     // A new run: the indexes of the last one mean nothing any more.
     void forgetIndexes();
 
@@ -50,6 +54,7 @@ public:
     int retryFailed(QStringList &files) const;
 
 private:
+    // The entries under way, with their texts before the run marked them.
     QHash<qsizetype, QString> takenUp;
     QHash<QString, EntryOutcome> outcomes;
 };
