@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts for the user, with the paths given as arguments, that presses Process
-// once they are on the list: a run that a test can end from outside, as a crash would. With
-// PAUSE_WHEN_CONVERTING=1 in its environment it presses Pause once the progress of a file shows.
+// once they are on the list: a run that a test can end from outside, as a crash would. It
+// writes "converting" on its standard output once the run has taken up a file; with
+// PAUSE_WHEN_CONVERTING=1 in its environment it presses Pause once the progress of a file shows,
+// and writes "paused".
 // Usage: processonstart <resource folder> <paths...>
+#include "core/app.h"
+#include "core/fileentry.h"
 #include "program/programcontroller.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
@@ -14,6 +18,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -34,17 +41,34 @@ int main(int argc, char *argv[])
     QStringList paths;
     for (const QString &path : std::as_const(arguments))
         paths << QDir::current().absoluteFilePath(path);
-    QTimer pauseWatch;
-    QObject::connect(&pauseWatch, &QTimer::timeout, &program, [&program, &pauseWatch] {
+    const bool pause = qEnvironmentVariable("PAUSE_WHEN_CONVERTING") == QLatin1String("1");
+    bool takenUpTold = false;
+    const auto tell = [](const char *line) {
+        std::fputs(line, stdout);
+        std::fflush(stdout);
+    };
+    QTimer progressWatch;
+    QObject::connect(&progressWatch, &QTimer::timeout, &program, [&, pause] {
+        const QStringList &files = program.app().theFiles;
+        if (!takenUpTold &&
+            std::any_of(paths.cbegin(), paths.cend(), [&files](const QString &path) {
+                return files.contains(inProgressMark(path));
+            })) {
+            takenUpTold = true;
+            tell("converting\n");
+        }
         Message *message = program.messages().message();
         RunProgressPanel *panel = message ? message->progressPanel() : nullptr;
-        if (panel && panel->fileBar->value() > 0 && panel->pauseButton->isEnabled()) {
+        if (!pause) {
+            if (takenUpTold)
+                progressWatch.stop();
+        } else if (panel && panel->fileBar->value() > 0 && panel->pauseButton->isEnabled()) {
+            progressWatch.stop();
             panel->pauseButton->click();
-            pauseWatch.stop();
+            tell("paused\n");
         }
     });
-    if (qEnvironmentVariable("PAUSE_WHEN_CONVERTING") == QLatin1String("1"))
-        pauseWatch.start(50);
+    progressWatch.start(50);
     program.openDocuments(paths);
     program.start();
     return QApplication::exec();

@@ -1188,9 +1188,11 @@ void TestProgram::killedProgramLeavesNoConversionRunning()
         qputenv("PATH", (workers->binFolder() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
     }
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(u"cache"_s)));
-    QVERIFY(writeRunPlace(runPlaceFilePath(), otherComputers
-                                                  ? RunPlace{jobs, true, workers->loginFile()}
-                                                  : RunPlace{jobs}));
+    // The workers cannot see this test's folders: they get copies of the sources.
+    QVERIFY(writeRunPlace(runPlaceFilePath(),
+                          otherComputers
+                              ? RunPlace{jobs, true, workers->loginFile(), WorkerStorage::Copying}
+                              : RunPlace{jobs}));
     const QString folder = home->filePath(u"My Videos"_s);
     QVERIFY(QDir().mkpath(folder));
     // Long enough that no file is done before the end.
@@ -1220,8 +1222,9 @@ void TestProgram::killedProgramLeavesNoConversionRunning()
         first.kill();
         first.waitForFinished(60000);
     });
-    const auto converting = [&] {
-        return Processes::livingProgramIdsMentioning(u"HandBrakeCLI"_s, outFolder);
+    // Here and on the workers, whose copies keep the sources' names.
+    const auto converting = [] {
+        return Processes::livingProgramIdsMentioning(u"HandBrakeCLI"_s, u" long.avi"_s);
     };
     const auto allHeld = [&] {
         const QList<qint64> pids = converting();
@@ -1229,7 +1232,15 @@ void TestProgram::killedProgramLeavesNoConversionRunning()
             return Processes::statOf(pid).state == 'T';
         });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(paused ? allHeld() : converting().size() >= qMin(jobs, 2), 120000);
+    // However slow the machine, the run tells when it has taken up a file (and when it pressed
+    // Pause); its processes then stand as they should within moments.
+    QByteArray told;
+    const QByteArray awaited = paused ? "paused\n" : "converting\n";
+    while (!told.contains(awaited) && first.state() == QProcess::Running &&
+           first.waitForReadyRead(600000))
+        told += first.readAllStandardOutput();
+    QVERIFY2(told.contains(awaited), told.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(paused ? allHeld() : converting().size() >= qMin(jobs, 2), 30000);
     if (watchersKilled) {
         const QList<qint64> watchers = watchersOf(firstPid);
         QVERIFY(!watchers.isEmpty());
@@ -1251,7 +1262,7 @@ void TestProgram::killedProgramLeavesNoConversionRunning()
         // workers, and nothing writes into its work folder any more.
         QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(home->path()), QStringList(), 10000);
         if (otherComputers)
-            QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(outFolder), QStringList(), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(conversionProcesses(u" long.avi"_s), QStringList(), 10000);
         QCOMPARE(filesHeldOpenIn(deadWorkFolder), QStringList());
     }
 
@@ -1279,7 +1290,7 @@ void TestProgram::keptBatchIsTakenInAnew()
     // A batch file that someone wrote: shell forms that run commands, beside plain paths.
     SavedBatch kept;
     kept.entries = {QStringLiteral("x$(touch${IFS}y).avi~~~/~~~") + source,
-                    QStringLiteral("/tmp/\$x.avi~~~/tmp/~~~") + missing,
+                    QStringLiteral("/tmp/$x.avi~~~/tmp/~~~") + missing,
                     QStringLiteral("Ready : /done.avi~~~~~~")};
     kept.outputFolderText = QStringLiteral("$(touch${IFS}z)/");
     QVERIFY(QDir().mkpath(batchStateFolder()));

@@ -77,7 +77,7 @@ void TestBatchRunPresenter::init()
     messages->setMainWindow(window.get());
     for (int i = 0; i < 40; ++i) {
         const QString path = QStringLiteral("/v/clip%1.avi").arg(i, 2, 10, QLatin1Char('0'));
-        app->theFiles << FileEntry{path, QStringLiteral("/v/"), path}.toText();
+        app->theFiles << FileEntry{path, QStringLiteral("/v/"), path, {}}.toText();
     }
     window->ShowFileList(QStringLiteral("N"));
     window->show();
