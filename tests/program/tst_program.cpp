@@ -633,8 +633,8 @@ void TestProgram::rowsAfterACorpusRunByKeyboardAlone()
     QVERIFY(waitForStartupWork());
     Window1 *window = program->mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(program->app().thePreset, fastPreset);
     const App &app = program->app();
+    QCOMPARE(app.thePreset, fastPreset);
     const FileListModel *rows = window->fileListModel();
     drop({videos});
     const QStringList sources = rows->rows();
@@ -666,6 +666,8 @@ void TestProgram::rowsAfterACorpusRunByKeyboardAlone()
 
     // Batch > Process by its shortcut: the broken files fail and say why, the others are done.
     processByKeyboard();
+    if (QTest::currentTestFailed())
+        return;
     for (int row = 0; row < sources.size(); ++row) {
         const QModelIndex index = rows->index(row);
         const QString &source = sources.at(row);
@@ -710,6 +712,8 @@ void TestProgram::rowsAfterACorpusRunByKeyboardAlone()
     // The next Process takes up those rows alone: each row taken up is rewritten.
     QSignalSpy rowsChanged(rows, &QAbstractItemModel::dataChanged);
     processByKeyboard();
+    if (QTest::currentTestFailed())
+        return;
     QSet<int> rewritten;
     for (const QList<QVariant> &change : std::as_const(rowsChanged)) {
         if (change.at(2).value<QList<int>>().contains(Qt::DisplayRole))
