@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts ReelBatcher on a virtual screen (Xvfb) and saves pictures of its main window, its
 # message window, its about window and its message window during a run with progress, and of the
-# main window under a dark Fusion palette.
+# main window under a dark Fusion palette and after a run in which some files failed.
 # Usage: scripts/screenshots.sh [build folder] [picture folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,12 @@ mkdir -p "$out"
 REELBATCHER_SCREENSHOT_FOLDER="$out" QT_QPA_PLATFORM=offscreen \
     "$build/tests/ui/tst_mainwindow" readableUnderADarkPalette >/dev/null
 echo "saved $out/main-window-dark.png"
+
+# The main window after its test has run the test corpus through HandBrakeCLI: the rows of the
+# broken files carry their note.
+REELBATCHER_SCREENSHOT_FOLDER="$out" QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=900000 \
+    "$build/tests/program/tst_program" rowsAfterACorpusRunByKeyboardAlone >/dev/null
+echo "saved $out/after-run.png"
 
 screen=:97
 Xvfb "$screen" -screen 0 1280x1024x24 -nolisten tcp &

@@ -134,7 +134,8 @@ bool FileRowActions::showItemOverDBus(const QString &plainPath)
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(plainPath).toString()} << QString();
+    // A URI as file managers read it: spaces, "#", "%" and letters beyond ASCII escaped.
+    call << QStringList{QUrl::fromLocalFile(plainPath).toString(QUrl::FullyEncoded)} << QString();
     // A file manager that is not running is started by the bus, which may take a moment.
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
     return reply.type() == QDBusMessage::ReplyMessage;

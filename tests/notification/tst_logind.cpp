@@ -2,13 +2,12 @@
 #include "batch/oneatatimerun.h"
 #include "notification/sessionpower.h"
 #include "notification/sleepinhibitor.h"
+#include "privatebus.h"
 #include "runfixture.h"
 
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
@@ -98,11 +97,10 @@ private slots:
 private:
     QDBusConnection clientBus() const
     {
-        return QDBusConnection::connectToBus(busAddress, QStringLiteral("program"));
+        return QDBusConnection::connectToBus(bus->address(), QStringLiteral("program"));
     }
 
-    QString busAddress;
-    QProcess busDaemon;
+    std::unique_ptr<PrivateBus> bus;
     std::unique_ptr<StandInLogind> logind;
 };
 
@@ -114,15 +112,10 @@ const QString logindName = QStringLiteral("org.freedesktop.login1");
 
 void TestLogind::initTestCase()
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    QVERIFY2(!daemon.isEmpty(), "dbus-daemon is not installed");
     QVERIFY2(QFileInfo(qEnvironmentVariable("FAKECONVERTER")).isExecutable(),
              "FAKECONVERTER must name the stand-in tool");
-    busDaemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                             QStringLiteral("--print-address")});
-    QVERIFY(busDaemon.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(busDaemon.canReadLine(), 60000);
-    busAddress = QString::fromUtf8(busDaemon.readLine().trimmed());
+    bus = std::make_unique<PrivateBus>();
+    QVERIFY2(!bus->address().isEmpty(), qPrintable(bus->error()));
     QVERIFY(clientBus().isConnected());
 }
 
@@ -130,14 +123,14 @@ void TestLogind::cleanupTestCase()
 {
     QDBusConnection::disconnectFromBus(QStringLiteral("program"));
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
-    busDaemon.kill();
-    busDaemon.waitForFinished();
+    bus.reset();
 }
 
 void TestLogind::init()
 {
     logind = std::make_unique<StandInLogind>();
-    QDBusConnection service = QDBusConnection::connectToBus(busAddress, QStringLiteral("logind"));
+    QDBusConnection service =
+        QDBusConnection::connectToBus(bus->address(), QStringLiteral("logind"));
     QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/login1"), logind.get(),
                                    QDBusConnection::ExportAllSlots));
     QVERIFY(service.registerService(logindName));
@@ -146,7 +139,8 @@ void TestLogind::init()
 
 void TestLogind::cleanup()
 {
-    QDBusConnection service = QDBusConnection::connectToBus(busAddress, QStringLiteral("logind"));
+    QDBusConnection service =
+        QDBusConnection::connectToBus(bus->address(), QStringLiteral("logind"));
     service.unregisterService(logindName);
     service.unregisterObject(QStringLiteral("/org/freedesktop/login1"));
     logind.reset();

@@ -20,6 +20,7 @@
 #include "ui/messagewindow.h"
 #include "ui/runplacedialog.h"
 #include "ui/runprogresspanel.h"
+#include "urlcatcher.h"
 #include "workerhosts.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocalServer>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -41,6 +43,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +76,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void keyboardOnlyUserAddsStartsStopsAndQuits();
+    void rowsAfterACorpusRunByKeyboardAlone();
     void updateCheckCanBeTurnedOff();
     void updateQuestionWaitsForTheRun();
     void unsavedChoicesAreReportedOnce();
@@ -119,6 +123,32 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString fastPreset = QStringLiteral("Very Fast 480p30");
+
+// Where a key that the user presses goes: to an open menu, else to the focused widget.
+QWidget *keyboardTarget()
+{
+    if (QWidget *menu = QApplication::activePopupWidget())
+        return menu;
+    if (QWidget *focused = QApplication::focusWidget())
+        return focused;
+    return QApplication::activeWindow();
+}
+
+// Whether the list draws an icon beside the row, as its delegate prepares the row for drawing.
+bool drawsIconBeside(const QListView *list, const QModelIndex &index)
+{
+    struct Delegate : QStyledItemDelegate
+    {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(list->itemDelegateForIndex(index));
+    if (!delegate)
+        return false;
+    QStyleOptionViewItem option;
+    option.widget = list;
+    (delegate->*&Delegate::initStyleOption)(&option, index);
+    return option.features.testFlag(QStyleOptionViewItem::HasDecoration) && !option.icon.isNull();
+}
 
 } // namespace
 
@@ -580,6 +610,145 @@ void TestProgram::keyboardOnlyUserAddsStartsStopsAndQuits()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(exitCodeOfEventLoop(60000), 0);
+}
+
+void TestProgram::rowsAfterACorpusRunByKeyboardAlone()
+{
+    const QString videos = home->filePath(QStringLiteral("Videos"));
+    QString corpusError;
+    const QList<MediaTools::CorpusFile> corpus = MediaTools::makeCorpus(videos, &corpusError);
+    QVERIFY2(corpusError.isEmpty(), qPrintable(corpusError));
+    // The about window stays away; the results go to a folder of their own, with a fast preset.
+    const QString out = home->filePath(QStringLiteral("converted"));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(QDir().mkpath(home->filePath(QStringLiteral("config"))));
+    QFile remembered(preferencesFilePath());
+    QVERIFY(remembered.open(QIODevice::WriteOnly));
+    remembered.write(QStringLiteral("1\n\n[output]\n%1/\n[v]\n3.6\n[p]\np:%2\nc:0\n\n")
+                         .arg(shellQuoted(out), fastPreset)
+                         .toUtf8());
+    remembered.close();
+
+    program = startProgram();
+    QVERIFY(waitForStartupWork());
+    Window1 *window = program->mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const App &app = program->app();
+    QCOMPARE(app.thePreset, fastPreset);
+    const FileListModel *rows = window->fileListModel();
+    drop({videos});
+    const QStringList sources = rows->rows();
+    QCOMPARE(sources.size(), corpus.size());
+    const QStringList entriesBefore = app.theFiles;
+    QList<int> failing;
+    for (const MediaTools::CorpusFile &film : corpus) {
+        QVERIFY2(sources.contains(film.path), qPrintable(film.path));
+        if (!film.converts)
+            failing << int(sources.indexOf(film.path));
+    }
+    std::sort(failing.begin(), failing.end());
+    QCOMPARE(failing.size(), 3);
+
+    const auto processByKeyboard = [&] {
+        QTest::keyClick(keyboardTarget(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(app.isProcessing);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.isProcessing, 600000);
+        // The report of the failures is in front; Escape closes it, and the window manager gives
+        // the focus back to the main window.
+        Message *report = program->messages().message();
+        QVERIFY(report && report->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(report));
+        QTest::keyClick(keyboardTarget(), Qt::Key_Escape);
+        QTRY_VERIFY(!program->messages().isMessageOpen());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    };
+
+    // Batch > Process by its shortcut: the broken files fail and say why, the others are done.
+    processByKeyboard();
+    if (QTest::currentTestFailed())
+        return;
+    for (int row = 0; row < sources.size(); ++row) {
+        const QModelIndex index = rows->index(row);
+        const QString &source = sources.at(row);
+        if (!failing.contains(row)) {
+            QCOMPARE(app.theFiles.at(row), doneMark(source));
+            QVERIFY2(!index.data(Qt::ToolTipRole).isValid(), qPrintable(source));
+            QVERIFY2(!drawsIconBeside(window->FileList, index), qPrintable(source));
+            continue;
+        }
+        QCOMPARE(app.theFiles.at(row), inProgressMark(source));
+        QVERIFY2(drawsIconBeside(window->FileList, index), qPrintable(source));
+        for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)}) {
+            const QString note = index.data(role).toString();
+            QVERIFY2(note.startsWith(QStringLiteral("failed: ")) &&
+                         note.size() > QStringLiteral("failed: ").size(),
+                     qPrintable(source + QStringLiteral(": ") + note));
+        }
+    }
+    // scripts/screenshots.sh asks for the picture of the window after the run.
+    const QString pictures = qEnvironmentVariable("REELBATCHER_SCREENSHOT_FOLDER");
+    if (!pictures.isEmpty())
+        QVERIFY(window->grab().save(QDir(pictures).filePath(QStringLiteral("after-run.png"))));
+
+    // Batch > Retry failed by the menu's access keys puts exactly the failed rows back as they
+    // were.
+    QTest::keyClick(keyboardTarget(), Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QTest::keyClick(keyboardTarget(), Qt::Key_F);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    for (int row = 0; row < sources.size(); ++row) {
+        const QModelIndex index = rows->index(row);
+        if (failing.contains(row)) {
+            QCOMPARE(app.theFiles.at(row), entriesBefore.at(row));
+            QCOMPARE(index.data().toString(), sources.at(row));
+            QVERIFY(!index.data(Qt::AccessibleDescriptionRole).isValid());
+            QVERIFY(!drawsIconBeside(window->FileList, index));
+        } else {
+            QCOMPARE(app.theFiles.at(row), doneMark(sources.at(row)));
+        }
+    }
+
+    // The next Process takes up those rows alone: each row taken up is rewritten.
+    QSignalSpy rowsChanged(rows, &QAbstractItemModel::dataChanged);
+    processByKeyboard();
+    if (QTest::currentTestFailed())
+        return;
+    QSet<int> rewritten;
+    for (const QList<QVariant> &change : std::as_const(rowsChanged)) {
+        if (change.at(2).value<QList<int>>().contains(Qt::DisplayRole))
+            rewritten.insert(change.at(0).toModelIndex().row());
+    }
+    QCOMPARE(rewritten, QSet<int>(failing.cbegin(), failing.cend()));
+    for (int row = 0; row < sources.size(); ++row) {
+        const bool failed = failing.contains(row);
+        QCOMPARE(app.theFiles.at(row),
+                 failed ? inProgressMark(sources.at(row)) : doneMark(sources.at(row)));
+        QCOMPARE(drawsIconBeside(window->FileList, rows->index(row)), failed);
+    }
+
+    // The Menu key on a converted row opens its menu; its first entry opens the result.
+    UrlCatcher catcher({QStringLiteral("file")});
+    int converted = 0;
+    while (failing.contains(converted))
+        ++converted;
+    QCOMPARE(QApplication::focusWidget(), window->FileList);
+    QTest::keyClick(keyboardTarget(), Qt::Key_Home);
+    for (int row = 0; row < converted; ++row)
+        QTest::keyClick(keyboardTarget(), Qt::Key_Down);
+    QCOMPARE(window->FileList->currentIndex().row(), converted);
+    QTest::keyClick(keyboardTarget(), Qt::Key_Menu);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QTest::keyClick(keyboardTarget(), Qt::Key_Down);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("Open the result"));
+    QTest::keyClick(keyboardTarget(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const QString result =
+        out + u'/' + QFileInfo(sources.at(converted)).completeBaseName() + app.theExtension;
+    QVERIFY2(QFileInfo::exists(result), qPrintable(result));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(result)});
 }
 
 void TestProgram::updateCheckCanBeTurnedOff()

@@ -6,21 +6,27 @@
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "intake/filelistmodel.h"
+#include "privatebus.h"
 #include "ui/batchrunpresenter.h"
 #include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
+#include "urlcatcher.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QListView>
 #include <QMenu>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -36,19 +42,32 @@ public:
     bool keepSourceDate() const override { return true; }
 };
 
-// Takes the place of the desktop's default programs for local files.
-class FileUrlCatcher : public QObject
+// The desktop's file manager as it answers on the session bus, reduced to recording what it was
+// asked. It lives in a thread of its own, as a file manager lives in its own process, so that it
+// answers while the program waits for it.
+class StandInFileManager : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
 
 public:
-    FileUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~FileUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QList<QUrl> opened;
+    QList<QStringList> shownItems() const
+    {
+        const QMutexLocker lock(&mutex);
+        return calls;
+    }
 
 public slots:
-    void open(const QUrl &url) { opened.append(url); }
+    void ShowItems(const QStringList &uris, const QString &startupId)
+    {
+        Q_UNUSED(startupId)
+        const QMutexLocker lock(&mutex);
+        calls.append(uris);
+    }
+
+private:
+    mutable QMutex mutex;
+    QList<QStringList> calls;
 };
 
 } // namespace
@@ -64,6 +83,8 @@ private slots:
     void init();
     void cleanup();
     void rowsAfterARunByKeyboard();
+    void resultShownByTheFileManager_data();
+    void resultShownByTheFileManager();
     void nothingActsDuringARun();
 
 private:
@@ -73,6 +94,8 @@ private:
     void choose(QMenu *menu, int downPresses);
 
     QString tool;
+    // The session bus of this test.
+    std::unique_ptr<PrivateBus> bus;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<App> app;
     std::unique_ptr<MenuBar1> menus;
@@ -82,7 +105,6 @@ private:
     FixedChoices choices;
     std::unique_ptr<OneAtATimeRun> run;
     std::unique_ptr<FileRowActions> actions;
-    QStringList shownInFileManager;
 };
 
 void TestFileRowActions::initTestCase()
@@ -90,6 +112,10 @@ void TestFileRowActions::initTestCase()
     const QString path = qEnvironmentVariable("FAKECONVERTER");
     QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
     tool = shellQuoted(path);
+    // The program's first use of the session bus connects it to the test's own.
+    bus = std::make_unique<PrivateBus>();
+    QVERIFY2(!bus->address().isEmpty(), qPrintable(bus->error()));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus->address().toUtf8());
 }
 
 void TestFileRowActions::init()
@@ -112,11 +138,6 @@ void TestFileRowActions::init()
     actions = std::make_unique<FileRowActions>(*app, *window);
     actions->follow(*run);
     actions->useMenus(*menus);
-    shownInFileManager.clear();
-    actions->setFileManagerCall([this](const QString &path) {
-        shownInFileManager << path;
-        return false;
-    });
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -168,7 +189,12 @@ void TestFileRowActions::choose(QMenu *menu, int downPresses)
 
 void TestFileRowActions::rowsAfterARunByKeyboard()
 {
-    FileUrlCatcher catcher;
+    UrlCatcher catcher({QStringLiteral("file")});
+    QStringList shownInFileManager;
+    actions->setFileManagerCall([&shownInFileManager](const QString &path) {
+        shownInFileManager << path;
+        return false;
+    });
     const QStringList sources{makeSource(QStringLiteral("a.avi")),
                               makeSource(QStringLiteral("b-fail.avi")),
                               makeSource(QStringLiteral("c-fail.avi"))};
@@ -225,6 +251,75 @@ void TestFileRowActions::rowsAfterARunByKeyboard()
     menus->BatchRetryFailed->trigger();
     QCOMPARE(app->theFiles.mid(1), entriesBefore.mid(1));
     QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
+}
+
+void TestFileRowActions::resultShownByTheFileManager_data()
+{
+    QTest::addColumn<bool>("fileManagerOnTheBus");
+    QTest::addColumn<QString>("source");
+    // The result's name as it stands in its address.
+    QTest::addColumn<QString>("encodedName");
+    QTest::newRow("file manager") << true << "a.avi"
+                                  << "a.mkv";
+    QTest::newRow("file manager, a name that an address must encode")
+        << true << QStringLiteral("Été à la mer #2 100%.avi")
+        << "%C3%89t%C3%A9%20%C3%A0%20la%20mer%20%232%20100%25.mkv";
+    QTest::newRow("no file manager: its folder opens") << false << "a.avi"
+                                                       << "a.mkv";
+}
+
+void TestFileRowActions::resultShownByTheFileManager()
+{
+    QFETCH(bool, fileManagerOnTheBus);
+    QFETCH(QString, source);
+    QFETCH(QString, encodedName);
+    UrlCatcher catcher({QStringLiteral("file")});
+    const QString serviceName = QStringLiteral("org.freedesktop.FileManager1");
+    const QString objectPath = QStringLiteral("/org/freedesktop/FileManager1");
+    QThread serviceThread;
+    StandInFileManager fileManager;
+    fileManager.moveToThread(&serviceThread);
+    serviceThread.start();
+    QDBusConnection service =
+        QDBusConnection::connectToBus(bus->address(), QStringLiteral("file manager"));
+    const auto endService = qScopeGuard([&] {
+        service.unregisterService(serviceName);
+        service.unregisterObject(objectPath);
+        serviceThread.quit();
+        serviceThread.wait();
+    });
+    if (fileManagerOnTheBus) {
+        QVERIFY(service.registerObject(objectPath, &fileManager, QDBusConnection::ExportAllSlots));
+        QVERIFY(service.registerService(serviceName));
+    }
+    // The session bus is the test's own.
+    QCOMPARE(QDBusConnection::sessionBus().interface()->isServiceRegistered(serviceName).value(),
+             fileManagerOnTheBus);
+
+    makeSource(source);
+    runToItsEnd();
+    messages->closeMessage();
+    window->ShowFileList(QStringLiteral("N"));
+    const QString result = dir->filePath(
+        QStringLiteral("out/") + QFileInfo(source).completeBaseName() + QStringLiteral(".mkv"));
+    QVERIFY(QFileInfo::exists(result));
+    window->FileList->setFocus();
+    QTest::keyClick(window->FileList, Qt::Key_Home);
+    QMenu *menu = openRowMenu();
+    QVERIFY(menu);
+    choose(menu, 2);
+
+    if (fileManagerOnTheBus) {
+        const QString folderAddress = QString::fromUtf8(
+            QUrl::fromLocalFile(dir->filePath(QStringLiteral("out"))).toEncoded());
+        QCOMPARE(fileManager.shownItems(),
+                 QList<QStringList>{{folderAddress + u'/' + encodedName}});
+        QCOMPARE(catcher.opened, QList<QUrl>());
+    } else {
+        QCOMPARE(fileManager.shownItems(), QList<QStringList>());
+        QCOMPARE(catcher.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(dir->filePath(QStringLiteral("out")))});
+    }
 }
 
 void TestFileRowActions::nothingActsDuringARun()
