@@ -175,7 +175,9 @@ void TestFileRowActions::runToItsEnd()
 QMenu *TestFileRowActions::openRowMenu()
 {
     QTest::keyClick(window->FileList, Qt::Key_F10, Qt::ShiftModifier);
-    QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); });
+    // None when no menu opens; the callers check it.
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }))
+        return nullptr;
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
