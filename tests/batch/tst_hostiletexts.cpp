@@ -9,6 +9,7 @@
 #include "startup/userpresets.h"
 
 #include "testfiles.h"
+#include "workerhosts.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -25,9 +26,9 @@
 #include <unistd.h>
 
 // Every text that reaches a command or a job file, with each hostile text of one table, in a
-// batch run by the real shell one at a time and by GNU parallel several at once: the program
-// either refuses the text where it comes in, or the converter receives it exactly; nothing else
-// ever runs.
+// batch run by the real shell one at a time, by GNU parallel several at once and on another
+// computer (through ssh, with the source copied there): the program either refuses the text
+// where it comes in, or the converter receives it exactly; nothing else ever runs.
 class TestHostileTexts : public QObject, private RunFixture
 {
     Q_OBJECT
@@ -36,7 +37,8 @@ public:
     enum class Place
     {
         OneAtATime,
-        SeveralAtOnce
+        SeveralAtOnce,
+        OtherComputer
     };
     enum class Kind
     {
@@ -63,6 +65,10 @@ private:
 
     QString tool;
     QTemporaryDir home;
+    // The worker runs a copy of the converter that its account can reach.
+    std::unique_ptr<WorkerHosts> worker;
+    QString skipOtherComputer;
+    QTemporaryDir workerTool;
 };
 
 Q_DECLARE_METATYPE(TestHostileTexts::Place)
@@ -100,6 +106,18 @@ void TestHostileTexts::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty(),
              "GNU parallel is not installed");
     tool = shellQuoted(path);
+    worker = std::make_unique<WorkerHosts>(1);
+    skipOtherComputer = worker->skipReason();
+    if (skipOtherComputer.isEmpty()) {
+        QVERIFY2(worker->ok(), qPrintable(worker->error()));
+        qputenv("PATH", (worker->binFolder() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+        QVERIFY(workerTool.isValid());
+        const QString copy = workerTool.filePath(QStringLiteral("fakeconverter"));
+        QVERIFY(QFile::copy(path, copy));
+        for (const QString &opened : {workerTool.path(), copy})
+            QVERIFY(QFile::setPermissions(opened, QFile::permissions(opened) | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    }
     // GNU parallel keeps its state in the program's cache folder.
     QVERIFY(home.isValid());
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
@@ -115,8 +133,9 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll_data()
                                                      {Kind::PresetName, "preset name"},
                                                      {Kind::PresetFile, "preset file"},
                                                      {Kind::OutputFolder, "output folder"}};
-    for (const auto &[place, placeName] :
-         {std::pair{Place::OneAtATime, "one at a time"}, {Place::SeveralAtOnce, "2 at once"}}) {
+    for (const auto &[place, placeName] : {std::pair{Place::OneAtATime, "one at a time"},
+                                           {Place::SeveralAtOnce, "2 at once"},
+                                           {Place::OtherComputer, "other computer"}}) {
         for (const auto &[kind, kindName] : kinds) {
             for (const auto &[row, text] : TestFiles::hostileTexts()) {
                 // What the program refuses where the text comes in: a line break or a NUL in
@@ -140,7 +159,11 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
     QFETCH(Kind, kind);
     QFETCH(QByteArray, text);
     QFETCH(bool, refused);
-    QVERIFY(makeFixture(tool));
+    if (place == Place::OtherComputer && !skipOtherComputer.isEmpty())
+        QSKIP(qPrintable(skipOtherComputer));
+    const bool remote = place == Place::OtherComputer;
+    QVERIFY(makeFixture(remote ? shellQuoted(workerTool.filePath(QStringLiteral("fakeconverter")))
+                               : tool));
     // A command that the shell would run from the text writes here, in the folder it runs in.
     QVERIFY(QDir::setCurrent(dir->path()));
     const QByteArray root = QFile::encodeName(dir->path());
@@ -202,15 +225,22 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
             outputFolder + u'/' + QFileInfo(source).completeBaseName() + QStringLiteral(".mkv");
         QCOMPARE(app->theFiles.at(0), doneMark(source));
         const QStringList arguments = argumentsIn(output);
-        QCOMPARE(arguments.value(arguments.indexOf("-i") + 1), source);
+        // The worker converts its copy of the source, which keeps the source's name.
+        QCOMPARE(arguments.value(arguments.indexOf("-i") + 1),
+                 remote ? QStringLiteral("in/") + QFileInfo(source).fileName() : source);
         if (!presetFile.isEmpty()) {
             QCOMPARE(arguments.value(arguments.indexOf("-Z") + 1), presetName);
-            QCOMPARE(arguments.value(arguments.indexOf("--preset-import-file") + 1), presetFile);
+            if (!remote)
+                QCOMPARE(arguments.value(arguments.indexOf("--preset-import-file") + 1),
+                         presetFile);
         }
     }
     // Nothing but the converter ran.
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/pwned")));
+    if (remote)
+        QVERIFY(!worker->runOn(worker->names().constFirst(), QStringLiteral("ls -A"))
+                     .contains(QStringLiteral("pwned")));
 }
 
 void TestHostileTexts::cleanup()
@@ -227,7 +257,10 @@ QString TestHostileTexts::run(Place place)
         batch = std::make_unique<OneAtATimeRun>(*app, choices);
     } else {
         auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
-        parallel->setJobCount(2);
+        if (place == Place::OtherComputer)
+            parallel->setTarget({1, worker->loginFile(), WorkerStorage::Copying});
+        else
+            parallel->setJobCount(2);
         batch = std::move(parallel);
     }
     RunRecorder recorder(*batch, *app);
