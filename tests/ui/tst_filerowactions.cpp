@@ -34,6 +34,7 @@ public:
     bool lowPriorityTicked() const override { return false; }
     ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
     bool keepSourceDate() const override { return true; }
+    bool takeSubtitlesBeside() const override { return false; }
 };
 
 // Takes the place of the desktop's default programs for local files.
