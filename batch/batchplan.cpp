@@ -7,12 +7,20 @@
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
+#include "core/regularfile.h"
 #include "core/shellquoting.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 using namespace BatchRunRules;
+
+namespace {
+
+// Far more than a film's subtitles take; a larger file is left to HandBrakeCLI's default.
+constexpr qint64 maxSubtitleBytes = 16 * 1024 * 1024;
+
+} // namespace
 
 BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
     : app(application)
@@ -147,6 +155,13 @@ BatchPlanner::LinkedSubtitles BatchPlanner::linkSubtitles(const QString &sourceP
         if (!subtitle.language.isEmpty()) {
             files.languages << subtitle.language;
             onWorker.languages << subtitle.language;
+        }
+        if (isSrt) {
+            // Read through the link: its name is plain, whatever the file's own name holds.
+            const QString codeset =
+                SubtitlesBeside::codesetOf(readRegularFile(link, maxSubtitleBytes));
+            files.codesets << codeset;
+            onWorker.codesets << codeset;
         }
     }
     linked.arguments = subtitleFileArguments(srt, ssa);

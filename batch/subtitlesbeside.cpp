@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <algorithm>
-#include <optional>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -88,6 +88,14 @@ QString SubtitlesBeside::languageCode(const QString &tag)
     const QString bibliographic = QLocale::languageToCode(language, QLocale::ISO639Part2B);
     return bibliographic.isEmpty() ? QLocale::languageToCode(language, QLocale::ISO639Part2T)
                                    : bibliographic;
+}
+
+QString SubtitlesBeside::codesetOf(const std::optional<QByteArray> &content)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Decoding is what tells whether the bytes are UTF-8; a character cut at the end is not.
+    const QString text = content ? utf8(*content) : QString();
+    return content && !utf8.hasError() ? QStringLiteral("UTF-8") : QStringLiteral("ISO-8859-1");
 }
 
 const QList<QByteArray> &SubtitlesBeside::subtitleNamesIn(const QByteArray &folder)

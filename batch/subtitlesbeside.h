@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // A subtitle file that lies beside a source and goes into its result.
 struct SubtitleBeside
 {
@@ -44,6 +46,10 @@ public:
     // three-letter code in any letter case; empty for anything else. Only languages with a
     // two-letter code count: HandBrakeCLI knows no other and would mark the track "any".
     static QString languageCode(const QString &tag);
+
+    // The character set that HandBrakeCLI reads a SubRip file in: UTF-8 when its bytes are
+    // UTF-8 (ASCII too); else, or when it could not be read, HandBrakeCLI's own default, Latin-1.
+    static QString codesetOf(const std::optional<QByteArray> &content);
 
 private:
     // The subtitle files of a folder by name, read at the first call for it.

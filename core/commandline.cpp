@@ -55,6 +55,7 @@ QString subtitleFileArguments(const SubtitleFiles &srt, const SubtitleFiles &ssa
     };
     add(QStringLiteral("--srt-file"), srt.plainPaths);
     add(QStringLiteral("--srt-lang"), srt.languages);
+    add(QStringLiteral("--srt-codeset"), srt.codesets);
     add(QStringLiteral("--ssa-file"), ssa.plainPaths);
     add(QStringLiteral("--ssa-lang"), ssa.languages);
     return arguments;

@@ -25,15 +25,18 @@ QString atLowPriority(const QString &command);
 
 // Subtitle files that HandBrakeCLI adds to the result, of one format. HandBrakeCLI splits its
 // list of files at commas, so the names must hold none. The languages (ISO 639-2 codes) belong
-// to the first files, in order; the files after them get HandBrakeCLI's "und".
+// to the first files, in order; the files after them get HandBrakeCLI's "und". SubRip files
+// have a character set each.
 struct SubtitleFiles
 {
     QStringList plainPaths;
     QStringList languages;
+    QStringList codesets = {};
 };
 
-// The options that add SubRip and SubStation Alpha files: --srt-file and --srt-lang,
-// --ssa-file and --ssa-lang, each with one word of the shell; empty when there are none.
+// The options that add SubRip and SubStation Alpha files: --srt-file, --srt-lang and
+// --srt-codeset, --ssa-file and --ssa-lang, each with one word of the shell; empty when there
+// are none.
 QString subtitleFileArguments(const SubtitleFiles &srt, const SubtitleFiles &ssa);
 
 // The HandBrakeCLI command line for one file, in shell syntax. A preset file (in shell form)

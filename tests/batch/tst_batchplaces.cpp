@@ -713,6 +713,7 @@ void TestBatchPlaces::subtitles(Place place)
 {
     useHandBrake();
     const QByteArray subRip("1\n00:00:00,200 --> 00:00:01,500\nWords\n\n");
+    const QByteArray accented("1\n00:00:00,200 --> 00:00:01,500\nD\xc3\xa9j\xc3\xa0 vu\n\n");
     const QByteArray stationAlpha(
         "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\n"
         "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, OutlineColour, "
@@ -725,7 +726,7 @@ void TestBatchPlaces::subtitles(Place place)
     const QStringList sources{addClip(QStringLiteral("videos/x.mkv"), 2),
                               addClip(QStringLiteral("videos/a,b.mp4"), 2)};
     const QList<std::pair<QString, QByteArray>> besideThem{
-        {"x.srt", subRip}, {"x.fr.srt", subRip}, {"x.ass", stationAlpha}, {"a,b.en.srt", subRip}};
+        {"x.srt", subRip}, {"x.fr.srt", accented}, {"x.ass", stationAlpha}, {"a,b.en.srt", subRip}};
     for (const auto &[name, content] : besideThem) {
         QFile file(dir->filePath(QStringLiteral("videos/") + name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -740,6 +741,9 @@ void TestBatchPlaces::subtitles(Place place)
     QCOMPARE(MediaTools::subtitleLanguages(outputOf(sources.at(0))),
              (QStringList{"fre", "und", "und"}));
     QCOMPARE(MediaTools::subtitleLanguages(outputOf(sources.at(1))), QStringList{"eng"});
+    // Read in the character set it was written in.
+    const QString french = MediaTools::subtitleText(outputOf(sources.at(0)), 0);
+    QVERIFY2(french.contains(QString::fromUtf8("D\xc3\xa9j\xc3\xa0 vu")), qPrintable(french));
     // Only the results: the links went with the work folder; the subtitle files stay.
     QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -334,12 +334,15 @@ void TestBatchPlan::subtitlesBesideTheSource()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString source = dir.filePath("my clip.avi");
-    // Beside it: its subtitles, one whose name holds a comma, and another video's subtitle.
+    // Beside it: its subtitles (one in Latin-1, one whose name holds a comma), and another
+    // video's subtitle.
     const QStringList besideIt{"my clip.avi", "my clip.srt", "my clip.fr.srt", "my clip.a,b.ass",
                                "my clip 2.srt"};
     for (const QString &name : besideIt) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        if (name == QStringLiteral("my clip.srt"))
+            file.write("\xe9t\xe9");
     }
     App app;
     app.theToolPath = QStringLiteral("HandBrakeCLI");
@@ -358,7 +361,8 @@ void TestBatchPlan::subtitlesBesideTheSource()
         "HandBrakeCLI", app.thePreset, true, shellQuoted(source), shellQuoted(job.workPlain), {},
         taken ? subtitleFileArguments({{QFileInfo(job.subtitleLinks.value(0)).fileName(),
                                         QFileInfo(job.subtitleLinks.value(1)).fileName()},
-                                       {"fre"}},
+                                       {"fre"},
+                                       {"UTF-8", "ISO-8859-1"}},
                                       {{QFileInfo(job.subtitleLinks.value(2)).fileName()}, {}})
               : QString());
     if (!taken) {
@@ -390,11 +394,13 @@ void TestBatchPlan::subtitlesBesideTheSource()
     const auto onWorker = [&job](qsizetype index) {
         return "in/" + QFileInfo(job.subtitleLinks.at(index)).fileName();
     };
-    QCOMPARE(job.workerCommand, ParallelInvocation::withSentFolderRemoved(buildCommand(
-                                    "HandBrakeCLI", app.thePreset, true,
-                                    shellQuoted("in/my clip.avi"), shellQuoted("my clip.mkv"), {},
-                                    subtitleFileArguments({{onWorker(0), onWorker(1)}, {"fre"}},
-                                                          {{onWorker(2)}, {}}))));
+    QCOMPARE(
+        job.workerCommand,
+        ParallelInvocation::withSentFolderRemoved(buildCommand(
+            "HandBrakeCLI", app.thePreset, true, shellQuoted("in/my clip.avi"),
+            shellQuoted("my clip.mkv"), {},
+            subtitleFileArguments({{onWorker(0), onWorker(1)}, {"fre"}, {"UTF-8", "ISO-8859-1"}},
+                                  {{onWorker(2)}, {}}))));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlan)

@@ -21,6 +21,8 @@ private slots:
     void filesBesideTheSource();
     void languageCode_data();
     void languageCode();
+    void codeset_data();
+    void codeset();
 };
 
 void TestSubtitlesBeside::filesBesideTheSource_data()
@@ -165,6 +167,36 @@ void TestSubtitlesBeside::languageCode()
     QFETCH(QString, tag);
     QFETCH(QString, code);
     QCOMPARE(SubtitlesBeside::languageCode(tag), code);
+}
+
+void TestSubtitlesBeside::codeset_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("codeset");
+
+    QTest::newRow("ASCII") << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHello\n") << true
+                           << "UTF-8";
+    QTest::newRow("UTF-8") << QByteArray("\xc3\xa7"
+                                         "a va, d\xc3\xa9j\xc3\xa0")
+                           << true << "UTF-8";
+    QTest::newRow("UTF-8 with a byte order mark")
+        << QByteArray("\xef\xbb\xbfHello") << true << "UTF-8";
+    QTest::newRow("Latin-1") << QByteArray("\xe7"
+                                           "a va, d\xe9j\xe0")
+                             << true << "ISO-8859-1";
+    QTest::newRow("cut in the middle of a character")
+        << QByteArray("d\xc3") << true << "ISO-8859-1";
+    QTest::newRow("empty") << QByteArray() << true << "UTF-8";
+    QTest::newRow("not read") << QByteArray() << false << "ISO-8859-1";
+}
+
+void TestSubtitlesBeside::codeset()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, read);
+    QFETCH(QString, codeset);
+    QCOMPARE(SubtitlesBeside::codesetOf(read ? std::optional(content) : std::nullopt), codeset);
 }
 
 QTEST_GUILESS_MAIN(TestSubtitlesBeside)

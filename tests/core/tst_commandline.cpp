@@ -69,20 +69,25 @@ void TestCommandLine::subtitleFiles_data()
     QTest::addColumn<QStringList>("srtLanguages");
     QTest::addColumn<QStringList>("ssaFiles");
     QTest::addColumn<QStringList>("ssaLanguages");
+    QTest::addColumn<QStringList>("srtCodesets");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{} << QStringList{} << "";
+    QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{} << QStringList{}
+                          << QStringList{} << "";
     QTest::newRow("SubRip with languages for the first files")
         << QStringList{"subtitle-1.srt", "subtitle-2.srt", "subtitle-3.srt"}
         << QStringList{"eng", "fre"} << QStringList{} << QStringList{}
-        << " --srt-file subtitle-1.srt\\,subtitle-2.srt\\,subtitle-3.srt --srt-lang eng\\,fre";
+        << QStringList{"UTF-8", "ISO-8859-1", "UTF-8"}
+        << " --srt-file subtitle-1.srt\\,subtitle-2.srt\\,subtitle-3.srt --srt-lang eng\\,fre "
+           "--srt-codeset UTF-8\\,ISO-8859-1\\,UTF-8";
     QTest::newRow("SubStation Alpha without a language")
         << QStringList{} << QStringList{} << QStringList{"subtitle-4.ass"} << QStringList{}
-        << " --ssa-file subtitle-4.ass";
+        << QStringList{} << " --ssa-file subtitle-4.ass";
     QTest::newRow("both, each quoted for the shell")
         << QStringList{"a b.srt"} << QStringList{"ger"} << QStringList{"$x.ass", "y.ass"}
-        << QStringList{"dut"}
-        << " --srt-file a\\ b.srt --srt-lang ger --ssa-file \\$x.ass\\,y.ass --ssa-lang dut";
+        << QStringList{"dut"} << QStringList{"UTF-8"}
+        << " --srt-file a\\ b.srt --srt-lang ger --srt-codeset UTF-8 --ssa-file "
+           "\\$x.ass\\,y.ass --ssa-lang dut";
 }
 
 void TestCommandLine::subtitleFiles()
@@ -91,9 +96,10 @@ void TestCommandLine::subtitleFiles()
     QFETCH(QStringList, srtLanguages);
     QFETCH(QStringList, ssaFiles);
     QFETCH(QStringList, ssaLanguages);
+    QFETCH(QStringList, srtCodesets);
     QFETCH(QString, expected);
     const QString arguments =
-        subtitleFileArguments({srtFiles, srtLanguages}, {ssaFiles, ssaLanguages});
+        subtitleFileArguments({srtFiles, srtLanguages, srtCodesets}, {ssaFiles, ssaLanguages});
     QCOMPARE(arguments, expected);
     // They follow the track lists, one blank before each option.
     QCOMPARE(buildCommand(QStringLiteral("HandBrakeCLI"), preset, true, QStringLiteral("/in/x.mkv"),

@@ -55,6 +55,16 @@ QStringList subtitleLanguages(const QString &path)
     return languages;
 }
 
+QString subtitleText(const QString &path, int track)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-map",
+                                            "0:s:" + QString::number(track), "-f", "srt", "-"});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return QStringLiteral("<ffmpeg failed>");
+    return QString::fromUtf8(ffmpeg.readAllStandardOutput());
+}
+
 QList<CorpusFile> makeCorpus(const QString &folder, QString *error)
 {
     QProcess script;

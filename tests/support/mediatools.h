@@ -17,6 +17,8 @@ QString probe(const QString &path, const QString &entry);
 
 // The language of each subtitle track of a file, in order ("und" for a track without one).
 QStringList subtitleLanguages(const QString &path);
+// The text of a file's subtitle track (from 0) as SubRip.
+QString subtitleText(const QString &path, int track);
 
 // One file of the corpus: small files shaped like the ones people have (several audio tracks,
 // chapters, variable frame rate, streams of unequal length, ...) and a few broken ones.
