@@ -230,6 +230,12 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
         QCOMPARE(arguments.contains(QStringLiteral("--srt-file")), subtitleMade);
         QVERIFY(!arguments.contains(QStringLiteral("--srt-lang")));
         if (subtitleMade) {
+            // The command ran in the work folder, which went with the links in it: a command
+            // run from a text would have left a file there.
+            QCOMPARE(QDir(outputFolder)
+                         .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                    QDir::NoDotAndDotDot),
+                     QStringList{QFileInfo(output).fileName()});
             QVERIFY2(!subtitle.contains(u','), qPrintable(subtitle));
             QVERIFY(arguments.contains(QStringLiteral("--srt-file ") + subtitle +
                                        QStringLiteral(": words for the clip")));
