@@ -94,6 +94,8 @@ private:
     void fullDisk();
     void corpus();
     void subtitles(Place place);
+    // Everything in the work folders of the workers, worker by worker.
+    QStringList workerFolders() const;
 
     QString tool;
     QTemporaryDir home;
@@ -709,6 +711,15 @@ void TestBatchPlaces::corpus()
              corpusFiles.size() - failing);
 }
 
+QStringList TestBatchPlaces::workerFolders() const
+{
+    QStringList found;
+    for (const QString &worker : workers->names())
+        found << worker + QStringLiteral(": ") +
+                     workers->runOn(worker, QStringLiteral("find .reelbatcher-work; echo listed"));
+    return found;
+}
+
 void TestBatchPlaces::subtitles(Place place)
 {
     useHandBrake();
@@ -733,6 +744,10 @@ void TestBatchPlaces::subtitles(Place place)
         file.write(content);
     }
 
+    // What earlier cases may have left on the workers.
+    const QStringList foldersBefore =
+        place == Place::OtherComputers ? workerFolders() : QStringList();
+
     QCOMPARE(run(), QString());
 
     QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
@@ -751,14 +766,8 @@ void TestBatchPlaces::subtitles(Place place)
     for (const auto &[name, content] : besideThem)
         QCOMPARE(contentOf(dir->filePath(QStringLiteral("videos/") + name)), content);
     // Nothing that was sent stays on the workers.
-    if (place == Place::OtherComputers) {
-        for (const QString &worker : workers->names()) {
-            const QString listing = workers->runOn(worker, QStringLiteral("ls -A; echo listed"));
-            QVERIFY2(listing.contains(QStringLiteral("listed")) &&
-                         !listing.contains(QStringLiteral(".reelbatcher-work")),
-                     qPrintable(worker + QStringLiteral(": ") + listing));
-        }
-    }
+    if (place == Place::OtherComputers)
+        QCOMPARE(workerFolders(), foldersBefore);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)
