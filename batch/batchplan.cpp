@@ -17,7 +17,7 @@ using namespace BatchRunRules;
 
 namespace {
 
-// Far more than a film's subtitles take; a larger file is left to HandBrakeCLI's default.
+// Far more than a film's subtitles take; a larger file is left out.
 constexpr qint64 maxSubtitleBytes = 16 * 1024 * 1024;
 
 } // namespace
@@ -147,6 +147,12 @@ BatchPlanner::LinkedSubtitles BatchPlanner::linkSubtitles(const QString &sourceP
         // A folder that takes no links (FAT) converts the video without them.
         if (!WorkFolders::makeLink(link, subtitle.path))
             continue;
+        // Read through the link: its name is plain, whatever the file's own name holds.
+        const std::optional<QByteArray> content = readRegularFile(link, maxSubtitleBytes);
+        if (!SubtitlesBeside::isSubtitleText(subtitle.format, content)) {
+            WorkFolders::removeResult(link);
+            continue;
+        }
         linked.links << link;
         SubtitleFiles &files = isSrt ? srt : ssa;
         SubtitleFiles &onWorker = isSrt ? srtOnWorker : ssaOnWorker;
@@ -157,9 +163,7 @@ BatchPlanner::LinkedSubtitles BatchPlanner::linkSubtitles(const QString &sourceP
             onWorker.languages << subtitle.language;
         }
         if (isSrt) {
-            // Read through the link: its name is plain, whatever the file's own name holds.
-            const QString codeset =
-                SubtitlesBeside::codesetOf(readRegularFile(link, maxSubtitleBytes));
+            const QString codeset = SubtitlesBeside::codesetOf(content);
             files.codesets << codeset;
             onWorker.codesets << codeset;
         }

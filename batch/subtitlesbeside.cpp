@@ -98,6 +98,19 @@ QString SubtitlesBeside::codesetOf(const std::optional<QByteArray> &content)
     return content && !utf8.hasError() ? QStringLiteral("UTF-8") : QStringLiteral("ISO-8859-1");
 }
 
+bool SubtitlesBeside::isSubtitleText(SubtitleBeside::Format format,
+                                     const std::optional<QByteArray> &content)
+{
+    if (!content || content->contains('\0'))
+        return false;
+    if (format == SubtitleBeside::Format::Srt)
+        return true;
+    QByteArrayView text(*content);
+    if (text.startsWith("\xef\xbb\xbf"))
+        text = text.sliced(3);
+    return text.trimmed().startsWith("[Script Info]");
+}
+
 const QList<QByteArray> &SubtitlesBeside::subtitleNamesIn(const QByteArray &folder)
 {
     const auto known = folders.constFind(folder);

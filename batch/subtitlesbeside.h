@@ -51,6 +51,12 @@ public:
     // UTF-8 (ASCII too); else, or when it could not be read, HandBrakeCLI's own default, Latin-1.
     static QString codesetOf(const std::optional<QByteArray> &content);
 
+    // Whether a file's content, when it could be read, can be a subtitle of its format: text
+    // (no NUL byte), and SubStation Alpha beginning with its "[Script Info]" section. Anything
+    // else (a video saved under such a name) would make HandBrakeCLI fail the whole conversion.
+    static bool isSubtitleText(SubtitleBeside::Format format,
+                               const std::optional<QByteArray> &content);
+
 private:
     // The subtitle files of a folder by name, read at the first call for it.
     const QList<QByteArray> &subtitleNamesIn(const QByteArray &folder);

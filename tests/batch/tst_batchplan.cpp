@@ -343,6 +343,8 @@ void TestBatchPlan::subtitlesBesideTheSource()
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (name == QStringLiteral("my clip.srt"))
             file.write("\xe9t\xe9");
+        if (name.endsWith(QStringLiteral(".ass")))
+            file.write("[Script Info]\n");
     }
     App app;
     app.theToolPath = QStringLiteral("HandBrakeCLI");

@@ -23,6 +23,8 @@ private slots:
     void languageCode();
     void codeset_data();
     void codeset();
+    void subtitleText_data();
+    void subtitleText();
 };
 
 void TestSubtitlesBeside::filesBesideTheSource_data()
@@ -197,6 +199,43 @@ void TestSubtitlesBeside::codeset()
     QFETCH(bool, read);
     QFETCH(QString, codeset);
     QCOMPARE(SubtitlesBeside::codesetOf(read ? std::optional(content) : std::nullopt), codeset);
+}
+
+void TestSubtitlesBeside::subtitleText_data()
+{
+    QTest::addColumn<bool>("ssa");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("subtitle");
+
+    QTest::newRow("SubRip") << false << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHi\n") << true
+                            << true;
+    QTest::newRow("empty SubRip") << false << QByteArray() << true << true;
+    QTest::newRow("SubRip in Latin-1") << false << QByteArray("\xe9t\xe9") << true << true;
+    QTest::newRow("a video under a SubRip name")
+        << false << QByteArray("\x1a\x45\xdf\xa3\x00\x00", 6) << true << false;
+    QTest::newRow("SubRip not read") << false << QByteArray() << false << false;
+    QTest::newRow("SubStation Alpha")
+        << true << QByteArray("[Script Info]\nScriptType: v4.00+\n") << true << true;
+    QTest::newRow("SubStation Alpha after a byte order mark and blank lines")
+        << true << QByteArray("\xef\xbb\xbf\r\n\n[Script Info]\n") << true << true;
+    QTest::newRow("SubStation Alpha without its first section")
+        << true << QByteArray("[Events]\n") << true << false;
+    QTest::newRow("empty SubStation Alpha") << true << QByteArray() << true << false;
+    QTest::newRow("a video under a SubStation Alpha name")
+        << true << QByteArray("[Script Info]\0\x1a", 15) << true << false;
+}
+
+void TestSubtitlesBeside::subtitleText()
+{
+    QFETCH(bool, ssa);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, read);
+    QFETCH(bool, subtitle);
+    QCOMPARE(SubtitlesBeside::isSubtitleText(ssa ? SubtitleBeside::Format::Ssa
+                                                 : SubtitleBeside::Format::Srt,
+                                             read ? std::optional(content) : std::nullopt),
+             subtitle);
 }
 
 QTEST_GUILESS_MAIN(TestSubtitlesBeside)
