@@ -22,4 +22,6 @@ public:
     virtual ExistingOutput whenOutputExists() const = 0;
     // Whether each output gets its source's modification time.
     virtual bool keepSourceDate() const = 0;
+    // Whether the subtitle files beside each source go into its result.
+    virtual bool takeSubtitlesBeside() const = 0;
 };

@@ -7,12 +7,20 @@
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
+#include "core/regularfile.h"
 #include "core/shellquoting.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 using namespace BatchRunRules;
+
+namespace {
+
+// Far more than a film's subtitles take; a larger file is left out.
+constexpr qint64 maxSubtitleBytes = 16 * 1024 * 1024;
+
+} // namespace
 
 BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
     : app(application)
@@ -83,30 +91,94 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     };
     const QString workerPresetFile = userPreset ? sentPresetFile() : QString();
     const QString workPlain = WorkFolders::workPathFor(outputPlain);
+    const LinkedSubtitles linked = linkSubtitles(sourcePlain, workPlain);
+    // HandBrakeCLI finds the links by their names in the work folder.
+    const auto inWorkFolder = [&linked, &workPlain](const QString &command) {
+        if (linked.links.isEmpty())
+            return command;
+        return QStringLiteral("cd ") + shellQuoted(QFileInfo(workPlain).absolutePath()) +
+               QStringLiteral(" && ") + command;
+    };
+    // A worker that got the subtitles sent with the source got them in a folder.
+    const auto sentWithSubtitles = [&linked](const QString &command) {
+        return linked.links.isEmpty() ? command
+                                      : ParallelInvocation::withSentFolderRemoved(command);
+    };
     return PlannedJob{
         entryIndex,
         fields.displayPath,
         outputPlain,
         workPlain,
-        conversionCommand(fields.sourceShellPath, shellQuoted(workPlain),
-                          userPreset ? shellQuoted(userPreset->file) : QString()),
+        inWorkFolder(conversionCommand(fields.sourceShellPath, shellQuoted(workPlain),
+                                       userPreset ? shellQuoted(userPreset->file) : QString(),
+                                       linked.arguments)),
         sourcePlain,
-        onWorker(conversionCommand(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                                   shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
-                                   workerPresetFile)),
-        onWorker(
-            conversionCommand(fields.sourceShellPath, shellQuoted(workPlain), workerPresetFile)),
+        onWorker(sentWithSubtitles(
+            conversionCommand(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                              shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                              workerPresetFile, linked.workerArguments))),
+        onWorker(inWorkFolder(conversionCommand(fields.sourceShellPath, shellQuoted(workPlain),
+                                                workerPresetFile, linked.arguments))),
         userPreset ? userPreset->name : QString(),
         userPreset ? userPreset->videoEncoder : QString(),
         whenExists == ExistingOutput::Replace,
-        choices.keepSourceDate()};
+        choices.keepSourceDate(),
+        linked.links};
+}
+
+BatchPlanner::LinkedSubtitles BatchPlanner::linkSubtitles(const QString &sourcePlain,
+                                                          const QString &workPlain)
+{
+    LinkedSubtitles linked;
+    if (!choices.takeSubtitlesBeside())
+        return linked;
+    // Numbered for the whole process, so that no two links of its runs share a name. A result's
+    // name ends in the chosen extension, never in a subtitle's.
+    static quint64 linkNumber = 0;
+    SubtitleFiles srt;
+    SubtitleFiles ssa;
+    SubtitleFiles srtOnWorker;
+    SubtitleFiles ssaOnWorker;
+    for (const SubtitleBeside &subtitle : subtitles.of(sourcePlain)) {
+        const bool isSrt = subtitle.format == SubtitleBeside::Format::Srt;
+        const QString name = QStringLiteral("subtitle-") + QString::number(++linkNumber) +
+                             (isSrt ? QStringLiteral(".srt") : QStringLiteral(".ass"));
+        const QString link = QFileInfo(workPlain).path() + u'/' + name;
+        // A folder that takes no links (FAT) converts the video without them.
+        if (!WorkFolders::makeLink(link, subtitle.path))
+            continue;
+        // Read through the link: its name is plain, whatever the file's own name holds.
+        const std::optional<QByteArray> content = readRegularFile(link, maxSubtitleBytes);
+        if (!SubtitlesBeside::isSubtitleText(subtitle.format, content)) {
+            WorkFolders::removeResult(link);
+            continue;
+        }
+        linked.links << link;
+        SubtitleFiles &files = isSrt ? srt : ssa;
+        SubtitleFiles &onWorker = isSrt ? srtOnWorker : ssaOnWorker;
+        files.plainPaths << name;
+        onWorker.plainPaths << ParallelInvocation::workerSubtitlePath(link);
+        if (!subtitle.language.isEmpty()) {
+            files.languages << subtitle.language;
+            onWorker.languages << subtitle.language;
+        }
+        if (isSrt) {
+            const QString codeset = SubtitlesBeside::codesetOf(content);
+            files.codesets << codeset;
+            onWorker.codesets << codeset;
+        }
+    }
+    linked.arguments = subtitleFileArguments(srt, ssa);
+    linked.workerArguments = subtitleFileArguments(srtOnWorker, ssaOnWorker);
+    return linked;
 }
 
 QString BatchPlanner::conversionCommand(const QString &sourcePath, const QString &outputPath,
-                                        const QString &presetFile) const
+                                        const QString &presetFile,
+                                        const QString &subtitleArguments) const
 {
     const QString command = buildCommand(app.theToolPath, app.thePreset, choices.autoCropTicked(),
-                                         sourcePath, outputPath, presetFile);
+                                         sourcePath, outputPath, presetFile, subtitleArguments);
     return choices.lowPriorityTicked() ? atLowPriority(command) : command;
 }
 

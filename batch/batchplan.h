@@ -2,6 +2,7 @@
 #pragma once
 
 #include "batch/batchrunrules.h"
+#include "batch/subtitlesbeside.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,9 @@ struct PlannedJob
     // Whether the result takes the place of a file at the final path (else it gets a free name).
     bool replaceExisting = false;
     bool keepSourceDate = true;
+    // Links in the work folder to the subtitle files beside the source, under names that
+    // HandBrakeCLI's lists can carry; they go when the run ends.
+    QStringList subtitleLinks = {};
 };
 
 // A file that the run refuses or skips, with the report lines that say why and the reason that a
@@ -58,7 +62,9 @@ struct RefusedEntry
 // spelling), when the output is the source of another file of the run, or when its subfolder
 // cannot be made, or when it goes to the chosen folder and none was chosen ("Save in source folder"
 // cleared during the run); it is skipped when a file is at its output path and the user keeps
-// existing files. With low priority ticked, every command runs at low priority.
+// existing files. With low priority ticked, every command runs at low priority. With subtitles
+// taken, the subtitle files beside each source are linked into the work folder under plain
+// names of the program's own, and the command runs in that folder to name them.
 class BatchPlanner
 {
 public:
@@ -84,7 +90,17 @@ private:
     static OutputPlace outputPlace(const QString &plainPath);
     // The conversion, at low priority when the user chose it.
     QString conversionCommand(const QString &sourcePath, const QString &outputPath,
-                              const QString &presetFile) const;
+                              const QString &presetFile,
+                              const QString &subtitleArguments = {}) const;
+    // The subtitle files beside the source, linked into the work folder of workPlain: the
+    // links, and the options that name them in that folder and on a worker they were sent to.
+    struct LinkedSubtitles
+    {
+        QStringList links;
+        QString arguments;
+        QString workerArguments;
+    };
+    LinkedSubtitles linkSubtitles(const QString &sourcePlain, const QString &workPlain);
 
     const App &app;
     const BatchChoices &choices;
@@ -92,6 +108,7 @@ private:
     const QList<BatchRunRules::FileIdentity> sources;
     QList<OutputPlace> plannedOutputs;
     QList<BatchRunRules::FileIdentity> plannedFiles;
+    SubtitlesBeside subtitles;
 };
 
 // The whole of a run planned at once, as the run that hands its files to GNU parallel does.

@@ -376,8 +376,11 @@ void BatchRun::removePartialOutput(qsizetype job) const
 
 void BatchRun::removeWorkFolders() const
 {
-    for (const PlannedJob &planned : plannedJobs)
+    for (const PlannedJob &planned : plannedJobs) {
+        for (const QString &link : planned.subtitleLinks)
+            WorkFolders::removeResult(link);
         WorkFolders::removeIfEmpty(planned.workPlain);
+    }
 }
 
 void BatchRun::removeUnfinishedOutputs() const

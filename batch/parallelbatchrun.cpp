@@ -159,7 +159,18 @@ bool ParallelBatchRun::writeJobFiles()
             failAllJobs(parallelFailureReport(link));
             return false;
         }
-        transfers += QFile::encodeName(transferFile(files, job + 1, planned.sourcePlain)) + '\0';
+        // The subtitles travel beside the source, through their links in the work folder.
+        for (const QString &subtitle : planned.subtitleLinks) {
+            const QString sent = sentSubtitleLink(files, job + 1, subtitle);
+            if (!QFile::link(subtitle, sent)) {
+                failAllJobs(parallelFailureReport(sent));
+                return false;
+            }
+        }
+        const QString transfer = planned.subtitleLinks.isEmpty()
+                                     ? transferFile(files, job + 1, planned.sourcePlain)
+                                     : transferFolder(files, job + 1);
+        transfers += QFile::encodeName(transfer) + '\0';
         returns += QFile::encodeName(returnFile(planned.workPlain)) + '\0';
     }
     const QList<std::pair<QString, QByteArray>> written{

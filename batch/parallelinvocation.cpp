@@ -87,6 +87,25 @@ QString transferFile(const RunFiles &files, qsizetype jobNumber, const QString &
            QStringLiteral("/./") + workerSourcePath(sourcePlain);
 }
 
+QString transferFolder(const RunFiles &files, qsizetype jobNumber)
+{
+    return files.folder + QStringLiteral("/send/") + QString::number(jobNumber) +
+           QStringLiteral("/./in");
+}
+
+QString sentSubtitleLink(const RunFiles &files, qsizetype jobNumber, const QString &linkPlain)
+{
+    return files.folder + QStringLiteral("/send/") + QString::number(jobNumber) + u'/' +
+           workerSubtitlePath(linkPlain);
+}
+
+QString withSentFolderRemoved(const QString &command)
+{
+    // The job runs in its own work folder: GNU parallel ends it when it cannot go there.
+    return u'(' + command +
+           QStringLiteral("); reelbatcher_status=$?; rm -rf in; exit $reelbatcher_status");
+}
+
 QString returnFile(const QString &outputPlain)
 {
     const QFileInfo output(outputPlain);
@@ -102,6 +121,11 @@ QString workerSourcePath(const QString &sourcePlain)
 QString workerOutputPath(const QString &outputPlain)
 {
     return QFileInfo(outputPlain).fileName();
+}
+
+QString workerSubtitlePath(const QString &linkPlain)
+{
+    return QStringLiteral("in/") + QFileInfo(linkPlain).fileName();
 }
 
 QString newWorkerFolder()

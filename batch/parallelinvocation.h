@@ -51,6 +51,13 @@ QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
 // Everything after "/./" lands in the job's work folder on the worker.
 QString sourceLink(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain);
 QString transferFile(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain);
+// For a job that sends subtitle files too: the folder that holds the source's link and theirs,
+// sent whole, and the link of a subtitle (given by its link in the output's work folder) in it.
+QString transferFolder(const RunFiles &files, qsizetype jobNumber);
+QString sentSubtitleLink(const RunFiles &files, qsizetype jobNumber, const QString &linkPlain);
+// The command for a worker that got a folder sent: the folder goes when the command has ended
+// (GNU parallel's clean-up removes only files), which keeps its exit status.
+QString withSentFolderRemoved(const QString &command);
 // The result as fetched: the worker's file of that name comes back to the given path (the
 // work path of the planned output).
 QString returnFile(const QString &outputPlain);
@@ -58,6 +65,9 @@ QString returnFile(const QString &outputPlain);
 // source sits in a folder of its own, so an output of the same name cannot overwrite it.
 QString workerSourcePath(const QString &sourcePlain);
 QString workerOutputPath(const QString &outputPlain);
+// A subtitle file sent with the source, by the name of its link: beside the source. A source is
+// a video by its name, so it never bears a subtitle's name.
+QString workerSubtitlePath(const QString &linkPlain);
 
 // A folder name that no other run of any computer uses on a worker.
 QString newWorkerFolder();

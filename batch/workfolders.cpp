@@ -332,6 +332,16 @@ bool prepare(const QString &workPlain)
     return true;
 }
 
+bool makeLink(const QString &linkPlain, const QByteArray &target)
+{
+    if (!prepare(linkPlain) || target.contains('\0'))
+        return false;
+    const OpenFolder folder(openWorkFolderOf(linkPlain));
+    return folder.isOpen() &&
+           ::symlinkat(target.constData(), folder.get(),
+                       plainBytes(QFileInfo(linkPlain).fileName()).constData()) == 0;
+}
+
 void removeResult(const QString &workPlain)
 {
     const OpenFolder folder(openWorkFolderOf(workPlain));

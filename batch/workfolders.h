@@ -24,6 +24,10 @@ QString workPathFor(const QString &outputPlain);
 // Records the result's name before anything is written, so that a later start may remove it;
 // false when the work path is not in a work folder of this process.
 bool prepare(const QString &workPlain);
+// Makes a link at linkPlain, a name in a work folder of this process, to `target` (as the file
+// system names it), recorded as the results are. Nothing at that name is followed or replaced;
+// false when the link could not be made.
+bool makeLink(const QString &linkPlain, const QByteArray &target);
 // Removes a result, or what there is of it, from its work folder: a link there goes, never what
 // it leads to.
 void removeResult(const QString &workPlain);

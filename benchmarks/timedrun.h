@@ -22,6 +22,7 @@ public:
     bool lowPriorityTicked() const override { return false; }
     ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
     bool keepSourceDate() const override { return true; }
+    bool takeSubtitlesBeside() const override { return true; }
 
 private:
     QString folderText;

@@ -46,14 +46,29 @@ QString atLowPriority(const QString &command)
     return QStringLiteral("nice -n 10 ionice -c 3 -t ") + command;
 }
 
+QString subtitleFileArguments(const SubtitleFiles &srt, const SubtitleFiles &ssa)
+{
+    QString arguments;
+    const auto add = [&arguments](const QString &option, const QStringList &texts) {
+        if (!texts.isEmpty())
+            arguments += u' ' + option + u' ' + shellQuoted(texts.join(u','));
+    };
+    add(QStringLiteral("--srt-file"), srt.plainPaths);
+    add(QStringLiteral("--srt-lang"), srt.languages);
+    add(QStringLiteral("--srt-codeset"), srt.codesets);
+    add(QStringLiteral("--ssa-file"), ssa.plainPaths);
+    add(QStringLiteral("--ssa-lang"), ssa.languages);
+    return arguments;
+}
+
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
                      const QString &sourceShellPath, const QString &outputPath,
-                     const QString &presetFileShellPath)
+                     const QString &presetFileShellPath, const QString &subtitleArguments)
 {
     const QString tracks = QStringLiteral("\"1,2,3,4,5,6\"");
     QString command = toolPrefix + presetArguments(presetName, presetFileShellPath) +
                       QStringLiteral(" --audio ") + tracks + QStringLiteral(" --subtitle ") +
-                      tracks;
+                      tracks + subtitleArguments;
     if (!autoCrop)
         command += QStringLiteral(" --crop 0:0:0:0 ");
     command += QStringLiteral(" --no-comb-detect --no-deinterlace --no-decomb ");

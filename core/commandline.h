@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The output path, in shell-quoted form: the output folder (ending in "/"), the source's file
 // name without its last extension, and the chosen extension.
@@ -22,11 +23,29 @@ QString presetArguments(const QString &presetName, const QString &presetFileShel
 // ionice may fail to set the class (some kernels refuse it); the command runs regardless.
 QString atLowPriority(const QString &command);
 
+// Subtitle files that HandBrakeCLI adds to the result, of one format. HandBrakeCLI splits its
+// list of files at commas, so the names must hold none. The languages (ISO 639-2 codes) belong
+// to the first files, in order; the files after them get HandBrakeCLI's "und". SubRip files
+// have a character set each.
+struct SubtitleFiles
+{
+    QStringList plainPaths;
+    QStringList languages;
+    QStringList codesets = {};
+};
+
+// The options that add SubRip and SubStation Alpha files: --srt-file, --srt-lang and
+// --srt-codeset, --ssa-file and --ssa-lang, each with one word of the shell; empty when there
+// are none.
+QString subtitleFileArguments(const SubtitleFiles &srt, const SubtitleFiles &ssa);
+
 // The HandBrakeCLI command line for one file, in shell syntax. A preset file (in shell form)
-// makes the preset one of the user's own.
+// makes the preset one of the user's own; subtitle arguments (see subtitleFileArguments()) follow
+// the track lists.
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
                      const QString &sourceShellPath, const QString &outputPath,
-                     const QString &presetFileShellPath = {});
+                     const QString &presetFileShellPath = {},
+                     const QString &subtitleArguments = {});
 
 // What a command run on another computer names its preset file by: the file that
 // withPresetFileSent() writes there.

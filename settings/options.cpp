@@ -14,6 +14,7 @@ const QString keepSourceDateKey = QStringLiteral("options/keepSourceDate");
 const QString includeSubfoldersKey = QStringLiteral("options/includeSubfolders");
 const QString lowPriorityKey = QStringLiteral("options/lowPriority");
 const QString checkForUpdatesKey = QStringLiteral("options/checkForUpdates");
+const QString takeSubtitlesBesideKey = QStringLiteral("options/takeSubtitlesBeside");
 
 const QString skip = QStringLiteral("skip");
 const QString replace = QStringLiteral("replace");
@@ -73,6 +74,7 @@ Options readOptions(const QString &filePath)
     options.includeSubfolders = flag(file, includeSubfoldersKey, defaults.includeSubfolders);
     options.lowPriority = flag(file, lowPriorityKey, defaults.lowPriority);
     options.checkForUpdates = flag(file, checkForUpdatesKey, defaults.checkForUpdates);
+    options.takeSubtitlesBeside = flag(file, takeSubtitlesBesideKey, defaults.takeSubtitlesBeside);
     return options;
 }
 
@@ -89,6 +91,7 @@ bool writeOptions(const QString &filePath, const Options &options)
     file.setValue(includeSubfoldersKey, options.includeSubfolders);
     file.setValue(lowPriorityKey, options.lowPriority);
     file.setValue(checkForUpdatesKey, options.checkForUpdates);
+    file.setValue(takeSubtitlesBesideKey, options.takeSubtitlesBeside);
     file.sync();
     return file.status() == QSettings::NoError;
 }

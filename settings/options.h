@@ -24,6 +24,8 @@ struct Options
     bool lowPriority = false;
     // The program asks once per start whether a newer version exists.
     bool checkForUpdates = true;
+    // The subtitle files beside each source go into its result.
+    bool takeSubtitlesBeside = true;
 
     bool operator==(const Options &) const = default;
 };

@@ -48,6 +48,11 @@ bool MainWindowViews::keepSourceDate() const
     return options.keepSourceDate;
 }
 
+bool MainWindowViews::takeSubtitlesBeside() const
+{
+    return options.takeSubtitlesBeside;
+}
+
 void MainWindowViews::ShowFileList(const QString &mode)
 {
     window.ShowFileList(mode);

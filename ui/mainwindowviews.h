@@ -23,6 +23,7 @@ public:
     bool lowPriorityTicked() const override;
     ExistingOutput whenOutputExists() const override;
     bool keepSourceDate() const override;
+    bool takeSubtitlesBeside() const override;
     // The options that the Options menu shows, read by the next file a run plans.
     void setOptions(const Options &chosen) { options = chosen; }
 

@@ -164,6 +164,8 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     OptionsReplaceExisting = makeAction("OptionsReplaceExisting", tr("&Replace it"), {});
     OptionsKeepBoth = makeAction("OptionsKeepBoth", tr("&Keep both"), {});
     OptionsKeepSourceDate = makeAction("OptionsKeepSourceDate", tr("Keep the source's &date"), {});
+    OptionsTakeSubtitles =
+        makeAction("OptionsTakeSubtitles", tr("Take subtitle files found beside each video"), {});
     OptionsCheckForUpdates =
         makeAction("OptionsCheckForUpdates", tr("Check for &updates at start"), {});
     auto *existingGroup = new QActionGroup(this);
@@ -171,13 +173,13 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
         action->setCheckable(true);
         existingGroup->addAction(action);
     }
-    for (QAction *action : {OptionsKeepSourceDate, OptionsIncludeSubfolders, OptionsLowPriority,
-                            OptionsCheckForUpdates})
+    for (QAction *action : {OptionsKeepSourceDate, OptionsTakeSubtitles, OptionsIncludeSubfolders,
+                            OptionsLowPriority, OptionsCheckForUpdates})
         action->setCheckable(true);
     showOptions(options);
-    for (QAction *action :
-         {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth, OptionsKeepSourceDate,
-          OptionsIncludeSubfolders, OptionsLowPriority, OptionsCheckForUpdates})
+    for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth,
+                            OptionsKeepSourceDate, OptionsTakeSubtitles, OptionsIncludeSubfolders,
+                            OptionsLowPriority, OptionsCheckForUpdates})
         connect(action, &QAction::triggered, this, &MenuBar1::optionChosen);
     About = makeAction("About", App::ltAbout(), {});
     BatchProcess =
@@ -266,6 +268,7 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     existingMenu->addAction(OptionsReplaceExisting);
     existingMenu->addAction(OptionsKeepBoth);
     optionsMenu->addAction(OptionsKeepSourceDate);
+    optionsMenu->addAction(OptionsTakeSubtitles);
     optionsMenu->addAction(OptionsIncludeSubfolders);
     optionsMenu->addAction(OptionsLowPriority);
     optionsMenu->addAction(OptionsCheckForUpdates);
@@ -311,6 +314,7 @@ void MenuBar1::showOptions(const Options &shown)
     OptionsReplaceExisting->setChecked(options.whenOutputExists == ExistingOutput::Replace);
     OptionsKeepBoth->setChecked(options.whenOutputExists == ExistingOutput::KeepBoth);
     OptionsKeepSourceDate->setChecked(options.keepSourceDate);
+    OptionsTakeSubtitles->setChecked(options.takeSubtitlesBeside);
     OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
     OptionsLowPriority->setChecked(options.lowPriority);
     OptionsCheckForUpdates->setChecked(options.checkForUpdates);
@@ -325,6 +329,7 @@ void MenuBar1::optionChosen()
     else
         options.whenOutputExists = ExistingOutput::Skip;
     options.keepSourceDate = OptionsKeepSourceDate->isChecked();
+    options.takeSubtitlesBeside = OptionsTakeSubtitles->isChecked();
     options.includeSubfolders = OptionsIncludeSubfolders->isChecked();
     options.lowPriority = OptionsLowPriority->isChecked();
     options.checkForUpdates = OptionsCheckForUpdates->isChecked();

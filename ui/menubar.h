@@ -47,6 +47,7 @@ public:
     QAction *OptionsReplaceExisting;
     QAction *OptionsKeepBoth;
     QAction *OptionsKeepSourceDate;
+    QAction *OptionsTakeSubtitles;
     // Checkable: added folders are walked with their subfolders.
     QAction *OptionsIncludeSubfolders;
     // Checkable: HandBrakeCLI runs at low priority.

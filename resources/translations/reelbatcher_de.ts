@@ -553,6 +553,10 @@
         <translation>&amp;Datum der Quelle übernehmen</translation>
     </message>
     <message>
+        <source>Take subtitle files found beside each video</source>
+        <translation>Untertiteldateien neben jedem Video mitnehmen</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Beim Start nach &amp;Updates suchen</translation>
     </message>

@@ -553,6 +553,10 @@
         <translation>Conservar la &amp;fecha del origen</translation>
     </message>
     <message>
+        <source>Take subtitle files found beside each video</source>
+        <translation>Incluir los archivos de subtítulos junto a cada vídeo</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Buscar &amp;actualizaciones al iniciar</translation>
     </message>

@@ -553,6 +553,10 @@
         <translation>Conserver la &amp;date de la source</translation>
     </message>
     <message>
+        <source>Take subtitle files found beside each video</source>
+        <translation>Inclure les fichiers de sous-titres placés à côté de chaque vidéo</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Rechercher les mises à jour au &amp;démarrage</translation>
     </message>

@@ -553,6 +553,10 @@
         <translation>Mantieni la &amp;data della sorgente</translation>
     </message>
     <message>
+        <source>Take subtitle files found beside each video</source>
+        <translation>Includi i file di sottotitoli accanto a ogni video</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Cerca &amp;aggiornamenti all&apos;avvio</translation>
     </message>

@@ -553,6 +553,10 @@
         <translation>&amp;Datum van de bron behouden</translation>
     </message>
     <message>
+        <source>Take subtitle files found beside each video</source>
+        <translation>Ondertitelbestanden naast elke video meenemen</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Bij het starten op &amp;updates controleren</translation>
     </message>

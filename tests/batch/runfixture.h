@@ -28,6 +28,7 @@ public:
     bool lowPriority = false;
     ExistingOutput whenExists = ExistingOutput::Skip;
     bool keepDate = true;
+    bool takeSubtitles = true;
 
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return saveInSource; }
@@ -35,6 +36,7 @@ public:
     bool lowPriorityTicked() const override { return lowPriority; }
     ExistingOutput whenOutputExists() const override { return whenExists; }
     bool keepSourceDate() const override { return keepDate; }
+    bool takeSubtitlesBeside() const override { return takeSubtitles; }
 };
 
 // Records what a run tells as "started", "takenUp:<entry>", "fileEnded:<entry>",

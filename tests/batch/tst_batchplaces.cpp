@@ -59,7 +59,8 @@ public:
         ExistingKeptBoth,
         TruncatedSource,
         FullDisk,
-        Corpus
+        Corpus,
+        Subtitles
     };
     Q_ENUM(Case)
 
@@ -92,6 +93,9 @@ private:
     void truncatedSource();
     void fullDisk();
     void corpus();
+    void subtitles(Place place);
+    // Everything in the work folders of the workers, worker by worker.
+    QStringList workerFolders() const;
 
     QString tool;
     QTemporaryDir home;
@@ -207,7 +211,8 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::ExistingKeptBoth, "existing output kept beside"},
         {Case::TruncatedSource, "truncated source"},
         {Case::FullDisk, "full disk"},
-        {Case::Corpus, "real-shaped films"}};
+        {Case::Corpus, "real-shaped films"},
+        {Case::Subtitles, "subtitle files beside the sources"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
             QTest::addRow("%s, %s", placeName, caseName) << place << which;
@@ -264,6 +269,9 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         return;
     case Case::Corpus:
         corpus();
+        return;
+    case Case::Subtitles:
+        subtitles(place);
         return;
     }
 }
@@ -701,6 +709,65 @@ void TestBatchPlaces::corpus()
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                  .size(),
              corpusFiles.size() - failing);
+}
+
+QStringList TestBatchPlaces::workerFolders() const
+{
+    QStringList found;
+    for (const QString &worker : workers->names())
+        found << worker + QStringLiteral(": ") +
+                     workers->runOn(worker, QStringLiteral("find .reelbatcher-work; echo listed"));
+    return found;
+}
+
+void TestBatchPlaces::subtitles(Place place)
+{
+    useHandBrake();
+    const QByteArray subRip("1\n00:00:00,200 --> 00:00:01,500\nWords\n\n");
+    const QByteArray accented("1\n00:00:00,200 --> 00:00:01,500\nD\xc3\xa9j\xc3\xa0 vu\n\n");
+    const QByteArray stationAlpha(
+        "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\n"
+        "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, OutlineColour, "
+        "BackColour, Bold, Italic, Underline, StrikeOut, ScaleX, ScaleY, Spacing, Angle, "
+        "BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, MarginV, Encoding\n"
+        "Style: Default,Arial,16,&Hffffff,&Hffffff,&H0,&H0,0,0,0,0,100,100,0,0,1,1,0,2,10,10,10,0"
+        "\n\n[Events]\n"
+        "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n"
+        "Dialogue: 0,0:00:00.20,0:00:01.50,Default,,0,0,0,,Words\n");
+    const QStringList sources{addClip(QStringLiteral("videos/x.mkv"), 2),
+                              addClip(QStringLiteral("videos/a,b.mp4"), 2)};
+    const QList<std::pair<QString, QByteArray>> besideThem{
+        {"x.srt", subRip}, {"x.fr.srt", accented}, {"x.ass", stationAlpha}, {"a,b.en.srt", subRip}};
+    for (const auto &[name, content] : besideThem) {
+        QFile file(dir->filePath(QStringLiteral("videos/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // What earlier cases may have left on the workers.
+    const QStringList foldersBefore =
+        place == Place::OtherComputers ? workerFolders() : QStringList();
+
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    // SubRip first, the one with a language before the other, then SubStation Alpha. The name
+    // with a comma arrived whole.
+    QCOMPARE(MediaTools::subtitleLanguages(outputOf(sources.at(0))),
+             (QStringList{"fre", "und", "und"}));
+    QCOMPARE(MediaTools::subtitleLanguages(outputOf(sources.at(1))), QStringList{"eng"});
+    // Read in the character set it was written in.
+    const QString french = MediaTools::subtitleText(outputOf(sources.at(0)), 0);
+    QVERIFY2(french.contains(QString::fromUtf8("D\xc3\xa9j\xc3\xa0 vu")), qPrintable(french));
+    // Only the results: the links went with the work folder; the subtitle files stay.
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"a,b.mkv", "x.mkv"}));
+    for (const auto &[name, content] : besideThem)
+        QCOMPARE(contentOf(dir->filePath(QStringLiteral("videos/") + name)), content);
+    // Nothing that was sent stays on the workers.
+    if (place == Place::OtherComputers)
+        QCOMPARE(workerFolders(), foldersBefore);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchplan.h"
+#include "batch/parallelinvocation.h"
 #include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/commandline.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -32,6 +34,8 @@ private slots:
     void boxClearedWithoutAChosenFolder();
     void commandsOfEachPlace_data();
     void commandsOfEachPlace();
+    void subtitlesBesideTheSource_data();
+    void subtitlesBesideTheSource();
 };
 
 void TestBatchPlan::plan_data()
@@ -315,6 +319,90 @@ void TestBatchPlan::commandsOfEachPlace()
                                 converting(workerSource, workerOutput, sentPresetFile())));
     QCOMPARE(job.userPresetName, own.name);
     QCOMPARE(job.userPresetEncoder, QStringLiteral("x264"));
+}
+
+void TestBatchPlan::subtitlesBesideTheSource_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("option on") << true;
+    QTest::newRow("option off") << false;
+}
+
+void TestBatchPlan::subtitlesBesideTheSource()
+{
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath("my clip.avi");
+    // Beside it: its subtitles (one in Latin-1, one whose name holds a comma), and another
+    // video's subtitle.
+    const QStringList besideIt{"my clip.avi", "my clip.srt", "my clip.fr.srt", "my clip.a,b.ass",
+                               "my clip 2.srt"};
+    for (const QString &name : besideIt) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (name == QStringLiteral("my clip.srt"))
+            file.write("\xe9t\xe9");
+        if (name.endsWith(QStringLiteral(".ass")))
+            file.write("[Script Info]\n");
+    }
+    App app;
+    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theExtension = QStringLiteral(".mkv");
+    app.thePreset = QStringLiteral("Fast 1080p30");
+    app.theFiles << makeFileEntry(source);
+    TestChoices choices;
+    choices.saveInSource = true;
+    choices.takeSubtitles = taken;
+
+    const BatchPlan plan = makeBatchPlan(app, choices);
+    QCOMPARE(plan.jobs.size(), 1);
+    const PlannedJob &job = plan.jobs.at(0);
+    const QString workFolder = QFileInfo(job.workPlain).path();
+    const QString converting = buildCommand(
+        "HandBrakeCLI", app.thePreset, true, shellQuoted(source), shellQuoted(job.workPlain), {},
+        taken ? subtitleFileArguments({{QFileInfo(job.subtitleLinks.value(0)).fileName(),
+                                        QFileInfo(job.subtitleLinks.value(1)).fileName()},
+                                       {"fre"},
+                                       {"UTF-8", "ISO-8859-1"}},
+                                      {{QFileInfo(job.subtitleLinks.value(2)).fileName()}, {}})
+              : QString());
+    if (!taken) {
+        QCOMPARE(job.subtitleLinks, QStringList());
+        QCOMPARE(job.command, converting);
+        QCOMPARE(
+            QDir(workFolder)
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+        return;
+    }
+    // Links of plain names in the work folder lead to the files, the one with a language first.
+    const QStringList targets{"my clip.fr.srt", "my clip.srt", "my clip.a,b.ass"};
+    QCOMPARE(job.subtitleLinks.size(), targets.size());
+    for (qsizetype index = 0; index < targets.size(); ++index) {
+        const QFileInfo link(job.subtitleLinks.at(index));
+        QCOMPARE(link.path(), workFolder);
+        QVERIFY(link.isSymLink());
+        QCOMPARE(link.symLinkTarget(), dir.filePath(targets.at(index)));
+        QVERIFY2(QRegularExpression(QStringLiteral("^subtitle-[0-9]+\\.(srt|ass)$"))
+                     .match(link.fileName())
+                     .hasMatch(),
+                 qPrintable(link.fileName()));
+    }
+    // The command runs in the work folder, where it finds them by those names.
+    QCOMPARE(job.command, "cd " + shellQuoted(workFolder) + " && " + converting);
+    QCOMPARE(job.sharedFolderCommand, job.command);
+    // A worker gets them sent beside the source, and removes them with it.
+    const auto onWorker = [&job](qsizetype index) {
+        return "in/" + QFileInfo(job.subtitleLinks.at(index)).fileName();
+    };
+    QCOMPARE(
+        job.workerCommand,
+        ParallelInvocation::withSentFolderRemoved(buildCommand(
+            "HandBrakeCLI", app.thePreset, true, shellQuoted("in/my clip.avi"),
+            shellQuoted("my clip.mkv"), {},
+            subtitleFileArguments({{onWorker(0), onWorker(1)}, {"fre"}, {"UTF-8", "ISO-8859-1"}},
+                                  {{onWorker(2)}, {}}))));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlan)

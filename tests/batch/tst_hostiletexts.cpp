@@ -28,7 +28,9 @@
 // Every text that reaches a command or a job file, with each hostile text of one table, in a
 // batch run by the real shell one at a time, by GNU parallel several at once and on another
 // computer (through ssh, with the source copied there): the program either refuses the text
-// where it comes in, or the converter receives it exactly; nothing else ever runs.
+// where it comes in, or the converter receives it exactly; nothing else ever runs. A subtitle
+// file beside the source reaches the converter by a name of the program's own, whatever its own
+// name holds (a comma too, which HandBrakeCLI's lists would split at).
 class TestHostileTexts : public QObject, private RunFixture
 {
     Q_OBJECT
@@ -45,7 +47,8 @@ public:
         SourcePath,
         PresetName,
         PresetFile,
-        OutputFolder
+        OutputFolder,
+        SubtitleFile
     };
     Q_ENUM(Kind)
 
@@ -132,12 +135,16 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll_data()
     const QList<std::pair<Kind, const char *>> kinds{{Kind::SourcePath, "source path"},
                                                      {Kind::PresetName, "preset name"},
                                                      {Kind::PresetFile, "preset file"},
-                                                     {Kind::OutputFolder, "output folder"}};
+                                                     {Kind::OutputFolder, "output folder"},
+                                                     {Kind::SubtitleFile, "subtitle file"}};
     for (const auto &[place, placeName] : {std::pair{Place::OneAtATime, "one at a time"},
                                            {Place::SeveralAtOnce, "2 at once"},
                                            {Place::OtherComputer, "other computer"}}) {
         for (const auto &[kind, kindName] : kinds) {
-            for (const auto &[row, text] : TestFiles::hostileTexts()) {
+            QList<std::pair<const char *, QByteArray>> texts = TestFiles::hostileTexts();
+            if (kind == Kind::SubtitleFile)
+                texts.append({"comma", QByteArray("a,b")});
+            for (const auto &[row, text] : texts) {
                 // What the program refuses where the text comes in: a line break or a NUL in
                 // a path or a folder, any control character in a preset's name or file, and a
                 // path that is not UTF-8, which would name another file.
@@ -146,6 +153,9 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll_data()
                     refused = holdsControlCharacter(text);
                 if (kind == Kind::PresetFile)
                     refused = holdsControlCharacter(text) || !isUtf8(text);
+                // A subtitle's name never reaches a command, so none is refused.
+                if (kind == Kind::SubtitleFile)
+                    refused = false;
                 QTest::addRow("%s, %s, %s", placeName, kindName, row)
                     << place << kind << text << refused;
             }
@@ -172,6 +182,7 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
     QString outputFolder = dir->filePath(QStringLiteral("out"));
     QString presetFile;
     QString presetName;
+    bool subtitleMade = false;
 
     switch (kind) {
     case Kind::SourcePath: {
@@ -200,6 +211,13 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
         outputFolder = asText(rawFolder);
         break;
     }
+    case Kind::SubtitleFile: {
+        // The text as the tag of a name beside the source ("clip.<tag>.srt"): a tag holds no
+        // dot, a name no slash and at most the system's 255 bytes.
+        const QByteArray tag = QByteArray(text).replace('/', '_').replace('.', '_').left(240);
+        subtitleMade = makeRawFile(root + "/videos/clip." + tag + ".srt", "words for the clip\n");
+        break;
+    }
     }
 
     // In through the ways that the program takes each text.
@@ -214,6 +232,7 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
     }
     const bool taken = kind == Kind::SourcePath     ? refusedPaths.isEmpty()
                        : kind == Kind::OutputFolder ? folderText.has_value()
+                       : kind == Kind::SubtitleFile ? refusedPaths.isEmpty()
                                                     : app->theUserPresets.size() == 1;
     QCOMPARE(!taken, refused);
 
@@ -233,6 +252,21 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
             if (!remote)
                 QCOMPARE(arguments.value(arguments.indexOf("--preset-import-file") + 1),
                          presetFile);
+        }
+        // The subtitle arrives whole, by one name in the list, with no language.
+        const QString subtitle = arguments.value(arguments.indexOf("--srt-file") + 1);
+        QCOMPARE(arguments.contains(QStringLiteral("--srt-file")), subtitleMade);
+        QVERIFY(!arguments.contains(QStringLiteral("--srt-lang")));
+        if (subtitleMade) {
+            // The command ran in the work folder, which went with the links in it: a command
+            // run from a text would have left a file there.
+            QCOMPARE(QDir(outputFolder)
+                         .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                    QDir::NoDotAndDotDot),
+                     QStringList{QFileInfo(output).fileName()});
+            QVERIFY2(!subtitle.contains(u','), qPrintable(subtitle));
+            QVERIFY(arguments.contains(QStringLiteral("--srt-file ") + subtitle +
+                                       QStringLiteral(": words for the clip")));
         }
     }
     // Nothing but the converter ran.

@@ -40,6 +40,7 @@ private slots:
     void hostileOutputFolderNames();
     void nulInAnOutputFolderMakesNothing();
     void sourceDateCopied();
+    void linkInAWorkFolder();
 
 private:
     QString write(const QString &relativePath, const QByteArray &content);
@@ -387,6 +388,30 @@ void TestWorkFolders::nulInAnOutputFolderMakesNothing()
              QStringList{"out"});
 }
 
+void TestWorkFolders::linkInAWorkFolder()
+{
+    const QString work = WorkFolders::workPathFor(dir->filePath(u"out/movie.mkv"_s));
+    const QString link = QFileInfo(work).path() + u"/subtitle-1.srt"_s;
+    const QString target = write(u"videos/movie, with a comma.srt"_s, "WORDS");
+    QVERIFY(WorkFolders::makeLink(link, QFile::encodeName(target)));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(contentOf(link), QByteArray("WORDS"));
+    // Nothing at that name is replaced, and nothing is made outside a work folder of this
+    // process.
+    const QString other = write(u"videos/other.srt"_s, "OTHER");
+    QVERIFY(!WorkFolders::makeLink(link, QFile::encodeName(other)));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    const QString outside = dir->filePath(u"out/subtitle-2.srt"_s);
+    QVERIFY(!WorkFolders::makeLink(outside, QFile::encodeName(target)));
+    QVERIFY(!QFileInfo(outside).isSymLink());
+    // The link goes, never what it leads to; then the folder.
+    WorkFolders::removeResult(link);
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(contentOf(target), QByteArray("WORDS"));
+    WorkFolders::removeIfEmpty(work);
+    QVERIFY(!QFileInfo::exists(QFileInfo(work).path()));
+}
+
 void TestWorkFolders::sourceDateCopied()
 {
     const QString source = write(QStringLiteral("videos/a.avi"), "source");
@@ -442,6 +467,7 @@ int main(int argc, char *argv[])
     if (argc >= 3 && qstrcmp(argv[1], "--leave-behind") == 0)
         return leaveBehind(QString::fromLocal8Bit(argv[2]), QCoreApplication::arguments().mid(3));
     TestWorkFolders test;
+
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

@@ -24,6 +24,8 @@ private slots:
     void outputFolderFromOutsideIsQuotedAgain();
     void userPresetIsReadFromItsFile();
     void sentPresetFileReachesTheCommand();
+    void subtitleFiles_data();
+    void subtitleFiles();
 };
 
 namespace {
@@ -59,6 +61,54 @@ void TestCommandLine::workedExampleChosenFolderWithoutCrop()
                        "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --crop 0:0:0:0  "
                        "--no-comb-detect --no-deinterlace --no-decomb  -i "
                        "/home/ann/Videos/G.A.G.avi -o /media/out/G.A.G.m4v"));
+}
+
+void TestCommandLine::subtitleFiles_data()
+{
+    QTest::addColumn<QStringList>("srtFiles");
+    QTest::addColumn<QStringList>("srtLanguages");
+    QTest::addColumn<QStringList>("ssaFiles");
+    QTest::addColumn<QStringList>("ssaLanguages");
+    QTest::addColumn<QStringList>("srtCodesets");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{} << QStringList{}
+                          << QStringList{} << "";
+    QTest::newRow("SubRip with languages for the first files")
+        << QStringList{"subtitle-1.srt", "subtitle-2.srt", "subtitle-3.srt"}
+        << QStringList{"eng", "fre"} << QStringList{} << QStringList{}
+        << QStringList{"UTF-8", "ISO-8859-1", "UTF-8"}
+        << " --srt-file subtitle-1.srt\\,subtitle-2.srt\\,subtitle-3.srt --srt-lang eng\\,fre "
+           "--srt-codeset UTF-8\\,ISO-8859-1\\,UTF-8";
+    QTest::newRow("SubStation Alpha without a language")
+        << QStringList{} << QStringList{} << QStringList{"subtitle-4.ass"} << QStringList{}
+        << QStringList{} << " --ssa-file subtitle-4.ass";
+    QTest::newRow("both, each quoted for the shell")
+        << QStringList{"a b.srt"} << QStringList{"ger"} << QStringList{"$x.ass", "y.ass"}
+        << QStringList{"dut"} << QStringList{"UTF-8"}
+        << " --srt-file a\\ b.srt --srt-lang ger --srt-codeset UTF-8 --ssa-file "
+           "\\$x.ass\\,y.ass --ssa-lang dut";
+}
+
+void TestCommandLine::subtitleFiles()
+{
+    QFETCH(QStringList, srtFiles);
+    QFETCH(QStringList, srtLanguages);
+    QFETCH(QStringList, ssaFiles);
+    QFETCH(QStringList, ssaLanguages);
+    QFETCH(QStringList, srtCodesets);
+    QFETCH(QString, expected);
+    const QString arguments =
+        subtitleFileArguments({srtFiles, srtLanguages, srtCodesets}, {ssaFiles, ssaLanguages});
+    QCOMPARE(arguments, expected);
+    // They follow the track lists, one blank before each option.
+    QCOMPARE(buildCommand(QStringLiteral("HandBrakeCLI"), preset, true, QStringLiteral("/in/x.mkv"),
+                          QStringLiteral("/out/x.mkv"), {}, arguments),
+             QStringLiteral("HandBrakeCLI --preset \"Alpha 1080p\" --audio \"1,2,3,4,5,6\" "
+                            "--subtitle \"1,2,3,4,5,6\"") +
+                 expected +
+                 QStringLiteral(" --no-comb-detect --no-deinterlace --no-decomb  -i /in/x.mkv "
+                                "-o /out/x.mkv"));
 }
 
 void TestCommandLine::workedExampleSameFileIsRefused()

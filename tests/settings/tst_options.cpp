@@ -17,12 +17,13 @@ namespace QTest {
 template <> char *toString(const Options &options)
 {
     return qstrdup(QStringLiteral("whenOutputExists=%1 keepSourceDate=%2 includeSubfolders=%3 "
-                                  "lowPriority=%4 checkForUpdates=%5")
+                                  "lowPriority=%4 checkForUpdates=%5 takeSubtitlesBeside=%6")
                        .arg(int(options.whenOutputExists))
                        .arg(options.keepSourceDate)
                        .arg(options.includeSubfolders)
                        .arg(options.lowPriority)
                        .arg(options.checkForUpdates)
+                       .arg(options.takeSubtitlesBeside)
                        .toUtf8()
                        .constData());
 }
@@ -64,6 +65,7 @@ void TestOptions::read_data()
     allChanged.includeSubfolders = true;
     allChanged.lowPriority = true;
     allChanged.checkForUpdates = false;
+    allChanged.takeSubtitlesBeside = false;
 
     QTest::newRow("no file") << QByteArray() << Options();
     QTest::newRow("replace") << QByteArray("[options]\nwhenOutputExists=replace\n")
@@ -74,10 +76,12 @@ void TestOptions::read_data()
                                   << Options();
     QTest::newRow("every option changed")
         << QByteArray("[options]\nwhenOutputExists=keep both\nkeepSourceDate=false\n"
-                      "includeSubfolders=true\nlowPriority=true\ncheckForUpdates=false\n")
+                      "includeSubfolders=true\nlowPriority=true\ncheckForUpdates=false\n"
+                      "takeSubtitlesBeside=false\n")
         << allChanged;
     QTest::newRow("damaged flags") << QByteArray("[options]\nkeepSourceDate=0\n"
-                                                 "includeSubfolders=yes\nlowPriority=\n")
+                                                 "includeSubfolders=yes\nlowPriority=\n"
+                                                 "takeSubtitlesBeside=off\n")
                                    << Options();
     QTest::newRow("other section") << QByteArray("[other]\nincludeSubfolders=true\n") << Options();
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe[options\n\x01=\x02", 13) << Options();
@@ -105,6 +109,7 @@ void TestOptions::writtenOptionsReadBack_data()
     notDefault.includeSubfolders = true;
     notDefault.lowPriority = true;
     notDefault.checkForUpdates = false;
+    notDefault.takeSubtitlesBeside = false;
     QTest::newRow("defaults") << Options();
     QTest::newRow("skip") << withRule(ExistingOutput::Skip);
     QTest::newRow("replace") << withRule(ExistingOutput::Replace);

@@ -36,6 +36,35 @@ QString probe(const QString &path, const QString &entry)
     return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
 }
 
+QStringList subtitleLanguages(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {"-v", "error", "-select_streams", "s", "-show_entries",
+                   "stream=index:stream_tags=language", "-of", "csv=p=0", path});
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return {QStringLiteral("<ffprobe failed>")};
+    // "index,language" or "index" a line.
+    QStringList languages;
+    const QString report = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
+    for (const QString &line : report.split(u'\n', Qt::SkipEmptyParts))
+        languages << line.section(u',', 1, 1).trimmed();
+    for (QString &language : languages)
+        if (language.isEmpty())
+            language = QStringLiteral("und");
+    return languages;
+}
+
+QString subtitleText(const QString &path, int track)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-map",
+                                            "0:s:" + QString::number(track), "-f", "srt", "-"});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return QStringLiteral("<ffmpeg failed>");
+    return QString::fromUtf8(ffmpeg.readAllStandardOutput());
+}
+
 QList<CorpusFile> makeCorpus(const QString &folder, QString *error)
 {
     QProcess script;

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Tools for tests that convert real clips.
 namespace MediaTools {
@@ -13,6 +14,11 @@ QString makeClip(const QString &path, int seconds, const QString &frameSize = "1
 
 // One entry of ffprobe's report on a file (for example "format=format_name").
 QString probe(const QString &path, const QString &entry);
+
+// The language of each subtitle track of a file, in order ("und" for a track without one).
+QStringList subtitleLanguages(const QString &path);
+// The text of a file's subtitle track (from 0) as SubRip.
+QString subtitleText(const QString &path, int track);
 
 // One file of the corpus: small files shaped like the ones people have (several audio tracks,
 // chapters, variable frame rate, streams of unequal length, ...) and a few broken ones.

@@ -4,7 +4,10 @@
 //   "write"        writes its arguments, one a line, into the -o file and exits 0; a source
 //                  whose name holds "fail" is refused with status 1 instead; one whose name
 //                  holds "late" first waits (up to 30 s) until the file that the environment
-//                  variable FAKECONVERTER_WAIT_FOR names exists
+//                  variable FAKECONVERTER_WAIT_FOR names exists. After the arguments, a line
+//                  "<option> <file>: <first line>" for each file of the comma-separated lists
+//                  of --srt-file and --ssa-file, read as HandBrakeCLI reads them ("<missing>"
+//                  for one it cannot open)
 //   "empty"        creates an empty -o file and exits 0
 //   "nothing"      writes no file and exits 0
 //   "chatter:N"    prints to standard output and standard error in turn, then exits N
@@ -15,6 +18,7 @@
 // With --scan it reads a file as HandBrakeCLI does: its findings on standard output (a title of
 // one second for a file that is there and not empty; none, and status 2, otherwise), a message on
 // standard error.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +42,30 @@ void writeFile(const std::string &path, const std::string &content)
         std::fputs(content.c_str(), file);
         std::fclose(file);
     }
+}
+
+// What the subtitle files of the lists after --srt-file and --ssa-file hold.
+std::string subtitleLines(int argc, char *argv[])
+{
+    std::string lines;
+    for (const char *option : {"--srt-file", "--ssa-file"}) {
+        const std::string list = argumentAfter(argc, argv, option);
+        for (std::size_t start = 0; !list.empty() && start <= list.size();) {
+            const std::size_t comma = std::min(list.find(',', start), list.size());
+            const std::string file = list.substr(start, comma - start);
+            std::string firstLine = "<missing>";
+            if (FILE *opened = std::fopen(file.c_str(), "r")) {
+                char buffer[256] = {};
+                firstLine = std::fgets(buffer, sizeof buffer, opened) ? buffer : "";
+                if (!firstLine.empty() && firstLine.back() == '\n')
+                    firstLine.pop_back();
+                std::fclose(opened);
+            }
+            lines += std::string(option) + " " + file + ": " + firstLine + "\n";
+            start = comma + 1;
+        }
+    }
+    return lines;
 }
 
 int statusAfterColon(const std::string &mode)
@@ -86,7 +114,7 @@ int main(int argc, char *argv[])
         std::string arguments;
         for (int i = 1; i < argc; ++i)
             arguments += std::string(argv[i]) + "\n";
-        writeFile(output, arguments);
+        writeFile(output, arguments + subtitleLines(argc, argv));
         return 0;
     }
     if (mode == "empty") {

@@ -32,6 +32,7 @@ public:
     bool lowPriorityTicked() const override { return false; }
     ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
     bool keepSourceDate() const override { return true; }
+    bool takeSubtitlesBeside() const override { return false; }
 };
 
 } // namespace

@@ -40,6 +40,7 @@ public:
     bool lowPriorityTicked() const override { return false; }
     ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
     bool keepSourceDate() const override { return true; }
+    bool takeSubtitlesBeside() const override { return false; }
 };
 
 // The desktop's file manager as it answers on the session bus, reduced to recording what it was

@@ -102,6 +102,7 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "    OptionsReplaceExisting &Replace it [] ( )",
         "    OptionsKeepBoth &Keep both [] ( )",
         "  OptionsKeepSourceDate Keep the source's &date [] (x)",
+        "  OptionsTakeSubtitles &Take subtitle files found beside each video [] (x)",
         "  OptionsIncludeSubfolders &Include subfolders [] ( )",
         "  OptionsLowPriority &Low priority [] ( )",
         "  OptionsCheckForUpdates Check for &updates at start [] (x)",
@@ -134,12 +135,14 @@ void TestMenuBar::optionsMenu()
     remembered.whenOutputExists = ExistingOutput::KeepBoth;
     remembered.keepSourceDate = false;
     remembered.lowPriority = true;
+    remembered.takeSubtitlesBeside = false;
     menus.showOptions(remembered);
     QVERIFY(menus.OptionsKeepBoth->isChecked());
     QVERIFY(!menus.OptionsSkipExisting->isChecked());
     QVERIFY(!menus.OptionsKeepSourceDate->isChecked());
     QVERIFY(menus.OptionsLowPriority->isChecked());
     QVERIFY(!menus.OptionsIncludeSubfolders->isChecked());
+    QVERIFY(!menus.OptionsTakeSubtitles->isChecked());
     QCOMPARE(changed.size(), 0);
 
     // One of the three at a time; the options the menu does not show stay as they were.
@@ -154,8 +157,10 @@ void TestMenuBar::optionsMenu()
     QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
     menus.OptionsIncludeSubfolders->trigger();
     menus.OptionsLowPriority->trigger();
+    menus.OptionsTakeSubtitles->trigger();
     expected.includeSubfolders = true;
     expected.lowPriority = false;
+    expected.takeSubtitlesBeside = true;
     QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
     QCOMPARE(menus.shownOptions(), expected);
 }
