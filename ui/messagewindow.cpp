@@ -127,8 +127,8 @@ MessagePresenter::MessagePresenter(App &application, MenuBar1 &menuBar, QObject 
     : QObject(parent)
     , app(application)
     , menus(menuBar)
-    , chooseSaveLocation([](QWidget *parent, const QString &suggested) {
-        return QFileDialog::getSaveFileName(parent, Message::tr("Save report"), suggested);
+    , chooseSaveLocation([](QWidget *dialogParent, const QString &suggested) {
+        return QFileDialog::getSaveFileName(dialogParent, Message::tr("Save report"), suggested);
     })
 {}
 

@@ -35,7 +35,7 @@ namespace {
 QString entryFor(const QString &plainPath)
 {
     const qsizetype slash = plainPath.lastIndexOf('/');
-    return FileEntry{plainPath, plainPath.left(slash + 1), plainPath}.toText();
+    return FileEntry{plainPath, plainPath.left(slash + 1), plainPath, {}}.toText();
 }
 
 QStringList fiveEntries()

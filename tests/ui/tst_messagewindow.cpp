@@ -323,7 +323,7 @@ void TestMessageWindow::runProgressBelowTheNote()
     const int noteHeight = window->height();
 
     const QString name = QStringLiteral("/v/<b>trip</b>.avi");
-    messages.showRunProgress({2, 3, name, 45.67, QStringLiteral("00h01m02s")});
+    messages.showRunProgress({2, 3, name, 45.67, QStringLiteral("00h01m02s"), {}});
     RunProgressPanel *panel = window->progressPanel();
     QVERIFY(panel);
     QTRY_VERIFY(panel->isVisible());
@@ -341,7 +341,7 @@ void TestMessageWindow::runProgressBelowTheNote()
     QCOMPARE(panel->stopButton->text(), QStringLiteral("Stop"));
 
     // Later progress reaches the same panel.
-    messages.showRunProgress({3, 3, name, 10, {}});
+    messages.showRunProgress({3, 3, name, 10, {}, {}});
     QCOMPARE(window->progressPanel(), panel);
     QCOMPARE(panel->percentLabel->text(), QStringLiteral("10.0 %"));
     QCOMPARE(panel->remainingLabel->text(), QStringLiteral("Only 1 file left to convert."));
@@ -366,7 +366,7 @@ void TestMessageWindow::runProgressLeavesAClosedWindowClosed()
     messages.hideOkButton();
     messages.showMessage(App::ltProcessing());
     messages.message()->close();
-    messages.showRunProgress({1, 1, QStringLiteral("/v/a.avi"), 5, {}});
+    messages.showRunProgress({1, 1, QStringLiteral("/v/a.avi"), 5, {}, {}});
     QVERIFY(!messages.message());
     QVERIFY(!messages.isMessageOpen());
 }
