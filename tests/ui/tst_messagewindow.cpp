@@ -388,8 +388,12 @@ void TestMessageWindow::pauseAndWhenDone()
     QSignalSpy whenDoneChosen(&messages, &MessagePresenter::whenDoneChosen);
     messages.hideOkButton();
     messages.showMessage(App::ltProcessing());
-    BatchProgress progress{1, 4, QStringLiteral("/v/a.avi"), 50, QStringLiteral("00h00m10s")};
-    progress.batchEta = QStringLiteral("00h01m10s");
+    BatchProgress progress{1,
+                           4,
+                           QStringLiteral("/v/a.avi"),
+                           50,
+                           QStringLiteral("00h00m10s"),
+                           QStringLiteral("00h01m10s")};
     progress.pauseOffered = pauseOffered;
     messages.showRunProgress(progress);
     RunProgressPanel *panel = messages.message()->progressPanel();
