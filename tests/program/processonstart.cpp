@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts for the user, with the paths given as arguments, that presses Process
 // once they are on the list: a run that a test can end from outside, as a crash would. It
-// writes "converting" on its standard output once the run has taken up a file; with
+// writes "converting" on its standard output once the run has taken up a file and the work of
+// its start has ended; with
 // PAUSE_WHEN_CONVERTING=1 in its environment it presses Pause once the progress of a file shows,
 // and writes "paused".
 // Usage: processonstart <resource folder> <paths...>
@@ -42,6 +43,12 @@ int main(int argc, char *argv[])
     for (const QString &path : std::as_const(arguments))
         paths << QDir::current().absoluteFilePath(path);
     const bool pause = qEnvironmentVariable("PAUSE_WHEN_CONVERTING") == QLatin1String("1");
+    // What the program does once its window stands (asking HandBrakeCLI for its presets, the
+    // update check) has ended before the run is said to convert, so that no process starts
+    // after the test has looked at them.
+    bool startupWorkDone = false;
+    QObject::connect(&program, &ProgramController::startupWorkDone, &program,
+                     [&startupWorkDone] { startupWorkDone = true; });
     bool takenUpTold = false;
     const auto tell = [](const char *line) {
         std::fputs(line, stdout);
@@ -50,7 +57,7 @@ int main(int argc, char *argv[])
     QTimer progressWatch;
     QObject::connect(&progressWatch, &QTimer::timeout, &program, [&, pause] {
         const QStringList &files = program.app().theFiles;
-        if (!takenUpTold &&
+        if (!takenUpTold && startupWorkDone &&
             std::any_of(paths.cbegin(), paths.cend(), [&files](const QString &path) {
                 return files.contains(inProgressMark(path));
             })) {

@@ -1411,11 +1411,15 @@ void TestProgram::killedProgramLeavesNoConversionRunning()
     QVERIFY2(told.contains(awaited), told.constData());
     QTRY_VERIFY_WITH_TIMEOUT(paused ? allHeld() : converting().size() >= qMin(jobs, 2), 30000);
     if (watchersKilled) {
-        const QList<qint64> watchers = watchersOf(firstPid);
-        QVERIFY(!watchers.isEmpty());
-        for (const qint64 pid : watchers)
-            ::kill(pid_t(pid), SIGKILL);
-        QTRY_VERIFY_WITH_TIMEOUT(watchersOf(firstPid).isEmpty(), 20000);
+        // Every watcher, also of a process that starts while the first ones are ended.
+        const auto killWatchers = [firstPid] {
+            const QList<qint64> watchers = watchersOf(firstPid);
+            for (const qint64 pid : watchers)
+                ::kill(pid_t(pid), SIGKILL);
+            return watchers.size();
+        };
+        QVERIFY(killWatchers() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(killWatchers(), 0, 20000);
     }
     const auto workFolders = [&outFolder] {
         return QDir(outFolder).entryList({WorkFolders::namePrefix() + u'*'},
