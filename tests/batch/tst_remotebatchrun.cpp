@@ -65,6 +65,8 @@ private:
     void makeFolder(Place place);
     // A copy of the short clip, or of the given one.
     QString addClip(const QString &relativePath, const QString &clip = {});
+    // A file that is no video, added to the list; its path, or empty when it cannot be written.
+    QString addBrokenFile(const QString &relativePath);
     QString writeLoginFile(const QStringList &lines);
     QString run();
     QStringList workFoldersLeft() const;
@@ -187,6 +189,18 @@ void TestRemoteBatchRun::makeFolder(Place place)
     openUp(dir->path());
 }
 
+QString TestRemoteBatchRun::addBrokenFile(const QString &relativePath)
+{
+    const QString path = dir->filePath(relativePath);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("this is no movie") < 0)
+        return {};
+    file.close();
+    openUp(path);
+    app->theFiles << makeFileEntry(path);
+    return path;
+}
+
 QString TestRemoteBatchRun::addClip(const QString &relativePath, const QString &clip)
 {
     const QString path = dir->filePath(relativePath);
@@ -303,13 +317,8 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     makeFolder(Place::Private);
     batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
     const QString good = addClip(QStringLiteral("good one.avi"));
-    const QString broken = dir->filePath(QStringLiteral("broken clip.avi"));
-    QFile brokenFile(broken);
-    QVERIFY(brokenFile.open(QIODevice::WriteOnly));
-    brokenFile.write("this is no movie");
-    brokenFile.close();
-    openUp(broken);
-    app->theFiles << makeFileEntry(broken);
+    const QString broken = addBrokenFile(QStringLiteral("broken clip.avi"));
+    QVERIFY(!broken.isEmpty());
     const QString other = addClip(QStringLiteral("good two.avi"));
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
@@ -439,13 +448,7 @@ void TestRemoteBatchRun::hostileLoginLine()
     batch->setTarget({1, loginFile, WorkerStorage::Copying});
     const QString good = addClip(QStringLiteral("good.avi"));
     // A file that fails, so that the run has a report that names the computers left out.
-    const QString broken = dir->filePath(QStringLiteral("broken.avi"));
-    QFile brokenFile(broken);
-    QVERIFY(brokenFile.open(QIODevice::WriteOnly));
-    brokenFile.write("this is no movie");
-    brokenFile.close();
-    openUp(broken);
-    app->theFiles << makeFileEntry(broken);
+    QVERIFY(!addBrokenFile(QStringLiteral("broken.avi")).isEmpty());
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
