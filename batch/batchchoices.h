@@ -24,4 +24,9 @@ public:
     virtual bool keepSourceDate() const = 0;
     // Whether the subtitle files beside each source go into its result.
     virtual bool takeSubtitlesBeside() const = 0;
+    // What becomes of each source whose result passed the check.
+    virtual CheckedSource checkedSource() const = 0;
+    // The programs of the user's own run after each file and after the batch.
+    virtual UserCommand commandAfterEachFile() const = 0;
+    virtual UserCommand commandAfterBatch() const = 0;
 };

@@ -123,6 +123,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         userPreset ? userPreset->videoEncoder : QString(),
         whenExists == ExistingOutput::Replace,
         choices.keepSourceDate(),
+        choices.checkedSource() == CheckedSource::MoveToTrash,
         linked.links};
 }
 

@@ -37,6 +37,8 @@ struct PlannedJob
     // Whether the result takes the place of a file at the final path (else it gets a free name).
     bool replaceExisting = false;
     bool keepSourceDate = true;
+    // The source goes to the trash once its result has passed the check.
+    bool trashSource = false;
     // Links in the work folder to the subtitle files beside the source, under names that
     // HandBrakeCLI's lists can carry; they go when the run ends.
     QStringList subtitleLinks = {};

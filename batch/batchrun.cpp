@@ -2,6 +2,8 @@
 #include "batch/batchrun.h"
 
 #include "batch/batchchoices.h"
+#include "batch/sourcetrash.h"
+#include "batch/usercommands.h"
 #include "batch/workfolders.h"
 #include "core/app.h"
 
@@ -17,7 +19,18 @@ BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *
     : QObject(parent)
     , app(application)
     , choices(batchChoices)
-{}
+    , userCommands(new UserCommands(UserCommands::defaultTimeLimitMs, this))
+{
+    connect(userCommands, &UserCommands::failed, this, &BatchRun::addToReport);
+    connect(userCommands, &UserCommands::idle, this, [this] {
+        if (!awaitingBatchCommand)
+            concludeWhenChecked();
+        else if (endingBy == EarlyEnd::Abort)
+            endRun();
+        else
+            finishRun();
+    });
+}
 
 void BatchRun::processBatch()
 {
@@ -191,7 +204,7 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     if (failure.isEmpty())
         startResultCheck(job, output, host);
     else
-        settleJob(job, failure, exitStatus, output, host);
+        settleJob(job, failure, exitStatus, output, host, false);
 }
 
 QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &output) const
@@ -224,7 +237,7 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
             report += notCheckedReport(plannedJobs.at(job).displayPath);
         const quint64 thisRun = runGeneration;
         settleJob(job, conversionCheckReport(plannedJobs.at(job).displayPath, outcome), 0, output,
-                  host);
+                  host, outcome.verdict == ConversionCheck::Verdict::Whole);
         if (thisRun == runGeneration)
             concludeWhenChecked();
     });
@@ -232,7 +245,7 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
 }
 
 void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
-                         const QString &host)
+                         const QString &host, bool checkPassed)
 {
     const PlannedJob &planned = plannedJobs.at(job);
     jobStates[job].settled = true;
@@ -262,7 +275,11 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         lastConvertedAtMs = convertingMs();
         app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
         noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, placed.path);
+        // A result kept without its check is no reason to let the source go.
+        if (planned.trashSource && checkPassed && !SourceTrash::moveToTrash(planned.sourcePlain))
+            report += sourceKeptReport(planned.displayPath);
     }
+    runCommandAfter(job, failure.isEmpty() ? placed.path : QString());
     const quint64 thisRun = runGeneration;
     emit fileEnded(static_cast<int>(planned.entryIndex));
     if (thisRun == runGeneration)
@@ -280,7 +297,20 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
     if (jobStates.at(job).started) {
         removePartialOutput(job);
         noteOutcome(plannedJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
+        runCommandAfter(job, {});
     }
+}
+
+void BatchRun::runCommandAfter(qsizetype job, const QString &result)
+{
+    const UserCommand command = choices.commandAfterEachFile();
+    // The program is closing: nothing new starts.
+    if (!command.isSet() || endingBy == EarlyEnd::Abort)
+        return;
+    const PlannedJob &planned = plannedJobs.at(job);
+    userCommands->run({command, planned.displayPath, planned.sourcePlain, result,
+                       result.isEmpty() ? QStringLiteral("failed") : QStringLiteral("converted"),
+                       choices.lowPriorityTicked()});
 }
 
 QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
@@ -407,8 +437,11 @@ void BatchRun::endEarly(EarlyEnd how)
 {
     if (!running)
         return;
-    // Once the run is ending, only whether it shows its end can change.
-    if (isEnding()) {
+    // The programs of the user's own end only with the program: Stop leaves them their time.
+    if (how == EarlyEnd::Abort)
+        userCommands->endAll();
+    // Once the run is ending, or every file has ended, only whether it shows its end can change.
+    if (isEnding() || awaitingBatchCommand) {
         if (how == EarlyEnd::Abort)
             endingBy = how;
         return;
@@ -429,7 +462,7 @@ void BatchRun::convertingEnded()
 
 void BatchRun::concludeWhenChecked()
 {
-    if (!placeEnded || !checks.isEmpty())
+    if (!placeEnded || !checks.isEmpty() || !userCommands->isIdle())
         return;
     placeEnded = false;
     const QList<qsizetype> endedByStop =
@@ -473,6 +506,16 @@ QList<qsizetype> BatchRun::entriesEndedByStop() const
 
 void BatchRun::finishRun()
 {
+    // The program after the batch, once every file has ended; only a batch that took up files.
+    const UserCommand afterBatch = choices.commandAfterBatch();
+    if (!awaitingBatchCommand && afterBatch.isSet() && takenUpFiles > 0) {
+        awaitingBatchCommand = true;
+        const QString outcome = endingBy == EarlyEnd::Stop ? QStringLiteral("stopped")
+                                : failedFiles > 0          ? QStringLiteral("failed")
+                                                           : QStringLiteral("finished");
+        userCommands->run({afterBatch, {}, {}, {}, outcome, choices.lowPriorityTicked()});
+        return;
+    }
     // Many failures: a first line tells how many failed for which reason.
     if (countsFailures(failureReasons.size()))
         report.prepend(failureCountReport(failureReasons));
@@ -497,6 +540,7 @@ void BatchRun::endRun()
 {
     ++runGeneration;
     running = false;
+    awaitingBatchCommand = false;
     paused = false;
     app.isProcessing = false;
     app.cleanList = true;

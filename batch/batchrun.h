@@ -19,6 +19,7 @@
 
 class App;
 class BatchChoices;
+class UserCommands;
 
 // A batch run, wherever it runs: it converts the entries of theFiles that carry no mark, each by
 // one HandBrakeCLI command, marks each entry with its outcome and collects every failure into
@@ -162,11 +163,15 @@ private:
     // The report lines of a job whose command failed or left no result; else empty.
     QString commandFailure(qsizetype job, int exitStatus, const QString &output) const;
     void startResultCheck(qsizetype job, const QString &output, const QString &host);
-    // The job ends as converted (its result placed) or, with report lines, as failed.
+    // The job ends as converted (its result placed) or, with report lines, as failed. A
+    // converted job whose result passed the check may let its source go to the trash.
     void settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
-                   const QString &host);
-    // Once the place has ended and no check is left.
+                   const QString &host, bool checkPassed);
+    // Once the place has ended and no check and no program of the user's own is left.
     void concludeWhenChecked();
+    // The user's program after each file, for the job that ended with this result (none when
+    // it failed).
+    void runCommandAfter(qsizetype job, const QString &result);
     void removePartialOutput(qsizetype job) const;
     // One failed or refused file in the report, counted under its reason; that reason.
     QString addFailure(const QString &reportLines, const QString &reason);
@@ -188,6 +193,9 @@ private:
     std::optional<BatchPlanner> planner;
     // The checks of results still under way, by job.
     QHash<qsizetype, ResultCheck *> checks;
+    UserCommands *userCommands;
+    // Every file has ended; the user's program after the batch runs.
+    bool awaitingBatchCommand = false;
     bool placeEnded = false;
     QList<PlannedJob> plannedJobs;
     QList<JobState> jobStates;

@@ -312,6 +312,49 @@ QString notCheckedReport(const QString &displayPath)
            lineEnd;
 }
 
+QString sourceKeptReport(const QString &displayPath)
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "'%1': converted and checked, but the source stays where "
+                                       "it is: its disk has no trash.")
+               .arg(displayPath) +
+           lineEnd;
+}
+
+QString commandFailedReport(const QString &displayPath, const QString &failure,
+                            const QString &output)
+{
+    const QString header =
+        displayPath.isEmpty()
+            ? QCoreApplication::translate("BatchRun", "The command after the batch %1.")
+                  .arg(failure)
+            : QCoreApplication::translate("BatchRun", "The command after '%1' %2.")
+                  .arg(displayPath, failure);
+    const QString written = output.trimmed();
+    return header + lineEnd + (written.isEmpty() ? QString() : written + lineEnd);
+}
+
+QString commandStatus(int exitStatus)
+{
+    return QCoreApplication::translate("BatchRun", "ended with status %1").arg(exitStatus);
+}
+
+QString commandKilled()
+{
+    return QCoreApplication::translate("BatchRun", "was ended by a signal");
+}
+
+QString commandTimedOut()
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "did not end within its time limit and was ended");
+}
+
+QString commandNotStarted(const QString &error)
+{
+    return QCoreApplication::translate("BatchRun", "could not start (%1)").arg(error);
+}
+
 int entriesToConvert(const QStringList &theFiles)
 {
     int count = 0;

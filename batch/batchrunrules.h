@@ -136,6 +136,18 @@ ConversionCheck::Verdict durationVerdict(double sourceSeconds, double outputSeco
 QString conversionCheckReport(const QString &displayPath, const ConversionCheck &check);
 // The report line of a result that was kept without its check.
 QString notCheckedReport(const QString &displayPath);
+// The report line of a checked result whose source was to go to the trash, but stays.
+QString sourceKeptReport(const QString &displayPath);
+
+// The report lines of a program of the user's own that failed after the file (its display path)
+// or, when that is empty, after the batch: how it failed, then the end of what it wrote.
+QString commandFailedReport(const QString &displayPath, const QString &failure,
+                            const QString &output);
+// How it failed.
+QString commandStatus(int exitStatus);
+QString commandKilled();
+QString commandTimedOut();
+QString commandNotStarted(const QString &error);
 
 // A file as the file system knows it, whatever spelling of its path led there.
 struct FileIdentity

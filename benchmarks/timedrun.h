@@ -23,6 +23,9 @@ public:
     ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
     bool keepSourceDate() const override { return true; }
     bool takeSubtitlesBeside() const override { return true; }
+    CheckedSource checkedSource() const override { return CheckedSource::Keep; }
+    UserCommand commandAfterEachFile() const override { return {}; }
+    UserCommand commandAfterBatch() const override { return {}; }
 
 private:
     QString folderText;

@@ -14,6 +14,7 @@
 #include "notification/sleepinhibitor.h"
 #include "startup/updatecheck.h"
 #include "ui/batchrunpresenter.h"
+#include "ui/commandsdialog.h"
 #include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowviews.h"
@@ -151,6 +152,7 @@ void ProgramController::connectMainWindow()
             &MessagePresenter::stopRequested);
     connect(&menuBar, &MenuBar1::whereBatchesRunTriggered, this,
             &ProgramController::chooseWhereBatchesRun);
+    connect(&menuBar, &MenuBar1::commandsTriggered, this, &ProgramController::chooseCommands);
     connect(window.get(), &Window1::filesDropped, intake.get(), &IntakeController::dropped);
     connect(window.get(), &Window1::outputFolderButtonPressed, intake.get(),
             &IntakeController::PushButton1_Pressed);
@@ -394,6 +396,22 @@ void ProgramController::chooseWhereBatchesRun()
         if (!writeRunPlace(places.runPlaceFile, chosenPlace))
             messagePresenter.showMessage(tr("Could not save the choice of where batches run in %1.")
                                              .arg(places.runPlaceFile));
+    });
+    dialog->open();
+}
+
+void ProgramController::chooseCommands()
+{
+    const Options shown = menuBar.shownOptions();
+    auto *dialog =
+        new CommandsDialog(shown.afterEachFile, shown.afterBatch, *fileDialogs, window.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        Options options = menuBar.shownOptions();
+        options.afterEachFile = dialog->afterEachFile();
+        options.afterBatch = dialog->afterBatch();
+        menuBar.showOptions(options);
+        optionsChosen(options);
     });
     dialog->open();
 }

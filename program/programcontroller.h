@@ -113,6 +113,8 @@ private:
     // Process: the batch runs where the user chose.
     void processBatch();
     void chooseWhereBatchesRun();
+    // The programs of the user's own after each file and after the batch.
+    void chooseCommands();
     void runEnded(const RunOutcome &outcome);
     void showEndActionNotice(WhenDone choice, int secondsLeft);
     void actAtEnd(WhenDone choice);

@@ -4,8 +4,11 @@
 #include "core/regularfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,10 +18,14 @@ const QString includeSubfoldersKey = QStringLiteral("options/includeSubfolders")
 const QString lowPriorityKey = QStringLiteral("options/lowPriority");
 const QString checkForUpdatesKey = QStringLiteral("options/checkForUpdates");
 const QString takeSubtitlesBesideKey = QStringLiteral("options/takeSubtitlesBeside");
+const QString checkedSourceKey = QStringLiteral("options/checkedSource");
+const QString afterEachFileKey = QStringLiteral("commands/afterEachFile");
+const QString afterBatchKey = QStringLiteral("commands/afterBatch");
 
 const QString skip = QStringLiteral("skip");
 const QString replace = QStringLiteral("replace");
 const QString keepBoth = QStringLiteral("keep both");
+const QString trash = QStringLiteral("trash");
 
 QString existingOutputText(ExistingOutput rule)
 {
@@ -53,6 +60,24 @@ bool flag(const QSettings &file, const QString &key, bool defaultValue)
     return defaultValue;
 }
 
+// A text with a NUL cannot reach a program whole: a damaged command is no command.
+UserCommand userCommand(const QSettings &file, const QString &key)
+{
+    UserCommand command{file.value(key + QStringLiteral("Program")).toString(),
+                        file.value(key + QStringLiteral("Arguments")).toStringList()};
+    const QStringList texts = QStringList(command.program) + command.arguments;
+    if (std::any_of(texts.cbegin(), texts.cend(),
+                    [](const QString &text) { return text.contains(QChar(0)); }))
+        return {};
+    return command;
+}
+
+void setUserCommand(QSettings &file, const QString &key, const UserCommand &command)
+{
+    file.setValue(key + QStringLiteral("Program"), command.program);
+    file.setValue(key + QStringLiteral("Arguments"), command.arguments);
+}
+
 } // namespace
 
 QString optionsFilePath()
@@ -75,6 +100,12 @@ Options readOptions(const QString &filePath)
     options.lowPriority = flag(file, lowPriorityKey, defaults.lowPriority);
     options.checkForUpdates = flag(file, checkForUpdatesKey, defaults.checkForUpdates);
     options.takeSubtitlesBeside = flag(file, takeSubtitlesBesideKey, defaults.takeSubtitlesBeside);
+    // Anything but the exact word keeps the source.
+    options.checkedSource = file.value(checkedSourceKey).toString() == trash
+                                ? CheckedSource::MoveToTrash
+                                : CheckedSource::Keep;
+    options.afterEachFile = userCommand(file, afterEachFileKey);
+    options.afterBatch = userCommand(file, afterBatchKey);
     return options;
 }
 
@@ -92,6 +123,11 @@ bool writeOptions(const QString &filePath, const Options &options)
     file.setValue(lowPriorityKey, options.lowPriority);
     file.setValue(checkForUpdatesKey, options.checkForUpdates);
     file.setValue(takeSubtitlesBesideKey, options.takeSubtitlesBeside);
+    file.setValue(checkedSourceKey, options.checkedSource == CheckedSource::MoveToTrash
+                                        ? trash
+                                        : QStringLiteral("keep"));
+    setUserCommand(file, afterEachFileKey, options.afterEachFile);
+    setUserCommand(file, afterBatchKey, options.afterBatch);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What a batch does with an output path where a file already is.
 enum class ExistingOutput
@@ -9,6 +10,24 @@ enum class ExistingOutput
     Skip,    // the file is not converted, and the report says so
     Replace, // the new result takes the old file's place once it is whole
     KeepBoth // the new result gets the next free name: "name (2).ext", "name (3).ext", ...
+};
+
+// What becomes of a source once its result has passed the check.
+enum class CheckedSource
+{
+    Keep,
+    MoveToTrash // the desktop's trash, never deleted outright
+};
+
+// A program of the user's own that a batch runs, with the arguments that come before those the
+// batch gives it; none while `program` is empty.
+struct UserCommand
+{
+    QString program;
+    QStringList arguments;
+
+    bool isSet() const { return !program.isEmpty(); }
+    bool operator==(const UserCommand &) const = default;
 };
 
 // The settings that came after the preferences file's fixed lines, remembered in a file of their
@@ -26,6 +45,9 @@ struct Options
     bool checkForUpdates = true;
     // The subtitle files beside each source go into its result.
     bool takeSubtitlesBeside = true;
+    CheckedSource checkedSource = CheckedSource::Keep;
+    UserCommand afterEachFile;
+    UserCommand afterBatch;
 
     bool operator==(const Options &) const = default;
 };

@@ -53,6 +53,21 @@ bool MainWindowViews::takeSubtitlesBeside() const
     return options.takeSubtitlesBeside;
 }
 
+CheckedSource MainWindowViews::checkedSource() const
+{
+    return options.checkedSource;
+}
+
+UserCommand MainWindowViews::commandAfterEachFile() const
+{
+    return options.afterEachFile;
+}
+
+UserCommand MainWindowViews::commandAfterBatch() const
+{
+    return options.afterBatch;
+}
+
 void MainWindowViews::ShowFileList(const QString &mode)
 {
     window.ShowFileList(mode);

@@ -24,6 +24,9 @@ public:
     ExistingOutput whenOutputExists() const override;
     bool keepSourceDate() const override;
     bool takeSubtitlesBeside() const override;
+    CheckedSource checkedSource() const override;
+    UserCommand commandAfterEachFile() const override;
+    UserCommand commandAfterBatch() const override;
     // The options that the Options menu shows, read by the next file a run plans.
     void setOptions(const Options &chosen) { options = chosen; }
 

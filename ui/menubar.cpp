@@ -168,18 +168,26 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
         makeAction("OptionsTakeSubtitles", tr("Take subtitle files found beside each video"), {});
     OptionsCheckForUpdates =
         makeAction("OptionsCheckForUpdates", tr("Check for &updates at start"), {});
-    auto *existingGroup = new QActionGroup(this);
-    for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth}) {
-        action->setCheckable(true);
-        existingGroup->addAction(action);
+    OptionsCommands = makeAction("OptionsCommands", tr("Commands…"), {});
+    OptionsKeepSource = makeAction("OptionsKeepSource", tr("Keep it"), {});
+    OptionsTrashSource = makeAction("OptionsTrashSource", tr("Move it to the trash"), {});
+    for (const QList<QAction *> &choices :
+         {QList<QAction *>{OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth},
+          QList<QAction *>{OptionsKeepSource, OptionsTrashSource}}) {
+        auto *group = new QActionGroup(this);
+        for (QAction *action : choices) {
+            action->setCheckable(true);
+            group->addAction(action);
+        }
     }
     for (QAction *action : {OptionsKeepSourceDate, OptionsTakeSubtitles, OptionsIncludeSubfolders,
                             OptionsLowPriority, OptionsCheckForUpdates})
         action->setCheckable(true);
     showOptions(options);
-    for (QAction *action : {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth,
-                            OptionsKeepSourceDate, OptionsTakeSubtitles, OptionsIncludeSubfolders,
-                            OptionsLowPriority, OptionsCheckForUpdates})
+    for (QAction *action :
+         {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth, OptionsKeepSource,
+          OptionsTrashSource, OptionsKeepSourceDate, OptionsTakeSubtitles, OptionsIncludeSubfolders,
+          OptionsLowPriority, OptionsCheckForUpdates})
         connect(action, &QAction::triggered, this, &MenuBar1::optionChosen);
     About = makeAction("About", App::ltAbout(), {});
     BatchProcess =
@@ -196,6 +204,7 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     connect(FileOpenFolder, &QAction::triggered, this, &MenuBar1::FileOpenFolder_Action);
     connect(FileImportPresets, &QAction::triggered, this, &MenuBar1::importPresetsTriggered);
     connect(FileWhereBatchesRun, &QAction::triggered, this, &MenuBar1::whereBatchesRunTriggered);
+    connect(OptionsCommands, &QAction::triggered, this, &MenuBar1::commandsTriggered);
     connect(About, &QAction::triggered, this, &MenuBar1::About_Action);
     connect(HelpHelp, &QAction::triggered, this, &MenuBar1::HelpHelp_Action);
     connect(BatchProcess, &QAction::triggered, this, &MenuBar1::processTriggered);
@@ -267,11 +276,17 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     existingMenu->addAction(OptionsSkipExisting);
     existingMenu->addAction(OptionsReplaceExisting);
     existingMenu->addAction(OptionsKeepBoth);
+    QMenu *checkedSourceMenu =
+        optionsMenu->addMenu(tr("When a result has been checked, the source"));
+    checkedSourceMenu->setObjectName(QStringLiteral("OptionsCheckedSourceMenu"));
+    checkedSourceMenu->addAction(OptionsKeepSource);
+    checkedSourceMenu->addAction(OptionsTrashSource);
     optionsMenu->addAction(OptionsKeepSourceDate);
     optionsMenu->addAction(OptionsTakeSubtitles);
     optionsMenu->addAction(OptionsIncludeSubfolders);
     optionsMenu->addAction(OptionsLowPriority);
     optionsMenu->addAction(OptionsCheckForUpdates);
+    optionsMenu->addAction(OptionsCommands);
 
     QMenu *batchMenu = addMenu("BatchMenu", tr("&Batch"));
     batchMenu->addAction(BatchProcess);
@@ -313,6 +328,8 @@ void MenuBar1::showOptions(const Options &shown)
     OptionsSkipExisting->setChecked(options.whenOutputExists == ExistingOutput::Skip);
     OptionsReplaceExisting->setChecked(options.whenOutputExists == ExistingOutput::Replace);
     OptionsKeepBoth->setChecked(options.whenOutputExists == ExistingOutput::KeepBoth);
+    OptionsKeepSource->setChecked(options.checkedSource == CheckedSource::Keep);
+    OptionsTrashSource->setChecked(options.checkedSource == CheckedSource::MoveToTrash);
     OptionsKeepSourceDate->setChecked(options.keepSourceDate);
     OptionsTakeSubtitles->setChecked(options.takeSubtitlesBeside);
     OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
@@ -328,6 +345,8 @@ void MenuBar1::optionChosen()
         options.whenOutputExists = ExistingOutput::KeepBoth;
     else
         options.whenOutputExists = ExistingOutput::Skip;
+    options.checkedSource =
+        OptionsTrashSource->isChecked() ? CheckedSource::MoveToTrash : CheckedSource::Keep;
     options.keepSourceDate = OptionsKeepSourceDate->isChecked();
     options.takeSubtitlesBeside = OptionsTakeSubtitles->isChecked();
     options.includeSubfolders = OptionsIncludeSubfolders->isChecked();

@@ -46,6 +46,9 @@ public:
     QAction *OptionsSkipExisting;
     QAction *OptionsReplaceExisting;
     QAction *OptionsKeepBoth;
+    QAction *OptionsCommands;
+    QAction *OptionsKeepSource;
+    QAction *OptionsTrashSource;
     QAction *OptionsKeepSourceDate;
     QAction *OptionsTakeSubtitles;
     // Checkable: added folders are walked with their subfolders.
@@ -79,6 +82,7 @@ signals:
     void fileOpenFolderTriggered();
     void importPresetsTriggered();
     void whereBatchesRunTriggered();
+    void commandsTriggered();
     void processTriggered();
     void startOverTriggered();
     void stopTriggered();

@@ -315,6 +315,10 @@
         <translation>&apos;%1&apos;: konvertiert, aber das Ergebnis wurde nicht geprüft: der Scan von HandBrakeCLI über das Ergebnis oder die Quelle lief nicht bis zum Ende.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: its disk has no trash.</source>
+        <translation>&apos;%1&apos;: konvertiert und geprüft, aber die Quelle bleibt, wo sie ist: ihr Datenträger hat keinen Papierkorb.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber das Ergebnis ist nicht lesbar; der Datenträger ist womöglich voll.</translation>
     </message>
@@ -365,12 +369,173 @@
             <numerusform>%n fehlgeschlagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The command after the batch %1.</source>
+        <translation>Der Befehl nach dem Stapel %1.</translation>
+    </message>
+    <message>
+        <source>The command after &apos;%1&apos; %2.</source>
+        <translation>Der Befehl nach &apos;%1&apos; %2.</translation>
+    </message>
+    <message>
+        <source>ended with status %1</source>
+        <translation>endete mit Status %1</translation>
+    </message>
+    <message>
+        <source>was ended by a signal</source>
+        <translation>wurde durch ein Signal beendet</translation>
+    </message>
+    <message>
+        <source>did not end within its time limit and was ended</source>
+        <translation>endete nicht innerhalb seiner Zeitgrenze und wurde beendet</translation>
+    </message>
+    <message>
+        <source>could not start (%1)</source>
+        <translation>konnte nicht starten (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>der Ordner %1 hat keinen freien Platz</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>Der von einem früheren Start aufbewahrte Stapel war zu groß zum Lesen. Er wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>Der von einem früheren Start aufbewahrte Stapel war zu groß zum Lesen und konnte nicht beiseitegelegt werden: Er wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>es wurde kein Platz dafür belegt</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Wandelt viele Videodateien in einem Durchgang mit HandBrakeCLI um.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Videodateien oder Ordner für die Liste. Ein bereits laufendes Programm übernimmt sie in sein Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
         <translation>/bin/sh konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandsDialog</name>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>No program</source>
+        <translation>Kein Programm</translation>
+    </message>
+    <message>
+        <source>Its arguments, one a line</source>
+        <translation>Seine Argumente, eines pro Zeile</translation>
+    </message>
+    <message>
+        <source>Each program runs on this computer, for at most %1 minutes. After each file it gets its arguments, then the source, the result and the outcome (converted or failed); after the batch, its arguments and the outcome (finished, failed or stopped). The same values are in REELBATCHER_SOURCE, REELBATCHER_RESULT and REELBATCHER_OUTCOME.</source>
+        <translation>Jedes Programm läuft auf diesem Computer, höchstens %1 Minuten lang. Nach jeder Datei erhält es seine Argumente, dann die Quelle, das Ergebnis und den Ausgang (converted oder failed); nach dem Stapel seine Argumente und den Ausgang (finished, failed oder stopped). Dieselben Werte stehen in REELBATCHER_SOURCE, REELBATCHER_RESULT und REELBATCHER_OUTCOME.</translation>
+    </message>
+    <message>
+        <source>After each &amp;file:</source>
+        <translation>Nach jeder &amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Arguments after each file</source>
+        <translation>Argumente nach jeder Datei</translation>
+    </message>
+    <message>
+        <source>After the &amp;batch:</source>
+        <translation>Nach dem &amp;Stapel:</translation>
+    </message>
+    <message>
+        <source>Arguments after the batch</source>
+        <translation>Argumente nach dem Stapel</translation>
+    </message>
+    <message>
+        <source>Choose a program</source>
+        <translation>Ein Programm auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>Der Stapel ist fertig. ReelBatcher wird in %1 s beendet.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>Der Stapel ist fertig. Der Computer wechselt in %1 s in den Ruhezustand.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>Der Stapel ist fertig. Der Computer wird in %1 s ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileRowActions</name>
+    <message>
+        <source>Open the result</source>
+        <translation>Ergebnis öffnen</translation>
+    </message>
+    <message>
+        <source>Show the result in its folder</source>
+        <translation>Ergebnis im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Show the source in its folder</source>
+        <translation>Quelle im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 <context>
@@ -398,13 +563,6 @@
     <message>
         <source>The running program did not take the files in time.</source>
         <translation>Das laufende Programm hat die Dateien nicht rechtzeitig übernommen.</translation>
-    </message>
-</context>
-<context>
-    <name>FileEntry</name>
-    <message>
-        <source>Skipped</source>
-        <translation>Übersprungen</translation>
     </message>
 </context>
 <context>
@@ -557,6 +715,18 @@
         <translation>Untertiteldateien neben jedem Video mitnehmen</translation>
     </message>
     <message>
+        <source>When a result has been checked, the source</source>
+        <translation>Wenn ein Ergebnis geprüft ist, die Quelle</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Move it to the trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Beim Start nach &amp;Updates suchen</translation>
     </message>
@@ -579,6 +749,10 @@
     <message>
         <source>Retry &amp;failed</source>
         <translation>&amp;Fehlgeschlagene erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Commands…</source>
+        <translation>Befehle…</translation>
     </message>
 </context>
 <context>
@@ -669,6 +843,44 @@
     <message>
         <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
         <translation>HandBrakeCLI auf %1 fehlt der Encoder &quot;%2&quot;, den die Voreinstellung &quot;%3&quot; verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Diese Voreinstellungen brauchen einen Encoder oder eine Hardware, die HandBrakeCLI auf diesem Computer nicht findet, daher werden sie nicht angeboten:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>Die Voreinstellung &quot;%1&quot; wird vom installierten HandBrakeCLI nicht angeboten; stattdessen ist &quot;%2&quot; gewählt.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>Die Voreinstellungen aus %1 wurden nicht importiert: %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>Die Voreinstellungen können erst importiert werden, wenn HandBrakeCLI mitgeteilt hat, welche Encoder es hat.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramController</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>Die Wahl, wo Stapel ausgeführt werden, konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Voreinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>Der Computer konnte nicht in den Ruhezustand versetzt oder ausgeschaltet werden: %1</translation>
+    </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden. Sie gelten, bis das Programm beendet wird.</translation>
     </message>
 </context>
 <context>
@@ -816,29 +1028,17 @@
     </message>
 </context>
 <context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Videos werden konvertiert: Der Computer bleibt wach, bis der Stapel beendet ist</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Donate...</source>
         <translation>Spenden...</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramController</name>
-    <message>
-        <source>Could not save the choice of where batches run in %1.</source>
-        <translation>Die Wahl, wo Stapel ausgeführt werden, konnte nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Import presets</source>
-        <translation>Voreinstellungen importieren</translation>
-    </message>
-    <message>
-        <source>The computer could not be suspended or powered off: %1</source>
-        <translation>Der Computer konnte nicht in den Ruhezustand versetzt oder ausgeschaltet werden: %1</translation>
-    </message>
-    <message>
-        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
-        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden. Sie gelten, bis das Programm beendet wird.</translation>
     </message>
 </context>
 <context>
@@ -888,58 +1088,6 @@
     </message>
 </context>
 <context>
-    <name>PresetOffer</name>
-    <message>
-        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
-        <translation>Diese Voreinstellungen brauchen einen Encoder oder eine Hardware, die HandBrakeCLI auf diesem Computer nicht findet, daher werden sie nicht angeboten:</translation>
-    </message>
-    <message>
-        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
-        <translation>Die Voreinstellung &quot;%1&quot; wird vom installierten HandBrakeCLI nicht angeboten; stattdessen ist &quot;%2&quot; gewählt.</translation>
-    </message>
-    <message>
-        <source>The presets of %1 were not imported: %2.</source>
-        <translation>Die Voreinstellungen aus %1 wurden nicht importiert: %2.</translation>
-    </message>
-    <message>
-        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
-        <translation>Die Voreinstellungen können erst importiert werden, wenn HandBrakeCLI mitgeteilt hat, welche Encoder es hat.</translation>
-    </message>
-</context>
-<context>
-    <name>EndAction</name>
-    <message>
-        <source>The batch is done. ReelBatcher quits in %1 s.</source>
-        <translation>Der Stapel ist fertig. ReelBatcher wird in %1 s beendet.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be suspended in %1 s.</source>
-        <translation>Der Stapel ist fertig. Der Computer wechselt in %1 s in den Ruhezustand.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be powered off in %1 s.</source>
-        <translation>Der Stapel ist fertig. Der Computer wird in %1 s ausgeschaltet.</translation>
-    </message>
-</context>
-<context>
-    <name>SleepInhibitor</name>
-    <message>
-        <source>Converting videos: the computer stays awake until the batch has ended</source>
-        <translation>Videos werden konvertiert: Der Computer bleibt wach, bis der Stapel beendet ist</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Converts many video files in one go with HandBrakeCLI.</source>
-        <translation>Wandelt viele Videodateien in einem Durchgang mit HandBrakeCLI um.</translation>
-    </message>
-    <message>
-        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
-        <translation>Videodateien oder Ordner für die Liste. Ein bereits laufendes Programm übernimmt sie in sein Fenster.</translation>
-    </message>
-</context>
-<context>
     <name>Window1</name>
     <message>
         <source>Status</source>
@@ -956,67 +1104,6 @@
     <message>
         <source>Files to convert</source>
         <translation>Zu konvertierende Dateien</translation>
-    </message>
-</context>
-<context>
-    <name>BatchStore</name>
-    <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>the folder %1 has no free place</source>
-        <translation>der Ordner %1 hat keinen freien Platz</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
-        <translation>Der von einem früheren Start aufbewahrte Stapel war zu groß zum Lesen. Er wurde als %1 beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
-        <translation>Der von einem früheren Start aufbewahrte Stapel war zu groß zum Lesen und konnte nicht beiseitegelegt werden: Er wurde entfernt.</translation>
-    </message>
-    <message>
-        <source>no place for it was claimed</source>
-        <translation>es wurde kein Platz dafür belegt</translation>
-    </message>
-</context>
-<context>
-    <name>FileListModel</name>
-    <message>
-        <source>failed: %1</source>
-        <translation>fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>skipped: %1</source>
-        <translation>übersprungen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FileRowActions</name>
-    <message>
-        <source>Open the result</source>
-        <translation>Ergebnis öffnen</translation>
-    </message>
-    <message>
-        <source>Show the result in its folder</source>
-        <translation>Ergebnis im Ordner zeigen</translation>
-    </message>
-    <message>
-        <source>Show the source in its folder</source>
-        <translation>Quelle im Ordner zeigen</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Remove from the list</source>
-        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 </TS>

@@ -315,6 +315,10 @@
         <translation>&apos;%1&apos;: convertido, pero el resultado no se comprobó: el análisis de HandBrakeCLI del resultado o del origen no llegó a su fin.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: its disk has no trash.</source>
+        <translation>&apos;%1&apos;: convertido y comprobado, pero el origen se queda donde está: su disco no tiene papelera.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero el resultado no se puede leer; puede que el disco esté lleno.</translation>
     </message>
@@ -365,12 +369,173 @@
             <numerusform>%n fallidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The command after the batch %1.</source>
+        <translation>El comando después del lote %1.</translation>
+    </message>
+    <message>
+        <source>The command after &apos;%1&apos; %2.</source>
+        <translation>El comando después de &apos;%1&apos; %2.</translation>
+    </message>
+    <message>
+        <source>ended with status %1</source>
+        <translation>terminó con el estado %1</translation>
+    </message>
+    <message>
+        <source>was ended by a signal</source>
+        <translation>fue terminado por una señal</translation>
+    </message>
+    <message>
+        <source>did not end within its time limit and was ended</source>
+        <translation>no terminó dentro de su límite de tiempo y fue terminado</translation>
+    </message>
+    <message>
+        <source>could not start (%1)</source>
+        <translation>no pudo iniciarse (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>no se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>la carpeta %1 no tiene ningún lugar libre</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>El lote guardado de un inicio anterior era demasiado grande para leerlo. Se apartó como %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>El lote guardado de un inicio anterior era demasiado grande para leerlo y no se pudo apartar: se eliminó.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>no se reservó ningún lugar para él</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Convierte muchos archivos de vídeo de una vez con HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Archivos de vídeo o carpetas que añadir a la lista. Un programa ya abierto los recibe en su ventana.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
         <translation>No se pudo iniciar /bin/sh: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandsDialog</name>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>No program</source>
+        <translation>Ningún programa</translation>
+    </message>
+    <message>
+        <source>Its arguments, one a line</source>
+        <translation>Sus argumentos, uno por línea</translation>
+    </message>
+    <message>
+        <source>Each program runs on this computer, for at most %1 minutes. After each file it gets its arguments, then the source, the result and the outcome (converted or failed); after the batch, its arguments and the outcome (finished, failed or stopped). The same values are in REELBATCHER_SOURCE, REELBATCHER_RESULT and REELBATCHER_OUTCOME.</source>
+        <translation>Cada programa se ejecuta en este ordenador, durante %1 minutos como máximo. Después de cada archivo recibe sus argumentos, luego el origen, el resultado y el desenlace (converted o failed); después del lote, sus argumentos y el desenlace (finished, failed o stopped). Los mismos valores están en REELBATCHER_SOURCE, REELBATCHER_RESULT y REELBATCHER_OUTCOME.</translation>
+    </message>
+    <message>
+        <source>After each &amp;file:</source>
+        <translation>Después de cada &amp;archivo:</translation>
+    </message>
+    <message>
+        <source>Arguments after each file</source>
+        <translation>Argumentos después de cada archivo</translation>
+    </message>
+    <message>
+        <source>After the &amp;batch:</source>
+        <translation>Después del &amp;lote:</translation>
+    </message>
+    <message>
+        <source>Arguments after the batch</source>
+        <translation>Argumentos después del lote</translation>
+    </message>
+    <message>
+        <source>Choose a program</source>
+        <translation>Elegir un programa</translation>
+    </message>
+</context>
+<context>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>El lote ha terminado. ReelBatcher se cerrará en %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>El lote ha terminado. El equipo se suspenderá en %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>El lote ha terminado. El equipo se apagará en %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>falló: %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>omitido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileRowActions</name>
+    <message>
+        <source>Open the result</source>
+        <translation>Abrir el resultado</translation>
+    </message>
+    <message>
+        <source>Show the result in its folder</source>
+        <translation>Mostrar el resultado en su carpeta</translation>
+    </message>
+    <message>
+        <source>Show the source in its folder</source>
+        <translation>Mostrar el origen en su carpeta</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
@@ -398,13 +563,6 @@
     <message>
         <source>The running program did not take the files in time.</source>
         <translation>El programa en ejecución no tomó los archivos a tiempo.</translation>
-    </message>
-</context>
-<context>
-    <name>FileEntry</name>
-    <message>
-        <source>Skipped</source>
-        <translation>Omitido</translation>
     </message>
 </context>
 <context>
@@ -557,6 +715,18 @@
         <translation>Incluir los archivos de subtítulos junto a cada vídeo</translation>
     </message>
     <message>
+        <source>When a result has been checked, the source</source>
+        <translation>Cuando un resultado se ha comprobado, el origen</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Conservarlo</translation>
+    </message>
+    <message>
+        <source>Move it to the trash</source>
+        <translation>Moverlo a la papelera</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Buscar &amp;actualizaciones al iniciar</translation>
     </message>
@@ -579,6 +749,10 @@
     <message>
         <source>Retry &amp;failed</source>
         <translation>Reintentar los &amp;fallidos</translation>
+    </message>
+    <message>
+        <source>Commands…</source>
+        <translation>Comandos…</translation>
     </message>
 </context>
 <context>
@@ -669,6 +843,44 @@
     <message>
         <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
         <translation>A HandBrakeCLI en %1 le falta el codificador &quot;%2&quot; que usa el ajuste &quot;%3&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Estos ajustes necesitan un codificador o un hardware que HandBrakeCLI no encuentra en este equipo, por eso no se ofrecen:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>El HandBrakeCLI instalado no ofrece el ajuste &quot;%1&quot;; en su lugar se elige &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>Los ajustes de %1 no se importaron: %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>Los ajustes no se pueden importar antes de que HandBrakeCLI indique qué codificadores tiene.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramController</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>No se pudo guardar la elección de dónde se ejecutan los lotes en %1.</translation>
+    </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Importar ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>No se pudo suspender ni apagar el equipo: %1</translation>
+    </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>No se pudieron guardar sus opciones en %1. Siguen vigentes hasta que se cierre el programa.</translation>
     </message>
 </context>
 <context>
@@ -816,29 +1028,17 @@
     </message>
 </context>
 <context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Convirtiendo vídeos: el equipo permanece activo hasta que termine el lote</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Donate...</source>
         <translation>Donar...</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramController</name>
-    <message>
-        <source>Could not save the choice of where batches run in %1.</source>
-        <translation>No se pudo guardar la elección de dónde se ejecutan los lotes en %1.</translation>
-    </message>
-    <message>
-        <source>Import presets</source>
-        <translation>Importar ajustes preestablecidos</translation>
-    </message>
-    <message>
-        <source>The computer could not be suspended or powered off: %1</source>
-        <translation>No se pudo suspender ni apagar el equipo: %1</translation>
-    </message>
-    <message>
-        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
-        <translation>No se pudieron guardar sus opciones en %1. Siguen vigentes hasta que se cierre el programa.</translation>
     </message>
 </context>
 <context>
@@ -888,58 +1088,6 @@
     </message>
 </context>
 <context>
-    <name>PresetOffer</name>
-    <message>
-        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
-        <translation>Estos ajustes necesitan un codificador o un hardware que HandBrakeCLI no encuentra en este equipo, por eso no se ofrecen:</translation>
-    </message>
-    <message>
-        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
-        <translation>El HandBrakeCLI instalado no ofrece el ajuste &quot;%1&quot;; en su lugar se elige &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The presets of %1 were not imported: %2.</source>
-        <translation>Los ajustes de %1 no se importaron: %2.</translation>
-    </message>
-    <message>
-        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
-        <translation>Los ajustes no se pueden importar antes de que HandBrakeCLI indique qué codificadores tiene.</translation>
-    </message>
-</context>
-<context>
-    <name>EndAction</name>
-    <message>
-        <source>The batch is done. ReelBatcher quits in %1 s.</source>
-        <translation>El lote ha terminado. ReelBatcher se cerrará en %1 s.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be suspended in %1 s.</source>
-        <translation>El lote ha terminado. El equipo se suspenderá en %1 s.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be powered off in %1 s.</source>
-        <translation>El lote ha terminado. El equipo se apagará en %1 s.</translation>
-    </message>
-</context>
-<context>
-    <name>SleepInhibitor</name>
-    <message>
-        <source>Converting videos: the computer stays awake until the batch has ended</source>
-        <translation>Convirtiendo vídeos: el equipo permanece activo hasta que termine el lote</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Converts many video files in one go with HandBrakeCLI.</source>
-        <translation>Convierte muchos archivos de vídeo de una vez con HandBrakeCLI.</translation>
-    </message>
-    <message>
-        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
-        <translation>Archivos de vídeo o carpetas que añadir a la lista. Un programa ya abierto los recibe en su ventana.</translation>
-    </message>
-</context>
-<context>
     <name>Window1</name>
     <message>
         <source>Status</source>
@@ -956,67 +1104,6 @@
     <message>
         <source>Files to convert</source>
         <translation>Archivos por convertir</translation>
-    </message>
-</context>
-<context>
-    <name>BatchStore</name>
-    <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>no se puede crear la carpeta %1</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>no se puede escribir en la carpeta %1</translation>
-    </message>
-    <message>
-        <source>the folder %1 has no free place</source>
-        <translation>la carpeta %1 no tiene ningún lugar libre</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
-        <translation>El lote guardado de un inicio anterior era demasiado grande para leerlo. Se apartó como %1.</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
-        <translation>El lote guardado de un inicio anterior era demasiado grande para leerlo y no se pudo apartar: se eliminó.</translation>
-    </message>
-    <message>
-        <source>no place for it was claimed</source>
-        <translation>no se reservó ningún lugar para él</translation>
-    </message>
-</context>
-<context>
-    <name>FileListModel</name>
-    <message>
-        <source>failed: %1</source>
-        <translation>falló: %1</translation>
-    </message>
-    <message>
-        <source>skipped: %1</source>
-        <translation>omitido: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FileRowActions</name>
-    <message>
-        <source>Open the result</source>
-        <translation>Abrir el resultado</translation>
-    </message>
-    <message>
-        <source>Show the result in its folder</source>
-        <translation>Mostrar el resultado en su carpeta</translation>
-    </message>
-    <message>
-        <source>Show the source in its folder</source>
-        <translation>Mostrar el origen en su carpeta</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Remove from the list</source>
-        <translation>Quitar de la lista</translation>
     </message>
 </context>
 </TS>

@@ -315,6 +315,10 @@
         <translation>&apos;%1&apos; : converti, mais le résultat n&apos;a pas été vérifié : l&apos;analyse du résultat ou de la source par HandBrakeCLI n&apos;est pas allée jusqu&apos;au bout.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: its disk has no trash.</source>
+        <translation>&apos;%1&apos; : converti et vérifié, mais la source reste à sa place : son disque n&apos;a pas de corbeille.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le résultat est illisible ; le disque est peut-être plein.</translation>
     </message>
@@ -365,12 +369,173 @@
             <numerusform>%n en échec</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The command after the batch %1.</source>
+        <translation>La commande après le lot %1.</translation>
+    </message>
+    <message>
+        <source>The command after &apos;%1&apos; %2.</source>
+        <translation>La commande après « %1 » %2.</translation>
+    </message>
+    <message>
+        <source>ended with status %1</source>
+        <translation>s&apos;est terminée avec le statut %1</translation>
+    </message>
+    <message>
+        <source>was ended by a signal</source>
+        <translation>a été arrêtée par un signal</translation>
+    </message>
+    <message>
+        <source>did not end within its time limit and was ended</source>
+        <translation>ne s&apos;est pas terminée dans le temps imparti et a été arrêtée</translation>
+    </message>
+    <message>
+        <source>could not start (%1)</source>
+        <translation>n&apos;a pas pu démarrer (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>le dossier %1 n&apos;a plus de place libre</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>Le lot conservé d&apos;un lancement précédent était trop grand pour être lu. Il a été mis de côté sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>Le lot conservé d&apos;un lancement précédent était trop grand pour être lu et n&apos;a pas pu être mis de côté : il a été supprimé.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>aucune place ne lui a été réservée</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Convertit de nombreux fichiers vidéo en une seule fois avec HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Fichiers vidéo ou dossiers à ajouter à la liste. Un programme déjà ouvert les reprend dans sa fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
         <translation>Impossible de démarrer /bin/sh : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandsDialog</name>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>No program</source>
+        <translation>Aucun programme</translation>
+    </message>
+    <message>
+        <source>Its arguments, one a line</source>
+        <translation>Ses arguments, un par ligne</translation>
+    </message>
+    <message>
+        <source>Each program runs on this computer, for at most %1 minutes. After each file it gets its arguments, then the source, the result and the outcome (converted or failed); after the batch, its arguments and the outcome (finished, failed or stopped). The same values are in REELBATCHER_SOURCE, REELBATCHER_RESULT and REELBATCHER_OUTCOME.</source>
+        <translation>Chaque programme s&apos;exécute sur cet ordinateur, pendant %1 minutes au plus. Après chaque fichier, il reçoit ses arguments, puis la source, le résultat et l&apos;issue (converted ou failed) ; après le lot, ses arguments et l&apos;issue (finished, failed ou stopped). Les mêmes valeurs sont dans REELBATCHER_SOURCE, REELBATCHER_RESULT et REELBATCHER_OUTCOME.</translation>
+    </message>
+    <message>
+        <source>After each &amp;file:</source>
+        <translation>Après chaque &amp;fichier :</translation>
+    </message>
+    <message>
+        <source>Arguments after each file</source>
+        <translation>Arguments après chaque fichier</translation>
+    </message>
+    <message>
+        <source>After the &amp;batch:</source>
+        <translation>Après le &amp;lot :</translation>
+    </message>
+    <message>
+        <source>Arguments after the batch</source>
+        <translation>Arguments après le lot</translation>
+    </message>
+    <message>
+        <source>Choose a program</source>
+        <translation>Choisir un programme</translation>
+    </message>
+</context>
+<context>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>Le lot est terminé. ReelBatcher se ferme dans %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>Le lot est terminé. L’ordinateur sera mis en veille dans %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>Le lot est terminé. L’ordinateur sera éteint dans %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec : %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>ignoré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileRowActions</name>
+    <message>
+        <source>Open the result</source>
+        <translation>Ouvrir le résultat</translation>
+    </message>
+    <message>
+        <source>Show the result in its folder</source>
+        <translation>Montrer le résultat dans son dossier</translation>
+    </message>
+    <message>
+        <source>Show the source in its folder</source>
+        <translation>Montrer la source dans son dossier</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
@@ -398,13 +563,6 @@
     <message>
         <source>The running program did not take the files in time.</source>
         <translation>Le programme en cours n&apos;a pas pris les fichiers à temps.</translation>
-    </message>
-</context>
-<context>
-    <name>FileEntry</name>
-    <message>
-        <source>Skipped</source>
-        <translation>Ignoré</translation>
     </message>
 </context>
 <context>
@@ -557,6 +715,18 @@
         <translation>Inclure les fichiers de sous-titres placés à côté de chaque vidéo</translation>
     </message>
     <message>
+        <source>When a result has been checked, the source</source>
+        <translation>Quand un résultat a été vérifié, la source</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>La conserver</translation>
+    </message>
+    <message>
+        <source>Move it to the trash</source>
+        <translation>La mettre à la corbeille</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Rechercher les mises à jour au &amp;démarrage</translation>
     </message>
@@ -579,6 +749,10 @@
     <message>
         <source>Retry &amp;failed</source>
         <translation>Réessayer les &amp;échecs</translation>
+    </message>
+    <message>
+        <source>Commands…</source>
+        <translation>Commandes…</translation>
     </message>
 </context>
 <context>
@@ -669,6 +843,44 @@
     <message>
         <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
         <translation>HandBrakeCLI sur %1 n&apos;a pas l&apos;encodeur &quot;%2&quot; qu&apos;utilise le préréglage &quot;%3&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Ces préréglages demandent un encodeur ou un matériel que HandBrakeCLI ne trouve pas sur cet ordinateur ; ils ne sont donc pas proposés :</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>Le préréglage &quot;%1&quot; n&apos;est pas proposé par le HandBrakeCLI installé ; &quot;%2&quot; est choisi à la place.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>Les préréglages de %1 n&apos;ont pas été importés : %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>Les préréglages ne peuvent pas être importés avant que HandBrakeCLI ait indiqué ses encodeurs.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramController</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>Impossible d&apos;enregistrer le choix du lieu de traitement des lots dans %1.</translation>
+    </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>Impossible de mettre l’ordinateur en veille ou de l’éteindre : %1</translation>
+    </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Vos choix n&apos;ont pas pu être enregistrés dans %1. Ils restent valables jusqu&apos;à la fermeture du programme.</translation>
     </message>
 </context>
 <context>
@@ -816,29 +1028,17 @@
     </message>
 </context>
 <context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Conversion de vidéos : l’ordinateur reste éveillé jusqu’à la fin du lot</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Donate...</source>
         <translation>Faire un don...</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramController</name>
-    <message>
-        <source>Could not save the choice of where batches run in %1.</source>
-        <translation>Impossible d&apos;enregistrer le choix du lieu de traitement des lots dans %1.</translation>
-    </message>
-    <message>
-        <source>Import presets</source>
-        <translation>Importer des préréglages</translation>
-    </message>
-    <message>
-        <source>The computer could not be suspended or powered off: %1</source>
-        <translation>Impossible de mettre l’ordinateur en veille ou de l’éteindre : %1</translation>
-    </message>
-    <message>
-        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
-        <translation>Vos choix n&apos;ont pas pu être enregistrés dans %1. Ils restent valables jusqu&apos;à la fermeture du programme.</translation>
     </message>
 </context>
 <context>
@@ -888,58 +1088,6 @@
     </message>
 </context>
 <context>
-    <name>PresetOffer</name>
-    <message>
-        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
-        <translation>Ces préréglages demandent un encodeur ou un matériel que HandBrakeCLI ne trouve pas sur cet ordinateur ; ils ne sont donc pas proposés :</translation>
-    </message>
-    <message>
-        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
-        <translation>Le préréglage &quot;%1&quot; n&apos;est pas proposé par le HandBrakeCLI installé ; &quot;%2&quot; est choisi à la place.</translation>
-    </message>
-    <message>
-        <source>The presets of %1 were not imported: %2.</source>
-        <translation>Les préréglages de %1 n&apos;ont pas été importés : %2.</translation>
-    </message>
-    <message>
-        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
-        <translation>Les préréglages ne peuvent pas être importés avant que HandBrakeCLI ait indiqué ses encodeurs.</translation>
-    </message>
-</context>
-<context>
-    <name>EndAction</name>
-    <message>
-        <source>The batch is done. ReelBatcher quits in %1 s.</source>
-        <translation>Le lot est terminé. ReelBatcher se ferme dans %1 s.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be suspended in %1 s.</source>
-        <translation>Le lot est terminé. L’ordinateur sera mis en veille dans %1 s.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be powered off in %1 s.</source>
-        <translation>Le lot est terminé. L’ordinateur sera éteint dans %1 s.</translation>
-    </message>
-</context>
-<context>
-    <name>SleepInhibitor</name>
-    <message>
-        <source>Converting videos: the computer stays awake until the batch has ended</source>
-        <translation>Conversion de vidéos : l’ordinateur reste éveillé jusqu’à la fin du lot</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Converts many video files in one go with HandBrakeCLI.</source>
-        <translation>Convertit de nombreux fichiers vidéo en une seule fois avec HandBrakeCLI.</translation>
-    </message>
-    <message>
-        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
-        <translation>Fichiers vidéo ou dossiers à ajouter à la liste. Un programme déjà ouvert les reprend dans sa fenêtre.</translation>
-    </message>
-</context>
-<context>
     <name>Window1</name>
     <message>
         <source>Status</source>
@@ -956,67 +1104,6 @@
     <message>
         <source>Files to convert</source>
         <translation>Fichiers à convertir</translation>
-    </message>
-</context>
-<context>
-    <name>BatchStore</name>
-    <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>le dossier %1 ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
-    </message>
-    <message>
-        <source>the folder %1 has no free place</source>
-        <translation>le dossier %1 n&apos;a plus de place libre</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
-        <translation>Le lot conservé d&apos;un lancement précédent était trop grand pour être lu. Il a été mis de côté sous le nom %1.</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
-        <translation>Le lot conservé d&apos;un lancement précédent était trop grand pour être lu et n&apos;a pas pu être mis de côté : il a été supprimé.</translation>
-    </message>
-    <message>
-        <source>no place for it was claimed</source>
-        <translation>aucune place ne lui a été réservée</translation>
-    </message>
-</context>
-<context>
-    <name>FileListModel</name>
-    <message>
-        <source>failed: %1</source>
-        <translation>échec : %1</translation>
-    </message>
-    <message>
-        <source>skipped: %1</source>
-        <translation>ignoré : %1</translation>
-    </message>
-</context>
-<context>
-    <name>FileRowActions</name>
-    <message>
-        <source>Open the result</source>
-        <translation>Ouvrir le résultat</translation>
-    </message>
-    <message>
-        <source>Show the result in its folder</source>
-        <translation>Montrer le résultat dans son dossier</translation>
-    </message>
-    <message>
-        <source>Show the source in its folder</source>
-        <translation>Montrer la source dans son dossier</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Remove from the list</source>
-        <translation>Retirer de la liste</translation>
     </message>
 </context>
 </TS>

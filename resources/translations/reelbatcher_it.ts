@@ -315,6 +315,10 @@
         <translation>&apos;%1&apos;: convertito, ma il risultato non è stato verificato: l&apos;analisi di HandBrakeCLI del risultato o della sorgente non è arrivata alla fine.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: its disk has no trash.</source>
+        <translation>&apos;%1&apos;: convertito e verificato, ma la sorgente resta dov&apos;è: il suo disco non ha un cestino.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il risultato non è leggibile; il disco potrebbe essere pieno.</translation>
     </message>
@@ -365,12 +369,173 @@
             <numerusform>%n non riusciti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The command after the batch %1.</source>
+        <translation>Il comando dopo il lotto %1.</translation>
+    </message>
+    <message>
+        <source>The command after &apos;%1&apos; %2.</source>
+        <translation>Il comando dopo &apos;%1&apos; %2.</translation>
+    </message>
+    <message>
+        <source>ended with status %1</source>
+        <translation>è terminato con stato %1</translation>
+    </message>
+    <message>
+        <source>was ended by a signal</source>
+        <translation>è stato terminato da un segnale</translation>
+    </message>
+    <message>
+        <source>did not end within its time limit and was ended</source>
+        <translation>non è terminato entro il suo limite di tempo ed è stato terminato</translation>
+    </message>
+    <message>
+        <source>could not start (%1)</source>
+        <translation>non è potuto partire (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>la cartella %1 non può essere creata</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>non si può scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>la cartella %1 non ha posti liberi</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>Il lotto conservato da un avvio precedente era troppo grande da leggere. È stato messo da parte come %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>Il lotto conservato da un avvio precedente era troppo grande da leggere e non è stato possibile metterlo da parte: è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>non è stato riservato alcun posto</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Converte molti file video in una volta sola con HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>File video o cartelle da aggiungere all&apos;elenco. Un programma già aperto li accoglie nella sua finestra.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
         <translation>Impossibile avviare /bin/sh: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandsDialog</name>
+    <message>
+        <source>Choose...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>No program</source>
+        <translation>Nessun programma</translation>
+    </message>
+    <message>
+        <source>Its arguments, one a line</source>
+        <translation>I suoi argomenti, uno per riga</translation>
+    </message>
+    <message>
+        <source>Each program runs on this computer, for at most %1 minutes. After each file it gets its arguments, then the source, the result and the outcome (converted or failed); after the batch, its arguments and the outcome (finished, failed or stopped). The same values are in REELBATCHER_SOURCE, REELBATCHER_RESULT and REELBATCHER_OUTCOME.</source>
+        <translation>Ogni programma gira su questo computer, per al massimo %1 minuti. Dopo ogni file riceve i suoi argomenti, poi la sorgente, il risultato e l&apos;esito (converted o failed); dopo il lotto, i suoi argomenti e l&apos;esito (finished, failed o stopped). Gli stessi valori sono in REELBATCHER_SOURCE, REELBATCHER_RESULT e REELBATCHER_OUTCOME.</translation>
+    </message>
+    <message>
+        <source>After each &amp;file:</source>
+        <translation>Dopo ogni &amp;file:</translation>
+    </message>
+    <message>
+        <source>Arguments after each file</source>
+        <translation>Argomenti dopo ogni file</translation>
+    </message>
+    <message>
+        <source>After the &amp;batch:</source>
+        <translation>Dopo il &amp;lotto:</translation>
+    </message>
+    <message>
+        <source>Arguments after the batch</source>
+        <translation>Argomenti dopo il lotto</translation>
+    </message>
+    <message>
+        <source>Choose a program</source>
+        <translation>Scegli un programma</translation>
+    </message>
+</context>
+<context>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>Il lotto è finito. ReelBatcher si chiude tra %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>Il lotto è finito. Il computer verrà sospeso tra %1 s.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>Il lotto è finito. Il computer verrà spento tra %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>saltato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileRowActions</name>
+    <message>
+        <source>Open the result</source>
+        <translation>Apri il risultato</translation>
+    </message>
+    <message>
+        <source>Show the result in its folder</source>
+        <translation>Mostra il risultato nella sua cartella</translation>
+    </message>
+    <message>
+        <source>Show the source in its folder</source>
+        <translation>Mostra la sorgente nella sua cartella</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Togli dall&apos;elenco</translation>
     </message>
 </context>
 <context>
@@ -398,13 +563,6 @@
     <message>
         <source>The running program did not take the files in time.</source>
         <translation>Il programma in esecuzione non ha preso i file in tempo.</translation>
-    </message>
-</context>
-<context>
-    <name>FileEntry</name>
-    <message>
-        <source>Skipped</source>
-        <translation>Saltato</translation>
     </message>
 </context>
 <context>
@@ -557,6 +715,18 @@
         <translation>Includi i file di sottotitoli accanto a ogni video</translation>
     </message>
     <message>
+        <source>When a result has been checked, the source</source>
+        <translation>Quando un risultato è stato verificato, la sorgente</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Tenerla</translation>
+    </message>
+    <message>
+        <source>Move it to the trash</source>
+        <translation>Spostarla nel cestino</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Cerca &amp;aggiornamenti all&apos;avvio</translation>
     </message>
@@ -579,6 +749,10 @@
     <message>
         <source>Retry &amp;failed</source>
         <translation>Riprova i non &amp;riusciti</translation>
+    </message>
+    <message>
+        <source>Commands…</source>
+        <translation>Comandi…</translation>
     </message>
 </context>
 <context>
@@ -669,6 +843,44 @@
     <message>
         <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
         <translation>A HandBrakeCLI su %1 manca l&apos;encoder &quot;%2&quot; usato dal preset &quot;%3&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Questi preset richiedono un encoder o un hardware che HandBrakeCLI non trova su questo computer, perciò non sono offerti:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>Il preset &quot;%1&quot; non è offerto dall&apos;HandBrakeCLI installato; al suo posto è scelto &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>I preset di %1 non sono stati importati: %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>I preset non possono essere importati prima che HandBrakeCLI abbia indicato quali encoder ha.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramController</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>Impossibile salvare la scelta di dove eseguire i lotti in %1.</translation>
+    </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Importa preset</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>Impossibile sospendere o spegnere il computer: %1</translation>
+    </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Non è stato possibile salvare le tue scelte in %1. Restano valide fino alla chiusura del programma.</translation>
     </message>
 </context>
 <context>
@@ -816,29 +1028,17 @@
     </message>
 </context>
 <context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Conversione di video: il computer resta attivo fino alla fine del lotto</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Donate...</source>
         <translation>Fai una donazione...</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramController</name>
-    <message>
-        <source>Could not save the choice of where batches run in %1.</source>
-        <translation>Impossibile salvare la scelta di dove eseguire i lotti in %1.</translation>
-    </message>
-    <message>
-        <source>Import presets</source>
-        <translation>Importa preset</translation>
-    </message>
-    <message>
-        <source>The computer could not be suspended or powered off: %1</source>
-        <translation>Impossibile sospendere o spegnere il computer: %1</translation>
-    </message>
-    <message>
-        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
-        <translation>Non è stato possibile salvare le tue scelte in %1. Restano valide fino alla chiusura del programma.</translation>
     </message>
 </context>
 <context>
@@ -888,58 +1088,6 @@
     </message>
 </context>
 <context>
-    <name>PresetOffer</name>
-    <message>
-        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
-        <translation>Questi preset richiedono un encoder o un hardware che HandBrakeCLI non trova su questo computer, perciò non sono offerti:</translation>
-    </message>
-    <message>
-        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
-        <translation>Il preset &quot;%1&quot; non è offerto dall&apos;HandBrakeCLI installato; al suo posto è scelto &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The presets of %1 were not imported: %2.</source>
-        <translation>I preset di %1 non sono stati importati: %2.</translation>
-    </message>
-    <message>
-        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
-        <translation>I preset non possono essere importati prima che HandBrakeCLI abbia indicato quali encoder ha.</translation>
-    </message>
-</context>
-<context>
-    <name>EndAction</name>
-    <message>
-        <source>The batch is done. ReelBatcher quits in %1 s.</source>
-        <translation>Il lotto è finito. ReelBatcher si chiude tra %1 s.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be suspended in %1 s.</source>
-        <translation>Il lotto è finito. Il computer verrà sospeso tra %1 s.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be powered off in %1 s.</source>
-        <translation>Il lotto è finito. Il computer verrà spento tra %1 s.</translation>
-    </message>
-</context>
-<context>
-    <name>SleepInhibitor</name>
-    <message>
-        <source>Converting videos: the computer stays awake until the batch has ended</source>
-        <translation>Conversione di video: il computer resta attivo fino alla fine del lotto</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Converts many video files in one go with HandBrakeCLI.</source>
-        <translation>Converte molti file video in una volta sola con HandBrakeCLI.</translation>
-    </message>
-    <message>
-        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
-        <translation>File video o cartelle da aggiungere all&apos;elenco. Un programma già aperto li accoglie nella sua finestra.</translation>
-    </message>
-</context>
-<context>
     <name>Window1</name>
     <message>
         <source>Status</source>
@@ -956,67 +1104,6 @@
     <message>
         <source>Files to convert</source>
         <translation>File da convertire</translation>
-    </message>
-</context>
-<context>
-    <name>BatchStore</name>
-    <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>la cartella %1 non può essere creata</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>non si può scrivere nella cartella %1</translation>
-    </message>
-    <message>
-        <source>the folder %1 has no free place</source>
-        <translation>la cartella %1 non ha posti liberi</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
-        <translation>Il lotto conservato da un avvio precedente era troppo grande da leggere. È stato messo da parte come %1.</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
-        <translation>Il lotto conservato da un avvio precedente era troppo grande da leggere e non è stato possibile metterlo da parte: è stato rimosso.</translation>
-    </message>
-    <message>
-        <source>no place for it was claimed</source>
-        <translation>non è stato riservato alcun posto</translation>
-    </message>
-</context>
-<context>
-    <name>FileListModel</name>
-    <message>
-        <source>failed: %1</source>
-        <translation>non riuscito: %1</translation>
-    </message>
-    <message>
-        <source>skipped: %1</source>
-        <translation>saltato: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FileRowActions</name>
-    <message>
-        <source>Open the result</source>
-        <translation>Apri il risultato</translation>
-    </message>
-    <message>
-        <source>Show the result in its folder</source>
-        <translation>Mostra il risultato nella sua cartella</translation>
-    </message>
-    <message>
-        <source>Show the source in its folder</source>
-        <translation>Mostra la sorgente nella sua cartella</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>Remove from the list</source>
-        <translation>Togli dall'elenco</translation>
     </message>
 </context>
 </TS>

@@ -315,6 +315,10 @@
         <translation>&apos;%1&apos;: geconverteerd, maar het resultaat is niet gecontroleerd: de scan van HandBrakeCLI van het resultaat of de bron liep niet tot het einde.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: its disk has no trash.</source>
+        <translation>&apos;%1&apos;: geconverteerd en gecontroleerd, maar de bron blijft waar hij is: de schijf heeft geen prullenbak.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar het resultaat is onleesbaar; de schijf is mogelijk vol.</translation>
     </message>
@@ -365,12 +369,173 @@
             <numerusform>%n mislukt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The command after the batch %1.</source>
+        <translation>De opdracht na de batch %1.</translation>
+    </message>
+    <message>
+        <source>The command after &apos;%1&apos; %2.</source>
+        <translation>De opdracht na &apos;%1&apos; %2.</translation>
+    </message>
+    <message>
+        <source>ended with status %1</source>
+        <translation>eindigde met status %1</translation>
+    </message>
+    <message>
+        <source>was ended by a signal</source>
+        <translation>werd door een signaal beëindigd</translation>
+    </message>
+    <message>
+        <source>did not end within its time limit and was ended</source>
+        <translation>eindigde niet binnen de tijdslimiet en werd beëindigd</translation>
+    </message>
+    <message>
+        <source>could not start (%1)</source>
+        <translation>kon niet starten (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>er kan niet in de map %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>the folder %1 has no free place</source>
+        <translation>de map %1 heeft geen vrije plaats</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
+        <translation>De bewaarde batch van een eerdere start was te groot om te lezen. Hij is opzijgezet als %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
+        <translation>De bewaarde batch van een eerdere start was te groot om te lezen en kon niet opzij worden gezet: hij is verwijderd.</translation>
+    </message>
+    <message>
+        <source>no place for it was claimed</source>
+        <translation>er is geen plaats voor vastgelegd</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts many video files in one go with HandBrakeCLI.</source>
+        <translation>Zet veel videobestanden in één keer om met HandBrakeCLI.</translation>
+    </message>
+    <message>
+        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
+        <translation>Videobestanden of mappen om aan de lijst toe te voegen. Een programma dat al draait, neemt ze op in zijn venster.</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
         <translation>Kan /bin/sh niet starten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandsDialog</name>
+    <message>
+        <source>Choose...</source>
+        <translation>Kiezen...</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Opdrachten</translation>
+    </message>
+    <message>
+        <source>No program</source>
+        <translation>Geen programma</translation>
+    </message>
+    <message>
+        <source>Its arguments, one a line</source>
+        <translation>De argumenten, één per regel</translation>
+    </message>
+    <message>
+        <source>Each program runs on this computer, for at most %1 minutes. After each file it gets its arguments, then the source, the result and the outcome (converted or failed); after the batch, its arguments and the outcome (finished, failed or stopped). The same values are in REELBATCHER_SOURCE, REELBATCHER_RESULT and REELBATCHER_OUTCOME.</source>
+        <translation>Elk programma draait op deze computer, hoogstens %1 minuten. Na elk bestand krijgt het zijn argumenten, dan de bron, het resultaat en de uitkomst (converted of failed); na de batch zijn argumenten en de uitkomst (finished, failed of stopped). Dezelfde waarden staan in REELBATCHER_SOURCE, REELBATCHER_RESULT en REELBATCHER_OUTCOME.</translation>
+    </message>
+    <message>
+        <source>After each &amp;file:</source>
+        <translation>Na elk &amp;bestand:</translation>
+    </message>
+    <message>
+        <source>Arguments after each file</source>
+        <translation>Argumenten na elk bestand</translation>
+    </message>
+    <message>
+        <source>After the &amp;batch:</source>
+        <translation>Na de b&amp;atch:</translation>
+    </message>
+    <message>
+        <source>Arguments after the batch</source>
+        <translation>Argumenten na de batch</translation>
+    </message>
+    <message>
+        <source>Choose a program</source>
+        <translation>Kies een programma</translation>
+    </message>
+</context>
+<context>
+    <name>EndAction</name>
+    <message>
+        <source>The batch is done. ReelBatcher quits in %1 s.</source>
+        <translation>De reeks is klaar. ReelBatcher sluit over %1 s af.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be suspended in %1 s.</source>
+        <translation>De reeks is klaar. De computer gaat over %1 s in de slaapstand.</translation>
+    </message>
+    <message>
+        <source>The batch is done. The computer will be powered off in %1 s.</source>
+        <translation>De reeks is klaar. De computer wordt over %1 s uitgeschakeld.</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Overgeslagen</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>mislukt: %1</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>overgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileRowActions</name>
+    <message>
+        <source>Open the result</source>
+        <translation>Resultaat openen</translation>
+    </message>
+    <message>
+        <source>Show the result in its folder</source>
+        <translation>Resultaat in zijn map tonen</translation>
+    </message>
+    <message>
+        <source>Show the source in its folder</source>
+        <translation>Bron in zijn map tonen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Uit de lijst verwijderen</translation>
     </message>
 </context>
 <context>
@@ -398,13 +563,6 @@
     <message>
         <source>The running program did not take the files in time.</source>
         <translation>Het draaiende programma heeft de bestanden niet op tijd overgenomen.</translation>
-    </message>
-</context>
-<context>
-    <name>FileEntry</name>
-    <message>
-        <source>Skipped</source>
-        <translation>Overgeslagen</translation>
     </message>
 </context>
 <context>
@@ -557,6 +715,18 @@
         <translation>Ondertitelbestanden naast elke video meenemen</translation>
     </message>
     <message>
+        <source>When a result has been checked, the source</source>
+        <translation>Als een resultaat gecontroleerd is, de bron</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Move it to the trash</source>
+        <translation>Naar de prullenbak verplaatsen</translation>
+    </message>
+    <message>
         <source>Check for &amp;updates at start</source>
         <translation>Bij het starten op &amp;updates controleren</translation>
     </message>
@@ -579,6 +749,10 @@
     <message>
         <source>Retry &amp;failed</source>
         <translation>&amp;Mislukte opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Commands…</source>
+        <translation>Opdrachten…</translation>
     </message>
 </context>
 <context>
@@ -669,6 +843,44 @@
     <message>
         <source>HandBrakeCLI on %1 lacks the encoder &quot;%2&quot; that the preset &quot;%3&quot; uses.</source>
         <translation>HandBrakeCLI op %1 mist de encoder &quot;%2&quot; die de voorinstelling &quot;%3&quot; gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOffer</name>
+    <message>
+        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
+        <translation>Deze voorinstellingen hebben een encoder of hardware nodig die HandBrakeCLI op deze computer niet vindt, daarom worden ze niet aangeboden:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
+        <translation>De voorinstelling &quot;%1&quot; wordt door de geïnstalleerde HandBrakeCLI niet aangeboden; in plaats daarvan is &quot;%2&quot; gekozen.</translation>
+    </message>
+    <message>
+        <source>The presets of %1 were not imported: %2.</source>
+        <translation>De voorinstellingen van %1 zijn niet geïmporteerd: %2.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
+        <translation>De voorinstellingen kunnen pas worden geïmporteerd als HandBrakeCLI heeft gemeld welke encoders het heeft.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramController</name>
+    <message>
+        <source>Could not save the choice of where batches run in %1.</source>
+        <translation>De keuze waar batches worden uitgevoerd kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Voorinstellingen importeren</translation>
+    </message>
+    <message>
+        <source>The computer could not be suspended or powered off: %1</source>
+        <translation>De computer kon niet in de slaapstand worden gezet of worden uitgeschakeld: %1</translation>
+    </message>
+    <message>
+        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
+        <translation>Uw keuzes konden niet worden opgeslagen in %1. Ze blijven gelden tot het programma wordt afgesloten.</translation>
     </message>
 </context>
 <context>
@@ -816,29 +1028,17 @@
     </message>
 </context>
 <context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Converting videos: the computer stays awake until the batch has ended</source>
+        <translation>Video’s worden geconverteerd: de computer blijft wakker tot de reeks klaar is</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Donate...</source>
         <translation>Doneren...</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramController</name>
-    <message>
-        <source>Could not save the choice of where batches run in %1.</source>
-        <translation>De keuze waar batches worden uitgevoerd kon niet worden opgeslagen in %1.</translation>
-    </message>
-    <message>
-        <source>Import presets</source>
-        <translation>Voorinstellingen importeren</translation>
-    </message>
-    <message>
-        <source>The computer could not be suspended or powered off: %1</source>
-        <translation>De computer kon niet in de slaapstand worden gezet of worden uitgeschakeld: %1</translation>
-    </message>
-    <message>
-        <source>Your choices could not be saved in %1. They stay in force until the program ends.</source>
-        <translation>Uw keuzes konden niet worden opgeslagen in %1. Ze blijven gelden tot het programma wordt afgesloten.</translation>
     </message>
 </context>
 <context>
@@ -888,58 +1088,6 @@
     </message>
 </context>
 <context>
-    <name>PresetOffer</name>
-    <message>
-        <source>These presets need an encoder or hardware that HandBrakeCLI does not find on this computer, so they are not offered:</source>
-        <translation>Deze voorinstellingen hebben een encoder of hardware nodig die HandBrakeCLI op deze computer niet vindt, daarom worden ze niet aangeboden:</translation>
-    </message>
-    <message>
-        <source>The preset &quot;%1&quot; is not offered by the installed HandBrakeCLI; &quot;%2&quot; is chosen instead.</source>
-        <translation>De voorinstelling &quot;%1&quot; wordt door de geïnstalleerde HandBrakeCLI niet aangeboden; in plaats daarvan is &quot;%2&quot; gekozen.</translation>
-    </message>
-    <message>
-        <source>The presets of %1 were not imported: %2.</source>
-        <translation>De voorinstellingen van %1 zijn niet geïmporteerd: %2.</translation>
-    </message>
-    <message>
-        <source>The presets cannot be imported before HandBrakeCLI has told which encoders it has.</source>
-        <translation>De voorinstellingen kunnen pas worden geïmporteerd als HandBrakeCLI heeft gemeld welke encoders het heeft.</translation>
-    </message>
-</context>
-<context>
-    <name>EndAction</name>
-    <message>
-        <source>The batch is done. ReelBatcher quits in %1 s.</source>
-        <translation>De reeks is klaar. ReelBatcher sluit over %1 s af.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be suspended in %1 s.</source>
-        <translation>De reeks is klaar. De computer gaat over %1 s in de slaapstand.</translation>
-    </message>
-    <message>
-        <source>The batch is done. The computer will be powered off in %1 s.</source>
-        <translation>De reeks is klaar. De computer wordt over %1 s uitgeschakeld.</translation>
-    </message>
-</context>
-<context>
-    <name>SleepInhibitor</name>
-    <message>
-        <source>Converting videos: the computer stays awake until the batch has ended</source>
-        <translation>Video’s worden geconverteerd: de computer blijft wakker tot de reeks klaar is</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Converts many video files in one go with HandBrakeCLI.</source>
-        <translation>Zet veel videobestanden in één keer om met HandBrakeCLI.</translation>
-    </message>
-    <message>
-        <source>Video files or folders to add to the list. A running program takes them into its window.</source>
-        <translation>Videobestanden of mappen om aan de lijst toe te voegen. Een programma dat al draait, neemt ze op in zijn venster.</translation>
-    </message>
-</context>
-<context>
     <name>Window1</name>
     <message>
         <source>Status</source>
@@ -956,67 +1104,6 @@
     <message>
         <source>Files to convert</source>
         <translation>Te converteren bestanden</translation>
-    </message>
-</context>
-<context>
-    <name>BatchStore</name>
-    <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>de map %1 kan niet worden gemaakt</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written</source>
-        <translation>er kan niet in de map %1 worden geschreven</translation>
-    </message>
-    <message>
-        <source>the folder %1 has no free place</source>
-        <translation>de map %1 heeft geen vrije plaats</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read. It was set aside as %1.</source>
-        <translation>De bewaarde batch van een eerdere start was te groot om te lezen. Hij is opzijgezet als %1.</translation>
-    </message>
-    <message>
-        <source>The batch kept from an earlier start was too large to read, and could not be set aside: it was removed.</source>
-        <translation>De bewaarde batch van een eerdere start was te groot om te lezen en kon niet opzij worden gezet: hij is verwijderd.</translation>
-    </message>
-    <message>
-        <source>no place for it was claimed</source>
-        <translation>er is geen plaats voor vastgelegd</translation>
-    </message>
-</context>
-<context>
-    <name>FileListModel</name>
-    <message>
-        <source>failed: %1</source>
-        <translation>mislukt: %1</translation>
-    </message>
-    <message>
-        <source>skipped: %1</source>
-        <translation>overgeslagen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FileRowActions</name>
-    <message>
-        <source>Open the result</source>
-        <translation>Resultaat openen</translation>
-    </message>
-    <message>
-        <source>Show the result in its folder</source>
-        <translation>Resultaat in zijn map tonen</translation>
-    </message>
-    <message>
-        <source>Show the source in its folder</source>
-        <translation>Bron in zijn map tonen</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Opnieuw proberen</translation>
-    </message>
-    <message>
-        <source>Remove from the list</source>
-        <translation>Uit de lijst verwijderen</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,9 @@ public:
     ExistingOutput whenExists = ExistingOutput::Skip;
     bool keepDate = true;
     bool takeSubtitles = true;
+    CheckedSource sourceAfterCheck = CheckedSource::Keep;
+    UserCommand afterEachFile;
+    UserCommand afterBatch;
 
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return saveInSource; }
@@ -37,6 +40,9 @@ public:
     ExistingOutput whenOutputExists() const override { return whenExists; }
     bool keepSourceDate() const override { return keepDate; }
     bool takeSubtitlesBeside() const override { return takeSubtitles; }
+    CheckedSource checkedSource() const override { return sourceAfterCheck; }
+    UserCommand commandAfterEachFile() const override { return afterEachFile; }
+    UserCommand commandAfterBatch() const override { return afterBatch; }
 };
 
 // Records what a run tells as "started", "takenUp:<entry>", "fileEnded:<entry>",

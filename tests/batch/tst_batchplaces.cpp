@@ -128,6 +128,7 @@ void TestBatchPlaces::initTestCase()
     QVERIFY2(corpusError.isEmpty(), qPrintable(corpusError));
     qputenv("HOME", QFile::encodeName(home.path()));
     qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_DATA_HOME");
     qunsetenv("PARALLEL_HOME");
     workers = std::make_unique<WorkerHosts>(2);
     if (workers->ok())
@@ -211,7 +212,7 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::ExistingKeptBoth, "existing output kept beside"},
         {Case::TruncatedSource, "truncated source"},
         {Case::FullDisk, "full disk"},
-        {Case::Corpus, "real-shaped films"},
+        {Case::Corpus, "real-shaped films, sources to the trash"},
         {Case::Subtitles, "subtitle files beside the sources"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
@@ -647,13 +648,9 @@ void TestBatchPlaces::fullDisk()
 {
     useHandBrake();
     const QString out = dir->filePath(QStringLiteral("out"));
-    QProcess mount;
-    mount.setProcessChannelMode(QProcess::MergedChannels);
-    mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", out});
-    if (!mount.waitForFinished(60000) || mount.exitStatus() != QProcess::NormalExit ||
-        mount.exitCode() != 0)
-        QSKIP(qPrintable("a small file system cannot be mounted here: " +
-                         QString::fromLocal8Bit(mount.readAll())));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("64k"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
     mountPoint = out;
     // Its result is far bigger than the 64 KB of the output folder.
     const QString source = addClip(QStringLiteral("videos/big.avi"), 10, QStringLiteral("320x240"));
@@ -670,7 +667,11 @@ void TestBatchPlaces::fullDisk()
 void TestBatchPlaces::corpus()
 {
     useHandBrake();
-    // Each file of the corpus is a source of the batch, in the corpus's order.
+    // Each file of the corpus is a source of the batch, in the corpus's order; each one whose
+    // result passes the check goes to the trash.
+    choices.sourceAfterCheck = CheckedSource::MoveToTrash;
+    const QDir trash(home.filePath(QStringLiteral(".local/share/Trash")));
+    QVERIFY(QDir(trash).removeRecursively());
     QStringList sources;
     for (const MediaTools::CorpusFile &file : std::as_const(corpusFiles))
         sources << makeSource(QStringLiteral("videos/") + QFileInfo(file.path).fileName(),
@@ -683,6 +684,8 @@ void TestBatchPlaces::corpus()
     for (qsizetype entry = 0; entry < corpusFiles.size(); ++entry) {
         const MediaTools::CorpusFile &film = corpusFiles.at(entry);
         const QString &source = sources.at(entry);
+        const QString name = QFileInfo(source).fileName();
+        const QString trashed = trash.filePath(QStringLiteral("files/") + name);
         const QString output = outputOf(source);
         const QString context = film.what + QStringLiteral(": ") + report;
         if (!film.converts) {
@@ -690,11 +693,18 @@ void TestBatchPlaces::corpus()
             QVERIFY2(app->theFiles.at(entry) == inProgressMark(source), qPrintable(context));
             QVERIFY2(report.contains(u'\'' + source + QStringLiteral("': ")), qPrintable(context));
             QVERIFY2(!QFileInfo::exists(output), qPrintable(context));
+            // Its source stays as it was.
+            QVERIFY2(contentOf(source) == contentOf(film.path), qPrintable(context));
+            QVERIFY2(!QFileInfo::exists(trashed), qPrintable(context));
             continue;
         }
         QVERIFY2(app->theFiles.at(entry) == doneMark(source), qPrintable(context));
+        QVERIFY2(!QFileInfo::exists(source), qPrintable(context));
+        QVERIFY2(contentOf(trashed) == contentOf(film.path), qPrintable(context));
+        QVERIFY2(trash.exists(QStringLiteral("info/") + name + QStringLiteral(".trashinfo")),
+                 qPrintable(context));
         const double sourceSeconds =
-            MediaTools::probe(source, QStringLiteral("format=duration")).toDouble();
+            MediaTools::probe(trashed, QStringLiteral("format=duration")).toDouble();
         const double resultSeconds =
             MediaTools::probe(output, QStringLiteral("format=duration")).toDouble();
         QVERIFY2(sourceSeconds > 0 && qAbs(resultSeconds - sourceSeconds) <= 1.0,
@@ -765,6 +775,9 @@ void TestBatchPlaces::subtitles(Place place)
              (QStringList{"a,b.mkv", "x.mkv"}));
     for (const auto &[name, content] : besideThem)
         QCOMPARE(contentOf(dir->filePath(QStringLiteral("videos/") + name)), content);
+    // Kept, as the sources are unless the user chose the trash.
+    for (const QString &source : sources)
+        QVERIFY(QFileInfo::exists(source));
     // Nothing that was sent stays on the workers.
     if (place == Place::OtherComputers)
         QCOMPARE(workerFolders(), foldersBefore);

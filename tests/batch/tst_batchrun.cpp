@@ -13,10 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <QTest>
+
+#include <unistd.h>
 
 // The batch run over real files and the real shell, with a stand-in converter whose behaviour
 // the preset name chooses.
@@ -31,6 +35,12 @@ private slots:
     void outcomeOfOneFile();
     void resultCheck_data();
     void resultCheck();
+    void sourceStaysWhereItsDiskHasNoTrash();
+    void commandsAfterEachFileAndTheBatch_data();
+    void commandsAfterEachFileAndTheBatch();
+    void failingCommandsAreReportedAndTheRunGoesOn();
+    void closingEndsTheUsersPrograms_data();
+    void closingEndsTheUsersPrograms();
     void eventsOfASuccessfulRun();
     void failedFileDoesNotStopTheRun();
     void outcomesOfEntriesAndRetry();
@@ -60,6 +70,9 @@ private slots:
 
 private:
     QString run(); // runs processBatch to its end; returns "" or what went wrong
+    // The fixture's folder is the home folder, so that the trash is on the disk of the sources,
+    // until the guard goes.
+    QScopeGuard<std::function<void()>> homeInFixtureFolder();
 
     QString tool;
     std::unique_ptr<OneAtATimeRun> batch;
@@ -85,6 +98,19 @@ void TestBatchRun::init()
     QVERIFY(makeFixture(tool));
     batch = std::make_unique<OneAtATimeRun>(*app, choices);
     recorder = std::make_unique<RunRecorder>(*batch, *app);
+}
+
+QScopeGuard<std::function<void()>> TestBatchRun::homeInFixtureFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(dir->path()));
+    qunsetenv("XDG_DATA_HOME");
+    return qScopeGuard(std::function<void()>([home, dataHome] {
+        qputenv("HOME", home);
+        if (!dataHome.isNull())
+            qputenv("XDG_DATA_HOME", dataHome);
+    }));
 }
 
 QString TestBatchRun::run()
@@ -155,6 +181,10 @@ void TestBatchRun::resultCheck_data()
     QTest::addColumn<QString>("sourceScan");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("reportLine");
+    // Whether the source is to go to the trash once its result has passed the check, and
+    // whether it went.
+    QTest::addColumn<bool>("trashChosen");
+    QTest::addColumn<bool>("trashed");
 
     const auto title = [](int seconds) {
         return QStringLiteral("echo 'JSON Title Set: {\"TitleList\": [{\"Duration\": {\"Ticks\": "
@@ -164,21 +194,31 @@ void TestBatchRun::resultCheck_data()
     // The report names the source where this says SOURCE.
     const QString source = QStringLiteral("SOURCE");
     const QString notChecked = notCheckedReport(source);
-    QTest::newRow("both read") << title(1) << title(1) << true << QString();
-    // HandBrakeCLI's messages go to standard error while its JSON is being written.
-    QTest::newRow("a message amid the JSON")
-        << "printf 'JSON Title Set: {\"TitleList\": [{\"Duration\":'; echo 'HandBrake has "
-           "exited.' >&2; printf ' {\"Ticks\": 90000}}]}\\n'"
-        << title(1) << true << QString();
-    QTest::newRow("scan of the result killed") << "kill -KILL $$" << title(1) << true << notChecked;
-    QTest::newRow("scan that cannot run") << "exit 127" << title(1) << true << notChecked;
-    QTest::newRow("source no longer readable") << title(1) << "exit 2" << true << notChecked;
-    QTest::newRow("result unreadable")
-        << "echo 'No title found.'; exit 2" << title(1) << false
-        << conversionCheckReport(source, {ConversionCheck::Verdict::Unreadable, -1, -1, 0, 0});
-    QTest::newRow("result cut short")
-        << title(3) << title(10) << false
-        << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0});
+    const QString messageAmidJson =
+        "printf 'JSON Title Set: {\"TitleList\": [{\"Duration\":'; echo 'HandBrake has "
+        "exited.' >&2; printf ' {\"Ticks\": 90000}}]}\\n'";
+    for (const bool trash : {false, true}) {
+        const char *choice = trash ? "source to the trash" : "source kept";
+        QTest::addRow("both read, %s", choice)
+            << title(1) << title(1) << true << QString() << trash << trash;
+        // HandBrakeCLI's messages go to standard error while its JSON is being written.
+        QTest::addRow("a message amid the JSON, %s", choice)
+            << messageAmidJson << title(1) << true << QString() << trash << trash;
+        QTest::addRow("scan of the result killed, %s", choice)
+            << "kill -KILL $$" << title(1) << true << notChecked << trash << false;
+        QTest::addRow("scan that cannot run, %s", choice)
+            << "exit 127" << title(1) << true << notChecked << trash << false;
+        QTest::addRow("source no longer readable, %s", choice)
+            << title(1) << "exit 2" << true << notChecked << trash << false;
+        QTest::addRow("result unreadable, %s", choice)
+            << "echo 'No title found.'; exit 2" << title(1) << false
+            << conversionCheckReport(source, {ConversionCheck::Verdict::Unreadable, -1, -1, 0, 0})
+            << trash << false;
+        QTest::addRow("result cut short, %s", choice)
+            << title(3) << title(10) << false
+            << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0})
+            << trash << false;
+    }
 }
 
 void TestBatchRun::resultCheck()
@@ -187,6 +227,8 @@ void TestBatchRun::resultCheck()
     QFETCH(QString, sourceScan);
     QFETCH(bool, kept);
     QFETCH(QString, reportLine);
+    QFETCH(bool, trashChosen);
+    QFETCH(bool, trashed);
 
     // Converts as the stand-in does; its scans answer as the row says, the result's (in out/)
     // apart from the source's.
@@ -203,9 +245,17 @@ void TestBatchRun::resultCheck()
     QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
     app->theToolPath = shellQuoted(script);
     const QString source = makeSource(QStringLiteral("videos/clip.avi"));
+    choices.sourceAfterCheck = trashChosen ? CheckedSource::MoveToTrash : CheckedSource::Keep;
+    const auto homeAsItWas = homeInFixtureFolder();
+    const QString trash = dir->filePath(QStringLiteral(".local/share/Trash"));
 
     QCOMPARE(run(), QString());
 
+    // Where the file manager can put it back from.
+    QCOMPARE(QFileInfo::exists(source), !trashed);
+    QCOMPARE(contentOf(trash + QStringLiteral("/files/clip.avi")),
+             trashed ? QByteArray("source") : QByteArray("<missing>"));
+    QCOMPARE(QFileInfo::exists(trash + QStringLiteral("/info/clip.avi.trashinfo")), trashed);
     const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
     QCOMPARE(QFileInfo::exists(output), kept);
     QCOMPARE(app->theFiles, QStringList{kept ? doneMark(source) : inProgressMark(source)});
@@ -216,6 +266,153 @@ void TestBatchRun::resultCheck()
     QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              kept ? QStringList{QStringLiteral("clip.mkv")} : QStringList());
+}
+
+void TestBatchRun::sourceStaysWhereItsDiskHasNoTrash()
+{
+    // The sources have a disk of their own, where a file takes the place of the user's trash.
+    const QString videos = dir->filePath(QStringLiteral("videos"));
+    QVERIFY(QDir().mkpath(videos));
+    const QString notMounted = TestFiles::mountSmallFileSystem(videos, QStringLiteral("1m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    const auto unmount =
+        qScopeGuard([&videos] { QProcess::execute(QStringLiteral("umount"), {videos}); });
+    QFile notATrash(videos + QStringLiteral("/.Trash-") + QString::number(::getuid()));
+    QVERIFY(notATrash.open(QIODevice::WriteOnly));
+    notATrash.close();
+    const QString source = makeSource(QStringLiteral("videos/clip.avi"));
+    choices.sourceAfterCheck = CheckedSource::MoveToTrash;
+    const auto homeAsItWas = homeInFixtureFolder();
+
+    QCOMPARE(run(), QString());
+
+    // Converted, and said that the source stays.
+    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QVERIFY(QFileInfo::exists(dir->filePath(QStringLiteral("out/clip.mkv"))));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(recorder->lastMessage(), sourceKeptReport(source));
+    QCOMPARE(contentOf(source), QByteArray("source"));
+    // Neither copied to the trash of another disk nor put anywhere else.
+    QCOMPARE(QDir(dir->filePath(QStringLiteral(".local/share/Trash/files")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(QDir::current().entryList({QStringLiteral("files"), QStringLiteral("info")}),
+             QStringList());
+}
+
+namespace {
+
+// The shell as the user's program: it appends a line of its arguments, after the word given.
+UserCommand appendingTo(const QString &log, const QString &word)
+{
+    return {QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("printf '%s|' \"$@\" >> \"$0\"; echo >> \"$0\""),
+             log, word}};
+}
+
+} // namespace
+
+void TestBatchRun::commandsAfterEachFileAndTheBatch_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("stopAfterFirst");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("both converted")
+        << "b.avi" << false
+        << QStringList{"file|SRC/a.avi|OUT/a.mkv|converted|", "file|SRC/b.avi|OUT/b.mkv|converted|",
+                       "batch|finished|"};
+    QTest::newRow("one failed") << "c-fail.avi" << false
+                                << QStringList{"file|SRC/a.avi|OUT/a.mkv|converted|",
+                                               "file|SRC/c-fail.avi||failed|", "batch|failed|"};
+    QTest::newRow("stopped after the first")
+        << "b.avi" << true << QStringList{"file|SRC/a.avi|OUT/a.mkv|converted|", "batch|stopped|"};
+}
+
+void TestBatchRun::commandsAfterEachFileAndTheBatch()
+{
+    QFETCH(QString, second);
+    QFETCH(bool, stopAfterFirst);
+    QFETCH(QStringList, lines);
+    const QString log = dir->filePath(QStringLiteral("log"));
+    choices.afterEachFile = appendingTo(log, QStringLiteral("file"));
+    choices.afterBatch = appendingTo(log, QStringLiteral("batch"));
+    makeSource(QStringLiteral("videos/a.avi"));
+    makeSource(QStringLiteral("videos/") + second);
+    if (stopAfterFirst)
+        recorder->onEvent = [this](const QString &event) {
+            if (event == QStringLiteral("fileEnded:0"))
+                batch->stop();
+        };
+
+    QCOMPARE(run(), QString());
+
+    // Every line is there when the run ends: the batch's program ran after each file's.
+    lines.replaceInStrings(QStringLiteral("SRC"), dir->filePath(QStringLiteral("videos")));
+    lines.replaceInStrings(QStringLiteral("OUT"), dir->filePath(QStringLiteral("out")));
+    QCOMPARE(QString::fromUtf8(contentOf(log)), lines.join(u'\n') + u'\n');
+    QVERIFY(!recorder->lastMessage().contains(QStringLiteral("The command after")));
+}
+
+void TestBatchRun::failingCommandsAreReportedAndTheRunGoesOn()
+{
+    choices.afterEachFile = {QStringLiteral("/bin/sh"),
+                             {QStringLiteral("-c"), QStringLiteral("echo no library; exit 2")}};
+    choices.afterBatch = {QStringLiteral("/nonexistent/program"), {}};
+    const QString first = makeSource(QStringLiteral("videos/a.avi"));
+    const QString second = makeSource(QStringLiteral("videos/b.avi"));
+
+    QCOMPARE(run(), QString());
+
+    // Both converted; each failure of a program in the report, the batch's last.
+    QCOMPARE(app->theFiles, (QStringList{doneMark(first), doneMark(second)}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    const QString report = recorder->lastMessage();
+    const QString afterFiles =
+        commandFailedReport(first, commandStatus(2), QStringLiteral("no library")) +
+        commandFailedReport(second, commandStatus(2), QStringLiteral("no library"));
+    QVERIFY2(report.startsWith(afterFiles), qPrintable(report));
+    // The system's words for why the batch's program could not start end its line.
+    const QString notStarted =
+        commandFailedReport({}, commandNotStarted(QStringLiteral("<why>")), {});
+    QVERIFY2(
+        report.mid(afterFiles.size()).startsWith(notStarted.section(QStringLiteral("<why>"), 0, 0)),
+        qPrintable(report));
+}
+
+void TestBatchRun::closingEndsTheUsersPrograms_data()
+{
+    QTest::addColumn<bool>("afterBatch");
+    QTest::newRow("after a file, while the run converts") << false;
+    QTest::newRow("after the batch") << true;
+}
+
+void TestBatchRun::closingEndsTheUsersPrograms()
+{
+    QFETCH(bool, afterBatch);
+    const QString started = dir->filePath(QStringLiteral("started"));
+    const UserCommand sleeping{
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("echo > \"$0\"; exec sleep 600.75"), started}};
+    (afterBatch ? choices.afterBatch : choices.afterEachFile) = sleeping;
+    makeSource(QStringLiteral("videos/a.avi"));
+    // The second file waits for a file that never comes, so that the run still converts while
+    // the first file's program runs.
+    qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(dir->filePath(QStringLiteral("never"))));
+    const auto noWait = qScopeGuard([] { qunsetenv("FAKECONVERTER_WAIT_FOR"); });
+    if (!afterBatch)
+        makeSource(QStringLiteral("videos/b-late.avi"));
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    QSignalSpy ended(batch.get(), &BatchRun::ended);
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 60000);
+
+    batch->abort();
+
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(!app->isProcessing);
+    QCOMPARE(Processes::livingProcessesMentioning(QStringLiteral("600.75")), QStringList());
 }
 
 void TestBatchRun::eventsOfASuccessfulRun()

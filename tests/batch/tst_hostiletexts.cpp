@@ -6,6 +6,7 @@
 #include "intake/outputfolder.h"
 #include "intake/videofiletypes.h"
 #include "runfixture.h"
+#include "settings/options.h"
 #include "startup/userpresets.h"
 
 #include "testfiles.h"
@@ -48,7 +49,9 @@ public:
         PresetName,
         PresetFile,
         OutputFolder,
-        SubtitleFile
+        SubtitleFile,
+        // An argument of the user's own for the program after each file.
+        CommandArgument
     };
     Q_ENUM(Kind)
 
@@ -132,11 +135,10 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("refused");
-    const QList<std::pair<Kind, const char *>> kinds{{Kind::SourcePath, "source path"},
-                                                     {Kind::PresetName, "preset name"},
-                                                     {Kind::PresetFile, "preset file"},
-                                                     {Kind::OutputFolder, "output folder"},
-                                                     {Kind::SubtitleFile, "subtitle file"}};
+    const QList<std::pair<Kind, const char *>> kinds{
+        {Kind::SourcePath, "source path"},     {Kind::PresetName, "preset name"},
+        {Kind::PresetFile, "preset file"},     {Kind::OutputFolder, "output folder"},
+        {Kind::SubtitleFile, "subtitle file"}, {Kind::CommandArgument, "command argument"}};
     for (const auto &[place, placeName] : {std::pair{Place::OneAtATime, "one at a time"},
                                            {Place::SeveralAtOnce, "2 at once"},
                                            {Place::OtherComputer, "other computer"}}) {
@@ -156,6 +158,9 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll_data()
                 // A subtitle's name never reaches a command, so none is refused.
                 if (kind == Kind::SubtitleFile)
                     refused = false;
+                // A program cannot get a NUL; the rest it gets as it stands.
+                if (kind == Kind::CommandArgument)
+                    refused = text.contains('\0');
                 QTest::addRow("%s, %s, %s", placeName, kindName, row)
                     << place << kind << text << refused;
             }
@@ -211,6 +216,8 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
         outputFolder = asText(rawFolder);
         break;
     }
+    case Kind::CommandArgument:
+        break;
     case Kind::SubtitleFile: {
         // The text as the tag of a name beside the source ("clip.<tag>.srt"): a tag holds no
         // dot, a name no slash and at most the system's 255 bytes.
@@ -230,10 +237,25 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
         app->theUserPresets = readUserPresets({presetFile}, {}, {});
         app->thePreset = presetName;
     }
-    const bool taken = kind == Kind::SourcePath     ? refusedPaths.isEmpty()
-                       : kind == Kind::OutputFolder ? folderText.has_value()
-                       : kind == Kind::SubtitleFile ? refusedPaths.isEmpty()
-                                                    : app->theUserPresets.size() == 1;
+    // The program after each file writes its arguments, each followed by a NUL, to a file; it
+    // comes through the options file, as the program takes it.
+    const QString record = dir->filePath(QStringLiteral("record"));
+    const QString userArgument =
+        kind == Kind::CommandArgument ? asText(text) : QStringLiteral("mine");
+    Options options;
+    options.afterEachFile = {QStringLiteral("/bin/sh"),
+                             {QStringLiteral("-c"),
+                              QStringLiteral("printf '%s\\0' \"$@\" > \"$0\""), record,
+                              userArgument}};
+    const QString optionsFile = dir->filePath(QStringLiteral("rlb-options.ini"));
+    QVERIFY(writeOptions(optionsFile, options));
+    choices.afterEachFile = readOptions(optionsFile).afterEachFile;
+
+    const bool taken = kind == Kind::SourcePath        ? refusedPaths.isEmpty()
+                       : kind == Kind::OutputFolder    ? folderText.has_value()
+                       : kind == Kind::SubtitleFile    ? refusedPaths.isEmpty()
+                       : kind == Kind::CommandArgument ? choices.afterEachFile.isSet()
+                                                       : app->theUserPresets.size() == 1;
     QCOMPARE(!taken, refused);
 
     if (taken) {
@@ -243,6 +265,9 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
         const QString output =
             outputFolder + u'/' + QFileInfo(source).completeBaseName() + QStringLiteral(".mkv");
         QCOMPARE(app->theFiles.at(0), doneMark(source));
+        // Here, whatever the place, with the source and the result as they are here.
+        QCOMPARE(QString::fromUtf8(TestFiles::contentOf(record)).split(QChar(0)),
+                 (QStringList{userArgument, source, output, QStringLiteral("converted"), {}}));
         const QStringList arguments = argumentsIn(output);
         // The worker converts its copy of the source, which keeps the source's name.
         QCOMPARE(arguments.value(arguments.indexOf("-i") + 1),

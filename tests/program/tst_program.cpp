@@ -16,6 +16,7 @@
 #include "settings/preferences.h"
 #include "testfiles.h"
 #include "ui/aboutwindow.h"
+#include "ui/commandsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
 #include "ui/runplacedialog.h"
@@ -84,6 +85,7 @@ private slots:
     void closingDuringARunLeavesNothingBehind();
     void progressRisesAndStopEndsTheConversion();
     void chosenPlaceConvertsSeveralClipsAtOnce();
+    void sourceToTheTrashAndACommandAfterEachFile();
     void otherComputersConvertTheClips();
     void batchComesBackAfterAKill();
     void keptBatchIsTakenInAnew();
@@ -1006,6 +1008,57 @@ void TestProgram::chosenPlaceConvertsSeveralClipsAtOnce()
     // GNU parallel kept its state in the program's cache folder.
     QVERIFY(!QFileInfo::exists(home->filePath(QStringLiteral(".parallel"))));
     QVERIFY(QFileInfo(home->filePath(QStringLiteral("cache/reelbatcher/parallel"))).isDir());
+}
+
+void TestProgram::sourceToTheTrashAndACommandAfterEachFile()
+{
+    // The trash of the test's own home folder, on the disk of its files.
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home->path()));
+    qunsetenv("XDG_DATA_HOME");
+    const auto homeAsItWas = qScopeGuard([&realHome] { qputenv("HOME", realHome); });
+    program = startProgram();
+    QVERIFY(waitForStartupWork());
+    Window1 *window = program->mainWindow();
+
+    // Options > When a result has been checked, the source > Move it to the trash; and
+    // Options > Commands…, with a program after each file that writes down what it gets.
+    program->menus().OptionsTrashSource->trigger();
+    program->menus().OptionsCommands->trigger();
+    auto *dialog = window->findChild<CommandsDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    const QString record = home->filePath(QStringLiteral("record"));
+    const QString script = QStringLiteral("printf '%s\\0' \"$@\" > \"$0\"");
+    dialog->fileProgram->setText(QStringLiteral("/bin/sh"));
+    dialog->fileArguments->setPlainText(QStringLiteral("-c\n") + script + u'\n' + record);
+    dialog->accept();
+    const Options saved = readOptions(optionsFilePath());
+    QCOMPARE(saved.checkedSource, CheckedSource::MoveToTrash);
+    QCOMPARE(saved.afterEachFile,
+             (UserCommand{QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, record}}));
+    QCOMPARE(saved.afterBatch, UserCommand{});
+
+    const QString folder = home->filePath(QStringLiteral("Films"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString source = folder + QStringLiteral("/a $(film) 'one'.avi");
+    QVERIFY(QFile::copy(clip, source));
+    drop({source});
+    window->PopupMenuPreset->setCurrentIndex(window->PopupMenuPreset->findText(fastPreset));
+    window->PopupMenuEXT->setCurrentIndex(window->PopupMenuEXT->findText(QStringLiteral(".mkv")));
+    window->cbSaveInSource->setChecked(true);
+    toolbarItem("tbProcess")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
+
+    QCOMPARE(window->ProcInfo->text(), BatchRunRules::finishedText(1));
+    const QString result = folder + QStringLiteral("/a $(film) 'one'.mkv");
+    QVERIFY(MediaTools::probe(result, QStringLiteral("format=format_name")).contains("matroska"));
+    // The source is in the trash, where the file manager can put it back from.
+    QVERIFY(!QFileInfo::exists(source));
+    QCOMPARE(TestFiles::contentOf(home->filePath(QStringLiteral(".local/share/Trash/files/a "
+                                                                "$(film) 'one'.avi"))),
+             TestFiles::contentOf(clip));
+    QCOMPARE(QString::fromUtf8(TestFiles::contentOf(record)).split(QChar(0)),
+             (QStringList{source, result, QStringLiteral("converted"), QString()}));
 }
 
 void TestProgram::otherComputersConvertTheClips()

@@ -3,6 +3,8 @@
 
 #include "core/regularfile.h"
 
+#include "testfiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -12,20 +14,34 @@
 
 Q_DECLARE_METATYPE(Options)
 
+namespace {
+
+QByteArray commandText(const UserCommand &command)
+{
+    return (QStringList(command.program) + command.arguments).join(u'|').toUtf8();
+}
+
+} // namespace
+
 namespace QTest {
 // Named fields in a failure message.
 template <> char *toString(const Options &options)
 {
-    return qstrdup(QStringLiteral("whenOutputExists=%1 keepSourceDate=%2 includeSubfolders=%3 "
-                                  "lowPriority=%4 checkForUpdates=%5 takeSubtitlesBeside=%6")
-                       .arg(int(options.whenOutputExists))
-                       .arg(options.keepSourceDate)
-                       .arg(options.includeSubfolders)
-                       .arg(options.lowPriority)
-                       .arg(options.checkForUpdates)
-                       .arg(options.takeSubtitlesBeside)
-                       .toUtf8()
-                       .constData());
+    const QByteArray text =
+        QStringLiteral("whenOutputExists=%1 keepSourceDate=%2 includeSubfolders=%3 "
+                       "lowPriority=%4 checkForUpdates=%5 takeSubtitlesBeside=%6 "
+                       "checkedSource=%7 ")
+            .arg(int(options.whenOutputExists))
+            .arg(options.keepSourceDate)
+            .arg(options.includeSubfolders)
+            .arg(options.lowPriority)
+            .arg(options.checkForUpdates)
+            .arg(options.takeSubtitlesBeside)
+            .arg(int(options.checkedSource))
+            .toUtf8() +
+        "afterEachFile=" + commandText(options.afterEachFile) +
+        " afterBatch=" + commandText(options.afterBatch);
+    return qstrdup(text.constData());
 }
 } // namespace QTest
 
@@ -39,6 +55,8 @@ private slots:
     void read();
     void writtenOptionsReadBack_data();
     void writtenOptionsReadBack();
+    void commandTextsReadBackWhole_data();
+    void commandTextsReadBackWhole();
     void fileBesideThePreferences();
     void namedPipeInPlaceOfTheFile();
 };
@@ -66,6 +84,7 @@ void TestOptions::read_data()
     allChanged.lowPriority = true;
     allChanged.checkForUpdates = false;
     allChanged.takeSubtitlesBeside = false;
+    allChanged.checkedSource = CheckedSource::MoveToTrash;
 
     QTest::newRow("no file") << QByteArray() << Options();
     QTest::newRow("replace") << QByteArray("[options]\nwhenOutputExists=replace\n")
@@ -77,11 +96,12 @@ void TestOptions::read_data()
     QTest::newRow("every option changed")
         << QByteArray("[options]\nwhenOutputExists=keep both\nkeepSourceDate=false\n"
                       "includeSubfolders=true\nlowPriority=true\ncheckForUpdates=false\n"
-                      "takeSubtitlesBeside=false\n")
+                      "takeSubtitlesBeside=false\ncheckedSource=trash\n")
         << allChanged;
     QTest::newRow("damaged flags") << QByteArray("[options]\nkeepSourceDate=0\n"
                                                  "includeSubfolders=yes\nlowPriority=\n"
-                                                 "takeSubtitlesBeside=off\n")
+                                                 "takeSubtitlesBeside=off\n"
+                                                 "checkedSource=Trash\n")
                                    << Options();
     QTest::newRow("other section") << QByteArray("[other]\nincludeSubfolders=true\n") << Options();
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe[options\n\x01=\x02", 13) << Options();
@@ -110,6 +130,10 @@ void TestOptions::writtenOptionsReadBack_data()
     notDefault.lowPriority = true;
     notDefault.checkForUpdates = false;
     notDefault.takeSubtitlesBeside = false;
+    notDefault.checkedSource = CheckedSource::MoveToTrash;
+    notDefault.afterEachFile = {QStringLiteral("/usr/bin/notify-send"),
+                                {QStringLiteral("--app-name=ReelBatcher"), QStringLiteral("Done")}};
+    notDefault.afterBatch = {QStringLiteral("sync"), {}};
     QTest::newRow("defaults") << Options();
     QTest::newRow("skip") << withRule(ExistingOutput::Skip);
     QTest::newRow("replace") << withRule(ExistingOutput::Replace);
@@ -123,6 +147,30 @@ void TestOptions::writtenOptionsReadBack()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config/rlb-options.ini"));
     QVERIFY(writeOptions(path, options));
+    QCOMPARE(readOptions(path), options);
+}
+
+void TestOptions::commandTextsReadBackWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const auto &[row, text] : TestFiles::hostileTexts())
+        QTest::newRow(row) << QString::fromUtf8(text);
+    QTest::newRow("list syntax") << QStringLiteral("a, b, \"c, d\"");
+    QTest::newRow("@ first") << QStringLiteral("@Invalid()");
+}
+
+void TestOptions::commandTextsReadBackWhole()
+{
+    QFETCH(QString, text);
+    Options options;
+    options.afterEachFile = {text, {QStringLiteral("-a"), text, QString()}};
+    options.afterBatch = {QStringLiteral("/bin/true"), {text}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rlb-options.ini"));
+    QVERIFY(writeOptions(path, options));
+    // A program cannot get a text with a NUL whole: the command is dropped rather than cut.
+    if (text.contains(QChar(0)))
+        options.afterEachFile = options.afterBatch = {};
     QCOMPARE(readOptions(path), options);
 }
 

@@ -2,6 +2,7 @@
 #include "testfiles.h"
 
 #include <QFile>
+#include <QProcess>
 
 QByteArray TestFiles::contentOf(const QString &path)
 {
@@ -47,4 +48,18 @@ QList<std::pair<const char *, QByteArray>> TestFiles::hostileTexts()
         {"3.5 KiB", longText},
         {"invalid UTF-8", QByteArray("caf\xe9 \xff.x")},
     };
+}
+
+QString TestFiles::mountSmallFileSystem(const QString &folder, const QString &size)
+{
+    QProcess mount;
+    mount.setProcessChannelMode(QProcess::MergedChannels);
+    mount.start(QStringLiteral("mount"),
+                {"-t", "tmpfs", "-o", QStringLiteral("size=") + size, "tmpfs", folder});
+    if (mount.waitForFinished(60000) && mount.exitStatus() == QProcess::NormalExit &&
+        mount.exitCode() == 0)
+        return {};
+    const QString said = QString::fromLocal8Bit(mount.readAll()).trimmed();
+    return QStringLiteral("a small file system cannot be mounted here: ") +
+           (said.isEmpty() ? mount.errorString() : said);
 }

@@ -22,4 +22,8 @@ QList<std::pair<const char *, QString>> awkwardFileNames();
 // leading dash, 3.5 KiB in folders of 200 bytes (a path must stay below 4 KiB), invalid UTF-8.
 QList<std::pair<const char *, QByteArray>> hostileTexts();
 
+// Mounts a small file system of its own (tmpfs of the given size, "64k") over the folder; empty,
+// or why it cannot be mounted here (a test then skips).
+QString mountSmallFileSystem(const QString &folder, const QString &size);
+
 } // namespace TestFiles

@@ -33,6 +33,9 @@ public:
     ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
     bool keepSourceDate() const override { return true; }
     bool takeSubtitlesBeside() const override { return false; }
+    CheckedSource checkedSource() const override { return CheckedSource::Keep; }
+    UserCommand commandAfterEachFile() const override { return {}; }
+    UserCommand commandAfterBatch() const override { return {}; }
 };
 
 } // namespace

@@ -41,6 +41,9 @@ public:
     ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
     bool keepSourceDate() const override { return true; }
     bool takeSubtitlesBeside() const override { return false; }
+    CheckedSource checkedSource() const override { return CheckedSource::Keep; }
+    UserCommand commandAfterEachFile() const override { return {}; }
+    UserCommand commandAfterBatch() const override { return {}; }
 };
 
 // The desktop's file manager as it answers on the session bus, reduced to recording what it was

@@ -101,11 +101,15 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "    OptionsSkipExisting &Skip the file [] (x)",
         "    OptionsReplaceExisting &Replace it [] ( )",
         "    OptionsKeepBoth &Keep both [] ( )",
+        "  OptionsCheckedSourceMenu When &a result has been checked, the source",
+        "    OptionsKeepSource &Keep it [] (x)",
+        "    OptionsTrashSource &Move it to the trash [] ( )",
         "  OptionsKeepSourceDate Keep the source's &date [] (x)",
         "  OptionsTakeSubtitles &Take subtitle files found beside each video [] (x)",
         "  OptionsIncludeSubfolders &Include subfolders [] ( )",
         "  OptionsLowPriority &Low priority [] ( )",
         "  OptionsCheckForUpdates Check for &updates at start [] (x)",
+        "  OptionsCommands &Commands… []",
         "BatchMenu &Batch",
         "  BatchProcess &Process [Ctrl+Return]",
         "  BatchStartOver Start &over [Ctrl+R]",
@@ -143,6 +147,8 @@ void TestMenuBar::optionsMenu()
     QVERIFY(menus.OptionsLowPriority->isChecked());
     QVERIFY(!menus.OptionsIncludeSubfolders->isChecked());
     QVERIFY(!menus.OptionsTakeSubtitles->isChecked());
+    QVERIFY(menus.OptionsKeepSource->isChecked());
+    QVERIFY(!menus.OptionsTrashSource->isChecked());
     QCOMPARE(changed.size(), 0);
 
     // One of the three at a time; the options the menu does not show stay as they were.
@@ -162,7 +168,18 @@ void TestMenuBar::optionsMenu()
     expected.lowPriority = false;
     expected.takeSubtitlesBeside = true;
     QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
+    // Keep or trash, one at a time.
+    menus.OptionsTrashSource->trigger();
+    expected.checkedSource = CheckedSource::MoveToTrash;
+    QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
+    QVERIFY(!menus.OptionsKeepSource->isChecked());
     QCOMPARE(menus.shownOptions(), expected);
+    // The commands have a dialog of their own, which changes the options once accepted.
+    QSignalSpy commands(&menus, &MenuBar1::commandsTriggered);
+    const qsizetype changes = changed.size();
+    menus.OptionsCommands->trigger();
+    QCOMPARE(commands.size(), 1);
+    QCOMPARE(changed.size(), changes);
 }
 
 void TestMenuBar::appHandlers_data()

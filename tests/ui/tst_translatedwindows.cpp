@@ -83,7 +83,7 @@ void TestTranslatedWindows::mainWindowInGerman_data()
     QTest::newRow("options menu") << "OptionsMenu"
                                   << "&Optionen";
     QTest::newRow("include subfolders") << "OptionsIncludeSubfolders"
-                                        << "Unterordner &einbeziehen";
+                                        << "Un&terordner einbeziehen";
     QTest::newRow("window menu") << "WindowMenu"
                                  << "&Fenster";
     QTest::newRow("help menu") << "HelpMenu"
