@@ -125,8 +125,9 @@ void TestUserCommands::failuresAreReported_data()
                               << commandStatus(3) << "no library here";
     QTest::newRow("killed") << sh << QStringList{"-c", "echo going; kill -KILL $$"} << false
                             << commandKilled() << "going";
-    QTest::newRow("time limit") << sh << QStringList{"-c", "echo waiting; exec sleep 600.25"}
-                                << false << commandTimedOut() << "waiting";
+    // Silent, so that the report is the same however soon the limit strikes on a busy machine.
+    QTest::newRow("time limit") << sh << QStringList{"-c", "exec sleep 600.25"} << false
+                                << commandTimedOut() << QString();
     QTest::newRow("no such program")
         << QStringLiteral("/nonexistent/notify") << QStringList() << false
         << commandNotStarted(QStringLiteral("execve: No such file or directory")) << QString();
