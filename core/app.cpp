@@ -6,6 +6,11 @@ QString App::versionText()
     return QStringLiteral("%1.%2").arg(majorVersion).arg(minorVersion);
 }
 
+QString App::fullVersionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(majorVersion).arg(minorVersion).arg(patchLevel);
+}
+
 void App::initFields()
 {
     theFiles.clear();

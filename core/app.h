@@ -28,6 +28,8 @@ public:
     static constexpr int patchLevel = REELBATCHER_VERSION_PATCH;
     // The short version text that the preferences file and the update check compare.
     static QString versionText();
+    // The whole version, as --version prints it and the package carries it.
+    static QString fullVersionText();
 
     QStringList theFiles;
     QStringList thePresets;

@@ -50,7 +50,7 @@ void answerPrintingOptions(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("ReelBatcher"));
-    QCoreApplication::setApplicationVersion(App::versionText());
+    QCoreApplication::setApplicationVersion(App::fullVersionText());
     answerPrintingOptions(argc, argv);
 
     QApplication application(argc, argv);

@@ -49,6 +49,7 @@ void TestFileEntry::newAppHasEmptyState()
     QCOMPARE(app.hasDonated, 0);
     QVERIFY(app.osversionText.isEmpty());
     QCOMPARE(App::versionText(), QStringLiteral("3.6"));
+    QCOMPARE(App::fullVersionText(), QStringLiteral("3.6.0"));
 }
 
 void TestFileEntry::entryRoundTrip_data()

@@ -34,6 +34,7 @@ void TestInstallation::installsIntoStandardPlaces()
                 .isFile());
     QVERIFY(QFileInfo(prefix.filePath("share/metainfo/org.reelbatcher.ReelBatcher.metainfo.xml"))
                 .isFile());
+    QVERIFY(QFileInfo(prefix.filePath("share/man/man1/reelbatcher.1")).isFile());
     // The desktop files are not resources of the program.
     QVERIFY(!QFileInfo::exists(prefix.filePath("share/reelbatcher/linux")));
 
