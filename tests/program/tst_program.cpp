@@ -476,9 +476,11 @@ void TestProgram::commandLine_data()
     const QStringList none;
     QTest::newRow("help") << QStringList{"--help"} << true << 0 << "Usage: " << none;
     QTest::newRow("short help") << QStringList{"-h"} << true << 0 << "--version" << none;
-    QTest::newRow("version") << QStringList{"--version"} << true << 0 << "ReelBatcher 3.6.0\n" << none;
+    QTest::newRow("version") << QStringList{"--version"} << true << 0 << "ReelBatcher 3.6.0\n"
+                             << none;
     QTest::newRow("version beside a path and a window-system option")
-        << QStringList{"a.avi", "-style", "fusion", "--version"} << true << 0 << "ReelBatcher 3.6.0\n"
+        << QStringList{"a.avi", "-style", "fusion", "--version"} << true << 0
+        << "ReelBatcher 3.6.0\n"
         << none;
     QTest::newRow("a path that looks like an option, after --")
         << QStringList{"--", "-x.avi", "--help"} << false << 0 << QString()
