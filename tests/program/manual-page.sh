@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page describes every option and argument of `reelbatcher --help` in the same words,
-# and no option that the program lacks.
+# and no option that the program lacks, and its heading names the version that --version prints.
 # Usage: manual-page.sh <reelbatcher> <reelbatcher.1>
 set -euo pipefail
 program=$1
@@ -41,6 +41,12 @@ echo "--help lists:"
 cat "$work/help-entries"
 
 status=0
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
+heading=$(sed -n 's/^\.TH [^ ]* 1 [^ ]* "\([^"]*\)".*/\1/p' "$page")
+[ "$heading" = "$version" ] || {
+    echo "the manual page is of \"$heading\", the program says \"$version\"" >&2
+    status=1
+}
 while IFS= read -r entry; do
     grep -qxF -- "$entry" "$work/page-entries" || {
         echo "the manual page does not describe, in the same words: $entry" >&2
