@@ -16,11 +16,13 @@ class QGroupBox;
 class QLabel;
 class QListView;
 class QPushButton;
+class ScreenFittedArea;
 class Toolbar1;
 
 // The program's working window: the file list, the status line, and the settings group with
 // the preset, the output format, auto-crop and the output folder. The toolbar and the menu bar
-// sit above the content area, whose controls keep their design coordinates.
+// sit above the content area, whose controls keep their design coordinates; on a screen too small
+// for the window, the content area scrolls.
 class Window1 : public QMainWindow, public BatchListView
 {
     Q_OBJECT
@@ -39,6 +41,7 @@ public:
     void setMessagePresenter(MessagePresenter *presenter) { messages = presenter; }
 
     AnchoredArea *content;
+    ScreenFittedArea *contentView;
     QLabel *ProcInfo;
     Toolbar1 *Toolbar11;
     QGroupBox *GroupBox1;

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/screenfittedarea.h"
+
+#include <QScreen>
+#include <QWindow>
+
+ScreenFittedArea::ScreenFittedArea(QWidget *content, QWidget *parent)
+    : QScrollArea(parent)
+    , room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+{
+    setFrameShape(QFrame::NoFrame);
+    // The focus goes from control to control; the area scrolls to show the focused one.
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(content);
+}
+
+void ScreenFittedArea::fitWindowToScreen()
+{
+    QWidget *shownWindow = window();
+    // The platform's window, made now, tells the frame where the platform knows it already.
+    shownWindow->winId();
+    room = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    updateGeometry();
+    // What the window has around this area: its menu bar, its toolbar and its frame.
+    const QMargins frame = shownWindow->windowHandle()->frameMargins();
+    const QSize around = shownWindow->sizeHint() - sizeHint() +
+                         QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    room = (shownWindow->screen()->availableGeometry().size() - around).expandedTo(QSize(0, 0));
+    updateGeometry();
+    shownWindow->resize(shownWindow->sizeHint());
+}
+
+QSize ScreenFittedArea::sizeHint() const
+{
+    // QScrollArea's own hint stops at 36 by 24 lines of text.
+    return widget()->sizeHint().boundedTo(room);
+}
+
+QSize ScreenFittedArea::minimumSizeHint() const
+{
+    return widget()->minimumSize().boundedTo(room);
+}
