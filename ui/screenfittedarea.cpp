@@ -4,6 +4,24 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
+
+namespace {
+
+// The available part of the screen in logical pixels. At a fractional pixel ratio (1.5 for
+// 1280x1024 at 144 dpi) Qt rounds it up to 853x683, half a device pixel more than the screen has.
+QSize wholePixels(const QScreen *screen)
+{
+    const QSize available = screen->availableGeometry().size();
+    const double ratio = screen->devicePixelRatio();
+    const auto whole = [ratio](int logical) {
+        return int(std::floor(std::floor(logical * ratio) / ratio));
+    };
+    return {whole(available.width()), whole(available.height())};
+}
+
+} // namespace
+
 ScreenFittedArea::ScreenFittedArea(QWidget *content, QWidget *parent)
     : QScrollArea(parent)
     , room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
@@ -26,7 +44,7 @@ void ScreenFittedArea::fitWindowToScreen()
     const QMargins frame = shownWindow->windowHandle()->frameMargins();
     const QSize around = shownWindow->sizeHint() - sizeHint() +
                          QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    room = (shownWindow->screen()->availableGeometry().size() - around).expandedTo(QSize(0, 0));
+    room = (wholePixels(shownWindow->screen()) - around).expandedTo(QSize(0, 0));
     updateGeometry();
     shownWindow->resize(shownWindow->sizeHint());
 }

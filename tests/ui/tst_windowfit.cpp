@@ -10,6 +10,7 @@
 #include "settings/options.h"
 #include "settings/runplace.h"
 #include "ui/aboutwindow.h"
+#include "ui/anchoredarea.h"
 #include "ui/commandsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -231,6 +233,17 @@ void TestWindowFit::fitsInEveryLanguage()
     for (const QWidget *control : controls) {
         const QString problem = captionProblem(control);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Every control of a content area, the about window's text and pictures among them, lies
+    // inside the area.
+    const QList<AnchoredArea *> areas = made->findChildren<AnchoredArea *>();
+    QVERIFY(!areas.isEmpty() || !made->findChild<QMenuBar *>());
+    for (const AnchoredArea *area : areas) {
+        for (const QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(!control->isVisible() || area->rect().contains(control->geometry()),
+                     qPrintable(control->objectName() + QStringLiteral(" lies outside")));
+        }
     }
 
     // A widened caption does not run into its neighbour.
