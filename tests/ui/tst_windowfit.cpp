@@ -182,6 +182,7 @@ private slots:
     void cleanup();
     void fitsInEveryLanguage_data();
     void fitsInEveryLanguage();
+    void frenchReportShowsItsSaveButtonWhole();
 };
 
 void TestWindowFit::cleanup()
@@ -266,6 +267,27 @@ void TestWindowFit::fitsInEveryLanguage()
                             .arg(made->frameGeometry().y())
                             .arg(available.width())
                             .arg(available.height())));
+}
+
+// The report of a run, as a French user gets it: "Enregistrer le rapport..." is read whole.
+void TestWindowFit::frenchReportShowsItsSaveButtonWhole()
+{
+    QCOMPARE(installTranslations(*qApp, QLocale(QLocale::French, QLocale::France)),
+             QStringLiteral("fr"));
+    ShownWindow shown;
+    MessagePresenter messages(shown.app, shown.menus);
+    messages.setMainWindow(&shown.main);
+    shown.main.show();
+    messages.showReport(QStringLiteral("2 converties, 1 en échec\r\r/vidéos/Vacances.avi : "
+                                       "HandBrakeCLI s'est terminé avec le code 3"));
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    const QPushButton *save = window->SaveReportButton;
+    QCOMPARE(save->text(), QStringLiteral("Enregistrer le rapport..."));
+    QVERIFY(save->isVisible());
+    QCOMPARE(captionProblem(save), QString());
+    QVERIFY(!save->geometry().intersects(window->PushButton1->geometry()));
 }
 
 QTEST_MAIN(TestWindowFit)
