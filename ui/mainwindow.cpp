@@ -286,7 +286,7 @@ void Window1::ShowFileList(const QString &mode)
     model->setRows(display.rows, display.columnWidths.toInt());
     ProcInfo->setText(display.statusText);
     if (display.windowWidth > 0)
-        resize(display.windowWidth, height());
+        widenTo(display.windowWidth);
 }
 
 bool Window1::FileList_KeyDown(const QString &key)
@@ -388,7 +388,13 @@ void Window1::setRowText(int row, const QString &text)
     // without measuring the other rows again.
     const int needed = estimatedTextWidth(text);
     if (needed > std::max(width(), FileListLayout::minimumWidth))
-        resize(needed + FileListLayout::windowMargin, height());
+        widenTo(needed + FileListLayout::windowMargin);
+}
+
+void Window1::widenTo(int wanted)
+{
+    // Beyond the screen's edge the list scrolls sideways instead.
+    resize(std::min(wanted, ScreenFittedArea::largestWindowSize(this).width()), height());
 }
 
 void Window1::removeAllRows()

@@ -69,7 +69,7 @@ public:
     void Toolbar11_Pressed(QAction *item);
 
     // Rewrites one row, as the batch run does for every file it takes up; widens the window
-    // when the new text needs more room.
+    // when the new text needs more room, as far as the screen allows.
     void setRowText(int row, const QString &text);
     FileListModel *fileListModel() const { return model; }
     // The column width last given to the list: "100%", a number of pixels, or empty.
@@ -101,6 +101,8 @@ private:
     void placeInGroup(QWidget *control, const QRect &contentGeometry);
     void arrangeGroup();
     void applyTextColours();
+    // Widens the window for a long row, at most to the screen's width.
+    void widenTo(int wanted);
 
     App &app;
     MessagePresenter *messages = nullptr;

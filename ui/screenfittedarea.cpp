@@ -33,18 +33,23 @@ ScreenFittedArea::ScreenFittedArea(QWidget *content, QWidget *parent)
     setWidget(content);
 }
 
+QSize ScreenFittedArea::largestWindowSize(QWidget *window)
+{
+    // The platform's window, made now, tells the frame where the platform knows it already.
+    window->winId();
+    const QMargins frame = window->windowHandle()->frameMargins();
+    return wholePixels(window->screen()) -
+           QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 void ScreenFittedArea::fitWindowToScreen()
 {
     QWidget *shownWindow = window();
-    // The platform's window, made now, tells the frame where the platform knows it already.
-    shownWindow->winId();
     room = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     updateGeometry();
-    // What the window has around this area: its menu bar, its toolbar and its frame.
-    const QMargins frame = shownWindow->windowHandle()->frameMargins();
-    const QSize around = shownWindow->sizeHint() - sizeHint() +
-                         QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    room = (wholePixels(shownWindow->screen()) - around).expandedTo(QSize(0, 0));
+    // What the window has around this area: its menu bar and its toolbar.
+    const QSize around = shownWindow->sizeHint() - sizeHint();
+    room = (largestWindowSize(shownWindow) - around).expandedTo(QSize(0, 0));
     updateGeometry();
     shownWindow->resize(shownWindow->sizeHint());
 }

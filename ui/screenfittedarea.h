@@ -16,6 +16,8 @@ public:
     // Sizes the window to what it wants, at most to the available part of its screen with the
     // window frame, and lets the user shrink it no further than the content's minimum allows.
     void fitWindowToScreen();
+    // The largest size of the window with its frame on the available part of its screen.
+    static QSize largestWindowSize(QWidget *window);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -4,6 +4,7 @@
 // available area. Run on a 1280x1024 screen, once as it is and once at 144 dpi (ctest does both).
 #include "batch/batchprogress.h"
 #include "core/app.h"
+#include "core/fileentry.h"
 #include "core/translations.h"
 #include "intake/filedialogs.h"
 #include "presentation/fontscale.h"
@@ -183,6 +184,7 @@ private slots:
     void fitsInEveryLanguage_data();
     void fitsInEveryLanguage();
     void frenchReportShowsItsSaveButtonWhole();
+    void longRowsWidenTheMainWindowAsFarAsTheScreen();
 };
 
 void TestWindowFit::cleanup()
@@ -288,6 +290,29 @@ void TestWindowFit::frenchReportShowsItsSaveButtonWhole()
     QVERIFY(save->isVisible());
     QCOMPARE(captionProblem(save), QString());
     QVERIFY(!save->geometry().intersects(window->PushButton1->geometry()));
+}
+
+void TestWindowFit::longRowsWidenTheMainWindowAsFarAsTheScreen()
+{
+    ShownWindow shown;
+    shown.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.main));
+    const int screenWidth = shown.main.screen()->availableGeometry().width();
+    const QString path = QStringLiteral("/v/") + QString(300, u'x') + QStringLiteral(".avi");
+    shown.app.theFiles = {FileEntry{path, QStringLiteral("/v/"), path, {}}.toText()};
+
+    // At a pixel ratio of 1.5 the screen's logical width holds half a pixel that is not there.
+    const auto reachesTheEdge = [&shown, screenWidth] {
+        const int width = shown.main.frameGeometry().width();
+        return width >= screenWidth - 1 && width <= screenWidth;
+    };
+    shown.main.ShowFileList(QStringLiteral("S"));
+    QTRY_VERIFY(reachesTheEdge());
+
+    shown.main.resize(700, shown.main.height());
+    QTRY_COMPARE(shown.main.width(), 700);
+    shown.main.setRowText(0, QString(400, u'y'));
+    QTRY_VERIFY(reachesTheEdge());
 }
 
 QTEST_MAIN(TestWindowFit)
