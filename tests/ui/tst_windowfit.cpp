@@ -218,9 +218,9 @@ void TestWindowFit::fitsInEveryLanguage()
     if (language.language() != QLocale::English)
         QCOMPARE(installTranslations(*qApp, language), language.name().left(2));
     const QFont original = QApplication::font();
+    // The desktop's default font that the design is made for, or one half as large again.
     QFont font = original;
-    if (fontScale > 1)
-        font.setPointSizeF(designFontPointSize * fontScale);
+    font.setPointSizeF(designFontPointSize * fontScale);
     QApplication::setFont(font);
     const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
 
@@ -240,8 +240,9 @@ void TestWindowFit::fitsInEveryLanguage()
 
     // Every control of a content area, the about window's text and pictures among them, lies
     // inside the area.
+    // The windows with a menu bar are laid out at design coordinates, the dialogs by layouts.
     const QList<AnchoredArea *> areas = made->findChildren<AnchoredArea *>();
-    QVERIFY(!areas.isEmpty() || !made->findChild<QMenuBar *>());
+    QCOMPARE(!areas.isEmpty(), made->findChild<QMenuBar *>() != nullptr);
     for (const AnchoredArea *area : areas) {
         for (const QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             QVERIFY2(!control->isVisible() || area->rect().contains(control->geometry()),
