@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts ReelBatcher on a virtual screen (Xvfb) and saves pictures of its main window, its
-# message window, its about window and its message window during a run with progress, and of the
-# main window under a dark Fusion palette and after a run in which some files failed.
+# message window, its about window and its message window during a run with progress, of the
+# main window under a dark Fusion palette and after a run in which some files failed, of the main
+# window at a font one half as large again, and of a French report.
 # Usage: scripts/screenshots.sh [build folder] [picture folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -116,5 +117,48 @@ capture "$message" "$out/progress.png"
 
 # Quit through the program, so that it ends its HandBrakeCLI and removes the partial file.
 xdotool windowfocus --sync "$main" key ctrl+q
+wait "$program" || true
+program=""
+
+# The main window with fonts at 144 dpi, one half as large again, on this 1280x1024 screen: it
+# opens no taller than the screen. The version line keeps the about window away.
+mkdir -p "$work/large/config" "$work/large/runtime" "$work/large/state"
+chmod 700 "$work/large/runtime"
+printf '1\n\n[output]\n%s/\n[v]\n3.6\n[p]\n\nc:0\n\n' "$work/converted" \
+    >"$work/large/config/rlb-prefs.ini"
+QT_FONT_DPI=144 XDG_CONFIG_HOME="$work/large/config" XDG_RUNTIME_DIR="$work/large/runtime" \
+    XDG_STATE_HOME="$work/large/state" "$build/reelbatcher" &
+program=$!
+main=$(xdotool search --sync --onlyvisible --name '^reelbatcher$')
+sleep 1
+capture "$main" "$out/main-window-large-font.png"
+kill "$program"
+wait "$program" || true
+program=""
+
+# A French report: a file whose result would replace it is refused, so the run ends at once with
+# "Enregistrer le rapport..." below its report, and no conversion runs.
+mkdir -p "$work/fr/config" "$work/fr/runtime" "$work/fr/state" "$work/fr/videos"
+chmod 700 "$work/fr/runtime"
+head -c 2000 /dev/urandom >"$work/fr/videos/Vacances.m4v"
+printf '1\n\n[output]\n%s/\n[v]\n3.6\n[p]\n\nc:0\n\n' "$work/fr/videos" \
+    >"$work/fr/config/rlb-prefs.ini"
+LANG=fr_FR.UTF-8 LANGUAGE=fr XDG_CONFIG_HOME="$work/fr/config" \
+    XDG_RUNTIME_DIR="$work/fr/runtime" XDG_STATE_HOME="$work/fr/state" \
+    "$build/reelbatcher" "$work/fr/videos/Vacances.m4v" &
+program=$!
+main=$(xdotool search --sync --onlyvisible --name '^reelbatcher$')
+sleep 1
+xdotool mousemove --window "$main" 30 $((menuBar + toolbar / 2)) click 1
+message=""
+for _ in $(seq 100); do
+    message=$(xdotool search --onlyvisible --name '^ReelBatcher$' | grep -vx "$main" | head -n 1 || true)
+    [ -n "$message" ] && break
+    sleep 0.1
+done
+[ -n "$message" ] || { echo "the French report did not appear" >&2; exit 1; }
+sleep 1
+capture "$message" "$out/message-window-fr.png"
+kill "$program"
 wait "$program" || true
 program=""

@@ -9,6 +9,7 @@
 #include "ui/anchoredarea.h"
 #include "ui/menubar.h"
 #include "ui/pictures.h"
+#include "ui/screenfittedarea.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -84,12 +85,14 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
 
     content = new AnchoredArea(designSize, this);
     content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(designSize);
+    // The design size, grown with the font as the controls are.
+    content->setFixedSize(content->sizeHint());
     content->setAutoFillBackground(true);
     QPalette background = content->palette();
     background.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xEE));
     content->setPalette(background);
-    layout->addWidget(content);
+    auto *contentView = new ScreenFittedArea(content, this);
+    layout->addWidget(contentView);
 
     StaticText1 = new QLabel(content);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -155,6 +158,7 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
 
     fillOnOpening();
+    contentView->fitWindowToScreen();
 }
 
 void Splash::fillOnOpening()

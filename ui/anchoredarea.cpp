@@ -3,11 +3,32 @@
 
 #include "presentation/fontscale.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFontInfo>
+#include <QLabel>
 #include <QResizeEvent>
 
 #include <cmath>
+
+namespace {
+
+bool hasOneLineCaption(const QWidget *control)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return !button->text().isEmpty();
+    const auto *label = qobject_cast<const QLabel *>(control);
+    return label && !label->wordWrap() && !label->text().isEmpty();
+}
+
+// A control anchored to the right edge alone keeps that edge; any other keeps its left edge.
+Qt::Edge keptEdge(Qt::Edges anchors)
+{
+    return anchors.testFlag(Qt::RightEdge) && !anchors.testFlag(Qt::LeftEdge) ? Qt::RightEdge
+                                                                              : Qt::LeftEdge;
+}
+
+} // namespace
 
 AnchoredArea::AnchoredArea(const QSize &designSize, QWidget *parent)
     : QWidget(parent)
@@ -21,7 +42,9 @@ void AnchoredArea::place(QWidget *widget, const QRect &designGeometry, Qt::Edges
 {
     widget->setParent(this);
     placements.append({widget, designGeometry, anchors});
-    widget->setGeometry(anchoredGeometry(scaled(designGeometry), scaled(design), size(), anchors));
+    widget->setGeometry(withRoomForCaption(
+        anchoredGeometry(scaled(designGeometry), scaled(design), size(), anchors), widget,
+        keptEdge(anchors)));
 }
 
 void AnchoredArea::setDesignMinimumSize(const QSize &minimum)
@@ -83,6 +106,27 @@ QRect AnchoredArea::anchoredGeometry(const QRect &designGeometry, const QSize &d
     return placed;
 }
 
+QRect AnchoredArea::withRoomForCaption(const QRect &placed, const QWidget *control, Qt::Edge kept)
+{
+    const int needed = control->sizeHint().width();
+    if (!hasOneLineCaption(control) || needed <= placed.width())
+        return placed;
+    QRect widened = placed;
+    if (kept == Qt::RightEdge)
+        widened.setLeft(placed.right() + 1 - needed);
+    else
+        widened.setWidth(needed);
+    return widened;
+}
+
+bool AnchoredArea::event(QEvent *event)
+{
+    // A control's caption changed: it may need more room.
+    if (event->type() == QEvent::LayoutRequest)
+        arrange(size());
+    return QWidget::event(event);
+}
+
 void AnchoredArea::resizeEvent(QResizeEvent *event)
 {
     arrange(event->size());
@@ -92,7 +136,9 @@ void AnchoredArea::resizeEvent(QResizeEvent *event)
 void AnchoredArea::arrange(const QSize &areaSize)
 {
     for (const Placement &placement : std::as_const(placements)) {
-        placement.widget->setGeometry(anchoredGeometry(
-            scaled(placement.designGeometry), scaled(design), areaSize, placement.anchors));
+        placement.widget->setGeometry(
+            withRoomForCaption(anchoredGeometry(scaled(placement.designGeometry), scaled(design),
+                                                areaSize, placement.anchors),
+                               placement.widget, keptEdge(placement.anchors)));
     }
 }

@@ -8,7 +8,9 @@
 // A window's content area laid out at fixed design coordinates. Each control keeps its distance
 // to the edges it is anchored to: anchored to two opposite edges it stretches, to the right or
 // bottom edge alone it moves with that edge. The design is made for the default font; a larger
-// font scales every coordinate and size with it, so that no caption is cut.
+// font scales every coordinate and size with it. A caption longer than its design width (a
+// translation) widens its control away from the edge the control keeps to, so that no caption is
+// cut.
 class AnchoredArea : public QWidget
 {
     Q_OBJECT
@@ -27,8 +29,11 @@ public:
     // Where a control designed at designGeometry sits when the area is areaSize big.
     static QRect anchoredGeometry(const QRect &designGeometry, const QSize &designSize,
                                   const QSize &areaSize, Qt::Edges anchors);
+    // The geometry widened to the width the control's caption needs, keeping the given edge.
+    static QRect withRoomForCaption(const QRect &placed, const QWidget *control, Qt::Edge kept);
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 

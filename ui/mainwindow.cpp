@@ -13,6 +13,7 @@
 #include "ui/filerowdelegate.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
+#include "ui/screenfittedarea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +97,7 @@ Window1::Window1(App &application, QWidget *parent)
     setMaximumSize(32000, 32000);
     setAcceptDrops(true);
     createControls();
-    resize(sizeHint());
+    contentView->fitWindowToScreen();
     app.setBatchListView(this);
 }
 
@@ -110,7 +111,9 @@ void Window1::createControls()
     content = new AnchoredArea(designSize, this);
     content->setObjectName(QStringLiteral("content"));
     content->setDesignMinimumSize(minimumContentSize);
-    setCentralWidget(content);
+    contentView = new ScreenFittedArea(content, this);
+    contentView->setObjectName(QStringLiteral("contentView"));
+    setCentralWidget(contentView);
 
     ProcInfo = new QLabel(content);
     ProcInfo->setObjectName(QStringLiteral("ProcInfo"));
@@ -226,9 +229,14 @@ void Window1::arrangeGroup()
     const double scale = layoutScale(QFontInfo(font()).pointSizeF());
     const auto at = [scale](int value) { return int(std::lround(value * scale)); };
     for (const auto &[control, design] : std::as_const(groupPlacements)) {
-        control->setGeometry(QRect(QPoint(at(design.left()), at(design.top())),
-                                   QPoint(at(design.left() + design.width()) - 1,
-                                          at(design.top() + design.height()) - 1)));
+        const QRect placed(
+            QPoint(at(design.left()), at(design.top())),
+            QPoint(at(design.left() + design.width()) - 1, at(design.top() + design.height()) - 1));
+        // The captions beside the controls are set flush right and grow to the left.
+        const auto *label = qobject_cast<const QLabel *>(control);
+        const bool flushRight = label && label->alignment().testFlag(Qt::AlignRight);
+        control->setGeometry(AnchoredArea::withRoomForCaption(
+            placed, control, flushRight ? Qt::RightEdge : Qt::LeftEdge));
     }
 }
 
@@ -257,8 +265,8 @@ void Window1::useMenus(const MenuBar1 &menus)
     cbCrop->setText(marked.at(2));
     PushButton1->setText(marked.at(3));
     cbSaveInSource->setText(marked.at(4));
-    // The content area keeps its design size below the menu bar.
-    resize(sizeHint());
+    // The content area keeps its design size below the menu bar where the screen has room.
+    contentView->fitWindowToScreen();
 }
 
 void Window1::changeEvent(QEvent *event)
@@ -278,7 +286,7 @@ void Window1::ShowFileList(const QString &mode)
     model->setRows(display.rows, display.columnWidths.toInt());
     ProcInfo->setText(display.statusText);
     if (display.windowWidth > 0)
-        resize(display.windowWidth, height());
+        widenTo(display.windowWidth);
 }
 
 bool Window1::FileList_KeyDown(const QString &key)
@@ -380,7 +388,13 @@ void Window1::setRowText(int row, const QString &text)
     // without measuring the other rows again.
     const int needed = estimatedTextWidth(text);
     if (needed > std::max(width(), FileListLayout::minimumWidth))
-        resize(needed + FileListLayout::windowMargin, height());
+        widenTo(needed + FileListLayout::windowMargin);
+}
+
+void Window1::widenTo(int wanted)
+{
+    // Beyond the screen's edge the list scrolls sideways instead.
+    resize(std::min(wanted, ScreenFittedArea::largestWindowSize(this).width()), height());
 }
 
 void Window1::removeAllRows()

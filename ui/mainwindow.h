@@ -16,11 +16,13 @@ class QGroupBox;
 class QLabel;
 class QListView;
 class QPushButton;
+class ScreenFittedArea;
 class Toolbar1;
 
 // The program's working window: the file list, the status line, and the settings group with
 // the preset, the output format, auto-crop and the output folder. The toolbar and the menu bar
-// sit above the content area, whose controls keep their design coordinates.
+// sit above the content area, whose controls keep their design coordinates; on a screen too small
+// for the window, the content area scrolls.
 class Window1 : public QMainWindow, public BatchListView
 {
     Q_OBJECT
@@ -39,6 +41,7 @@ public:
     void setMessagePresenter(MessagePresenter *presenter) { messages = presenter; }
 
     AnchoredArea *content;
+    ScreenFittedArea *contentView;
     QLabel *ProcInfo;
     Toolbar1 *Toolbar11;
     QGroupBox *GroupBox1;
@@ -66,7 +69,7 @@ public:
     void Toolbar11_Pressed(QAction *item);
 
     // Rewrites one row, as the batch run does for every file it takes up; widens the window
-    // when the new text needs more room.
+    // when the new text needs more room, as far as the screen allows.
     void setRowText(int row, const QString &text);
     FileListModel *fileListModel() const { return model; }
     // The column width last given to the list: "100%", a number of pixels, or empty.
@@ -98,6 +101,8 @@ private:
     void placeInGroup(QWidget *control, const QRect &contentGeometry);
     void arrangeGroup();
     void applyTextColours();
+    // Widens the window for a long row, at most to the screen's width.
+    void widenTo(int wanted);
 
     App &app;
     MessagePresenter *messages = nullptr;

@@ -145,7 +145,7 @@ void TestMainWindow::geometry()
     const QRect placed(control->mapTo(window.content, QPoint(0, 0)), control->size());
     QCOMPARE(placed, expected);
     // The toolbar sits above the content area.
-    QVERIFY(window.Toolbar11->geometry().bottom() < window.content->geometry().top());
+    QVERIFY(window.Toolbar11->geometry().bottom() < window.content->mapTo(&window, QPoint()).y());
 }
 
 void TestMainWindow::minimumSize()

@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window in every language, at the design font and at one half as large again: each caption
+// has the room it needs, each control lies inside its parent, and each window fits the screen's
+// available area. Run on a 1280x1024 screen, once as it is and once at 144 dpi (ctest does both).
+#include "batch/batchprogress.h"
+#include "core/app.h"
+#include "core/fileentry.h"
+#include "core/translations.h"
+#include "intake/filedialogs.h"
+#include "presentation/fontscale.h"
+#include "settings/options.h"
+#include "settings/runplace.h"
+#include "ui/aboutwindow.h"
+#include "ui/anchoredarea.h"
+#include "ui/commandsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/menubar.h"
+#include "ui/messagewindow.h"
+#include "ui/runplacedialog.h"
+#include "ui/runprogresspanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class NoDialogs : public FileDialogs
+{
+public:
+    std::optional<QStringList> openFiles(const OpenFilesRequest &) override { return {}; }
+    std::optional<QString> selectFolder(const SelectFolderRequest &) override { return {}; }
+};
+
+// What the user reads on a control: its caption as Qt draws it, without the access-key mark.
+QString shownCaption(const QWidget *widget)
+{
+    QString caption;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        caption = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        caption = button->text();
+    else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+        caption = group->title();
+    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    return caption;
+}
+
+// Why the caption of this control does not fit, or empty when it does.
+QString captionProblem(const QWidget *widget)
+{
+    const QString caption = shownCaption(widget);
+    const QString name = QStringLiteral("%1 \"%2\"").arg(widget->objectName(), caption);
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    if (label && label->wordWrap()) {
+        if (label->heightForWidth(label->width()) > label->height())
+            return name + QStringLiteral(" needs more height");
+    } else if (widget->sizeHint().width() > widget->width()) {
+        return name + QStringLiteral(" needs %1 pixels, has %2")
+                          .arg(widget->sizeHint().width())
+                          .arg(widget->width());
+    }
+    if (widget->fontMetrics().height() > widget->height())
+        return name + QStringLiteral(" is lower than its text");
+    if (!widget->parentWidget()->rect().contains(widget->geometry()))
+        return name + QStringLiteral(" lies outside its parent");
+    return {};
+}
+
+// The visible controls with a caption in the window.
+QList<QWidget *> captionedControls(const QWidget *window)
+{
+    QList<QWidget *> controls;
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        const bool captioned = qobject_cast<QLabel *>(child) ||
+                               qobject_cast<QAbstractButton *>(child) ||
+                               qobject_cast<QGroupBox *>(child);
+        if (captioned && child->isVisible() && !shownCaption(child).isEmpty())
+            controls.append(child);
+    }
+    return controls;
+}
+
+// One window of the program, built and shown with the content a user sees.
+struct ShownWindow
+{
+    App app;
+    MenuBar1 menus{app};
+    Window1 main{app};
+    NoDialogs dialogs;
+    std::unique_ptr<QWidget> window;
+};
+
+using WindowMaker = std::function<QWidget *(ShownWindow &)>;
+
+QWidget *mainWindow(ShownWindow &shown)
+{
+    shown.main.useMenus(shown.menus);
+    shown.main.PopupMenuPreset->addItem(QStringLiteral("HQ 1080p30 Surround"));
+    return &shown.main;
+}
+
+QWidget *messageWindow(ShownWindow &shown)
+{
+    auto *message = new Message(shown.app, shown.menus, &shown.main);
+    message->TextArea1->setPlainText(QStringLiteral("3 converted, 1 skipped, 2 failed"));
+    message->SaveReportButton->setVisible(true);
+    message->PushButton2->setVisible(true);
+    return message;
+}
+
+QWidget *messageWindowDuringARun(ShownWindow &shown)
+{
+    auto *message = new Message(shown.app, shown.menus, &shown.main);
+    BatchProgress progress;
+    progress.fileNumber = 2;
+    progress.fileCount = 5;
+    progress.displayPath = QStringLiteral("/videos/Holiday at the sea.avi");
+    progress.filePercent = 45.7;
+    progress.eta = QStringLiteral("00h01m02s");
+    progress.batchEta = QStringLiteral("00h12m40s");
+    progress.pauseOffered = true;
+    message->addProgressPanel()->setProgress(progress);
+    return message;
+}
+
+QWidget *aboutWindow(ShownWindow &shown, int hasDonated)
+{
+    shown.app.hasDonated = hasDonated;
+    return new Splash(shown.app, shown.menus);
+}
+
+QWidget *runPlaceDialog(ShownWindow &shown)
+{
+    return new RunPlaceDialog(RunPlace{}, shown.dialogs);
+}
+
+QWidget *commandsDialog(ShownWindow &shown)
+{
+    return new CommandsDialog(UserCommand{}, UserCommand{}, shown.dialogs);
+}
+
+const struct
+{
+    const char *name;
+    WindowMaker make;
+} windows[] = {
+    {"main window", mainWindow},
+    {"message window", messageWindow},
+    {"message window during a run", messageWindowDuringARun},
+    {"about window", [](ShownWindow &shown) { return aboutWindow(shown, 0); }},
+    {"about window after a donation", [](ShownWindow &shown) { return aboutWindow(shown, 1); }},
+    {"where batches run", runPlaceDialog},
+    {"commands", commandsDialog},
+};
+
+const QLocale languages[] = {
+    QLocale(QLocale::English), QLocale(QLocale::Dutch),   QLocale(QLocale::French),
+    QLocale(QLocale::German),  QLocale(QLocale::Italian), QLocale(QLocale::Spanish),
+};
+
+} // namespace
+
+class TestWindowFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void fitsInEveryLanguage_data();
+    void fitsInEveryLanguage();
+    void frenchReportShowsItsSaveButtonWhole();
+    void longRowsWidenTheMainWindowAsFarAsTheScreen();
+};
+
+void TestWindowFit::cleanup()
+{
+    installTranslations(*qApp, QLocale(QLocale::English));
+}
+
+void TestWindowFit::fitsInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<double>("fontScale");
+    QTest::addColumn<int>("window");
+
+    for (const QLocale &language : languages) {
+        for (const double scale : {1.0, 1.5}) {
+            for (int window = 0; window < int(std::size(windows)); ++window) {
+                QTest::addRow("%s %gx %s", qPrintable(language.bcp47Name()), scale,
+                              windows[window].name)
+                    << language << scale << window;
+            }
+        }
+    }
+}
+
+void TestWindowFit::fitsInEveryLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(double, fontScale);
+    QFETCH(int, window);
+
+    if (language.language() != QLocale::English)
+        QCOMPARE(installTranslations(*qApp, language), language.name().left(2));
+    const QFont original = QApplication::font();
+    // The desktop's default font that the design is made for, or one half as large again.
+    QFont font = original;
+    font.setPointSizeF(designFontPointSize * fontScale);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+
+    ShownWindow shown;
+    QWidget *made = windows[window].make(shown);
+    if (made != &shown.main)
+        shown.window.reset(made);
+    made->show();
+    QVERIFY(QTest::qWaitForWindowExposed(made));
+
+    const QList<QWidget *> controls = captionedControls(made);
+    QVERIFY(controls.size() >= 2);
+    for (const QWidget *control : controls) {
+        const QString problem = captionProblem(control);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Every control of a content area, the about window's text and pictures among them, lies
+    // inside the area.
+    // The windows with a menu bar are laid out at design coordinates, the dialogs by layouts.
+    const QList<AnchoredArea *> areas = made->findChildren<AnchoredArea *>();
+    QCOMPARE(!areas.isEmpty(), made->findChild<QMenuBar *>() != nullptr);
+    for (const AnchoredArea *area : areas) {
+        for (const QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(!control->isVisible() || area->rect().contains(control->geometry()),
+                     qPrintable(control->objectName() + QStringLiteral(" lies outside")));
+        }
+    }
+
+    // A widened caption does not run into its neighbour.
+    for (const QWidget *control : controls) {
+        for (const QWidget *other : controls) {
+            const bool overlap = control != other &&
+                                 control->parentWidget() == other->parentWidget() &&
+                                 control->geometry().intersects(other->geometry());
+            QVERIFY2(!overlap, qPrintable(control->objectName() + QStringLiteral(" covers ") +
+                                          other->objectName()));
+        }
+    }
+
+    const QRect available = made->screen()->availableGeometry();
+    QVERIFY2(available.contains(made->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                            .arg(made->frameGeometry().width())
+                            .arg(made->frameGeometry().height())
+                            .arg(made->frameGeometry().x())
+                            .arg(made->frameGeometry().y())
+                            .arg(available.width())
+                            .arg(available.height())));
+}
+
+// The report of a run, as a French user gets it: "Enregistrer le rapport..." is read whole.
+void TestWindowFit::frenchReportShowsItsSaveButtonWhole()
+{
+    QCOMPARE(installTranslations(*qApp, QLocale(QLocale::French, QLocale::France)),
+             QStringLiteral("fr"));
+    ShownWindow shown;
+    MessagePresenter messages(shown.app, shown.menus);
+    messages.setMainWindow(&shown.main);
+    shown.main.show();
+    messages.showReport(QStringLiteral("2 converties, 1 en échec\r\r/vidéos/Vacances.avi : "
+                                       "HandBrakeCLI s'est terminé avec le code 3"));
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    const QPushButton *save = window->SaveReportButton;
+    QCOMPARE(save->text(), QStringLiteral("Enregistrer le rapport..."));
+    QVERIFY(save->isVisible());
+    QCOMPARE(captionProblem(save), QString());
+    QVERIFY(!save->geometry().intersects(window->PushButton1->geometry()));
+}
+
+void TestWindowFit::longRowsWidenTheMainWindowAsFarAsTheScreen()
+{
+    ShownWindow shown;
+    shown.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.main));
+    const int screenWidth = shown.main.screen()->availableGeometry().width();
+    const QString path = QStringLiteral("/v/") + QString(300, u'x') + QStringLiteral(".avi");
+    shown.app.theFiles = {FileEntry{path, QStringLiteral("/v/"), path, {}}.toText()};
+
+    // At a pixel ratio of 1.5 the screen's logical width holds half a pixel that is not there.
+    const auto reachesTheEdge = [&shown, screenWidth] {
+        const int width = shown.main.frameGeometry().width();
+        return width >= screenWidth - 1 && width <= screenWidth;
+    };
+    shown.main.ShowFileList(QStringLiteral("S"));
+    QTRY_VERIFY(reachesTheEdge());
+
+    shown.main.resize(700, shown.main.height());
+    QTRY_COMPARE(shown.main.width(), 700);
+    shown.main.setRowText(0, QString(400, u'y'));
+    QTRY_VERIFY(reachesTheEdge());
+}
+
+QTEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
