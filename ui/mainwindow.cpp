@@ -3,16 +3,17 @@
 
 #include "intake/filelist.h"
 #include "intake/filelistmodel.h"
-#include "presentation/accesskeys.h"
 #include "presentation/fontscale.h"
 #include "presentation/readablecolour.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "ui/anchoredarea.h"
+#include "ui/captionkeys.h"
 #include "ui/filelistview.h"
 #include "ui/filerowdelegate.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
+#include "ui/readout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +120,8 @@ void Window1::createControls()
     QFont italic = ProcInfo->font();
     italic.setItalic(true);
     ProcInfo->setFont(italic);
-    ProcInfo->setAccessibleName(tr("Status"));
+    // A screen reader reads the line's text as its name, and what the line is as its description.
+    ProcInfo->setAccessibleDescription(tr("Status"));
     content->place(ProcInfo, {151, 413, 306, 20}, leftRightBottom);
 
     Toolbar11 = new Toolbar1(this);
@@ -150,7 +152,7 @@ void Window1::createControls()
 
     TextAreaOutput = new QLabel(GroupBox1);
     TextAreaOutput->setObjectName(QStringLiteral("TextAreaOutput"));
-    TextAreaOutput->setAccessibleName(tr("Output folder"));
+    TextAreaOutput->setAccessibleDescription(tr("Output folder"));
     TextAreaOutput->setTextFormat(Qt::PlainText);
     TextAreaOutput->setWordWrap(true);
     TextAreaOutput->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -245,18 +247,10 @@ void Window1::useMenus(const MenuBar1 &menus)
     QMenuBar *bar = menus.buildMenuBar(this);
     setMenuBar(bar);
     // Every control with a caption is reached with Alt and a letter that the menus leave free.
-    QSet<QChar> menuKeys;
-    for (const QAction *menu : bar->actions())
-        menuKeys.insert(accessKeyOf(menu->text()));
-    const QStringList marked =
-        withAccessKeys({StaticText181->text(), StaticText1811->text(), cbCrop->text(),
-                        PushButton1->text(), cbSaveInSource->text()},
-                       menuKeys);
-    StaticText181->setText(marked.at(0));
-    StaticText1811->setText(marked.at(1));
-    cbCrop->setText(marked.at(2));
-    PushButton1->setText(marked.at(3));
-    cbSaveInSource->setText(marked.at(4));
+    giveCaptionKeys({StaticText181, StaticText1811, cbCrop, PushButton1, cbSaveInSource,
+                     Toolbar11->widgetForAction(Toolbar11->tbProcess),
+                     Toolbar11->widgetForAction(Toolbar11->tbStartOver)},
+                    menuBarKeys(bar));
     // The content area keeps its design size below the menu bar.
     resize(sizeHint());
 }
@@ -276,7 +270,7 @@ void Window1::ShowFileList(const QString &mode)
     const FileListDisplay display = showFileList(app.theFiles, mode, width());
     columnWidthsText = display.columnWidths;
     model->setRows(display.rows, display.columnWidths.toInt());
-    ProcInfo->setText(display.statusText);
+    setStatusText(display.statusText);
     if (display.windowWidth > 0)
         resize(display.windowWidth, height());
 }
@@ -349,7 +343,7 @@ void Window1::cbSaveInSource_ValueChanged()
 {
     if (cbSaveInSource->isChecked()) {
         PushButton1->setEnabled(false);
-        TextAreaOutput->setText(QString());
+        setOutputFolderText(QString());
     } else {
         PushButton1->setEnabled(true);
     }
@@ -401,7 +395,12 @@ void Window1::addRow(const QString &text)
 
 void Window1::setStatusText(const QString &text)
 {
-    ProcInfo->setText(text);
+    showReadout(ProcInfo, text);
+}
+
+void Window1::setOutputFolderText(const QString &text)
+{
+    showReadout(TextAreaOutput, text);
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)
