@@ -7,7 +7,7 @@ set -euo pipefail
 build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
 run=(handbrake-cli parallel openssh-client rsync qt6-translations-l10n)
 test=(ccache clang-format git handbrake-cli parallel ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils
-      appstream openssl dbus at-spi2-core qt6-translations-l10n openssh-server openssh-client rsync iproute2)
+      appstream openssl dbus at-spi2-core python3-pyatspi qt6-translations-l10n openssh-server openssh-client rsync iproute2)
 bench=(handbrake-cli parallel ffmpeg xvfb libx11-dev openssh-server openssh-client rsync iproute2)
 
 case "${1:-}" in

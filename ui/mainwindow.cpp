@@ -13,7 +13,6 @@
 #include "ui/filerowdelegate.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
-#include "ui/readout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +119,8 @@ void Window1::createControls()
     QFont italic = ProcInfo->font();
     italic.setItalic(true);
     ProcInfo->setFont(italic);
-    // A screen reader reads the line's text as its name, and what the line is as its description.
+    // Without a name of its own, a label is named by its text and tells screen readers of each new
+    // one; what the line is goes into its description.
     ProcInfo->setAccessibleDescription(tr("Status"));
     content->place(ProcInfo, {151, 413, 306, 20}, leftRightBottom);
 
@@ -152,6 +152,7 @@ void Window1::createControls()
 
     TextAreaOutput = new QLabel(GroupBox1);
     TextAreaOutput->setObjectName(QStringLiteral("TextAreaOutput"));
+    // Named by the folder it shows, as the status line is by its text.
     TextAreaOutput->setAccessibleDescription(tr("Output folder"));
     TextAreaOutput->setTextFormat(Qt::PlainText);
     TextAreaOutput->setWordWrap(true);
@@ -270,7 +271,7 @@ void Window1::ShowFileList(const QString &mode)
     const FileListDisplay display = showFileList(app.theFiles, mode, width());
     columnWidthsText = display.columnWidths;
     model->setRows(display.rows, display.columnWidths.toInt());
-    setStatusText(display.statusText);
+    ProcInfo->setText(display.statusText);
     if (display.windowWidth > 0)
         resize(display.windowWidth, height());
 }
@@ -343,7 +344,7 @@ void Window1::cbSaveInSource_ValueChanged()
 {
     if (cbSaveInSource->isChecked()) {
         PushButton1->setEnabled(false);
-        setOutputFolderText(QString());
+        TextAreaOutput->setText(QString());
     } else {
         PushButton1->setEnabled(true);
     }
@@ -395,12 +396,7 @@ void Window1::addRow(const QString &text)
 
 void Window1::setStatusText(const QString &text)
 {
-    showReadout(ProcInfo, text);
-}
-
-void Window1::setOutputFolderText(const QString &text)
-{
-    showReadout(TextAreaOutput, text);
+    ProcInfo->setText(text);
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)

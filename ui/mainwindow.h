@@ -77,8 +77,6 @@ public:
     void setColumnWidths(const QString &widths) override;
     void addRow(const QString &text) override;
     void setStatusText(const QString &text) override;
-    // The chosen output folder, shown below the folder button.
-    void setOutputFolderText(const QString &text);
 
 signals:
     void processRequested();

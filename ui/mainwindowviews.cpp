@@ -75,7 +75,7 @@ void MainWindowViews::ShowFileList(const QString &mode)
 
 void MainWindowViews::setOutputFolderText(const QString &text)
 {
-    window.setOutputFolderText(text);
+    window.TextAreaOutput->setText(text);
 }
 
 QString MainWindowViews::statusLineText() const

@@ -4,7 +4,6 @@
 #include "batch/batchprogress.h"
 #include "presentation/accesskeys.h"
 #include "ui/captionkeys.h"
-#include "ui/readout.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -123,12 +122,12 @@ void RunProgressPanel::giveAccessKeys(const QSet<QChar> &taken)
 
 void RunProgressPanel::setProgress(const BatchProgress &progress)
 {
-    showReadout(fileLabel, progress.fileLine());
+    fileLabel->setText(progress.fileLine());
     fileBar->setValue(barValue(progress.filePercent));
-    showReadout(percentLabel, progress.percentLine());
+    percentLabel->setText(progress.percentLine());
     batchBar->setValue(barValue(progress.batchPercent()));
-    showReadout(batchPercentLabel, progress.batchPercentLine());
-    showReadout(remainingLabel, progress.remainingLine());
+    batchPercentLabel->setText(progress.batchPercentLine());
+    remainingLabel->setText(progress.remainingLine());
     pauseButton->setChecked(progress.paused);
     pauseButton->setText(progress.paused ? resumeCaption : pauseCaption);
     pauseButton->setAccessibleName(withoutAccessKey(pauseButton->text()));

@@ -254,9 +254,9 @@ void TestWindowAccessibility::statusLineAndFolderRead()
     // The reader also learns what the line is.
     QCOMPARE(accessibleText(window->ProcInfo, QAccessible::Description), Window1::tr("Status"));
 
-    // A folder name keeps its "&", which a label's own accessible name would drop.
+    // A folder name keeps its "&", which no access key takes.
     const QString folder = QStringLiteral("/home/ann/Tom & Jerry/");
-    window->setOutputFolderText(folder);
+    window->TextAreaOutput->setText(folder);
     QCOMPARE(window->TextAreaOutput->text(), folder);
     QCOMPARE(accessibleText(window->TextAreaOutput, QAccessible::Name), folder);
     QCOMPARE(accessibleText(window->TextAreaOutput, QAccessible::Description),
