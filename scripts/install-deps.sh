@@ -7,10 +7,11 @@ set -euo pipefail
 build=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev)
 run=(handbrake-cli parallel openssh-client rsync qt6-translations-l10n)
 # The package test builds the Debian package with debhelper and checks it with lintian; the manual
-# page test renders the page with man.
+# page test renders the page with man; the accessibility test listens on the desktop's accessibility
+# bus (at-spi2-core).
 test=(ccache clang-format git handbrake-cli parallel ffmpeg util-linux xvfb xauth xdotool x11-utils desktop-file-utils
-      appstream openssl dbus qt6-translations-l10n openssh-server openssh-client rsync iproute2
-      build-essential debhelper dpkg-dev lintian man-db)
+      appstream openssl dbus at-spi2-core python3-pyatspi qt6-translations-l10n openssh-server
+      openssh-client rsync iproute2 build-essential debhelper dpkg-dev lintian man-db)
 bench=(handbrake-cli parallel ffmpeg xvfb libx11-dev openssh-server openssh-client rsync iproute2)
 
 case "${1:-}" in

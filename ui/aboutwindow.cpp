@@ -7,6 +7,7 @@
 #include "core/resourcefolder.h"
 #include "presentation/aboutcontent.h"
 #include "ui/anchoredarea.h"
+#include "ui/captionkeys.h"
 #include "ui/menubar.h"
 #include "ui/pictures.h"
 #include "ui/screenfittedarea.h"
@@ -33,6 +34,11 @@ void openPage(const char *url)
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(url)));
 }
 
+bool isFollowKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -41,11 +47,12 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-QPushButton *makePictureButton(const char *name, const QString &pictureName, QWidget *parent)
+QPushButton *makePictureButton(const char *name, const QString &pictureName, const QString &purpose,
+                               QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(pictureName);
+    button->setAccessibleName(purpose);
     button->setIcon(picture(pictureName));
     button->setIconSize(donationPictureSize);
     button->setFlat(true);
@@ -81,7 +88,8 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setMenuBar(menus.buildMenuBar(this));
+    QMenuBar *menuBar = menus.buildMenuBar(this);
+    layout->setMenuBar(menuBar);
 
     content = new AnchoredArea(designSize, this);
     content->setObjectName(QStringLiteral("content"));
@@ -110,12 +118,15 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     underlined.setUnderline(true);
     StaticText2->setFont(underlined);
     setTextColour(StaticText2, QColor(0x00, 0x00, 0xFF));
+    // The link is reached with Tab and followed with Return or Space, as a button is.
+    StaticText2->setFocusPolicy(Qt::StrongFocus);
+    StaticText2->setAccessibleDescription(tr("Opens the web page in your browser"));
     StaticText2->installEventFilter(this);
     content->place(StaticText2, {160, 139, 218, 19}, fixed);
 
     EditField1 = new QPlainTextEdit(content);
     EditField1->setObjectName(QStringLiteral("EditField1"));
-    EditField1->setAccessibleName(QStringLiteral("EditField1"));
+    EditField1->setAccessibleName(tr("Version, programs and release history"));
     EditField1->setReadOnly(true);
     EditField1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     EditField1->setTabChangesFocus(true);
@@ -132,9 +143,11 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     content->place(EditField1, {20, 181, 358, 221}, fixed);
 
     // Created after the text area, so that they lie on top of it.
-    PPbutton = makePictureButton("PPbutton", QStringLiteral("paypaldonateen"), content);
+    PPbutton = makePictureButton("PPbutton", QStringLiteral("paypaldonateen"),
+                                 tr("Donate with PayPal"), content);
     content->place(PPbutton, {70, 320, 259, 62}, fixed);
-    PPbutton1 = makePictureButton("PPbutton1", QStringLiteral("buymesomething"), content);
+    PPbutton1 = makePictureButton("PPbutton1", QStringLiteral("buymesomething"),
+                                  tr("Buy me something"), content);
     content->place(PPbutton1, {70, 201, 259, 62}, fixed);
 
     PushButton1 = makeButton("PushButton1", App::ltClose(), content);
@@ -142,15 +155,19 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
 
     Canvas2 = new QLabel(content);
     Canvas2->setObjectName(QStringLiteral("Canvas2"));
-    Canvas2->setAccessibleName(QStringLiteral("Canvas2"));
+    Canvas2->setAccessibleName(tr("Program icon"));
     Canvas2->setPixmap(picture(QStringLiteral("telly_128")).pixmap(QSize(128, 128)));
     content->place(Canvas2, {20, 30, 128, 128}, fixed);
 
     btnDonate = makeButton("btnDonate", tr("Donate..."), content);
     content->place(btnDonate, {20, 414, 80, 20}, fixed);
 
+    // The window opens with the text in focus, as before the link took the focus.
+    EditField1->setFocus();
+    setTabOrder(StaticText2, EditField1);
     setTabOrder(EditField1, PushButton1);
     setTabOrder(PushButton1, btnDonate);
+    giveCaptionKeys({PushButton1, btnDonate}, menuBarKeys(menuBar));
 
     connect(PPbutton, &QPushButton::pressed, this, &Splash::PPbutton_Pressed);
     connect(PPbutton1, &QPushButton::pressed, this, &Splash::PPbutton1_Pressed);
@@ -221,9 +238,26 @@ void Splash::StaticText2_Pressed()
 
 bool Splash::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == StaticText2 && event->type() == QEvent::MouseButtonPress) {
+    if (watched != StaticText2)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
         StaticText2_Pressed();
         return true;
+    case QEvent::KeyPress:
+        if (isFollowKey(static_cast<QKeyEvent *>(event)->key())) {
+            StaticText2_Pressed();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A frame in the link's colour shows where the keyboard is.
+        StaticText2->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box
+                                                                    : QFrame::NoFrame);
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }

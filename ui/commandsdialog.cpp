@@ -3,6 +3,7 @@
 
 #include "batch/usercommands.h"
 #include "intake/filedialogs.h"
+#include "ui/captionkeys.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -75,10 +76,14 @@ CommandsDialog::CommandsDialog(const UserCommand &afterEachFile, const UserComma
         this);
     explanation->setWordWrap(true);
     auto *form = new QFormLayout;
-    const auto addCommand = [this, form](const QString &caption, const QString &argumentsName,
-                                         QLineEdit *program, QPushButton *choose,
-                                         QPlainTextEdit *arguments) {
+    QList<QWidget *> captioned;
+    const auto addCommand = [this, form,
+                             &captioned](const QString &caption, const QString &argumentsName,
+                                         const QString &chooseName, QLineEdit *program,
+                                         QPushButton *choose, QPlainTextEdit *arguments) {
         auto *label = new QLabel(caption, this);
+        captioned.append({label, choose});
+        choose->setAccessibleName(chooseName);
         label->setBuddy(program);
         auto *row = new QHBoxLayout;
         row->addWidget(program);
@@ -87,10 +92,15 @@ CommandsDialog::CommandsDialog(const UserCommand &afterEachFile, const UserComma
         form->addRow(QString(), arguments);
         arguments->setAccessibleName(argumentsName);
     };
-    addCommand(tr("After each &file:"), tr("Arguments after each file"), fileProgram,
-               chooseFileProgram, fileArguments);
-    addCommand(tr("After the &batch:"), tr("Arguments after the batch"), batchProgram,
-               chooseBatchProgram, batchArguments);
+    addCommand(tr("After each &file:"), tr("Arguments after each file"),
+               tr("Choose the program after each file"), fileProgram, chooseFileProgram,
+               fileArguments);
+    addCommand(tr("After the &batch:"), tr("Arguments after the batch"),
+               tr("Choose the program after the batch"), batchProgram, chooseBatchProgram,
+               batchArguments);
+    for (QAbstractButton *button : buttons->buttons())
+        captioned.append(button);
+    giveCaptionKeys(captioned);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addLayout(form);

@@ -3,12 +3,12 @@
 
 #include "intake/filelist.h"
 #include "intake/filelistmodel.h"
-#include "presentation/accesskeys.h"
 #include "presentation/fontscale.h"
 #include "presentation/readablecolour.h"
 #include "startup/outputformats.h"
 #include "startup/presetcatalogue.h"
 #include "ui/anchoredarea.h"
+#include "ui/captionkeys.h"
 #include "ui/filelistview.h"
 #include "ui/filerowdelegate.h"
 #include "ui/menubar.h"
@@ -122,7 +122,9 @@ void Window1::createControls()
     QFont italic = ProcInfo->font();
     italic.setItalic(true);
     ProcInfo->setFont(italic);
-    ProcInfo->setAccessibleName(tr("Status"));
+    // Without a name of its own, a label is named by its text and tells screen readers of each new
+    // one; what the line is goes into its description.
+    ProcInfo->setAccessibleDescription(tr("Status"));
     content->place(ProcInfo, {151, 413, 306, 20}, leftRightBottom);
 
     Toolbar11 = new Toolbar1(this);
@@ -153,7 +155,8 @@ void Window1::createControls()
 
     TextAreaOutput = new QLabel(GroupBox1);
     TextAreaOutput->setObjectName(QStringLiteral("TextAreaOutput"));
-    TextAreaOutput->setAccessibleName(tr("Output folder"));
+    // Named by the folder it shows, as the status line is by its text.
+    TextAreaOutput->setAccessibleDescription(tr("Output folder"));
     TextAreaOutput->setTextFormat(Qt::PlainText);
     TextAreaOutput->setWordWrap(true);
     TextAreaOutput->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -253,18 +256,10 @@ void Window1::useMenus(const MenuBar1 &menus)
     QMenuBar *bar = menus.buildMenuBar(this);
     setMenuBar(bar);
     // Every control with a caption is reached with Alt and a letter that the menus leave free.
-    QSet<QChar> menuKeys;
-    for (const QAction *menu : bar->actions())
-        menuKeys.insert(accessKeyOf(menu->text()));
-    const QStringList marked =
-        withAccessKeys({StaticText181->text(), StaticText1811->text(), cbCrop->text(),
-                        PushButton1->text(), cbSaveInSource->text()},
-                       menuKeys);
-    StaticText181->setText(marked.at(0));
-    StaticText1811->setText(marked.at(1));
-    cbCrop->setText(marked.at(2));
-    PushButton1->setText(marked.at(3));
-    cbSaveInSource->setText(marked.at(4));
+    giveCaptionKeys({StaticText181, StaticText1811, cbCrop, PushButton1, cbSaveInSource,
+                     Toolbar11->widgetForAction(Toolbar11->tbProcess),
+                     Toolbar11->widgetForAction(Toolbar11->tbStartOver)},
+                    menuBarKeys(bar));
     // The content area keeps its design size below the menu bar where the screen has room.
     contentView->fitWindowToScreen();
 }

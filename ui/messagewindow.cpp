@@ -5,6 +5,7 @@
 #include "presentation/messagewindowlimits.h"
 #include "presentation/readabletext.h"
 #include "ui/anchoredarea.h"
+#include "ui/captionkeys.h"
 #include "ui/menubar.h"
 #include "ui/pictures.h"
 #include "ui/runprogresspanel.h"
@@ -34,7 +35,8 @@ Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    layout->setMenuBar(menus.buildMenuBar(this));
+    QMenuBar *menuBar = menus.buildMenuBar(this);
+    layout->setMenuBar(menuBar);
 
     content = new AnchoredArea(MessageWindowSize::designed, this);
     content->setObjectName(QStringLiteral("content"));
@@ -80,6 +82,9 @@ Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
     SaveReportButton->setVisible(false);
     content->place(SaveReportButton, {96, 120, 120, 20}, Qt::LeftEdge | Qt::BottomEdge);
 
+    captionKeys =
+        giveCaptionKeys({PushButton1, PushButton2, SaveReportButton}, menuBarKeys(menuBar));
+
     connect(PushButton1, &QPushButton::clicked, this, &Message::PushButton1_Pressed);
     connect(PushButton2, &QPushButton::clicked, this, &Message::PushButton2_Pressed);
 
@@ -103,6 +108,7 @@ RunProgressPanel *Message::addProgressPanel()
 {
     if (!runProgress) {
         runProgress = new RunProgressPanel(this);
+        runProgress->giveAccessKeys(captionKeys);
         layout()->addWidget(runProgress);
     }
     return runProgress;

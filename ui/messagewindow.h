@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -51,6 +52,8 @@ private:
     App &app;
     QPointer<QWidget> mainWindow;
     RunProgressPanel *runProgress = nullptr;
+    // The access keys of the menus and buttons, which the progress panel leaves free.
+    QSet<QChar> captionKeys;
 };
 
 // Gives the program its messages: keeps the one message window and makes a fresh one when the

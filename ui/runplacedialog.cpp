@@ -2,6 +2,7 @@
 #include "ui/runplacedialog.h"
 
 #include "intake/filedialogs.h"
+#include "ui/captionkeys.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -45,6 +46,9 @@ RunPlaceDialog::RunPlaceDialog(const RunPlace &current, FileDialogs &fileDialogs
     loginFile->setPlaceholderText(tr("GNU parallel login file, one computer a line: 2/user@host"));
     loginFile->setText(current.loginFile);
     loginFile->setMinimumWidth(320);
+    jobCount->setAccessibleName(tr("Files at once"));
+    loginFile->setAccessibleName(tr("Login file"));
+    chooseLogin->setAccessibleName(tr("Choose a login file"));
     // Two groups of radio buttons in one dialog: where, and how the files travel.
     auto *where = new QButtonGroup(this);
     for (QRadioButton *button : {oneAtATime, severalAtOnce, otherComputers})
@@ -82,6 +86,9 @@ RunPlaceDialog::RunPlaceDialog(const RunPlace &current, FileDialogs &fileDialogs
     layout->addWidget(otherComputers);
     layout->addLayout(remote);
     layout->addWidget(buttons);
+    giveCaptionKeys({oneAtATime, severalAtOnce, otherComputers, chooseLogin, sharedFolders, copying,
+                     buttons->button(QDialogButtonBox::Ok),
+                     buttons->button(QDialogButtonBox::Cancel)});
     updateControls();
 }
 

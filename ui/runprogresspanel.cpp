@@ -2,6 +2,8 @@
 #include "ui/runprogresspanel.h"
 
 #include "batch/batchprogress.h"
+#include "presentation/accesskeys.h"
+#include "ui/captionkeys.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,6 +44,8 @@ int barValue(double percent)
 
 RunProgressPanel::RunProgressPanel(QWidget *parent)
     : QWidget(parent)
+    , pauseCaption(tr("Pause"))
+    , resumeCaption(tr("Resume"))
 {
     setObjectName(QStringLiteral("RunProgressPanel"));
 
@@ -56,7 +60,7 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     batchBar = progressBar(QStringLiteral("batchBar"), tr("All files"), this);
     batchPercentLabel = plainLabel(QStringLiteral("batchPercentLabel"), this);
     remainingLabel = plainLabel(QStringLiteral("remainingLabel"), this);
-    auto *whenDoneCaption = plainLabel(QStringLiteral("whenDoneCaption"), this);
+    whenDoneCaption = plainLabel(QStringLiteral("whenDoneCaption"), this);
     whenDoneCaption->setText(tr("When done:"));
     whenDoneChoice = new QComboBox(this);
     whenDoneChoice->setObjectName(QStringLiteral("whenDoneChoice"));
@@ -66,7 +70,7 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     whenDoneChoice->addItem(tr("Suspend"), QVariant::fromValue(WhenDone::Suspend));
     whenDoneChoice->addItem(tr("Power off"), QVariant::fromValue(WhenDone::PowerOff));
     whenDoneCaption->setBuddy(whenDoneChoice);
-    pauseButton = new QPushButton(tr("Pause"), this);
+    pauseButton = new QPushButton(pauseCaption, this);
     pauseButton->setObjectName(QStringLiteral("pauseButton"));
     pauseButton->setAccessibleName(pauseButton->text());
     pauseButton->setCheckable(true);
@@ -107,6 +111,15 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     });
 }
 
+void RunProgressPanel::giveAccessKeys(const QSet<QChar> &taken)
+{
+    QSet<QChar> keys = giveCaptionKeys({whenDoneCaption, pauseButton, stopButton}, taken);
+    pauseCaption = pauseButton->text();
+    // Resume takes the place of Pause, so it may have its letter, but no other one.
+    keys.remove(accessKeyOf(pauseCaption));
+    resumeCaption = withAccessKeys({tr("Resume")}, keys).constFirst();
+}
+
 void RunProgressPanel::setProgress(const BatchProgress &progress)
 {
     fileLabel->setText(progress.fileLine());
@@ -116,8 +129,8 @@ void RunProgressPanel::setProgress(const BatchProgress &progress)
     batchPercentLabel->setText(progress.batchPercentLine());
     remainingLabel->setText(progress.remainingLine());
     pauseButton->setChecked(progress.paused);
-    pauseButton->setText(progress.paused ? tr("Resume") : tr("Pause"));
-    pauseButton->setAccessibleName(pauseButton->text());
+    pauseButton->setText(progress.paused ? resumeCaption : pauseCaption);
+    pauseButton->setAccessibleName(withoutAccessKey(pauseButton->text()));
     if (!progress.pauseOffered) {
         pauseButton->setEnabled(false);
         pauseButton->setToolTip(tr("Conversions on other computers cannot be paused from here; "

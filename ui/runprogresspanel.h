@@ -3,6 +3,8 @@
 
 #include "batch/endaction.h"
 
+#include <QSet>
+#include <QString>
 #include <QWidget>
 
 struct BatchProgress;
@@ -21,6 +23,8 @@ class RunProgressPanel : public QWidget
 public:
     explicit RunProgressPanel(QWidget *parent = nullptr);
 
+    // Gives the captions access keys that the window's other ones leave free.
+    void giveAccessKeys(const QSet<QChar> &taken);
     void setProgress(const BatchProgress &progress);
 
     QLabel *fileLabel;
@@ -33,6 +37,7 @@ public:
     QComboBox *whenDoneChoice;
     QPushButton *pauseButton;
     QPushButton *stopButton;
+    QLabel *whenDoneCaption;
 
 signals:
     // Pause (true) or Resume (false) was pressed.
@@ -40,4 +45,9 @@ signals:
     void whenDoneChosen(WhenDone choice);
     // Pressed once; the button stays disabled until the run ends.
     void stopPressed();
+
+private:
+    // The two captions of the pause button, which takes turns with them.
+    QString pauseCaption;
+    QString resumeCaption;
 };

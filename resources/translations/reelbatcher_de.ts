@@ -481,6 +481,14 @@
         <source>Choose a program</source>
         <translation>Ein Programm auswählen</translation>
     </message>
+    <message>
+        <source>Choose the program after each file</source>
+        <translation>Das Programm nach jeder Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the program after the batch</source>
+        <translation>Das Programm nach dem Stapel auswählen</translation>
+    </message>
 </context>
 <context>
     <name>EndAction</name>
@@ -959,6 +967,18 @@
         <source>Choose a GNU parallel login file</source>
         <translation>Eine GNU-parallel-Anmeldedatei auswählen</translation>
     </message>
+    <message>
+        <source>Files at once</source>
+        <translation>Dateien gleichzeitig</translation>
+    </message>
+    <message>
+        <source>Login file</source>
+        <translation>Anmeldedatei</translation>
+    </message>
+    <message>
+        <source>Choose a login file</source>
+        <translation>Eine Anmeldedatei auswählen</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressPanel</name>
@@ -1039,6 +1059,26 @@
     <message>
         <source>Donate...</source>
         <translation>Spenden...</translation>
+    </message>
+    <message>
+        <source>Opens the web page in your browser</source>
+        <translation>Öffnet die Webseite in Ihrem Browser</translation>
+    </message>
+    <message>
+        <source>Version, programs and release history</source>
+        <translation>Version, Programme und Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Mit PayPal spenden</translation>
+    </message>
+    <message>
+        <source>Buy me something</source>
+        <translation>Spendieren Sie mir etwas</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>Choose a program</source>
         <translation>Elegir un programa</translation>
     </message>
+    <message>
+        <source>Choose the program after each file</source>
+        <translation>Elegir el programa después de cada archivo</translation>
+    </message>
+    <message>
+        <source>Choose the program after the batch</source>
+        <translation>Elegir el programa después del lote</translation>
+    </message>
 </context>
 <context>
     <name>EndAction</name>
@@ -959,6 +967,18 @@
         <source>Choose a GNU parallel login file</source>
         <translation>Elegir un archivo de acceso de GNU parallel</translation>
     </message>
+    <message>
+        <source>Files at once</source>
+        <translation>Archivos a la vez</translation>
+    </message>
+    <message>
+        <source>Login file</source>
+        <translation>Archivo de acceso</translation>
+    </message>
+    <message>
+        <source>Choose a login file</source>
+        <translation>Elegir un archivo de acceso</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressPanel</name>
@@ -1039,6 +1059,26 @@
     <message>
         <source>Donate...</source>
         <translation>Donar...</translation>
+    </message>
+    <message>
+        <source>Opens the web page in your browser</source>
+        <translation>Abre la página web en su navegador</translation>
+    </message>
+    <message>
+        <source>Version, programs and release history</source>
+        <translation>Versión, programas e historial de versiones</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Donar con PayPal</translation>
+    </message>
+    <message>
+        <source>Buy me something</source>
+        <translation>Invíteme a algo</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>Choose a program</source>
         <translation>Choisir un programme</translation>
     </message>
+    <message>
+        <source>Choose the program after each file</source>
+        <translation>Choisir le programme après chaque fichier</translation>
+    </message>
+    <message>
+        <source>Choose the program after the batch</source>
+        <translation>Choisir le programme après le lot</translation>
+    </message>
 </context>
 <context>
     <name>EndAction</name>
@@ -959,6 +967,18 @@
         <source>Choose a GNU parallel login file</source>
         <translation>Choisir un fichier de connexion GNU parallel</translation>
     </message>
+    <message>
+        <source>Files at once</source>
+        <translation>Fichiers à la fois</translation>
+    </message>
+    <message>
+        <source>Login file</source>
+        <translation>Fichier de connexion</translation>
+    </message>
+    <message>
+        <source>Choose a login file</source>
+        <translation>Choisir un fichier de connexion</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressPanel</name>
@@ -1039,6 +1059,26 @@
     <message>
         <source>Donate...</source>
         <translation>Faire un don...</translation>
+    </message>
+    <message>
+        <source>Opens the web page in your browser</source>
+        <translation>Ouvre la page web dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>Version, programs and release history</source>
+        <translation>Version, programmes et historique des versions</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Faire un don avec PayPal</translation>
+    </message>
+    <message>
+        <source>Buy me something</source>
+        <translation>Offrez-moi quelque chose</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
     </message>
 </context>
 <context>

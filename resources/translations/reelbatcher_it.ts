@@ -481,6 +481,14 @@
         <source>Choose a program</source>
         <translation>Scegli un programma</translation>
     </message>
+    <message>
+        <source>Choose the program after each file</source>
+        <translation>Scegli il programma dopo ogni file</translation>
+    </message>
+    <message>
+        <source>Choose the program after the batch</source>
+        <translation>Scegli il programma dopo il lotto</translation>
+    </message>
 </context>
 <context>
     <name>EndAction</name>
@@ -959,6 +967,18 @@
         <source>Choose a GNU parallel login file</source>
         <translation>Scegli un file di accesso di GNU parallel</translation>
     </message>
+    <message>
+        <source>Files at once</source>
+        <translation>File alla volta</translation>
+    </message>
+    <message>
+        <source>Login file</source>
+        <translation>File di accesso</translation>
+    </message>
+    <message>
+        <source>Choose a login file</source>
+        <translation>Scegli un file di accesso</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressPanel</name>
@@ -1039,6 +1059,26 @@
     <message>
         <source>Donate...</source>
         <translation>Fai una donazione...</translation>
+    </message>
+    <message>
+        <source>Opens the web page in your browser</source>
+        <translation>Apre la pagina web nel tuo browser</translation>
+    </message>
+    <message>
+        <source>Version, programs and release history</source>
+        <translation>Versione, programmi e cronologia delle versioni</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Dona con PayPal</translation>
+    </message>
+    <message>
+        <source>Buy me something</source>
+        <translation>Offrimi qualcosa</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icona del programma</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,14 @@
         <source>Choose a program</source>
         <translation>Kies een programma</translation>
     </message>
+    <message>
+        <source>Choose the program after each file</source>
+        <translation>Kies het programma na elk bestand</translation>
+    </message>
+    <message>
+        <source>Choose the program after the batch</source>
+        <translation>Kies het programma na de batch</translation>
+    </message>
 </context>
 <context>
     <name>EndAction</name>
@@ -959,6 +967,18 @@
         <source>Choose a GNU parallel login file</source>
         <translation>Kies een GNU parallel-aanmeldbestand</translation>
     </message>
+    <message>
+        <source>Files at once</source>
+        <translation>Bestanden tegelijk</translation>
+    </message>
+    <message>
+        <source>Login file</source>
+        <translation>Aanmeldbestand</translation>
+    </message>
+    <message>
+        <source>Choose a login file</source>
+        <translation>Kies een aanmeldbestand</translation>
+    </message>
 </context>
 <context>
     <name>RunProgressPanel</name>
@@ -1039,6 +1059,26 @@
     <message>
         <source>Donate...</source>
         <translation>Doneren...</translation>
+    </message>
+    <message>
+        <source>Opens the web page in your browser</source>
+        <translation>Opent de webpagina in uw browser</translation>
+    </message>
+    <message>
+        <source>Version, programs and release history</source>
+        <translation>Versie, programma’s en versiegeschiedenis</translation>
+    </message>
+    <message>
+        <source>Donate with PayPal</source>
+        <translation>Doneren met PayPal</translation>
+    </message>
+    <message>
+        <source>Buy me something</source>
+        <translation>Trakteer me op iets</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmapictogram</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,13 @@ void TestAccessKeys::marked_data()
         << QStringList{"&Choose a preset", "convert &movies to"};
     QTest::newRow("letters beyond ASCII")
         << QStringList{"Édition"} << QString() << QStringList{"&Édition"};
+    QTest::newRow("a caption without a free letter takes one over from one that can move")
+        << QStringList{"Ritaglio automatico", "Ricomincia"} << QString("aciomn")
+        << QStringList{"Ri&taglio automatico", "&Ricomincia"};
+    QTest::newRow("a marked caption keeps its letter, which no other takes over")
+        << QStringList{"&Ab", "ba", "a"} << QString() << QStringList{"&Ab", "&ba", "a"};
+    QTest::newRow("no take-over from a caption that cannot move")
+        << QStringList{"ab", "b", "a"} << QString() << QStringList{"&ab", "&b", "a"};
     QTest::newRow("a literal ampersand is no mark")
         << QStringList{"Q&&A"} << QString("q") << QStringList{"Q&&&A"};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app.h"
 #include "core/buildsettings.h"
+#include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/anchoredarea.h"
 #include "ui/menubar.h"
@@ -40,6 +41,9 @@ private slots:
     void returnAndEscapeKeepItOpen();
     void oneAtATime();
     void selectionHiddenWhileUnfocused();
+    void linkFollowsTheKeyboard_data();
+    void linkFollowsTheKeyboard();
+    void namesSayWhatEachPartIs();
 };
 
 void TestAboutWindow::layout_data()
@@ -92,8 +96,8 @@ void TestAboutWindow::texts()
     QCOMPARE(about.StaticText2->text(), App::ltWebPage());
     QCOMPARE(about.StaticText2->textFormat(), Qt::PlainText);
     QVERIFY(about.StaticText2->font().underline());
-    QCOMPARE(about.PushButton1->text(), App::ltClose());
-    QCOMPARE(about.btnDonate->text(), "Donate...");
+    QCOMPARE(withoutAccessKey(about.PushButton1->text()), App::ltClose());
+    QCOMPARE(withoutAccessKey(about.btnDonate->text()), "Donate...");
     QCOMPARE(about.PushButton1->accessibleName(), App::ltClose());
 
     const QString text = about.EditField1->toPlainText();
@@ -256,6 +260,63 @@ void TestAboutWindow::selectionHiddenWhileUnfocused()
     QTRY_VERIFY(!text->hasFocus());
     QVERIFY(text->textCursor().hasSelection());
     QCOMPARE(drawn(), plain);
+}
+
+void TestAboutWindow::linkFollowsTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestAboutWindow::linkFollowsTheKeyboard()
+{
+    QFETCH(int, key);
+    UrlCatcher browser;
+    App app;
+    MenuBar1 menus(app);
+    QPointer<Splash> about = menus.showAboutWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    // The window opens with the text in focus; Return there opens nothing.
+    QTRY_COMPARE(QApplication::focusWidget(), about->EditField1);
+    QTest::keyClick(about->EditField1, Qt::Key_Return);
+
+    // Tab goes round the window's controls and reaches the link.
+    QList<QWidget *> reached;
+    while (QApplication::focusWidget() != about->StaticText2 && reached.size() < 10) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    QCOMPARE(QApplication::focusWidget(), about->StaticText2);
+    QCOMPARE(about->StaticText2->frameShape(), QFrame::Box);
+    QVERIFY(browser.opened.isEmpty());
+
+    QTest::keyClick(about->StaticText2, Qt::Key(key));
+    QCOMPARE(browser.opened, QList<QUrl>{setting(BuildSettings::webPageUrl)});
+    QVERIFY(about && about->isVisible());
+
+    // The frame that shows the focus goes with it.
+    QTest::keyClick(about->StaticText2, Qt::Key_Tab);
+    QTRY_VERIFY(!about->StaticText2->hasFocus());
+    QCOMPARE(about->StaticText2->frameShape(), QFrame::NoFrame);
+    about->close();
+}
+
+void TestAboutWindow::namesSayWhatEachPartIs()
+{
+    App app;
+    MenuBar1 menus(app);
+    Splash about(app, menus);
+
+    QCOMPARE(about.EditField1->accessibleName(), "Version, programs and release history");
+    QCOMPARE(about.Canvas2->accessibleName(), "Program icon");
+    QCOMPARE(about.PPbutton->accessibleName(), "Donate with PayPal");
+    QCOMPARE(about.PPbutton1->accessibleName(), "Buy me something");
+    QCOMPARE(about.StaticText2->accessibleName(), App::ltWebPage());
+    QCOMPARE(about.StaticText2->accessibleDescription(), "Opens the web page in your browser");
+    for (QPushButton *button : {about.PushButton1, about.btnDonate})
+        QVERIFY2(!accessKeyOf(button->text()).isNull(), qPrintable(button->text()));
 }
 
 QTEST_MAIN(TestAboutWindow)

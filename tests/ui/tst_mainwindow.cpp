@@ -210,9 +210,7 @@ void TestMainWindow::captionsAndNames_data()
     QTest::newRow("PopupMenuPreset") << "PopupMenuPreset" << QString() << "Choose a preset";
     QTest::newRow("PopupMenuEXT") << "PopupMenuEXT" << QString() << "Convert movies to";
     QTest::newRow("FileList") << "FileList" << QString() << "Files to convert";
-    QTest::newRow("ProcInfo") << "ProcInfo" << QString() << "Status";
     QTest::newRow("GroupBox1") << "GroupBox1" << QString() << "Conversion settings";
-    QTest::newRow("TextAreaOutput") << "TextAreaOutput" << QString() << "Output folder";
     QTest::newRow("tbProcess") << "tbProcess"
                                << "Process"
                                << "Process";
@@ -401,6 +399,15 @@ void TestMainWindow::accessKeysReachTheControls()
         QTRY_COMPARE(button->isChecked(), !before);
     }
     QVERIFY(!accessKeyOf(window.PushButton1->text()).isNull());
+    // The toolbar's items too, though their captions stay as they were.
+    QSignalSpy toolbarItems(window.Toolbar11, &QToolBar::actionTriggered);
+    const auto *startOver = qobject_cast<QAbstractButton *>(
+        window.Toolbar11->widgetForAction(window.Toolbar11->tbStartOver));
+    QVERIFY(startOver);
+    QTest::keyClick(&window, accessKeyOf(startOver->text()).toLatin1(), Qt::AltModifier);
+    QTRY_COMPARE(toolbarItems.count(), 1);
+    QCOMPARE(toolbarItems.at(0).at(0).value<QAction *>(), window.Toolbar11->tbStartOver);
+    QCOMPARE(window.Toolbar11->tbStartOver->text(), App::ltStartOver());
 
     // No letter serves two controls, nor a control and a menu.
     QSet<QChar> letters;
@@ -408,9 +415,10 @@ void TestMainWindow::accessKeysReachTheControls()
         letters.insert(accessKeyOf(menu->text()));
     for (const QString &caption :
          {window.StaticText181->text(), window.StaticText1811->text(), window.cbCrop->text(),
-          window.cbSaveInSource->text(), window.PushButton1->text()})
+          window.cbSaveInSource->text(), window.PushButton1->text(),
+          window.Toolbar11->tbProcess->iconText(), startOver->text()})
         letters.insert(accessKeyOf(caption));
-    QCOMPARE(letters.size(), window.menuBar()->actions().size() + 5);
+    QCOMPARE(letters.size(), window.menuBar()->actions().size() + 7);
 }
 
 void TestMainWindow::emptyList()

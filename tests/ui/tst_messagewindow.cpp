@@ -2,6 +2,7 @@
 #include "batch/batchprogress.h"
 #include "core/app.h"
 #include "core/translations.h"
+#include "presentation/accesskeys.h"
 #include "presentation/messagewindowlimits.h"
 #include "presentation/readabletext.h"
 #include "ui/anchoredarea.h"
@@ -48,6 +49,7 @@ private slots:
     void pauseAndWhenDone_data();
     void pauseAndWhenDone();
     void cancellableNotice();
+    void runButtonsAnswerTheirKeys();
 };
 
 void TestMessageWindow::initTestCase()
@@ -75,10 +77,11 @@ void TestMessageWindow::freshWindow()
     QCOMPARE(window->PushButton2->geometry(), QRect(303, 120, 90, 20));
     QVERIFY(window->PushButton1->isVisible() && window->PushButton1->isEnabled());
     QVERIFY(window->PushButton1->isDefault());
-    QCOMPARE(window->PushButton1->text(), "OK");
+    QCOMPARE(withoutAccessKey(window->PushButton1->text()), "OK");
+    QVERIFY(!accessKeyOf(window->PushButton1->text()).isNull());
     QCOMPARE(window->PushButton1->accessibleName(), "OK");
     QVERIFY(!window->PushButton2->isVisible() && !window->PushButton2->isEnabled());
-    QCOMPARE(window->PushButton2->text(), App::ltCancel());
+    QCOMPARE(withoutAccessKey(window->PushButton2->text()), App::ltCancel());
     QVERIFY(window->TextArea1->isReadOnly());
     QCOMPARE(window->TextArea1->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(window->TextArea1->palette().color(QPalette::Text), QColor(Qt::black));
@@ -170,7 +173,8 @@ void TestMessageWindow::saveReportOnlyWithAReportOrACutText()
     QVERIFY(QTest::qWaitForWindowExposed(messages.message()));
     QPushButton *save = messages.message()->SaveReportButton;
     QCOMPARE(save->isVisible(), offered);
-    QCOMPARE(save->text(), "Save report...");
+    QCOMPARE(withoutAccessKey(save->text()), "Save report...");
+    QVERIFY(!accessKeyOf(save->text()).isNull());
     QVERIFY(!save->geometry().intersects(messages.message()->PushButton2->geometry()));
 }
 
@@ -338,7 +342,7 @@ void TestMessageWindow::runProgressBelowTheNote()
     QCOMPARE(panel->remainingLabel->text(), QStringLiteral("Still 2 files left to convert."));
     QVERIFY(!window->PushButton1->isVisible());
     QVERIFY(panel->stopButton->isVisible() && panel->stopButton->isEnabled());
-    QCOMPARE(panel->stopButton->text(), QStringLiteral("Stop"));
+    QCOMPARE(withoutAccessKey(panel->stopButton->text()), QStringLiteral("Stop"));
 
     // Later progress reaches the same panel.
     messages.showRunProgress({3, 3, name, 10, {}, {}});
@@ -408,7 +412,7 @@ void TestMessageWindow::pauseAndWhenDone()
     QCOMPARE(whenDoneChosen.size(), 1);
     QCOMPARE(whenDoneChosen.at(0).at(0).value<WhenDone>(), WhenDone::Suspend);
 
-    QCOMPARE(panel->pauseButton->text(), QStringLiteral("Pause"));
+    QCOMPARE(withoutAccessKey(panel->pauseButton->text()), QStringLiteral("Pause"));
     QCOMPARE(panel->pauseButton->isEnabled(), pauseOffered);
     if (!pauseOffered) {
         // The button says why it does nothing.
@@ -420,7 +424,9 @@ void TestMessageWindow::pauseAndWhenDone()
     QCOMPARE(pauseRequested.at(0).at(0).toBool(), true);
     progress.paused = true;
     messages.showRunProgress(progress);
-    QCOMPARE(panel->pauseButton->text(), QStringLiteral("Resume"));
+    QCOMPARE(withoutAccessKey(panel->pauseButton->text()), QStringLiteral("Resume"));
+    QCOMPARE(panel->pauseButton->accessibleName(), QStringLiteral("Resume"));
+    QVERIFY(!accessKeyOf(panel->pauseButton->text()).isNull());
     QTest::mouseClick(panel->pauseButton, Qt::LeftButton);
     QCOMPARE(pauseRequested.size(), 2);
     QCOMPARE(pauseRequested.at(1).at(0).toBool(), false);
@@ -450,6 +456,41 @@ void TestMessageWindow::cancellableNotice()
     messages.showCancellableNotice(QStringLiteral("in 1 s"));
     messages.closeMessage();
     QCOMPARE(cancelled.size(), 1);
+}
+
+// Alt and the underlined letter press Pause, Resume and Stop, and open "When done".
+void TestMessageWindow::runButtonsAnswerTheirKeys()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QSignalSpy pauseRequested(&messages, &MessagePresenter::pauseRequested);
+    QSignalSpy stopRequested(&messages, &MessagePresenter::stopRequested);
+    messages.showMessage(App::ltProcessing());
+    BatchProgress progress{1, 2, QStringLiteral("/v/a.avi"), 5, {}, {}};
+    progress.pauseOffered = true;
+    messages.showRunProgress(progress);
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    RunProgressPanel *panel = window->progressPanel();
+    const auto press = [window](const QString &caption) {
+        QTest::keyClick(window, accessKeyOf(caption).toLatin1(), Qt::AltModifier);
+    };
+
+    // A button's key presses it as a click does, once its press has been shown.
+    press(panel->pauseButton->text());
+    QTRY_COMPARE(pauseRequested.size(), 1);
+    QCOMPARE(pauseRequested.at(0).at(0).toBool(), true);
+    progress.paused = true;
+    messages.showRunProgress(progress);
+    press(panel->pauseButton->text());
+    QTRY_COMPARE(pauseRequested.size(), 2);
+    QCOMPARE(pauseRequested.at(1).at(0).toBool(), false);
+
+    press(panel->findChild<QLabel *>(QStringLiteral("whenDoneCaption"))->text());
+    QTRY_COMPARE(QApplication::focusWidget(), panel->whenDoneChoice);
+    press(panel->stopButton->text());
+    QTRY_COMPARE(stopRequested.size(), 1);
 }
 
 QTEST_MAIN(TestMessageWindow)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "intake/filedialogs.h"
+#include "presentation/accesskeys.h"
 #include "ui/runplacedialog.h"
 
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@ private slots:
     void otherComputersNeedALoginFile();
     void cancelledFileDialogKeepsTheLoginFile();
     void backToThisComputerKeepsTheLoginFile();
+    void choicesAnswerTheirKeys();
 };
 
 namespace {
@@ -130,6 +132,27 @@ void TestRunPlaceDialog::backToThisComputerKeepsTheLoginFile()
     QVERIFY(!okEnabled(fresh));
     fresh.oneAtATime->setChecked(true);
     QVERIFY(okEnabled(fresh));
+}
+
+// Alt and the underlined letter choose each place and way, and answer the dialog.
+void TestRunPlaceDialog::choicesAnswerTheirKeys()
+{
+    AnsweringDialogs dialogs;
+    RunPlaceDialog dialog(RunPlace{1, false, QStringLiteral("/home/ann/logins")}, dialogs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const auto press = [&dialog](const QAbstractButton *button) {
+        const QChar key = accessKeyOf(button->text());
+        QVERIFY2(!key.isNull(), qPrintable(button->text()));
+        QTest::keyClick(&dialog, key.toLatin1(), Qt::AltModifier);
+    };
+    for (QRadioButton *choice : {dialog.severalAtOnce, dialog.otherComputers, dialog.copying,
+                                 dialog.sharedFolders, dialog.oneAtATime}) {
+        press(choice);
+        QTRY_VERIFY2(choice->isChecked(), qPrintable(choice->text()));
+    }
+    press(dialog.buttons->button(QDialogButtonBox::Ok));
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestRunPlaceDialog)

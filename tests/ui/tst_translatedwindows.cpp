@@ -146,12 +146,12 @@ void TestTranslatedWindows::otherWindowsInGerman()
 
     Splash about(app, menus);
     QCOMPARE(about.windowTitle(), QStringLiteral("Über ReelBatcher..."));
-    QCOMPARE(about.btnDonate->text(), QStringLiteral("Spenden..."));
-    QCOMPARE(about.PushButton1->text(), QStringLiteral("Schließen"));
+    QCOMPARE(withoutAccessKey(about.btnDonate->text()), QStringLiteral("Spenden..."));
+    QCOMPARE(withoutAccessKey(about.PushButton1->text()), QStringLiteral("Schließen"));
     QCOMPARE(captionOf({&about}, QStringLiteral("FileMenu")), QStringLiteral("&Datei"));
 
     Message message(app, menus, &w);
-    QCOMPARE(message.PushButton2->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(withoutAccessKey(message.PushButton2->text()), QStringLiteral("Abbrechen"));
 }
 
 // Qt's own translation comes with the program's, so standard dialogs speak the same language.

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/batchprogress.h"
+#include "core/app.h"
+#include "core/fileentry.h"
+#include "core/translations.h"
+#include "intake/filedialogs.h"
+#include "presentation/accesskeys.h"
+#include "ui/aboutwindow.h"
+#include "ui/commandsdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/menubar.h"
+#include "ui/messagewindow.h"
+#include "ui/runplacedialog.h"
+#include "ui/runprogresspanel.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Every window is looked at in English and in each language the program speaks.
+const QStringList languages{"en", "nl", "fr", "de", "it", "es"};
+
+bool usesLanguage(const QString &language)
+{
+    // English is the program's own language, with no translation to load.
+    return installTranslations(*qApp, QLocale(language)) ==
+           (language == u"en" ? QString() : language);
+}
+
+class NoDialogs : public FileDialogs
+{
+public:
+    std::optional<QStringList> openFiles(const OpenFilesRequest &) override { return {}; }
+    std::optional<QString> selectFolder(const SelectFolderRequest &) override { return {}; }
+};
+
+// The caption that a control shows with its access key; empty when it shows none.
+QString captionOf(const QWidget *control)
+{
+    if (const auto *item = qobject_cast<const QToolButton *>(control))
+        return item->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *group = qobject_cast<const QGroupBox *>(control))
+        return group->title();
+    if (const auto *label = qobject_cast<const QLabel *>(control); label && label->buddy())
+        return label->text();
+    return {};
+}
+
+// The texts that name no purpose: the object names of the window and the picture files.
+QSet<QString> meaninglessNames(const QWidget *window)
+{
+    QSet<QString> names;
+    for (const QObject *object : window->findChildren<QObject *>())
+        names.insert(object->objectName());
+    const QStringList pictures =
+        QDir(QStringLiteral(RESOURCE_SOURCE_FOLDER)).entryList({"*.png", "*.svg"}, QDir::Files);
+    for (const QString &picture : pictures)
+        names.insert(picture.section(u'.', 0, 0).section(u'@', 0, 0));
+    names.remove(QString());
+    return names;
+}
+
+// Controls that a screen reader must name: what takes the focus, pictures and text areas.
+bool needsAName(const QWidget *widget)
+{
+    // A spin box speaks for its text field.
+    if (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()))
+        return false;
+    if (const auto *label = qobject_cast<const QLabel *>(widget);
+        label && !label->pixmap().isNull())
+        return true;
+    return widget->focusPolicy() != Qt::NoFocus ||
+           qobject_cast<const QAbstractScrollArea *>(widget);
+}
+
+QString accessibleText(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+    return reader ? reader->text(which) : QStringLiteral("<no accessible interface>");
+}
+
+// The accessibility events of the test, for the object they were sent about.
+QList<std::pair<QObject *, QAccessible::Event>> &sentEvents()
+{
+    static QList<std::pair<QObject *, QAccessible::Event>> events;
+    return events;
+}
+
+void keepEvent(QAccessibleEvent *event)
+{
+    sentEvents().append({event->object(), event->type()});
+}
+
+} // namespace
+
+class TestWindowAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyWindow_data();
+    void everyWindow();
+    void statusLineAndFolderRead_data();
+    void statusLineAndFolderRead();
+    void newStatusIsAnnounced();
+
+private:
+    // Shows the window named in the row and returns it; what it needs stays with the test.
+    QWidget *openWindow(const QString &window);
+
+    std::unique_ptr<App> app;
+    std::unique_ptr<MenuBar1> menus;
+    std::unique_ptr<Window1> mainWindow;
+    std::unique_ptr<MessagePresenter> messages;
+    std::unique_ptr<QWidget> dialog;
+    NoDialogs dialogs;
+};
+
+void TestWindowAccessibility::initTestCase()
+{
+    QAccessible::installUpdateHandler(keepEvent);
+}
+
+void TestWindowAccessibility::cleanup()
+{
+    dialog.reset();
+    messages.reset();
+    mainWindow.reset();
+    menus.reset();
+    app.reset();
+    sentEvents().clear();
+    installTranslations(*qApp, QLocale(QLocale::English));
+}
+
+QWidget *TestWindowAccessibility::openWindow(const QString &window)
+{
+    app = std::make_unique<App>();
+    app->hasDonated = window == "about, donated" ? 1 : 0;
+    menus = std::make_unique<MenuBar1>(*app);
+    mainWindow = std::make_unique<Window1>(*app);
+    mainWindow->useMenus(*menus);
+    QWidget *shown = mainWindow.get();
+    if (window.startsWith("message")) {
+        messages = std::make_unique<MessagePresenter>(*app, *menus);
+        messages->setMainWindow(mainWindow.get());
+        messages->showReport(QStringLiteral("Processing..."));
+        BatchProgress progress{1, 3, QStringLiteral("/v/a.avi"), 5, {}, {}};
+        progress.pauseOffered = true;
+        progress.paused = window.endsWith("paused");
+        messages->showRunProgress(progress);
+        shown = messages->message();
+    } else if (window.startsWith("about")) {
+        shown = menus->showAboutWindow();
+    } else if (window == "where batches run") {
+        dialog = std::make_unique<RunPlaceDialog>(RunPlace{}, dialogs);
+        shown = dialog.get();
+    } else if (window == "commands") {
+        dialog = std::make_unique<CommandsDialog>(UserCommand{}, UserCommand{}, dialogs);
+        shown = dialog.get();
+    }
+    shown->show();
+    return shown;
+}
+
+void TestWindowAccessibility::everyWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString &language : languages) {
+        for (const char *window :
+             {"main", "message during a run", "message, paused", "about, not donated",
+              "about, donated", "where batches run", "commands"}) {
+            QTest::addRow("%s, %s", qPrintable(language), window) << language << window;
+        }
+    }
+}
+
+// Alt and a letter of its own reach every captioned control, and every control that a screen
+// reader meets says what it is for.
+void TestWindowAccessibility::everyWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QVERIFY(usesLanguage(language));
+    QWidget *shown = openWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+
+    QMap<QChar, QString> keys;
+    if (const auto *bar = shown->findChild<QMenuBar *>()) {
+        for (const QAction *menu : bar->actions())
+            keys.insert(accessKeyOf(menu->text()), menu->text());
+    }
+    const QSet<QString> meaningless = meaninglessNames(shown);
+    for (QWidget *widget : shown->findChildren<QWidget *>()) {
+        const QString caption = captionOf(widget);
+        if (!caption.isEmpty()) {
+            const QChar key = accessKeyOf(caption);
+            QVERIFY2(!key.isNull(), qPrintable(caption));
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(QStringLiteral("%1 and %2").arg(caption, keys.value(key))));
+            keys.insert(key, caption);
+        }
+        if (widget->isVisibleTo(shown) && needsAName(widget)) {
+            const QString name = accessibleText(widget, QAccessible::Name);
+            const QString which = widget->metaObject()->className() + u' ' + widget->objectName();
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(which));
+            QVERIFY2(!meaningless.contains(name), qPrintable(which + u' ' + name));
+        }
+    }
+}
+
+void TestWindowAccessibility::statusLineAndFolderRead_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The status line and the output folder give a screen reader their texts.
+void TestWindowAccessibility::statusLineAndFolderRead()
+{
+    QFETCH(QString, language);
+    QVERIFY(usesLanguage(language));
+    Window1 *window = static_cast<Window1 *>(openWindow(QStringLiteral("main")));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    app->theFiles = {FileEntry{"/v/a & b.avi", "/v/", "/v/a & b.avi", {}}.toText(),
+                     FileEntry{"/v/c.avi", "/v/", "/v/c.avi", {}}.toText()};
+    window->ShowFileList(QStringLiteral("S"));
+    const QString count = window->ProcInfo->text();
+    QVERIFY(!count.isEmpty());
+    QCOMPARE(accessibleText(window->ProcInfo, QAccessible::Name), count);
+
+    const QString finished = QStringLiteral("Conversion has finished. 2 movies converted.");
+    window->setStatusText(finished);
+    QCOMPARE(accessibleText(window->ProcInfo, QAccessible::Name), finished);
+    // The reader also learns what the line is.
+    QCOMPARE(accessibleText(window->ProcInfo, QAccessible::Description), Window1::tr("Status"));
+
+    // A folder name keeps its "&", which no access key takes.
+    const QString folder = QStringLiteral("/home/ann/Tom & Jerry/");
+    window->TextAreaOutput->setText(folder);
+    QCOMPARE(window->TextAreaOutput->text(), folder);
+    QCOMPARE(accessibleText(window->TextAreaOutput, QAccessible::Name), folder);
+    QCOMPARE(accessibleText(window->TextAreaOutput, QAccessible::Description),
+             Window1::tr("Output folder"));
+    window->cbSaveInSource->setChecked(true);
+    QCOMPARE(accessibleText(window->TextAreaOutput, QAccessible::Name), QString());
+}
+
+// Screen readers hear of a new status as it comes. Qt tells them only while it speaks to an
+// accessibility bus, which the offscreen platform has none of: ctest runs this once more on a
+// virtual screen with a bus of its own (tst_windowaccessibility_announced).
+void TestWindowAccessibility::newStatusIsAnnounced()
+{
+    if (QGuiApplication::platformName() == u"offscreen")
+        QSKIP("No accessibility bus on the offscreen platform");
+    QTRY_VERIFY(QAccessible::isActive());
+    Window1 *window = static_cast<Window1 *>(openWindow(QStringLiteral("main")));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const std::pair<QObject *, QAccessible::Event> announced{window->ProcInfo,
+                                                             QAccessible::NameChanged};
+
+    const QString finished = QStringLiteral("Conversion has finished. 2 movies converted.");
+    sentEvents().clear();
+    window->setStatusText(finished);
+    QVERIFY(sentEvents().contains(announced));
+    // Only a change is news.
+    sentEvents().clear();
+    window->setStatusText(finished);
+    QVERIFY(!sentEvents().contains(announced));
+}
+
+QTEST_MAIN(TestWindowAccessibility)
+#include "tst_windowaccessibility.moc"
