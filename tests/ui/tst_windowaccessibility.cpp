@@ -12,6 +12,7 @@
 #include "ui/messagewindow.h"
 #include "ui/runplacedialog.h"
 #include "ui/runprogresspanel.h"
+#include "ui/screenfittedarea.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -84,6 +85,9 @@ bool needsAName(const QWidget *widget)
     if (const auto *label = qobject_cast<const QLabel *>(widget);
         label && !label->pixmap().isNull())
         return true;
+    // The area that scrolls a window's content on a small screen is a frame, not a control.
+    if (qobject_cast<const ScreenFittedArea *>(widget))
+        return false;
     return widget->focusPolicy() != Qt::NoFocus ||
            qobject_cast<const QAbstractScrollArea *>(widget);
 }

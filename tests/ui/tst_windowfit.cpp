@@ -7,6 +7,7 @@
 #include "core/fileentry.h"
 #include "core/translations.h"
 #include "intake/filedialogs.h"
+#include "presentation/accesskeys.h"
 #include "presentation/fontscale.h"
 #include "settings/options.h"
 #include "settings/runplace.h"
@@ -53,10 +54,7 @@ QString shownCaption(const QWidget *widget)
         caption = button->text();
     else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
         caption = group->title();
-    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    caption.remove(u'&');
-    caption.replace(u'\x01', u'&');
-    return caption;
+    return withoutAccessKey(caption);
 }
 
 // Why the caption of this control does not fit, or empty when it does.
@@ -287,7 +285,7 @@ void TestWindowFit::frenchReportShowsItsSaveButtonWhole()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     const QPushButton *save = window->SaveReportButton;
-    QCOMPARE(save->text(), QStringLiteral("Enregistrer le rapport..."));
+    QCOMPARE(withoutAccessKey(save->text()), QStringLiteral("Enregistrer le rapport..."));
     QVERIFY(save->isVisible());
     QCOMPARE(captionProblem(save), QString());
     QVERIFY(!save->geometry().intersects(window->PushButton1->geometry()));
