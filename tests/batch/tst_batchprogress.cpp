@@ -62,8 +62,8 @@ void TestBatchProgress::shownTexts()
     QFETCH(QString, eta);
 
     // A "%1" in the name must stay as it is.
-    const BatchProgress progress{fileNumber, fileCount, QStringLiteral("/v/%1 clip.avi"),
-                                 filePercent, eta};
+    const BatchProgress progress{fileNumber,  fileCount, QStringLiteral("/v/%1 clip.avi"),
+                                 filePercent, eta,       {}};
     QTEST(progress.batchPercent(), "batchPercent");
     QTEST(progress.fileLine(), "fileLine");
     QTEST(progress.percentLine(), "percentLine");
@@ -124,8 +124,8 @@ void TestBatchProgress::batchPercentLine()
 {
     QFETCH(QString, batchEta);
     // The third of four files, half done.
-    BatchProgress progress{3, 4, QStringLiteral("/v/clip.avi"), 50.0, QStringLiteral("00h00m01s")};
-    progress.batchEta = batchEta;
+    const BatchProgress progress{
+        3, 4, QStringLiteral("/v/clip.avi"), 50.0, QStringLiteral("00h00m01s"), batchEta};
     QTEST(progress.batchPercentLine(), "expected");
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 QString entryFor(const QString &folder, const QString &name)
 {
-    return FileEntry{folder + name, folder, folder + name}.toText();
+    return FileEntry{folder + name, folder, folder + name, {}}.toText();
 }
 
 // The removal as first described: mark the selected entries, then remove the first marker and
