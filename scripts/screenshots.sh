@@ -43,6 +43,17 @@ geometry() {
         /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
+# Prints the message window that opens beside the main window $1, or fails after ten seconds.
+messageWindowBeside() {
+    local found
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name '^ReelBatcher$' | grep -vx "$1" | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 # Saves the screen area of a window as a PNG picture.
 capture() {
     local x y w h
@@ -104,13 +115,8 @@ program=$!
 main=$(xdotool search --sync --onlyvisible --name '^reelbatcher$')
 sleep 1
 xdotool mousemove --window "$main" 30 $((menuBar + toolbar / 2)) click 1
-message=""
-for _ in $(seq 100); do
-    message=$(xdotool search --onlyvisible --name '^ReelBatcher$' | grep -vx "$main" | head -n 1 || true)
-    [ -n "$message" ] && break
-    sleep 0.1
-done
-[ -n "$message" ] || { echo "the message window did not appear during the run" >&2; exit 1; }
+message=$(messageWindowBeside "$main") ||
+    { echo "the message window did not appear during the run" >&2; exit 1; }
 # Let the conversion get under way so that the bars and the estimate show.
 sleep 6
 capture "$message" "$out/progress.png"
@@ -150,13 +156,7 @@ program=$!
 main=$(xdotool search --sync --onlyvisible --name '^reelbatcher$')
 sleep 1
 xdotool mousemove --window "$main" 30 $((menuBar + toolbar / 2)) click 1
-message=""
-for _ in $(seq 100); do
-    message=$(xdotool search --onlyvisible --name '^ReelBatcher$' | grep -vx "$main" | head -n 1 || true)
-    [ -n "$message" ] && break
-    sleep 0.1
-done
-[ -n "$message" ] || { echo "the French report did not appear" >&2; exit 1; }
+message=$(messageWindowBeside "$main") || { echo "the French report did not appear" >&2; exit 1; }
 sleep 1
 capture "$message" "$out/message-window-fr.png"
 kill "$program"

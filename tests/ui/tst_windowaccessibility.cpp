@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/translations.h"
-#include "intake/filedialogs.h"
 #include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/commandsdialog.h"
@@ -13,6 +12,8 @@
 #include "ui/runplacedialog.h"
 #include "ui/runprogresspanel.h"
 #include "ui/screenfittedarea.h"
+
+#include "intakefakes.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -40,13 +41,6 @@ bool usesLanguage(const QString &language)
     return installTranslations(*qApp, QLocale(language)) ==
            (language == u"en" ? QString() : language);
 }
-
-class NoDialogs : public FileDialogs
-{
-public:
-    std::optional<QStringList> openFiles(const OpenFilesRequest &) override { return {}; }
-    std::optional<QString> selectFolder(const SelectFolderRequest &) override { return {}; }
-};
 
 // The caption that a control shows with its access key; empty when it shows none.
 QString captionOf(const QWidget *control)
@@ -134,7 +128,7 @@ private:
     std::unique_ptr<Window1> mainWindow;
     std::unique_ptr<MessagePresenter> messages;
     std::unique_ptr<QWidget> dialog;
-    NoDialogs dialogs;
+    FakeDialogs dialogs;
 };
 
 void TestWindowAccessibility::initTestCase()

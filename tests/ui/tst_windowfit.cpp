@@ -6,7 +6,6 @@
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/translations.h"
-#include "intake/filedialogs.h"
 #include "presentation/accesskeys.h"
 #include "presentation/fontscale.h"
 #include "settings/options.h"
@@ -19,6 +18,8 @@
 #include "ui/messagewindow.h"
 #include "ui/runplacedialog.h"
 #include "ui/runprogresspanel.h"
+
+#include "intakefakes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,13 +37,6 @@
 #include <memory>
 
 namespace {
-
-class NoDialogs : public FileDialogs
-{
-public:
-    std::optional<QStringList> openFiles(const OpenFilesRequest &) override { return {}; }
-    std::optional<QString> selectFolder(const SelectFolderRequest &) override { return {}; }
-};
 
 // What the user reads on a control: its caption as Qt draws it, without the access-key mark.
 QString shownCaption(const QWidget *widget)
@@ -99,7 +93,7 @@ struct ShownWindow
     App app;
     MenuBar1 menus{app};
     Window1 main{app};
-    NoDialogs dialogs;
+    FakeDialogs dialogs;
     std::unique_ptr<QWidget> window;
 };
 
