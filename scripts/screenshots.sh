@@ -44,6 +44,7 @@ geometry() {
 }
 
 # Prints the message window that opens beside the main window $1, or fails after ten seconds.
+# Window names are compared without regard to case, so the main window matches too.
 messageWindowBeside() {
     local found
     for _ in $(seq 100); do
@@ -85,14 +86,7 @@ capture "$main" "$out/main-window.png"
 read -r _ _ _ mainHeight < <(geometry "$main")
 toolbar=$((mainHeight - 690 - menuBar))
 xdotool mousemove --window "$main" 30 $((menuBar + toolbar / 2)) click 1
-# Window names are compared without regard to case, so the main window matches too.
-message=""
-for _ in $(seq 100); do
-    message=$(xdotool search --onlyvisible --name '^ReelBatcher$' | grep -vx "$main" | head -n 1 || true)
-    [ -n "$message" ] && break
-    sleep 0.1
-done
-[ -n "$message" ] || { echo "the message window did not appear" >&2; exit 1; }
+message=$(messageWindowBeside "$main") || { echo "the message window did not appear" >&2; exit 1; }
 sleep 1
 capture "$message" "$out/message-window.png"
 
@@ -105,8 +99,8 @@ program=""
 # about window away.
 mkdir -p "$work/config" "$work/runtime" "$work/converted"
 chmod 700 "$work/runtime"
-ffmpeg -loglevel error -y -f lavfi -i testsrc=size=640x360:rate=30:duration=60 \
-    -f lavfi -i sine=frequency=440:duration=60 -shortest "$work/Holiday at the sea.avi"
+ffmpeg -loglevel error -y -f lavfi -i testsrc=size=640x360:rate=30:duration=600 \
+    -f lavfi -i sine=frequency=440:duration=600 -shortest "$work/Holiday at the sea.avi"
 printf '1\n\n[output]\n%s/\n[v]\n3.6\n[p]\np:HQ 1080p30 Surround\nc:0\n\n' \
     "$work/converted" >"$work/config/rlb-prefs.ini"
 XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
