@@ -217,7 +217,8 @@ void TestWindowAccessibility::everyWindow()
         }
         if (widget->isVisibleTo(shown) && needsAName(widget)) {
             const QString name = accessibleText(widget, QAccessible::Name);
-            const QString which = widget->metaObject()->className() + u' ' + widget->objectName();
+            const QString which =
+                QLatin1String(widget->metaObject()->className()) + u' ' + widget->objectName();
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(which));
             QVERIFY2(!meaningless.contains(name), qPrintable(which + u' ' + name));
         }
