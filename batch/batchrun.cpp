@@ -9,9 +9,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QSysInfo>
 
 #include <algorithm>
+#include <utility>
 
 using namespace BatchRunRules;
 
@@ -21,6 +23,8 @@ BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *
     , choices(batchChoices)
     , userCommands(new UserCommands(UserCommands::defaultTimeLimitMs, this))
 {
+    waitTimer.setInterval(defaultWaitIntervalMs);
+    connect(&waitTimer, &QTimer::timeout, this, &BatchRun::lookAgain);
     connect(userCommands, &UserCommands::failed, this, &BatchRun::addToReport);
     connect(userCommands, &UserCommands::idle, this, [this] {
         if (!awaitingBatchCommand)
@@ -199,8 +203,10 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     // failure of its own, and its output goes with the others'.
     if (isEnding() && exitStatus != 0)
         return;
-    jobStates[job].ended = true;
     const QString failure = commandFailure(job, exitStatus, output);
+    if (!failure.isEmpty() && interruptedByHold(job))
+        return;
+    jobStates[job].ended = true;
     if (failure.isEmpty())
         startResultCheck(job, output, host);
     else
@@ -220,6 +226,84 @@ QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &o
     if (written != OutputCheck::Written)
         return missingOutputReport(planned.displayPath, written, output);
     return {};
+}
+
+bool BatchRun::mayStart(qsizetype job)
+{
+    const QString status = holdStatusOf(job);
+    if (status.isEmpty())
+        return true;
+    waitFor(job, status);
+    return false;
+}
+
+bool BatchRun::interruptedByHold(qsizetype job)
+{
+    const QString status = holdStatusOf(job);
+    if (status.isEmpty())
+        return false;
+    removePartialOutput(job);
+    waitFor(job, status);
+    return true;
+}
+
+QString BatchRun::holdStatusOf(qsizetype job)
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
+    if (const std::optional<QString> away =
+            presence.firstAway({QFileInfo(planned.sourcePlain).absolutePath(), outputFolder}))
+        return waitingForFolderText(*away);
+    // The source's size is a fair ceiling of its result's.
+    const QStorageInfo disk(outputFolder);
+    const qint64 need = QFileInfo(planned.sourcePlain).size() + roomMarginBytes;
+    if (disk.isValid() && disk.bytesAvailable() < need)
+        return diskShortText(outputFolder, disk.bytesAvailable(), need);
+    return {};
+}
+
+void BatchRun::waitFor(qsizetype job, const QString &status)
+{
+    waitingJob = job;
+    const bool began = waitStatus.isEmpty();
+    if (status == waitStatus)
+        return;
+    waitStatus = status;
+    progress.waitText = status;
+    if (began)
+        waitTimer.start();
+    const quint64 thisRun = runGeneration;
+    emit waitingChanged(status);
+    if (thisRun == runGeneration)
+        emit progressChanged(progress);
+}
+
+void BatchRun::lookAgain()
+{
+    if (!running || isEnding()) {
+        endWait();
+        return;
+    }
+    const QString status = holdStatusOf(waitingJob);
+    if (!status.isEmpty()) {
+        waitFor(waitingJob, status);
+        return;
+    }
+    endWait();
+    const quint64 thisRun = runGeneration;
+    emit progressChanged(progress);
+    if (thisRun == runGeneration)
+        resumeAfterWait();
+}
+
+void BatchRun::endWait()
+{
+    waitTimer.stop();
+    waitingJob = -1;
+    progress.waitText.clear();
+    if (std::exchange(waitStatus, QString()).isEmpty())
+        return;
+    emit waitingChanged({});
 }
 
 void BatchRun::startResultCheck(qsizetype job, const QString &output, const QString &host)
@@ -449,6 +533,7 @@ void BatchRun::endEarly(EarlyEnd how)
     // Stopped processes could not end.
     setPaused(false);
     endingBy = how;
+    endWait();
     endProcesses();
 }
 
@@ -538,6 +623,7 @@ void BatchRun::finishRun()
 
 void BatchRun::endRun()
 {
+    endWait();
     ++runGeneration;
     running = false;
     awaitingBatchCommand = false;

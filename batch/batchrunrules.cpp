@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -194,6 +195,20 @@ QString stoppedReport()
 {
     return QCoreApplication::translate("BatchRun", "The conversion was stopped by the user.") +
            lineEnd;
+}
+
+QString waitingForFolderText(const QString &folder)
+{
+    return QCoreApplication::translate("BatchRun", "Waiting for %1 to come back…").arg(folder);
+}
+
+QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededBytes)
+{
+    const QLocale locale;
+    return QCoreApplication::translate("BatchRun",
+                                       "The disk of %1 has %2; this file may need %3. The batch "
+                                       "goes on when there is room.")
+        .arg(folder, locale.formattedDataSize(freeBytes), locale.formattedDataSize(neededBytes));
 }
 
 QString skippedReport(const QString &displayPath, const QString &outputPath)

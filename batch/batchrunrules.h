@@ -39,6 +39,10 @@ QString outputIsSourceReason();
 QString notAFileReport(const QString &displayPath, FileKind kind);
 QString outputFolderReport(const QString &displayPath, const QString &folderPath);
 QString stoppedReport();
+// The status of a run that holds: "Waiting for <folder> to come back…", and "The disk of
+// <folder> has <free>; this file may need <need>. The batch goes on when there is room."
+QString waitingForFolderText(const QString &folder);
+QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededBytes);
 // The output path held a file before the run, and the user keeps existing files.
 QString skippedReport(const QString &displayPath, const QString &outputPath);
 // The checked result could not be moved to its final name.

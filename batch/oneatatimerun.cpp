@@ -47,7 +47,18 @@ void OneAtATimeRun::convertTakenUp()
         return;
     }
     currentJob = *job;
-    runner.start(jobs().at(currentJob).command);
+    startCurrentWhenReady();
+}
+
+void OneAtATimeRun::startCurrentWhenReady()
+{
+    if (mayStart(currentJob))
+        runner.start(jobs().at(currentJob).command);
+}
+
+void OneAtATimeRun::resumeAfterWait()
+{
+    letEventsThrough(&OneAtATimeRun::startCurrentWhenReady);
 }
 
 void OneAtATimeRun::onCommandFinished(int exitStatus)

@@ -279,6 +279,14 @@
         <translation>El usuario ha detenido la conversión.</translation>
     </message>
     <message>
+        <source>Waiting for %1 to come back…</source>
+        <translation>Esperando a que %1 vuelva…</translation>
+    </message>
+    <message>
+        <source>The disk of %1 has %2; this file may need %3. The batch goes on when there is room.</source>
+        <translation>El disco de %1 tiene %2; este archivo puede necesitar %3. El lote continúa cuando haya espacio.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: no convertido porque su salida &apos;%2&apos; es el origen de otro archivo de este lote.</translation>
     </message>

@@ -279,6 +279,14 @@
         <translation>La conversion a été arrêtée par l&apos;utilisateur.</translation>
     </message>
     <message>
+        <source>Waiting for %1 to come back…</source>
+        <translation>En attente du retour de %1…</translation>
+    </message>
+    <message>
+        <source>The disk of %1 has %2; this file may need %3. The batch goes on when there is room.</source>
+        <translation>Le disque de %1 a %2 ; ce fichier peut demander %3. Le lot reprend dès qu’il y a de la place.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos; : non converti, car sa sortie &apos;%2&apos; est la source d&apos;un autre fichier de ce lot.</translation>
     </message>

@@ -279,6 +279,14 @@
         <translation>La conversione è stata interrotta dall&apos;utente.</translation>
     </message>
     <message>
+        <source>Waiting for %1 to come back…</source>
+        <translation>In attesa che %1 torni disponibile…</translation>
+    </message>
+    <message>
+        <source>The disk of %1 has %2; this file may need %3. The batch goes on when there is room.</source>
+        <translation>Il disco di %1 ha %2; questo file può richiedere %3. Il lotto prosegue quando c’è spazio.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: non convertito perché il suo output &apos;%2&apos; è la sorgente di un altro file di questo gruppo.</translation>
     </message>

@@ -4,10 +4,11 @@
 //   "write"        writes its arguments, one a line, into the -o file and exits 0; a source
 //                  whose name holds "fail" is refused with status 1 instead; one whose name
 //                  holds "late" first waits (up to 30 s) until the file that the environment
-//                  variable FAKECONVERTER_WAIT_FOR names exists. After the arguments, a line
-//                  "<option> <file>: <first line>" for each file of the comma-separated lists
-//                  of --srt-file and --ssa-file, read as HandBrakeCLI reads them ("<missing>"
-//                  for one it cannot open)
+//                  variable FAKECONVERTER_WAIT_FOR names exists, and then fails as HandBrakeCLI
+//                  does (status 3) when the source can no longer be read. After the arguments,
+//                  a line "<option> <file>: <first line>" for each file of the comma-separated
+//                  lists of --srt-file and --ssa-file, read as HandBrakeCLI reads them
+//                  ("<missing>" for one it cannot open)
 //   "empty"        creates an empty -o file and exits 0
 //   "nothing"      writes no file and exits 0
 //   "chatter:N"    prints to standard output and standard error in turn, then exits N
@@ -106,6 +107,10 @@ int main(int argc, char *argv[])
         if (waitFor && argumentAfter(argc, argv, "-i").find("late") != std::string::npos) {
             for (int tries = 0; tries < 3000 && ::access(waitFor, F_OK) != 0; ++tries)
                 ::usleep(10000);
+            if (::access(argumentAfter(argc, argv, "-i").c_str(), R_OK) != 0) {
+                std::fputs("No title found.\n", stderr);
+                return 3;
+            }
         }
         if (argumentAfter(argc, argv, "-i").find("fail") != std::string::npos) {
             std::fputs("cannot read the source\n", stderr);

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Whether the folders of a run are still there. A folder is away when it is gone, when its file
+// system answers as a share that dropped does (ENOENT, EIO, ESTALE, ENOTCONN, EHOSTDOWN), or when
+// its path now leads to a file system mounted elsewhere than at its first look: an unmounted
+// share leaves its empty mount point behind. A share mounted again at its place is back, whatever
+// device number it got.
+class FolderPresence
+{
+public:
+    // Whether an error of stat() says that the folder is away, not merely closed to the user.
+    static bool errorMeansAway(int error);
+
+    bool isAway(const QString &folder);
+    // The first of the folders that is away; none when all are there.
+    std::optional<QString> firstAway(const QStringList &folders);
+
+private:
+    // Where each folder's file system was mounted at its first look.
+    QHash<QString, QString> mountPoints;
+};
