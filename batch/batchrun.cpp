@@ -204,8 +204,6 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     if (isEnding() && exitStatus != 0)
         return;
     const QString failure = commandFailure(job, exitStatus, output);
-    if (!failure.isEmpty() && interruptedByHold(job))
-        return;
     jobStates[job].ended = true;
     if (failure.isEmpty())
         startResultCheck(job, output, host);
@@ -243,12 +241,18 @@ bool BatchRun::interruptedByHold(qsizetype job)
     if (status.isEmpty())
         return false;
     removePartialOutput(job);
+    jobStates[job].ended = false;
+    const quint64 thisRun = runGeneration;
     waitFor(job, status);
+    if (thisRun == runGeneration)
+        jobInterrupted(job);
     return true;
 }
 
 QString BatchRun::holdStatusOf(qsizetype job)
 {
+    if (!waitsForFolders())
+        return {};
     const PlannedJob &planned = plannedJobs.at(job);
     const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
     if (const std::optional<QString> away =
@@ -270,10 +274,13 @@ void BatchRun::waitFor(qsizetype job, const QString &status)
         return;
     waitStatus = status;
     progress.waitText = status;
-    if (began)
-        waitTimer.start();
     const quint64 thisRun = runGeneration;
-    emit waitingChanged(status);
+    if (began) {
+        waitTimer.start();
+        waitBegan();
+    }
+    if (thisRun == runGeneration)
+        emit waitingChanged(status);
     if (thisRun == runGeneration)
         emit progressChanged(progress);
 }
@@ -331,6 +338,8 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
 void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
                          const QString &host, bool checkPassed)
 {
+    if (!failure.isEmpty() && interruptedByHold(job))
+        return;
     const PlannedJob &planned = plannedJobs.at(job);
     jobStates[job].settled = true;
     WorkFolders::Placed placed;

@@ -116,6 +116,13 @@ protected:
     bool mayStart(qsizetype job);
     // The job that the run waited for may start now.
     virtual void resumeAfterWait() {}
+    // The run begins to wait: a place that starts files on its own holds them.
+    virtual void waitBegan() {}
+    // The job's command failed while a folder of it was away or its disk was full: it is not
+    // ended, and the place runs it again after the wait.
+    virtual void jobInterrupted(qsizetype job) { Q_UNUSED(job) }
+    // Whether the place waits for the folders and disks of its files: those of this computer.
+    virtual bool waitsForFolders() const { return true; }
     bool hasStarted(qsizetype job) const { return jobStates.at(job).started; }
     bool hasEnded(qsizetype job) const { return jobStates.at(job).ended; }
 

@@ -3,6 +3,7 @@
 // the folder is back or there is room; the files it held are not failed.
 #include "batch/batchrunrules.h"
 #include "batch/oneatatimerun.h"
+#include "batch/parallelbatchrun.h"
 #include "core/translations.h"
 #include "runfixture.h"
 #include "testfiles.h"
@@ -27,11 +28,21 @@ private slots:
     void cleanup();
     void sourceFolderAwayAndBack_data();
     void sourceFolderAwayAndBack();
+    void fullOutputDiskHoldsUntilThereIsRoom_data();
     void fullOutputDiskHoldsUntilThereIsRoom();
+    void stopWhileWaiting_data();
     void stopWhileWaiting();
+    void failureWithEveryFolderThereStaysAFailure_data();
     void failureWithEveryFolderThereStaysAFailure();
 
 private:
+    // One row for each place on this computer.
+    static void addPlaces();
+    // The run of the row's place, which looks again for what it waits for every 20 ms.
+    void makeRun();
+    // Unmounts the sources while the second file converts, then lets it go on, so that it
+    // fails.
+    void unmountDuringTheSecondFile();
     // Three sources in videos/, a folder bound over it from real/; the second one's conversion
     // waits for the file `go`. Empty, or why the folders cannot be mounted here.
     QString bindThreeSources();
@@ -43,7 +54,7 @@ private:
     QString real;
     QString go;
     QStringList sources;
-    std::unique_ptr<OneAtATimeRun> batch;
+    std::unique_ptr<BatchRun> batch;
     std::unique_ptr<RunRecorder> recorder;
     // Whatever a test mounted goes with it, also when a check failed.
     QStringList mounted;
@@ -60,9 +71,6 @@ void TestBatchWaits::initTestCase()
 void TestBatchWaits::init()
 {
     QVERIFY(makeFixture(tool));
-    batch = std::make_unique<OneAtATimeRun>(*app, choices);
-    batch->setWaitInterval(20);
-    recorder = std::make_unique<RunRecorder>(*batch, *app);
     go = dir->filePath(QStringLiteral("go"));
     qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
     sources.clear();
@@ -79,6 +87,37 @@ void TestBatchWaits::cleanup()
     qunsetenv("FAKECONVERTER_WAIT_FOR");
 }
 
+void TestBatchWaits::addPlaces()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::newRow("one at a time") << false;
+    QTest::newRow("2 at once") << true;
+}
+
+void TestBatchWaits::makeRun()
+{
+    QFETCH(bool, filesAtOnce);
+    if (filesAtOnce) {
+        auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
+        parallel->setJobCount(2);
+        batch = std::move(parallel);
+    } else {
+        batch = std::make_unique<OneAtATimeRun>(*app, choices);
+    }
+    batch->setWaitInterval(20);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+}
+
+void TestBatchWaits::unmountDuringTheSecondFile()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("takenUp:1")), 60000);
+    // One at a time takes a file up before its command starts; GNU parallel once it has.
+    if (const auto *oneAtATime = qobject_cast<OneAtATimeRun *>(batch.get()))
+        QTRY_VERIFY_WITH_TIMEOUT(oneAtATime->commandRunner().isRunning(), 60000);
+    unmountSources();
+    QFile(go).open(QIODevice::WriteOnly);
+}
+
 QString TestBatchWaits::bindThreeSources()
 {
     videos = dir->filePath(QStringLiteral("videos"));
@@ -89,7 +128,7 @@ QString TestBatchWaits::bindThreeSources()
         return notBound;
     mounted << videos;
     for (const QString &name :
-         {QStringLiteral("a.avi"), QStringLiteral("b-late.avi"), QStringLiteral("c.avi")})
+         {QStringLiteral("a.avi"), QStringLiteral("b-late.avi"), QStringLiteral("c-late.avi")})
         sources << makeSource(QStringLiteral("videos/") + name);
     return {};
 }
@@ -108,17 +147,22 @@ void TestBatchWaits::bindSourcesAgain()
 
 void TestBatchWaits::sourceFolderAwayAndBack_data()
 {
+    QTest::addColumn<bool>("filesAtOnce");
     QTest::addColumn<bool>("duringTheFile");
-    QTest::newRow("away before the file starts") << false;
-    QTest::newRow("away while it converts: it fails, and runs again") << true;
+    QTest::newRow("one at a time, away before the file starts") << false << false;
+    QTest::newRow("one at a time, away while it converts: it runs again") << false << true;
+    // GNU parallel starts the files on its own: the folder goes while they convert.
+    QTest::newRow("2 at once, away while they convert: they run again") << true << true;
 }
 
 void TestBatchWaits::sourceFolderAwayAndBack()
 {
+    QFETCH(bool, filesAtOnce);
     QFETCH(bool, duringTheFile);
     const QString notBound = bindThreeSources();
     if (!notBound.isEmpty())
         QSKIP(qPrintable(notBound));
+    makeRun();
     QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     if (!duringTheFile) {
@@ -130,20 +174,18 @@ void TestBatchWaits::sourceFolderAwayAndBack()
     }
 
     batch->processBatch();
-    if (duringTheFile) {
-        QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("takenUp:1")), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(batch->commandRunner().isRunning(), 60000);
-        unmountSources();
-        QFile(go).open(QIODevice::WriteOnly);
-    }
+    if (duringTheFile)
+        unmountDuringTheSecondFile();
     QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
     QCOMPARE(waiting.constFirst().constFirst().toString(), waitingForFolderText(videos));
     QCOMPARE(waitingForFolderText(videos),
              QStringLiteral("Waiting for ") + videos + QStringLiteral(" to come back…"));
-    // It holds: nothing after the second file is taken up, and the second has not ended.
-    QVERIFY(!recorder->events.contains(QStringLiteral("takenUp:2")));
-    QVERIFY(!recorder->events.contains(QStringLiteral("fileEnded:1")));
     QCOMPARE(finished.size(), 0);
+    if (!filesAtOnce) {
+        // It holds: nothing after the second file is taken up, and the second has not ended.
+        QVERIFY(!recorder->events.contains(QStringLiteral("takenUp:2")));
+        QVERIFY(!recorder->events.contains(QStringLiteral("fileEnded:1")));
+    }
 
     bindSourcesAgain();
     QVERIFY(finished.size() == 1 || finished.wait(60000));
@@ -153,13 +195,19 @@ void TestBatchWaits::sourceFolderAwayAndBack()
                                          doneMark(sources.at(2))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(recorder->lastMessage(), QString());
-    // The second result is whole: the converter's own, not what the failed try left.
+    // Each result is whole: the converter's own, not what a failed try left.
     for (const QString &source : std::as_const(sources))
         QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
 }
 
+void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom_data()
+{
+    addPlaces();
+}
+
 void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
 {
+    makeRun();
     const QString out = dir->filePath(QStringLiteral("out"));
     const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("80m"));
     if (!notMounted.isEmpty())
@@ -177,12 +225,10 @@ void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
             << makeSource(QStringLiteral("videos/b.avi"));
     QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
     QSignalSpy finished(batch.get(), &BatchRun::finished);
-    QString status;
-    recorder->onEvent = {};
 
     batch->processBatch();
     QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
-    status = waiting.constFirst().constFirst().toString();
+    const QString status = waiting.constFirst().constFirst().toString();
     const qint64 free = QStorageInfo(out).bytesAvailable();
     const qint64 need = QFileInfo(sources.at(0)).size() + BatchRun::roomMarginBytes;
     QCOMPARE(status, diskShortText(out, free, need));
@@ -201,19 +247,21 @@ void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
     QCOMPARE(waiting.constLast().constFirst().toString(), QString());
 }
 
+void TestBatchWaits::stopWhileWaiting_data()
+{
+    addPlaces();
+}
+
 void TestBatchWaits::stopWhileWaiting()
 {
     const QString notBound = bindThreeSources();
     if (!notBound.isEmpty())
         QSKIP(qPrintable(notBound));
+    makeRun();
     const QStringList before = app->theFiles;
-    QFile(go).open(QIODevice::WriteOnly);
-    recorder->onEvent = [this](const QString &event) {
-        if (event == QStringLiteral("takenUp:1"))
-            unmountSources();
-    };
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     batch->processBatch();
+    unmountDuringTheSecondFile();
     QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
 
     batch->stop();
@@ -222,12 +270,20 @@ void TestBatchWaits::stopWhileWaiting()
     QVERIFY(!batch->isWaiting());
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QVERIFY(recorder->outcomes.constLast().stopped);
-    // The held file and the one after it are as they were, for the next Process.
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), before.at(1), before.at(2)}));
+    // The files that waited are as they were, for the next Process.
+    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
+    QCOMPARE(app->theFiles.at(1), before.at(1));
+    QCOMPARE(app->theFiles.at(2), before.at(2));
+}
+
+void TestBatchWaits::failureWithEveryFolderThereStaysAFailure_data()
+{
+    addPlaces();
 }
 
 void TestBatchWaits::failureWithEveryFolderThereStaysAFailure()
 {
+    makeRun();
     // The source is gone, but its folder and the output's are there: a failure of its own.
     const QString source = makeSource(QStringLiteral("videos/gone-late.avi"));
     QVERIFY(QFile::remove(source));
