@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -259,10 +258,10 @@ QString BatchRun::holdStatusOf(qsizetype job)
             presence.firstAway({QFileInfo(planned.sourcePlain).absolutePath(), outputFolder}))
         return waitingForFolderText(*away);
     // The source's size is a fair ceiling of its result's.
-    const QStorageInfo disk(outputFolder);
+    const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
     const qint64 need = QFileInfo(planned.sourcePlain).size() + roomMarginBytes;
-    if (disk.isValid() && disk.bytesAvailable() < need)
-        return diskShortText(outputFolder, disk.bytesAvailable(), need);
+    if (free && *free < need)
+        return diskShortText(outputFolder, *free, need);
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 bool FolderPresence::errorMeansAway(int error)
 {
@@ -20,13 +21,28 @@ bool FolderPresence::isAway(const QString &folder)
         return errorMeansAway(errno);
     if (!S_ISDIR(status.st_mode))
         return true;
-    const QString mountPoint = QStorageInfo(folder).rootPath();
-    const auto known = mountPoints.constFind(folder);
-    if (known == mountPoints.cend()) {
-        mountPoints.insert(folder, mountPoint);
+    const auto known = seen.find(folder);
+    if (known == seen.end()) {
+        seen.insert(folder, {status.st_dev, status.st_ino, QStorageInfo(folder).rootPath()});
         return false;
     }
-    return *known != mountPoint;
+    // Only another folder at the path costs a look at the mounts.
+    if (known->device == status.st_dev && known->inode == status.st_ino)
+        return false;
+    if (QStorageInfo(folder).rootPath() != known->mountPoint)
+        return true;
+    known->device = status.st_dev;
+    known->inode = status.st_ino;
+    return false;
+}
+
+std::optional<qint64> FolderPresence::bytesAvailable(const QString &folder)
+{
+    // As QStorageInfo counts them, without reading the table of mounts for every file.
+    struct statvfs disk = {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return std::nullopt;
+    return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
 }
 
 std::optional<QString> FolderPresence::firstAway(const QStringList &folders)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <sys/types.h>
 
 // Whether the folders of a run are still there. A folder is away when it is gone, when its file
 // system answers as a share that dropped does (ENOENT, EIO, ESTALE, ENOTCONN, EHOSTDOWN), or when
@@ -22,7 +23,17 @@ public:
     // The first of the folders that is away; none when all are there.
     std::optional<QString> firstAway(const QStringList &folders);
 
+    // The bytes that the user may still write on the folder's disk; none when it cannot be told.
+    static std::optional<qint64> bytesAvailable(const QString &folder);
+
 private:
-    // Where each folder's file system was mounted at its first look.
-    QHash<QString, QString> mountPoints;
+    struct Seen
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        // Where its file system was mounted at the first look.
+        QString mountPoint;
+    };
+    // Each folder as the first look found it; the device and inode are the last ones seen there.
+    QHash<QString, Seen> seen;
 };

@@ -22,7 +22,9 @@ private slots:
     void folders_data();
     void folders();
     void unmountedFolderIsAwayUntilItIsBack();
+    void unboundFolderIsAwayUntilItIsBound();
     void firstAwayOfSeveral();
+    void bytesAvailableAsTheDiskCountsThem();
 };
 
 void TestFolderPresence::errorsThatMeanAway_data()
@@ -110,6 +112,32 @@ void TestFolderPresence::unmountedFolderIsAwayUntilItIsBack()
     QVERIFY(!presence.isAway(inside));
 }
 
+void TestFolderPresence::unboundFolderIsAwayUntilItIsBound()
+{
+    // A folder bound over another of the same disk: the device stays the same when it goes.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString real = dir.filePath(QStringLiteral("real"));
+    const QString share = dir.filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(real) && QDir().mkpath(share));
+    const QString notBound = TestFiles::bindFolder(real, share);
+    if (!notBound.isEmpty())
+        QSKIP(qPrintable(notBound));
+    bool isBound = true;
+    const auto unbind = qScopeGuard([&share, &isBound] {
+        if (isBound)
+            QProcess::execute(QStringLiteral("umount"), {share});
+    });
+    FolderPresence presence;
+    QVERIFY(!presence.isAway(share));
+    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {share}), 0);
+    isBound = false;
+    QVERIFY(presence.isAway(share));
+    QVERIFY(TestFiles::bindFolder(real, share).isEmpty());
+    isBound = true;
+    QVERIFY(!presence.isAway(share));
+}
+
 void TestFolderPresence::firstAwayOfSeveral()
 {
     QTemporaryDir dir;
@@ -118,6 +146,26 @@ void TestFolderPresence::firstAwayOfSeveral()
     const QString gone = dir.filePath(QStringLiteral("gone"));
     QCOMPARE(presence.firstAway({dir.path(), gone, dir.filePath(QStringLiteral("other"))}), gone);
     QCOMPARE(presence.firstAway({dir.path()}), std::nullopt);
+}
+
+void TestFolderPresence::bytesAvailableAsTheDiskCountsThem()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    const QString notMounted = TestFiles::mountSmallFileSystem(disk, QStringLiteral("1m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    const auto unmount =
+        qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+    QCOMPARE(FolderPresence::bytesAvailable(disk), 1024 * 1024);
+    QFile ballast(disk + QStringLiteral("/ballast"));
+    QVERIFY(ballast.open(QIODevice::WriteOnly));
+    QCOMPARE(ballast.write(QByteArray(256 * 1024, 'x')), 256 * 1024);
+    ballast.close();
+    QCOMPARE(FolderPresence::bytesAvailable(disk), 768 * 1024);
+    QCOMPARE(FolderPresence::bytesAvailable(dir.filePath(QStringLiteral("gone"))), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestFolderPresence)
