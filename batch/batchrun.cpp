@@ -54,6 +54,7 @@ void BatchRun::processBatch()
     failedFiles = 0;
     skippedFiles = 0;
     outcomes.forgetIndexes();
+    retries.clear();
     report.clear();
     failureReasons.clear();
     progress = BatchProgress{};
@@ -248,6 +249,20 @@ bool BatchRun::interruptedByHold(qsizetype job)
     return true;
 }
 
+bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
+{
+    if (exitStatus == 0 || !mayPassAgain(exitStatus, output) ||
+        retries.value(job) >= choices.timesToTryAgain())
+        return false;
+    const int tries = ++retries[job];
+    report += triedAgainReport(plannedJobs.at(job).displayPath, tries + 1,
+                               failureReason(exitStatus, output));
+    removePartialOutput(job);
+    jobStates[job].ended = false;
+    jobInterrupted(job);
+    return true;
+}
+
 QString BatchRun::holdStatusOf(qsizetype job)
 {
     if (!waitsForFolders())
@@ -337,7 +352,7 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
 void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
                          const QString &host, bool checkPassed)
 {
-    if (!failure.isEmpty() && interruptedByHold(job))
+    if (!failure.isEmpty() && (interruptedByHold(job) || triedAgain(job, exitStatus, output)))
         return;
     const PlannedJob &planned = plannedJobs.at(job);
     jobStates[job].settled = true;

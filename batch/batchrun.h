@@ -118,8 +118,9 @@ protected:
     virtual void resumeAfterWait() {}
     // The run begins to wait: a place that starts files on its own holds them.
     virtual void waitBegan() {}
-    // The job's command failed while a folder of it was away or its disk was full: it is not
-    // ended, and the place runs it again after the wait.
+    // The job's command failed while a folder of it was away or its disk was full, or with a
+    // failure that may pass: it is not ended, and the place runs it again (after the wait, when
+    // the run waits).
     virtual void jobInterrupted(qsizetype job) { Q_UNUSED(job) }
     // Whether the place waits for the folders and disks of its files: those of this computer.
     virtual bool waitsForFolders() const { return true; }
@@ -191,6 +192,9 @@ private:
     // A command that failed because its folder went away or its disk filled did not fail on
     // its own: what it wrote goes, and it runs again after the wait.
     bool interruptedByHold(qsizetype job);
+    // A failure that may pass is tried again while the user's count of tries allows it; the
+    // report names the reason of each try.
+    bool triedAgain(qsizetype job, int exitStatus, const QString &output);
     qsizetype addJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
@@ -250,6 +254,8 @@ private:
     BatchProgress progress;
     bool paused = false;
     FolderPresence presence;
+    // How many times each job was tried again.
+    QHash<qsizetype, int> retries;
     QTimer waitTimer;
     qsizetype waitingJob = -1;
     QString waitStatus;

@@ -90,6 +90,19 @@ QString failureReason(int exitStatus, const QString &output)
     return toolLine.isEmpty() ? status : status + QStringLiteral(" (") + toolLine + u')';
 }
 
+bool mayPassAgain(int exitStatus, const QString &output)
+{
+    return exitStatus < 0 || output.contains(QStringLiteral("Input/output error")) ||
+           output.contains(QStringLiteral("I/O error"), Qt::CaseInsensitive);
+}
+
+QString triedAgainReport(const QString &displayPath, int nextTry, const QString &reason)
+{
+    return QCoreApplication::translate("BatchRun", "'%1': tried again (try %2) after: %3.")
+               .arg(displayPath, QString::number(nextTry), reason) +
+           lineEnd;
+}
+
 QString toolErrorLine(const QString &output)
 {
     // HandBrakeCLI's own words for what stops it; the lines of its log around them are noise.

@@ -28,6 +28,12 @@ QString sameFileReport(const QString &displayPath);
 QString failureReport(const QString &displayPath, int exitStatus, const QString &output,
                       bool fullDiskAccessAdvice);
 QString failureReason(int exitStatus, const QString &output);
+// Whether a second try may cure the failure: the converter was killed by a signal (a negative
+// status) or its output names an input/output error. A source that HandBrakeCLI cannot read
+// fails the same way every time.
+bool mayPassAgain(int exitStatus, const QString &output);
+// "'<file>': tried again (try 2) after: <reason>."
+QString triedAgainReport(const QString &displayPath, int nextTry, const QString &reason);
 // The line of HandBrakeCLI's output that says what went wrong ("Invalid preset Fast"), cut to
 // a readable length; empty when it printed none that the program knows.
 QString toolErrorLine(const QString &output);

@@ -56,6 +56,13 @@ void OneAtATimeRun::startCurrentWhenReady()
         runner.start(jobs().at(currentJob).command);
 }
 
+void OneAtATimeRun::jobInterrupted(qsizetype job)
+{
+    // A run that waits starts it again once it goes on.
+    if (job == currentJob && !isWaiting())
+        letEventsThrough(&OneAtATimeRun::startCurrentWhenReady);
+}
+
 void OneAtATimeRun::resumeAfterWait()
 {
     letEventsThrough(&OneAtATimeRun::startCurrentWhenReady);

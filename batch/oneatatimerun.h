@@ -25,6 +25,7 @@ protected:
     void holdProcesses(bool hold) override;
     void jobSettled(qsizetype job) override;
     void resumeAfterWait() override;
+    void jobInterrupted(qsizetype job) override;
 
 private:
     void takeUpNext();

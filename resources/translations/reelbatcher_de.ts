@@ -279,6 +279,10 @@
         <translation>Die Konvertierung wurde vom Benutzer angehalten.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos;: erneut versucht (Versuch %2) nach: %3.</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>Warten, bis %1 wieder da ist…</translation>
     </message>
@@ -737,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Eine fehlgeschlagene Datei erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Zweimal</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3-mal</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

@@ -279,6 +279,10 @@
         <translation>El usuario ha detenido la conversión.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos;: se volvió a intentar (intento %2) tras: %3.</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>Esperando a que %1 vuelva…</translation>
     </message>
@@ -737,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>Conservarlo</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Volver a intentar un archivo fallido</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Dos veces</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 veces</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

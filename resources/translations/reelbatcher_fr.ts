@@ -279,6 +279,10 @@
         <translation>La conversion a été arrêtée par l&apos;utilisateur.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos; : nouvel essai (essai %2) après : %3.</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>En attente du retour de %1…</translation>
     </message>
@@ -737,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>La conserver</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Réessayer un fichier en échec</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Deux fois</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 fois</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

@@ -279,6 +279,10 @@
         <translation>De conversie is door de gebruiker gestopt.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos;: opnieuw geprobeerd (poging %2) na: %3.</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>Wachten tot %1 terug is…</translation>
     </message>
@@ -737,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Een mislukt bestand opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Eén keer</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Twee keer</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 keer</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A run that meets a folder that is away or a disk without room holds, says why, and goes on once
-// the folder is back or there is room; the files it held are not failed.
+// the folder is back or there is room; the files it held are not failed. A failure that a second
+// try may cure is tried again, as many times as the user chose.
 #include "batch/batchrunrules.h"
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
@@ -10,6 +11,7 @@
 
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTest>
 
@@ -34,6 +36,8 @@ private slots:
     void stopWhileWaiting();
     void failureWithEveryFolderThereStaysAFailure_data();
     void failureWithEveryFolderThereStaysAFailure();
+    void failureThatMayPassIsTriedAgain_data();
+    void failureThatMayPassIsTriedAgain();
 
 private:
     // One row for each place on this computer.
@@ -295,6 +299,58 @@ void TestBatchWaits::failureWithEveryFolderThereStaysAFailure()
     QCOMPARE(waiting.size(), 0);
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
     QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+}
+
+void TestBatchWaits::failureThatMayPassIsTriedAgain_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("triesAgain");
+    QTest::addColumn<int>("triedAgain");
+    QTest::addColumn<bool>("converts");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}}) {
+        QTest::addRow("%s, killed once, tried once more", place) << filesAtOnce << "killonce"
+                                                                 << "clip.avi" << 1 << 1 << true;
+        QTest::addRow("%s, killed once, no tries", place) << filesAtOnce << "killonce"
+                                                          << "clip.avi" << 0 << 0 << false;
+        QTest::addRow("%s, killed every time, two tries and no more", place)
+            << filesAtOnce << "killgroup"
+            << "clip.avi" << 2 << 2 << false;
+        QTest::addRow("%s, a source it cannot read is not tried again", place)
+            << filesAtOnce << "write"
+            << "fail.avi" << 3 << 0 << false;
+    }
+}
+
+void TestBatchWaits::failureThatMayPassIsTriedAgain()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, name);
+    QFETCH(int, triesAgain);
+    QFETCH(int, triedAgain);
+    QFETCH(bool, converts);
+    makeRun();
+    app->thePreset = mode;
+    choices.triesAgain = triesAgain;
+    const QString once = dir->filePath(QStringLiteral("killed once"));
+    qputenv("FAKECONVERTER_ONCE", QFile::encodeName(once));
+    const auto onceAsItWas = qScopeGuard([] { qunsetenv("FAKECONVERTER_ONCE"); });
+    const QString source = makeSource(QStringLiteral("videos/") + name);
+
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
+
+    const QString report = recorder->outcomes.constLast().finalText;
+    QCOMPARE(report.count(QStringLiteral("tried again")), triedAgain);
+    // Each try names the reason of the one before.
+    for (int next = 2; next <= triedAgain + 1; ++next)
+        QVERIFY2(report.contains(triedAgainReport(source, next, failureReason(-9, {}))),
+                 qPrintable(report));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, converts ? 0 : 1);
+    QCOMPARE(app->theFiles, QStringList{converts ? doneMark(source) : inProgressMark(source)});
+    if (converts)
+        QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
 }
 
 QTEST_GUILESS_MAIN(TestBatchWaits)

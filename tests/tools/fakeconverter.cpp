@@ -14,6 +14,8 @@
 //   "chatter:N"    prints to standard output and standard error in turn, then exits N
 //   "partial:N"    writes part of the -o file, then exits N
 //   "killgroup"    ends its own process group (the shell too) with SIGKILL
+//   "killonce"     as "killgroup" when the file that FAKECONVERTER_ONCE names is not there (it
+//                  makes it first), else as "write"
 //   "hang"         writes part of the -o file, starts a grandchild that ignores SIGTERM, prints
 //                  "pids <own> <grandchild>" and waits until it is killed
 // With --scan it reads a file as HandBrakeCLI does: its findings on standard output (a title of
@@ -101,8 +103,15 @@ int main(int argc, char *argv[])
                                  : argumentAfter(argc, argv, "--preset");
     const std::string output = argumentAfter(argc, argv, "-o");
 
+    if (mode == "killonce") {
+        const char *once = std::getenv("FAKECONVERTER_ONCE");
+        if (once && ::access(once, F_OK) != 0) {
+            writeFile(once, "");
+            ::kill(0, SIGKILL);
+        }
+    }
     // "write:" with any text after it writes as "write" does: the text is only carried.
-    if (mode == "write" || mode.rfind("write:", 0) == 0) {
+    if (mode == "write" || mode.rfind("write:", 0) == 0 || mode == "killonce") {
         const char *waitFor = std::getenv("FAKECONVERTER_WAIT_FOR");
         if (waitFor && argumentAfter(argc, argv, "-i").find("late") != std::string::npos) {
             for (int tries = 0; tries < 3000 && ::access(waitFor, F_OK) != 0; ++tries)
