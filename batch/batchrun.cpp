@@ -203,8 +203,8 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     // failure of its own, and its output goes with the others'.
     if (isEnding() && exitStatus != 0)
         return;
-    const QString failure = commandFailure(job, exitStatus, output);
     jobStates[job].ended = true;
+    const QString failure = commandFailure(job, exitStatus, output);
     if (failure.isEmpty())
         startResultCheck(job, output, host);
     else
