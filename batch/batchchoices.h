@@ -29,4 +29,7 @@ public:
     // The programs of the user's own run after each file and after the batch.
     virtual UserCommand commandAfterEachFile() const = 0;
     virtual UserCommand commandAfterBatch() const = 0;
+    // How many times a file whose failure may pass is tried again (0 to 3); none where the
+    // choice is not offered.
+    virtual int timesToTryAgain() const { return 0; }
 };

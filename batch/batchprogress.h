@@ -22,6 +22,8 @@ struct BatchProgress
     // Whether the place can hold its conversions (only this computer's), and whether it does.
     bool pauseOffered = false;
     bool paused = false;
+    // Why the run holds until a folder is back or a disk has room; empty while it converts.
+    QString waitText{};
 
     // How far the whole run is, 0 to 100: the files before this one and this one's share.
     double batchPercent() const;

@@ -12,6 +12,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <utility>
 
 using namespace BatchRunRules;
 
@@ -21,6 +22,8 @@ BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *
     , choices(batchChoices)
     , userCommands(new UserCommands(UserCommands::defaultTimeLimitMs, this))
 {
+    waitTimer.setInterval(defaultWaitIntervalMs);
+    connect(&waitTimer, &QTimer::timeout, this, &BatchRun::lookAgain);
     connect(userCommands, &UserCommands::failed, this, &BatchRun::addToReport);
     connect(userCommands, &UserCommands::idle, this, [this] {
         if (!awaitingBatchCommand)
@@ -51,6 +54,7 @@ void BatchRun::processBatch()
     failedFiles = 0;
     skippedFiles = 0;
     outcomes.forgetIndexes();
+    retries.clear();
     report.clear();
     failureReasons.clear();
     progress = BatchProgress{};
@@ -222,6 +226,107 @@ QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &o
     return {};
 }
 
+bool BatchRun::mayStart(qsizetype job)
+{
+    const QString status = holdStatusOf(job);
+    if (status.isEmpty())
+        return true;
+    waitFor(job, status);
+    return false;
+}
+
+bool BatchRun::interruptedByHold(qsizetype job)
+{
+    const QString status = holdStatusOf(job);
+    if (status.isEmpty())
+        return false;
+    removePartialOutput(job);
+    jobStates[job].ended = false;
+    const quint64 thisRun = runGeneration;
+    waitFor(job, status);
+    if (thisRun == runGeneration)
+        jobInterrupted(job);
+    return true;
+}
+
+bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
+{
+    if (exitStatus == 0 || !mayPassAgain(exitStatus, output) ||
+        retries.value(job) >= choices.timesToTryAgain())
+        return false;
+    const int tries = ++retries[job];
+    report += triedAgainReport(plannedJobs.at(job).displayPath, tries + 1,
+                               failureReason(exitStatus, output));
+    removePartialOutput(job);
+    jobStates[job].ended = false;
+    jobInterrupted(job);
+    return true;
+}
+
+QString BatchRun::holdStatusOf(qsizetype job)
+{
+    if (!waitsForFolders())
+        return {};
+    const PlannedJob &planned = plannedJobs.at(job);
+    const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
+    if (const std::optional<QString> away =
+            presence.firstAway({QFileInfo(planned.sourcePlain).absolutePath(), outputFolder}))
+        return waitingForFolderText(*away);
+    // The source's size is a fair ceiling of its result's.
+    const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
+    const qint64 need = QFileInfo(planned.sourcePlain).size() + roomMarginBytes;
+    if (free && *free < need)
+        return diskShortText(outputFolder, *free, need);
+    return {};
+}
+
+void BatchRun::waitFor(qsizetype job, const QString &status)
+{
+    waitingJob = job;
+    const bool began = waitStatus.isEmpty();
+    if (status == waitStatus)
+        return;
+    waitStatus = status;
+    progress.waitText = status;
+    const quint64 thisRun = runGeneration;
+    if (began) {
+        waitTimer.start();
+        waitBegan();
+    }
+    if (thisRun == runGeneration)
+        emit waitingChanged(status);
+    if (thisRun == runGeneration)
+        emit progressChanged(progress);
+}
+
+void BatchRun::lookAgain()
+{
+    if (!running || isEnding()) {
+        endWait();
+        return;
+    }
+    const QString status = holdStatusOf(waitingJob);
+    if (!status.isEmpty()) {
+        waitFor(waitingJob, status);
+        return;
+    }
+    endWait();
+    const quint64 thisRun = runGeneration;
+    emit progressChanged(progress);
+    if (thisRun == runGeneration)
+        resumeAfterWait();
+}
+
+void BatchRun::endWait()
+{
+    waitTimer.stop();
+    waitingJob = -1;
+    progress.waitText.clear();
+    if (std::exchange(waitStatus, QString()).isEmpty())
+        return;
+    emit waitingChanged({});
+}
+
 void BatchRun::startResultCheck(qsizetype job, const QString &output, const QString &host)
 {
     const PlannedJob &planned = plannedJobs.at(job);
@@ -247,6 +352,8 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
 void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
                          const QString &host, bool checkPassed)
 {
+    if (!failure.isEmpty() && (interruptedByHold(job) || triedAgain(job, exitStatus, output)))
+        return;
     const PlannedJob &planned = plannedJobs.at(job);
     jobStates[job].settled = true;
     WorkFolders::Placed placed;
@@ -449,6 +556,7 @@ void BatchRun::endEarly(EarlyEnd how)
     // Stopped processes could not end.
     setPaused(false);
     endingBy = how;
+    endWait();
     endProcesses();
 }
 
@@ -538,6 +646,7 @@ void BatchRun::finishRun()
 
 void BatchRun::endRun()
 {
+    endWait();
     ++runGeneration;
     running = false;
     awaitingBatchCommand = false;

@@ -5,6 +5,7 @@
 #include "batch/batchprogress.h"
 #include "batch/encodeprogress.h"
 #include "batch/entryoutcomes.h"
+#include "batch/folderpresence.h"
 #include "batch/resultcheck.h"
 #include "batch/runendnotice.h"
 #include "core/fileentry.h"
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
@@ -35,8 +37,16 @@ class BatchRun : public QObject
     Q_OBJECT
 
 public:
+    // How often a run that waits for a folder or for room on a disk looks again.
+    static constexpr int defaultWaitIntervalMs = 3000;
+    // What a file may need on its output's disk beyond its source's size.
+    static constexpr qint64 roomMarginBytes = 64LL * 1024 * 1024;
+
     // The choices must outlive the run.
     BatchRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
+
+    void setWaitInterval(int milliseconds) { waitTimer.setInterval(milliseconds); }
+    bool isWaiting() const { return !waitStatus.isEmpty(); }
 
     bool isRunning() const { return running; }
     bool isPaused() const { return paused; }
@@ -75,6 +85,9 @@ signals:
     void ended(const RunOutcome &outcome);
     // Every end of a run, also after abort(): isProcessing is false again.
     void finished();
+    // The run holds until a folder of the next file is back or its disk has room, with the
+    // status that says why; empty once it goes on or ends.
+    void waitingChanged(const QString &status);
 
 protected:
     // Starts converting. A place that takes its files one by one calls takeUpNextEntry() and
@@ -98,6 +111,19 @@ protected:
     // Plans every entry at once; refused entries are taken up, reported and ended.
     void planAllEntries();
     const QList<PlannedJob> &jobs() const { return plannedJobs; }
+    // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
+    // the run holds, looks again now and then, and calls resumeAfterWait() once it may.
+    bool mayStart(qsizetype job);
+    // The job that the run waited for may start now.
+    virtual void resumeAfterWait() {}
+    // The run begins to wait: a place that starts files on its own holds them.
+    virtual void waitBegan() {}
+    // The job's command failed while a folder of it was away or its disk was full, or with a
+    // failure that may pass: it is not ended, and the place runs it again (after the wait, when
+    // the run waits).
+    virtual void jobInterrupted(qsizetype job) { Q_UNUSED(job) }
+    // Whether the place waits for the folders and disks of its files: those of this computer.
+    virtual bool waitsForFolders() const { return true; }
     bool hasStarted(qsizetype job) const { return jobStates.at(job).started; }
     bool hasEnded(qsizetype job) const { return jobStates.at(job).ended; }
 
@@ -157,6 +183,18 @@ private:
     };
 
     void endEarly(EarlyEnd how);
+    // Why the job may not start now: a folder of it is away or its disk lacks room; empty when
+    // it may.
+    QString holdStatusOf(qsizetype job);
+    void waitFor(qsizetype job, const QString &status);
+    void lookAgain();
+    void endWait();
+    // A command that failed because its folder went away or its disk filled did not fail on
+    // its own: what it wrote goes, and it runs again after the wait.
+    bool interruptedByHold(qsizetype job);
+    // A failure that may pass is tried again while the user's count of tries allows it; the
+    // report names the reason of each try.
+    bool triedAgain(qsizetype job, int exitStatus, const QString &output);
     qsizetype addJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
@@ -215,6 +253,12 @@ private:
     EncodeProgressParser encodeProgress;
     BatchProgress progress;
     bool paused = false;
+    FolderPresence presence;
+    // How many times each job was tried again.
+    QHash<qsizetype, int> retries;
+    QTimer waitTimer;
+    qsizetype waitingJob = -1;
+    QString waitStatus;
     QElapsedTimer sinceResumed;
     qint64 convertingMsBeforePause = 0;
     // When the file whose progress the user watches began, in converting time.

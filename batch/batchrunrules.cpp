@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -87,6 +88,19 @@ QString failureReason(int exitStatus, const QString &output)
     const QString status = App::ltErr() + u' ' + QString::number(exitStatus);
     const QString toolLine = toolErrorLine(output);
     return toolLine.isEmpty() ? status : status + QStringLiteral(" (") + toolLine + u')';
+}
+
+bool mayPassAgain(int exitStatus, const QString &output)
+{
+    return exitStatus < 0 || output.contains(QStringLiteral("Input/output error")) ||
+           output.contains(QStringLiteral("I/O error"), Qt::CaseInsensitive);
+}
+
+QString triedAgainReport(const QString &displayPath, int nextTry, const QString &reason)
+{
+    return QCoreApplication::translate("BatchRun", "'%1': tried again (try %2) after: %3.")
+               .arg(displayPath, QString::number(nextTry), reason) +
+           lineEnd;
 }
 
 QString toolErrorLine(const QString &output)
@@ -194,6 +208,20 @@ QString stoppedReport()
 {
     return QCoreApplication::translate("BatchRun", "The conversion was stopped by the user.") +
            lineEnd;
+}
+
+QString waitingForFolderText(const QString &folder)
+{
+    return QCoreApplication::translate("BatchRun", "Waiting for %1 to come back…").arg(folder);
+}
+
+QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededBytes)
+{
+    const QLocale locale;
+    return QCoreApplication::translate("BatchRun",
+                                       "The disk of %1 has %2; this file may need %3. The batch "
+                                       "goes on when there is room.")
+        .arg(folder, locale.formattedDataSize(freeBytes), locale.formattedDataSize(neededBytes));
 }
 
 QString skippedReport(const QString &displayPath, const QString &outputPath)

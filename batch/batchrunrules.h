@@ -28,6 +28,12 @@ QString sameFileReport(const QString &displayPath);
 QString failureReport(const QString &displayPath, int exitStatus, const QString &output,
                       bool fullDiskAccessAdvice);
 QString failureReason(int exitStatus, const QString &output);
+// Whether a second try may cure the failure: the converter was killed by a signal (a negative
+// status) or its output names an input/output error. A source that HandBrakeCLI cannot read
+// fails the same way every time.
+bool mayPassAgain(int exitStatus, const QString &output);
+// "'<file>': tried again (try 2) after: <reason>."
+QString triedAgainReport(const QString &displayPath, int nextTry, const QString &reason);
 // The line of HandBrakeCLI's output that says what went wrong ("Invalid preset Fast"), cut to
 // a readable length; empty when it printed none that the program knows.
 QString toolErrorLine(const QString &output);
@@ -39,6 +45,10 @@ QString outputIsSourceReason();
 QString notAFileReport(const QString &displayPath, FileKind kind);
 QString outputFolderReport(const QString &displayPath, const QString &folderPath);
 QString stoppedReport();
+// The status of a run that holds: "Waiting for <folder> to come back…", and "The disk of
+// <folder> has <free>; this file may need <need>. The batch goes on when there is room."
+QString waitingForFolderText(const QString &folder);
+QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededBytes);
 // The output path held a file before the run, and the user keeps existing files.
 QString skippedReport(const QString &displayPath, const QString &outputPath);
 // The checked result could not be moved to its final name.

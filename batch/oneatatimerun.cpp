@@ -47,7 +47,25 @@ void OneAtATimeRun::convertTakenUp()
         return;
     }
     currentJob = *job;
-    runner.start(jobs().at(currentJob).command);
+    startCurrentWhenReady();
+}
+
+void OneAtATimeRun::startCurrentWhenReady()
+{
+    if (mayStart(currentJob))
+        runner.start(jobs().at(currentJob).command);
+}
+
+void OneAtATimeRun::jobInterrupted(qsizetype job)
+{
+    // A run that waits starts it again once it goes on.
+    if (job == currentJob && !isWaiting())
+        letEventsThrough(&OneAtATimeRun::startCurrentWhenReady);
+}
+
+void OneAtATimeRun::resumeAfterWait()
+{
+    letEventsThrough(&OneAtATimeRun::startCurrentWhenReady);
 }
 
 void OneAtATimeRun::onCommandFinished(int exitStatus)

@@ -24,10 +24,15 @@ protected:
     bool offersPause() const override { return true; }
     void holdProcesses(bool hold) override;
     void jobSettled(qsizetype job) override;
+    void resumeAfterWait() override;
+    void jobInterrupted(qsizetype job) override;
 
 private:
     void takeUpNext();
     void convertTakenUp();
+    // Runs the current job's command once its folders are there and its disk has room; also
+    // again after a wait that interrupted it.
+    void startCurrentWhenReady();
     void onCommandFinished(int exitStatus);
     void letEventsThrough(void (OneAtATimeRun::*step)());
 

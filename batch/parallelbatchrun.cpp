@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <utility>
+
 using namespace BatchRunRules;
 using namespace ParallelInvocation;
 
@@ -82,6 +84,11 @@ void ParallelBatchRun::convert()
     if (thisRun != generation())
         return;
     outputRead = QList<qint64>(jobs().size(), 0);
+    roundJobs.clear();
+    for (qsizetype job = 0; job < jobs().size(); ++job)
+        roundJobs.append(job);
+    putBack.clear();
+    heldForWait = false;
     if (jobs().isEmpty() || !dispatch())
         concludeRun();
 }
@@ -118,6 +125,17 @@ bool ParallelBatchRun::dispatch()
         usableLogins = checked.usable;
         downHosts = checked.refused;
     }
+    if (!prepareRound() || (runTarget.onOtherComputers() && !writeLogins(usableLogins)))
+        return false;
+    if (runTarget.onOtherComputers())
+        startHostCheck();
+    else
+        startRoundWhenReady();
+    return true;
+}
+
+bool ParallelBatchRun::prepareRound()
+{
     const QString cache = cacheFolder();
     QDir().mkpath(cache);
     workFolder =
@@ -127,13 +145,53 @@ bool ParallelBatchRun::dispatch()
         return false;
     }
     files = RunFiles{workFolder->path()};
-    if (!writeJobFiles() || (runTarget.onOtherComputers() && !writeLogins(usableLogins)))
-        return false;
-    if (runTarget.onOtherComputers())
-        startHostCheck();
-    else
+    roundStarted = QList<bool>(roundJobs.size(), false);
+    return writeJobFiles();
+}
+
+void ParallelBatchRun::startRoundWhenReady()
+{
+    if (mayStart(roundJobs.constFirst()))
         startParallel();
-    return true;
+    else
+        phase = Phase::Waiting;
+}
+
+void ParallelBatchRun::startNextRound()
+{
+    roundJobs = std::exchange(putBack, {});
+    for (const qsizetype job : std::as_const(roundJobs))
+        outputRead[job] = 0;
+    if (!prepareRound()) {
+        concludeRun();
+        return;
+    }
+    startRoundWhenReady();
+}
+
+void ParallelBatchRun::waitBegan()
+{
+    // No new file starts meanwhile; the files under way go on once the run does.
+    if (phase == Phase::Running && !isPaused() && !heldForWait) {
+        heldForWait = true;
+        parallel.pause();
+    }
+}
+
+void ParallelBatchRun::resumeAfterWait()
+{
+    if (phase == Phase::Waiting) {
+        startRoundWhenReady();
+        return;
+    }
+    if (std::exchange(heldForWait, false) && !isPaused())
+        parallel.resume();
+}
+
+void ParallelBatchRun::jobInterrupted(qsizetype job)
+{
+    if (!putBack.contains(job))
+        putBack.append(job);
 }
 
 bool ParallelBatchRun::writeJobFiles()
@@ -146,30 +204,30 @@ bool ParallelBatchRun::writeJobFiles()
     QByteArray transfers;
     QByteArray returns;
     // Each job ends with a NUL (parallel reads them with --null), whatever its texts hold.
-    for (qsizetype job = 0; job < jobs().size(); ++job) {
-        const PlannedJob &planned = jobs().at(job);
+    for (qsizetype number = 1; number <= roundJobs.size(); ++number) {
+        const PlannedJob &planned = jobs().at(roundJobs.at(number - 1));
         const QString &command = copying                        ? planned.workerCommand
                                  : runTarget.onOtherComputers() ? planned.sharedFolderCommand
                                                                 : planned.command;
         commands += command.toLocal8Bit() + '\0';
         if (!copying)
             continue;
-        const QString link = sourceLink(files, job + 1, planned.sourcePlain);
+        const QString link = sourceLink(files, number, planned.sourcePlain);
         if (!work.mkpath(QFileInfo(link).path()) || !QFile::link(planned.sourcePlain, link)) {
             failAllJobs(parallelFailureReport(link));
             return false;
         }
         // The subtitles travel beside the source, through their links in the work folder.
         for (const QString &subtitle : planned.subtitleLinks) {
-            const QString sent = sentSubtitleLink(files, job + 1, subtitle);
+            const QString sent = sentSubtitleLink(files, number, subtitle);
             if (!QFile::link(subtitle, sent)) {
                 failAllJobs(parallelFailureReport(sent));
                 return false;
             }
         }
         const QString transfer = planned.subtitleLinks.isEmpty()
-                                     ? transferFile(files, job + 1, planned.sourcePlain)
-                                     : transferFolder(files, job + 1);
+                                     ? transferFile(files, number, planned.sourcePlain)
+                                     : transferFolder(files, number);
         transfers += QFile::encodeName(transfer) + '\0';
         returns += QFile::encodeName(returnFile(planned.workPlain)) + '\0';
     }
@@ -286,6 +344,10 @@ void ParallelBatchRun::poll()
 {
     const quint64 thisRun = generation();
     noticeStartedJobs();
+    // Before GNU parallel starts the next file, its folders must be there and its disk have room.
+    const qsizetype next = roundStarted.indexOf(false);
+    if (thisRun == generation() && next >= 0 && !isWaiting())
+        mayStart(roundJobs.at(next));
     if (thisRun == generation())
         readJobLog();
     if (thisRun == generation())
@@ -296,9 +358,12 @@ void ParallelBatchRun::noticeStartedJobs()
 {
     // parallel creates a job's output file as the job starts.
     const quint64 thisRun = generation();
-    for (qsizetype job = 0; job < jobs().size() && thisRun == generation(); ++job)
-        if (!hasStarted(job) && QFileInfo::exists(files.jobOutput(job + 1)))
-            jobStarted(job);
+    for (qsizetype number = 1; number <= roundJobs.size() && thisRun == generation(); ++number) {
+        if (roundStarted.at(number - 1) || !QFileInfo::exists(files.jobOutput(number)))
+            continue;
+        roundStarted[number - 1] = true;
+        jobStarted(roundJobs.at(number - 1));
+    }
 }
 
 void ParallelBatchRun::readJobLog()
@@ -319,7 +384,7 @@ void ParallelBatchRun::readJobLog()
         jobLogPending.remove(0, lineEndAt + 1);
         bool isNumber = false;
         const qsizetype seq = fields.value(0).toLongLong(&isNumber);
-        if (!isNumber || fields.size() < 8 || seq < 1 || seq > jobs().size())
+        if (!isNumber || fields.size() < 8 || seq < 1 || seq > roundJobs.size())
             continue;
         const int exitValue = fields.at(6).toInt();
         const int signalNumber = fields.at(7).toInt();
@@ -327,24 +392,27 @@ void ParallelBatchRun::readJobLog()
             ++jobsSucceeded;
         const QString host =
             runTarget.onOtherComputers() ? QString::fromUtf8(fields.at(1)) : QString();
-        jobEnded(seq - 1, signalNumber != 0 ? -signalNumber : exitValue, jobOutput(seq - 1), host);
+        jobEnded(roundJobs.at(seq - 1), signalNumber != 0 ? -signalNumber : exitValue,
+                 jobOutput(seq), host);
     }
 }
 
 void ParallelBatchRun::readProgress()
 {
     // The earliest running job is the one whose progress the user watches.
-    qsizetype current = -1;
-    for (qsizetype job = 0; job < jobs().size() && current < 0; ++job)
-        if (hasStarted(job) && !hasEnded(job))
-            current = job;
-    if (current < 0)
+    qsizetype number = 1;
+    while (number <= roundJobs.size() &&
+           (!roundStarted.at(number - 1) || hasEnded(roundJobs.at(number - 1)) ||
+            putBack.contains(roundJobs.at(number - 1))))
+        ++number;
+    if (number > roundJobs.size())
         return;
+    const qsizetype current = roundJobs.at(number - 1);
     if (current != progressJob) {
         progressJob = current;
         watchProgressOf(current);
     }
-    QFile output(files.jobOutput(current + 1));
+    QFile output(files.jobOutput(number));
     if (!output.open(QIODevice::ReadOnly) || output.size() <= outputRead.at(current))
         return;
     output.seek(outputRead.at(current));
@@ -353,10 +421,10 @@ void ParallelBatchRun::readProgress()
     feedProgress(QString::fromUtf8(piece));
 }
 
-QString ParallelBatchRun::jobOutput(qsizetype job) const
+QString ParallelBatchRun::jobOutput(qsizetype jobNumber) const
 {
     // The command's own output, then what ssh or rsync said about the job.
-    return fileText(files.jobOutput(job + 1)) + fileText(files.jobErrors(job + 1));
+    return fileText(files.jobOutput(jobNumber)) + fileText(files.jobErrors(jobNumber));
 }
 
 void ParallelBatchRun::onParallelGone()
@@ -364,6 +432,7 @@ void ParallelBatchRun::onParallelGone()
     if (phase != Phase::Running)
         return;
     pollTimer.stop();
+    heldForWait = false;
     if (parallelFailedToStart) {
         failAllJobs(parallelFailureReport(parallel.leader().errorString()));
         concludeRun();
@@ -373,6 +442,10 @@ void ParallelBatchRun::onParallelGone()
     settleJobs();
     if (thisRun != generation())
         return;
+    if (!putBack.isEmpty() && !isEnding()) {
+        startNextRound();
+        return;
+    }
     // A job that failed, was stopped or lost its worker may leave its work folder behind; when
     // every job succeeded, each one's own clean-up removed it, and another round over every
     // computer would only cost time.
@@ -394,8 +467,8 @@ void ParallelBatchRun::settleJobs()
     if (thisRun != generation() || isEnding())
         return;
     const QString parallelOutput = QString::fromLocal8Bit(parallel.leader().readAll());
-    for (qsizetype job = 0; job < jobs().size(); ++job)
-        if (!hasEnded(job))
+    for (const qsizetype job : std::as_const(roundJobs))
+        if (!hasEnded(job) && !putBack.contains(job))
             failJob(job, jobLostReport(jobs().at(job).displayPath, parallelOutput));
 }
 
@@ -413,12 +486,16 @@ void ParallelBatchRun::endProcesses()
 {
     switch (phase) {
     case Phase::Idle:
+    case Phase::Waiting:
         concludeRun();
         return;
     case Phase::CheckingHosts:
         helper.end();
         return;
     case Phase::Running:
+        // Held processes could not end.
+        if (std::exchange(heldForWait, false))
+            parallel.resume();
         parallel.end();
         return;
     case Phase::CleaningWorkers:
@@ -432,6 +509,6 @@ void ParallelBatchRun::holdProcesses(bool hold)
     // GNU parallel is held with its jobs, so it starts no new one meanwhile.
     if (hold)
         parallel.pause();
-    else
+    else if (!heldForWait)
         parallel.resume();
 }

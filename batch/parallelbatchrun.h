@@ -50,17 +50,30 @@ protected:
     // The jobs on other computers run on their own.
     bool offersPause() const override { return !target.onOtherComputers(); }
     void holdProcesses(bool hold) override;
+    void waitBegan() override;
+    void resumeAfterWait() override;
+    void jobInterrupted(qsizetype job) override;
+    bool waitsForFolders() const override { return !runTarget.onOtherComputers(); }
 
 private:
     enum class Phase
     {
         Idle,
         CheckingHosts,
+        // The next round of GNU parallel waits for a folder that is away or for room.
+        Waiting,
         Running,
         CleaningWorkers
     };
 
     bool dispatch();
+    // The run's folder and job files for the jobs of this round; false, with every job failed,
+    // when they cannot be made.
+    bool prepareRound();
+    // GNU parallel starts once the round's first file may start.
+    void startRoundWhenReady();
+    // The jobs that failed while their folder was away or their disk was full run again.
+    void startNextRound();
     bool writeJobFiles();
     // Writes the logins that GNU parallel is to use; false, with every job failed, when it cannot.
     bool writeLogins(const QString &logins);
@@ -75,12 +88,21 @@ private:
     void noticeStartedJobs();
     void readJobLog();
     void readProgress();
-    QString jobOutput(qsizetype job) const;
+    // The output of the round's job with this number (from 1).
+    QString jobOutput(qsizetype jobNumber) const;
     void settleJobs();
     void concludeRun();
 
     ParallelTarget target;
     ParallelTarget runTarget;
+    // The jobs of this round of GNU parallel, by their number in it less one: every job at first,
+    // then those put back, and which of them started.
+    QList<qsizetype> roundJobs;
+    QList<bool> roundStarted;
+    // Jobs that failed while their folder was away or their disk was full: the next round's.
+    QList<qsizetype> putBack;
+    // GNU parallel and its jobs are held while the run waits.
+    bool heldForWait = false;
     Phase phase = Phase::Idle;
     // The temporary files go with the run; the processes of a destroyed run go before them.
     std::unique_ptr<QTemporaryDir> workFolder;

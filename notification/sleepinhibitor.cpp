@@ -60,8 +60,16 @@ void SleepInhibitor::release()
 
 void SleepInhibitor::keepAwakeDuring(const BatchRun &run)
 {
-    connect(&run, &BatchRun::started, this, [this] {
+    const auto holdForRun = [this] {
         hold(tr("Converting videos: the computer stays awake until the batch has ended"));
-    });
+    };
+    connect(&run, &BatchRun::started, this, holdForRun);
     connect(&run, &BatchRun::finished, this, &SleepInhibitor::release);
+    // A run that waits for a folder or for room may wait all night: the computer may sleep.
+    connect(&run, &BatchRun::waitingChanged, this, [this, holdForRun](const QString &status) {
+        if (status.isEmpty())
+            holdForRun();
+        else
+            release();
+    });
 }

@@ -27,7 +27,8 @@ public:
     bool isHeld() const { return lock.isValid(); }
 
     // Holds the lock from the run's start until its end, whether it went to its end, was
-    // stopped or was cut short by closing the program.
+    // stopped or was cut short by closing the program; not while the run waits for a folder or
+    // for room on a disk.
     void keepAwakeDuring(const BatchRun &run);
 
 signals:

@@ -19,6 +19,7 @@ const QString lowPriorityKey = QStringLiteral("options/lowPriority");
 const QString checkForUpdatesKey = QStringLiteral("options/checkForUpdates");
 const QString takeSubtitlesBesideKey = QStringLiteral("options/takeSubtitlesBeside");
 const QString checkedSourceKey = QStringLiteral("options/checkedSource");
+const QString triesAgainKey = QStringLiteral("options/triesAgain");
 const QString afterEachFileKey = QStringLiteral("commands/afterEachFile");
 const QString afterBatchKey = QStringLiteral("commands/afterBatch");
 
@@ -58,6 +59,14 @@ bool flag(const QSettings &file, const QString &key, bool defaultValue)
     if (text == QLatin1String("false"))
         return false;
     return defaultValue;
+}
+
+// Only a count from 0 to the highest counts, so a damaged value falls back to the default.
+int triesAgainCount(const QSettings &file, int defaultValue)
+{
+    bool isNumber = false;
+    const int count = file.value(triesAgainKey).toString().toInt(&isNumber);
+    return isNumber && count >= 0 && count <= Options::maxTriesAgain ? count : defaultValue;
 }
 
 // A text with a NUL cannot reach a program whole: a damaged command is no command.
@@ -104,6 +113,7 @@ Options readOptions(const QString &filePath)
     options.checkedSource = file.value(checkedSourceKey).toString() == trash
                                 ? CheckedSource::MoveToTrash
                                 : CheckedSource::Keep;
+    options.triesAgain = triesAgainCount(file, defaults.triesAgain);
     options.afterEachFile = userCommand(file, afterEachFileKey);
     options.afterBatch = userCommand(file, afterBatchKey);
     return options;
@@ -126,6 +136,7 @@ bool writeOptions(const QString &filePath, const Options &options)
     file.setValue(checkedSourceKey, options.checkedSource == CheckedSource::MoveToTrash
                                         ? trash
                                         : QStringLiteral("keep"));
+    file.setValue(triesAgainKey, options.triesAgain);
     setUserCommand(file, afterEachFileKey, options.afterEachFile);
     setUserCommand(file, afterBatchKey, options.afterBatch);
     file.sync();

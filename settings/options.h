@@ -46,6 +46,9 @@ struct Options
     // The subtitle files beside each source go into its result.
     bool takeSubtitlesBeside = true;
     CheckedSource checkedSource = CheckedSource::Keep;
+    // How many times a file whose failure may pass is tried again, 0 to maxTriesAgain.
+    int triesAgain = 1;
+    static constexpr int maxTriesAgain = 3;
     UserCommand afterEachFile;
     UserCommand afterBatch;
 

@@ -29,6 +29,12 @@ void BatchRunPresenter::follow(BatchRun &run)
         showOutcomeNote(run, entryIndex);
     });
     connect(&run, &BatchRun::progressChanged, &messages, &MessagePresenter::showRunProgress);
+    // The status line, which the screen reader follows, says why a run waits.
+    connect(&run, &BatchRun::waitingChanged, this, [this](const QString &status) {
+        window.setStatusText(!status.isEmpty()        ? status
+                             : app.theFiles.isEmpty() ? QString()
+                                                      : fileCountText(app.theFiles.size()));
+    });
     connect(&run, &BatchRun::ended, this, &BatchRunPresenter::runEnded);
     connect(&run, &BatchRun::finished, this, &BatchRunPresenter::runFinished);
     // Only a run under way acts on Stop.

@@ -53,6 +53,11 @@ bool MainWindowViews::takeSubtitlesBeside() const
     return options.takeSubtitlesBeside;
 }
 
+int MainWindowViews::timesToTryAgain() const
+{
+    return options.triesAgain;
+}
+
 CheckedSource MainWindowViews::checkedSource() const
 {
     return options.checkedSource;

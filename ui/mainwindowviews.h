@@ -23,6 +23,7 @@ public:
     bool lowPriorityTicked() const override;
     ExistingOutput whenOutputExists() const override;
     bool keepSourceDate() const override;
+    int timesToTryAgain() const override;
     bool takeSubtitlesBeside() const override;
     CheckedSource checkedSource() const override;
     UserCommand commandAfterEachFile() const override;

@@ -169,11 +169,16 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
     OptionsCheckForUpdates =
         makeAction("OptionsCheckForUpdates", tr("Check for &updates at start"), {});
     OptionsCommands = makeAction("OptionsCommands", tr("Commands…"), {});
+    const QStringList triesCaptions{tr("Never"), tr("Once"), tr("Twice"), tr("3 times")};
+    for (qsizetype tries = 0; tries <= Options::maxTriesAgain; ++tries)
+        OptionsTriesAgain << makeAction(
+            QStringLiteral("OptionsTriesAgain%1").arg(tries).toLatin1().constData(),
+            triesCaptions.at(tries), {});
     OptionsKeepSource = makeAction("OptionsKeepSource", tr("Keep it"), {});
     OptionsTrashSource = makeAction("OptionsTrashSource", tr("Move it to the trash"), {});
     for (const QList<QAction *> &choices :
          {QList<QAction *>{OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth},
-          QList<QAction *>{OptionsKeepSource, OptionsTrashSource}}) {
+          QList<QAction *>{OptionsKeepSource, OptionsTrashSource}, OptionsTriesAgain}) {
         auto *group = new QActionGroup(this);
         for (QAction *action : choices) {
             action->setCheckable(true);
@@ -188,6 +193,8 @@ MenuBar1::MenuBar1(App &application, QObject *parent)
          {OptionsSkipExisting, OptionsReplaceExisting, OptionsKeepBoth, OptionsKeepSource,
           OptionsTrashSource, OptionsKeepSourceDate, OptionsTakeSubtitles, OptionsIncludeSubfolders,
           OptionsLowPriority, OptionsCheckForUpdates})
+        connect(action, &QAction::triggered, this, &MenuBar1::optionChosen);
+    for (QAction *action : std::as_const(OptionsTriesAgain))
         connect(action, &QAction::triggered, this, &MenuBar1::optionChosen);
     About = makeAction("About", App::ltAbout(), {});
     BatchProcess =
@@ -286,6 +293,9 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
     optionsMenu->addAction(OptionsIncludeSubfolders);
     optionsMenu->addAction(OptionsLowPriority);
     optionsMenu->addAction(OptionsCheckForUpdates);
+    QMenu *triesMenu = optionsMenu->addMenu(tr("Try a failed file again"));
+    triesMenu->setObjectName(QStringLiteral("OptionsTriesAgainMenu"));
+    triesMenu->addActions(OptionsTriesAgain);
     optionsMenu->addAction(OptionsCommands);
 
     QMenu *batchMenu = addMenu("BatchMenu", tr("&Batch"));
@@ -335,6 +345,7 @@ void MenuBar1::showOptions(const Options &shown)
     OptionsIncludeSubfolders->setChecked(options.includeSubfolders);
     OptionsLowPriority->setChecked(options.lowPriority);
     OptionsCheckForUpdates->setChecked(options.checkForUpdates);
+    OptionsTriesAgain.at(qBound(0, options.triesAgain, Options::maxTriesAgain))->setChecked(true);
 }
 
 void MenuBar1::optionChosen()
@@ -352,6 +363,9 @@ void MenuBar1::optionChosen()
     options.includeSubfolders = OptionsIncludeSubfolders->isChecked();
     options.lowPriority = OptionsLowPriority->isChecked();
     options.checkForUpdates = OptionsCheckForUpdates->isChecked();
+    for (qsizetype tries = 0; tries < OptionsTriesAgain.size(); ++tries)
+        if (OptionsTriesAgain.at(tries)->isChecked())
+            options.triesAgain = static_cast<int>(tries);
     emit optionsChanged(options);
 }
 

@@ -51,6 +51,8 @@ public:
     QAction *OptionsTrashSource;
     QAction *OptionsKeepSourceDate;
     QAction *OptionsTakeSubtitles;
+    // "Try a failed file again": one of four, checked, by the count of tries (0 to 3).
+    QList<QAction *> OptionsTriesAgain;
     // Checkable: added folders are walked with their subfolders.
     QAction *OptionsIncludeSubfolders;
     // Checkable: HandBrakeCLI runs at low priority.

@@ -122,7 +122,7 @@ void RunProgressPanel::giveAccessKeys(const QSet<QChar> &taken)
 
 void RunProgressPanel::setProgress(const BatchProgress &progress)
 {
-    fileLabel->setText(progress.fileLine());
+    fileLabel->setText(progress.waitText.isEmpty() ? progress.fileLine() : progress.waitText);
     fileBar->setValue(barValue(progress.filePercent));
     percentLabel->setText(progress.percentLine());
     batchBar->setValue(barValue(progress.batchPercent()));

@@ -279,6 +279,18 @@
         <translation>Die Konvertierung wurde vom Benutzer angehalten.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos;: erneut versucht (Versuch %2) nach: %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come back…</source>
+        <translation>Warten, bis %1 wieder da ist…</translation>
+    </message>
+    <message>
+        <source>The disk of %1 has %2; this file may need %3. The batch goes on when there is room.</source>
+        <translation>Der Datenträger von %1 hat %2; diese Datei braucht vielleicht %3. Der Stapel geht weiter, sobald Platz ist.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: nicht konvertiert, weil seine Ausgabe &apos;%2&apos; die Quelle einer anderen Datei dieses Stapels ist.</translation>
     </message>
@@ -729,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Eine fehlgeschlagene Datei erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Zweimal</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3-mal</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

@@ -279,6 +279,18 @@
         <translation>El usuario ha detenido la conversión.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos;: se volvió a intentar (intento %2) tras: %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come back…</source>
+        <translation>Esperando a que %1 vuelva…</translation>
+    </message>
+    <message>
+        <source>The disk of %1 has %2; this file may need %3. The batch goes on when there is room.</source>
+        <translation>El disco de %1 tiene %2; este archivo puede necesitar %3. El lote continúa cuando haya espacio.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: no convertido porque su salida &apos;%2&apos; es el origen de otro archivo de este lote.</translation>
     </message>
@@ -729,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>Conservarlo</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Volver a intentar un archivo fallido</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Dos veces</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 veces</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

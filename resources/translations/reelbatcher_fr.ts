@@ -279,6 +279,18 @@
         <translation>La conversion a été arrêtée par l&apos;utilisateur.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos; : nouvel essai (essai %2) après : %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come back…</source>
+        <translation>En attente du retour de %1…</translation>
+    </message>
+    <message>
+        <source>The disk of %1 has %2; this file may need %3. The batch goes on when there is room.</source>
+        <translation>Le disque de %1 a %2 ; ce fichier peut demander %3. Le lot reprend dès qu’il y a de la place.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos; : non converti, car sa sortie &apos;%2&apos; est la source d&apos;un autre fichier de ce lot.</translation>
     </message>
@@ -729,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>La conserver</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Réessayer un fichier en échec</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Deux fois</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 fois</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

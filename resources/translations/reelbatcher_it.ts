@@ -279,6 +279,18 @@
         <translation>La conversione è stata interrotta dall&apos;utente.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos;: ritentato (tentativo %2) dopo: %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come back…</source>
+        <translation>In attesa che %1 torni disponibile…</translation>
+    </message>
+    <message>
+        <source>The disk of %1 has %2; this file may need %3. The batch goes on when there is room.</source>
+        <translation>Il disco di %1 ha %2; questo file può richiedere %3. Il lotto prosegue quando c’è spazio.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: non convertito perché il suo output &apos;%2&apos; è la sorgente di un altro file di questo gruppo.</translation>
     </message>
@@ -729,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>Tenerla</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Ritenta un file non riuscito</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Due volte</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 volte</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

@@ -279,6 +279,18 @@
         <translation>De conversie is door de gebruiker gestopt.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: tried again (try %2) after: %3.</source>
+        <translation>&apos;%1&apos;: opnieuw geprobeerd (poging %2) na: %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come back…</source>
+        <translation>Wachten tot %1 terug is…</translation>
+    </message>
+    <message>
+        <source>The disk of %1 has %2; this file may need %3. The batch goes on when there is room.</source>
+        <translation>De schijf van %1 heeft %2; dit bestand heeft misschien %3 nodig. De reeks gaat verder zodra er ruimte is.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted because its output &apos;%2&apos; is the source of another file of this batch.</source>
         <translation>&apos;%1&apos;: niet geconverteerd, omdat de uitvoer &apos;%2&apos; de bron is van een ander bestand in deze reeks.</translation>
     </message>
@@ -729,6 +741,26 @@
     <message>
         <source>Keep it</source>
         <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Try a failed file again</source>
+        <translation>Een mislukt bestand opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Eén keer</translation>
+    </message>
+    <message>
+        <source>Twice</source>
+        <translation>Twee keer</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 keer</translation>
     </message>
     <message>
         <source>Move it to the trash</source>

@@ -32,6 +32,7 @@ public:
     CheckedSource sourceAfterCheck = CheckedSource::Keep;
     UserCommand afterEachFile;
     UserCommand afterBatch;
+    int triesAgain = 0;
 
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return saveInSource; }
@@ -43,6 +44,7 @@ public:
     CheckedSource checkedSource() const override { return sourceAfterCheck; }
     UserCommand commandAfterEachFile() const override { return afterEachFile; }
     UserCommand commandAfterBatch() const override { return afterBatch; }
+    int timesToTryAgain() const override { return triesAgain; }
 };
 
 // Records what a run tells as "started", "takenUp:<entry>", "fileEnded:<entry>",

@@ -4,9 +4,12 @@
 #include "notification/sleepinhibitor.h"
 #include "privatebus.h"
 #include "runfixture.h"
+#include "testfiles.h"
 
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -91,6 +94,7 @@ private slots:
     void cleanup();
     void lockHeldWhileARunIsUnderWay_data();
     void lockHeldWhileARunIsUnderWay();
+    void lockGivenBackWhileTheRunWaits();
     void endActionsReachLogind();
     void withoutLogindNothingBreaks();
 
@@ -192,6 +196,52 @@ void TestLogind::lockHeldWhileARunIsUnderWay()
     QVERIFY(!inhibitor.isHeld());
     QTRY_VERIFY_WITH_TIMEOUT(logind->isReleased(0), 60000);
     QCOMPARE(logind->locks.size(), 1);
+}
+
+void TestLogind::lockGivenBackWhileTheRunWaits()
+{
+    // The source's folder is a folder bound over videos/; it goes away while the file converts.
+    const QString videos = dir->filePath(QStringLiteral("videos"));
+    const QString real = dir->filePath(QStringLiteral("real"));
+    QVERIFY(QDir().mkpath(real));
+    const QString notBound = TestFiles::bindFolder(real, videos);
+    if (!notBound.isEmpty())
+        QSKIP(qPrintable(notBound));
+    bool bound = true;
+    const auto unbind = qScopeGuard([&videos, &bound] {
+        if (bound)
+            QProcess::execute(QStringLiteral("umount"), {videos});
+    });
+    const QString go = dir->filePath(QStringLiteral("go"));
+    qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
+    makeSource(QStringLiteral("videos/late.avi"));
+    OneAtATimeRun run(*app, choices);
+    run.setWaitInterval(20);
+    SleepInhibitor inhibitor(clientBus());
+    inhibitor.keepAwakeDuring(run);
+    QSignalSpy finished(&run, &BatchRun::finished);
+
+    run.processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(inhibitor.isHeld(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.commandRunner().isRunning(), 60000);
+    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {videos}), 0);
+    bound = false;
+    QFile(go).open(QIODevice::WriteOnly);
+
+    // Waiting, the computer may sleep.
+    QTRY_VERIFY_WITH_TIMEOUT(run.isWaiting(), 60000);
+    QVERIFY(!inhibitor.isHeld());
+    QTRY_VERIFY_WITH_TIMEOUT(logind->isReleased(0), 60000);
+
+    // Going on, it stays awake again until the run has ended.
+    QCOMPARE(TestFiles::bindFolder(real, videos), QString());
+    bound = true;
+    QTRY_COMPARE_WITH_TIMEOUT(logind->locks.size(), 2, 60000);
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+    QVERIFY(!inhibitor.isHeld());
+    QTRY_VERIFY_WITH_TIMEOUT(logind->isReleased(1), 60000);
+    QCOMPARE(app->theFiles.constFirst(),
+             doneMark(dir->filePath(QStringLiteral("videos/late.avi"))));
 }
 
 void TestLogind::endActionsReachLogind()

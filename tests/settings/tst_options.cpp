@@ -30,7 +30,7 @@ template <> char *toString(const Options &options)
     const QByteArray text =
         QStringLiteral("whenOutputExists=%1 keepSourceDate=%2 includeSubfolders=%3 "
                        "lowPriority=%4 checkForUpdates=%5 takeSubtitlesBeside=%6 "
-                       "checkedSource=%7 ")
+                       "checkedSource=%7 triesAgain=%8 ")
             .arg(int(options.whenOutputExists))
             .arg(options.keepSourceDate)
             .arg(options.includeSubfolders)
@@ -38,6 +38,7 @@ template <> char *toString(const Options &options)
             .arg(options.checkForUpdates)
             .arg(options.takeSubtitlesBeside)
             .arg(int(options.checkedSource))
+            .arg(options.triesAgain)
             .toUtf8() +
         "afterEachFile=" + commandText(options.afterEachFile) +
         " afterBatch=" + commandText(options.afterBatch);
@@ -85,6 +86,7 @@ void TestOptions::read_data()
     allChanged.checkForUpdates = false;
     allChanged.takeSubtitlesBeside = false;
     allChanged.checkedSource = CheckedSource::MoveToTrash;
+    allChanged.triesAgain = 3;
 
     QTest::newRow("no file") << QByteArray() << Options();
     QTest::newRow("replace") << QByteArray("[options]\nwhenOutputExists=replace\n")
@@ -96,8 +98,15 @@ void TestOptions::read_data()
     QTest::newRow("every option changed")
         << QByteArray("[options]\nwhenOutputExists=keep both\nkeepSourceDate=false\n"
                       "includeSubfolders=true\nlowPriority=true\ncheckForUpdates=false\n"
-                      "takeSubtitlesBeside=false\ncheckedSource=trash\n")
+                      "takeSubtitlesBeside=false\ncheckedSource=trash\ntriesAgain=3\n")
         << allChanged;
+    Options neverAgain;
+    neverAgain.triesAgain = 0;
+    QTest::newRow("never tried again") << QByteArray("[options]\ntriesAgain=0\n") << neverAgain;
+    for (const char *damaged : {"4", "-1", "one", "1.5", ""})
+        QTest::addRow("tries again: '%s'", damaged)
+            << QByteArray("[options]\ntriesAgain=") + damaged + '\n'
+            << Options();
     QTest::newRow("damaged flags") << QByteArray("[options]\nkeepSourceDate=0\n"
                                                  "includeSubfolders=yes\nlowPriority=\n"
                                                  "takeSubtitlesBeside=off\n"
@@ -131,6 +140,7 @@ void TestOptions::writtenOptionsReadBack_data()
     notDefault.checkForUpdates = false;
     notDefault.takeSubtitlesBeside = false;
     notDefault.checkedSource = CheckedSource::MoveToTrash;
+    notDefault.triesAgain = 0;
     notDefault.afterEachFile = {QStringLiteral("/usr/bin/notify-send"),
                                 {QStringLiteral("--app-name=ReelBatcher"), QStringLiteral("Done")}};
     notDefault.afterBatch = {QStringLiteral("sync"), {}};

@@ -50,16 +50,29 @@ QList<std::pair<const char *, QByteArray>> TestFiles::hostileTexts()
     };
 }
 
-QString TestFiles::mountSmallFileSystem(const QString &folder, const QString &size)
+namespace {
+
+QString mounted(const QStringList &arguments)
 {
     QProcess mount;
     mount.setProcessChannelMode(QProcess::MergedChannels);
-    mount.start(QStringLiteral("mount"),
-                {"-t", "tmpfs", "-o", QStringLiteral("size=") + size, "tmpfs", folder});
+    mount.start(QStringLiteral("mount"), arguments);
     if (mount.waitForFinished(60000) && mount.exitStatus() == QProcess::NormalExit &&
         mount.exitCode() == 0)
         return {};
     const QString said = QString::fromLocal8Bit(mount.readAll()).trimmed();
-    return QStringLiteral("a small file system cannot be mounted here: ") +
+    return QStringLiteral("a file system cannot be mounted here: ") +
            (said.isEmpty() ? mount.errorString() : said);
+}
+
+} // namespace
+
+QString TestFiles::mountSmallFileSystem(const QString &folder, const QString &size)
+{
+    return mounted({"-t", "tmpfs", "-o", QStringLiteral("size=") + size, "tmpfs", folder});
+}
+
+QString TestFiles::bindFolder(const QString &from, const QString &onto)
+{
+    return mounted({"--bind", from, onto});
 }

@@ -25,5 +25,8 @@ QList<std::pair<const char *, QByteArray>> hostileTexts();
 // Mounts a small file system of its own (tmpfs of the given size, "64k") over the folder; empty,
 // or why it cannot be mounted here (a test then skips).
 QString mountSmallFileSystem(const QString &folder, const QString &size);
+// Mounts the folder `from` over the folder `onto` (a bind mount), so that the same files show at
+// both; empty, or why it cannot be mounted here.
+QString bindFolder(const QString &from, const QString &onto);
 
 } // namespace TestFiles

@@ -4,15 +4,18 @@
 //   "write"        writes its arguments, one a line, into the -o file and exits 0; a source
 //                  whose name holds "fail" is refused with status 1 instead; one whose name
 //                  holds "late" first waits (up to 30 s) until the file that the environment
-//                  variable FAKECONVERTER_WAIT_FOR names exists. After the arguments, a line
-//                  "<option> <file>: <first line>" for each file of the comma-separated lists
-//                  of --srt-file and --ssa-file, read as HandBrakeCLI reads them ("<missing>"
-//                  for one it cannot open)
+//                  variable FAKECONVERTER_WAIT_FOR names exists, and then fails as HandBrakeCLI
+//                  does (status 3) when the source can no longer be read. After the arguments,
+//                  a line "<option> <file>: <first line>" for each file of the comma-separated
+//                  lists of --srt-file and --ssa-file, read as HandBrakeCLI reads them
+//                  ("<missing>" for one it cannot open)
 //   "empty"        creates an empty -o file and exits 0
 //   "nothing"      writes no file and exits 0
 //   "chatter:N"    prints to standard output and standard error in turn, then exits N
 //   "partial:N"    writes part of the -o file, then exits N
 //   "killgroup"    ends its own process group (the shell too) with SIGKILL
+//   "killonce"     as "killgroup" when the file that FAKECONVERTER_ONCE names is not there (it
+//                  makes it first), else as "write"
 //   "hang"         writes part of the -o file, starts a grandchild that ignores SIGTERM, prints
 //                  "pids <own> <grandchild>" and waits until it is killed
 // With --scan it reads a file as HandBrakeCLI does: its findings on standard output (a title of
@@ -100,12 +103,23 @@ int main(int argc, char *argv[])
                                  : argumentAfter(argc, argv, "--preset");
     const std::string output = argumentAfter(argc, argv, "-o");
 
+    if (mode == "killonce") {
+        const char *once = std::getenv("FAKECONVERTER_ONCE");
+        if (once && ::access(once, F_OK) != 0) {
+            writeFile(once, "");
+            ::kill(0, SIGKILL);
+        }
+    }
     // "write:" with any text after it writes as "write" does: the text is only carried.
-    if (mode == "write" || mode.rfind("write:", 0) == 0) {
+    if (mode == "write" || mode.rfind("write:", 0) == 0 || mode == "killonce") {
         const char *waitFor = std::getenv("FAKECONVERTER_WAIT_FOR");
         if (waitFor && argumentAfter(argc, argv, "-i").find("late") != std::string::npos) {
             for (int tries = 0; tries < 3000 && ::access(waitFor, F_OK) != 0; ++tries)
                 ::usleep(10000);
+            if (::access(argumentAfter(argc, argv, "-i").c_str(), R_OK) != 0) {
+                std::fputs("No title found.\n", stderr);
+                return 3;
+            }
         }
         if (argumentAfter(argc, argv, "-i").find("fail") != std::string::npos) {
             std::fputs("cannot read the source\n", stderr);

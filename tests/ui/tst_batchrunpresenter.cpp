@@ -159,6 +159,12 @@ void TestBatchRunPresenter::statusLineCountsTheListDuringTheRun()
     emit run->started();
     emit run->convertingBegins();
     QCOMPARE(window->ProcInfo->text(), count);
+    // While the run waits, the status line says why; then it counts the list again.
+    const QString waiting = QStringLiteral("Waiting for /v to come back…");
+    emit run->waitingChanged(waiting);
+    QCOMPARE(window->ProcInfo->text(), waiting);
+    emit run->waitingChanged({});
+    QCOMPARE(window->ProcInfo->text(), count);
 
     // After failures the report is in the message window; the status line keeps the count.
     emit run->ended(RunOutcome{1, QStringLiteral("Error 1\rcannot read the source\r"), false});
@@ -238,6 +244,9 @@ void TestBatchRunPresenter::stopInTheMessageWindowStopsTheRun()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     choices.folderText = shellQuoted(out.path()) + u'/';
+    // The source's folder is there, or the run would wait for it to come back.
+    const QString source = out.filePath(QStringLiteral("clip.avi"));
+    app->theFiles = {FileEntry{source, out.path() + u'/', source, {}}.toText()};
     // A tool that converts nothing and takes its time.
     app->theToolPath = QStringLiteral("sleep 60;");
     QSignalSpy finished(run.get(), &BatchRun::finished);

@@ -109,6 +109,11 @@ void TestMenuBar::everyWindowShowsTheSameMenus()
         "  OptionsIncludeSubfolders &Include subfolders [] ( )",
         "  OptionsLowPriority &Low priority [] ( )",
         "  OptionsCheckForUpdates Check for &updates at start [] (x)",
+        "  OptionsTriesAgainMenu Try a &failed file again",
+        "    OptionsTriesAgain0 &Never [] ( )",
+        "    OptionsTriesAgain1 &Once [] (x)",
+        "    OptionsTriesAgain2 &Twice [] ( )",
+        "    OptionsTriesAgain3 3 t&imes [] ( )",
         "  OptionsCommands &Commands… []",
         "BatchMenu &Batch",
         "  BatchProcess &Process [Ctrl+Return]",
@@ -140,7 +145,10 @@ void TestMenuBar::optionsMenu()
     remembered.keepSourceDate = false;
     remembered.lowPriority = true;
     remembered.takeSubtitlesBeside = false;
+    remembered.triesAgain = 3;
     menus.showOptions(remembered);
+    QVERIFY(menus.OptionsTriesAgain.at(3)->isChecked());
+    QVERIFY(!menus.OptionsTriesAgain.at(1)->isChecked());
     QVERIFY(menus.OptionsKeepBoth->isChecked());
     QVERIFY(!menus.OptionsSkipExisting->isChecked());
     QVERIFY(!menus.OptionsKeepSourceDate->isChecked());
@@ -173,6 +181,11 @@ void TestMenuBar::optionsMenu()
     expected.checkedSource = CheckedSource::MoveToTrash;
     QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
     QVERIFY(!menus.OptionsKeepSource->isChecked());
+    // One count of tries at a time.
+    menus.OptionsTriesAgain.at(0)->trigger();
+    expected.triesAgain = 0;
+    QCOMPARE(changed.constLast().at(0).value<Options>(), expected);
+    QVERIFY(!menus.OptionsTriesAgain.at(3)->isChecked());
     QCOMPARE(menus.shownOptions(), expected);
     // The commands have a dialog of their own, which changes the options once accepted.
     QSignalSpy commands(&menus, &MenuBar1::commandsTriggered);

@@ -349,6 +349,13 @@ void TestMessageWindow::runProgressBelowTheNote()
     QCOMPARE(window->progressPanel(), panel);
     QCOMPARE(panel->percentLabel->text(), QStringLiteral("10.0 %"));
     QCOMPARE(panel->remainingLabel->text(), QStringLiteral("Only 1 file left to convert."));
+    // A run that waits says why in place of the file, until it goes on.
+    BatchProgress waiting{3, 3, name, 10, {}, {}};
+    waiting.waitText = QStringLiteral("Waiting for /v to come back…");
+    messages.showRunProgress(waiting);
+    QCOMPARE(panel->fileLabel->text(), waiting.waitText);
+    messages.showRunProgress({3, 3, name, 10, {}, {}});
+    QCOMPARE(panel->fileLabel->text(), "File 3 of 3: " + name);
 
     QTest::mouseClick(panel->stopButton, Qt::LeftButton);
     QTest::mouseClick(panel->stopButton, Qt::LeftButton);

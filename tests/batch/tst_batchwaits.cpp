@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A run that meets a folder that is away or a disk without room holds, says why, and goes on once
+// the folder is back or there is room; the files it held are not failed. A failure that a second
+// try may cure is tried again, as many times as the user chose.
+#include "batch/batchrunrules.h"
+#include "batch/oneatatimerun.h"
+#include "batch/parallelbatchrun.h"
+#include "core/translations.h"
+#include "runfixture.h"
+#include "testfiles.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStorageInfo>
+#include <QTest>
+
+#include <functional>
+
+using namespace BatchRunRules;
+using TestFiles::contentOf;
+
+class TestBatchWaits : public QObject, public RunFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sourceFolderAwayAndBack_data();
+    void sourceFolderAwayAndBack();
+    void fullOutputDiskHoldsUntilThereIsRoom_data();
+    void fullOutputDiskHoldsUntilThereIsRoom();
+    void stopWhileWaiting_data();
+    void stopWhileWaiting();
+    void failureWithEveryFolderThereStaysAFailure_data();
+    void failureWithEveryFolderThereStaysAFailure();
+    void failureThatMayPassIsTriedAgain_data();
+    void failureThatMayPassIsTriedAgain();
+
+private:
+    // One row for each place on this computer.
+    static void addPlaces();
+    // The run of the row's place, which looks again for what it waits for every 20 ms.
+    void makeRun();
+    // Unmounts the sources while the second file converts, then lets it go on, so that it
+    // fails.
+    void unmountDuringTheSecondFile();
+    // Three sources in videos/, a folder bound over it from real/; the second one's conversion
+    // waits for the file `go`. Empty, or why the folders cannot be mounted here.
+    QString bindThreeSources();
+    void unmountSources();
+    void bindSourcesAgain();
+
+    QString tool;
+    QString videos;
+    QString real;
+    QString go;
+    QStringList sources;
+    std::unique_ptr<BatchRun> batch;
+    std::unique_ptr<RunRecorder> recorder;
+    // Whatever a test mounted goes with it, also when a check failed.
+    QStringList mounted;
+};
+
+void TestBatchWaits::initTestCase()
+{
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
+    const QString path = qEnvironmentVariable("FAKECONVERTER");
+    QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
+    tool = shellQuoted(path);
+}
+
+void TestBatchWaits::init()
+{
+    QVERIFY(makeFixture(tool));
+    go = dir->filePath(QStringLiteral("go"));
+    qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
+    sources.clear();
+}
+
+void TestBatchWaits::cleanup()
+{
+    // A run under way ends before its folders go.
+    recorder.reset();
+    batch.reset();
+    for (auto folder = mounted.crbegin(); folder != mounted.crend(); ++folder)
+        QProcess::execute(QStringLiteral("umount"), {*folder});
+    mounted.clear();
+    qunsetenv("FAKECONVERTER_WAIT_FOR");
+}
+
+void TestBatchWaits::addPlaces()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::newRow("one at a time") << false;
+    QTest::newRow("2 at once") << true;
+}
+
+void TestBatchWaits::makeRun()
+{
+    QFETCH(bool, filesAtOnce);
+    if (filesAtOnce) {
+        auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
+        parallel->setJobCount(2);
+        batch = std::move(parallel);
+    } else {
+        batch = std::make_unique<OneAtATimeRun>(*app, choices);
+    }
+    batch->setWaitInterval(20);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+}
+
+void TestBatchWaits::unmountDuringTheSecondFile()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("takenUp:1")), 60000);
+    // One at a time takes a file up before its command starts; GNU parallel once it has.
+    if (const auto *oneAtATime = qobject_cast<OneAtATimeRun *>(batch.get()))
+        QTRY_VERIFY_WITH_TIMEOUT(oneAtATime->commandRunner().isRunning(), 60000);
+    unmountSources();
+    QFile(go).open(QIODevice::WriteOnly);
+}
+
+QString TestBatchWaits::bindThreeSources()
+{
+    videos = dir->filePath(QStringLiteral("videos"));
+    real = dir->filePath(QStringLiteral("real"));
+    QDir().mkpath(real);
+    const QString notBound = TestFiles::bindFolder(real, videos);
+    if (!notBound.isEmpty())
+        return notBound;
+    mounted << videos;
+    for (const QString &name :
+         {QStringLiteral("a.avi"), QStringLiteral("b-late.avi"), QStringLiteral("c-late.avi")})
+        sources << makeSource(QStringLiteral("videos/") + name);
+    return {};
+}
+
+void TestBatchWaits::unmountSources()
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {videos}), 0);
+    mounted.removeAll(videos);
+}
+
+void TestBatchWaits::bindSourcesAgain()
+{
+    QCOMPARE(TestFiles::bindFolder(real, videos), QString());
+    mounted << videos;
+}
+
+void TestBatchWaits::sourceFolderAwayAndBack_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::addColumn<bool>("duringTheFile");
+    QTest::newRow("one at a time, away before the file starts") << false << false;
+    QTest::newRow("one at a time, away while it converts: it runs again") << false << true;
+    // GNU parallel starts the files on its own: the folder goes while they convert.
+    QTest::newRow("2 at once, away while they convert: they run again") << true << true;
+}
+
+void TestBatchWaits::sourceFolderAwayAndBack()
+{
+    QFETCH(bool, filesAtOnce);
+    QFETCH(bool, duringTheFile);
+    const QString notBound = bindThreeSources();
+    if (!notBound.isEmpty())
+        QSKIP(qPrintable(notBound));
+    makeRun();
+    QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    if (!duringTheFile) {
+        QFile(go).open(QIODevice::WriteOnly);
+        recorder->onEvent = [this](const QString &event) {
+            if (event == QStringLiteral("takenUp:1"))
+                unmountSources();
+        };
+    }
+
+    batch->processBatch();
+    if (duringTheFile)
+        unmountDuringTheSecondFile();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
+    QCOMPARE(waiting.constFirst().constFirst().toString(), waitingForFolderText(videos));
+    QCOMPARE(waitingForFolderText(videos),
+             QStringLiteral("Waiting for ") + videos + QStringLiteral(" to come back…"));
+    QCOMPARE(finished.size(), 0);
+    if (!filesAtOnce) {
+        // It holds: nothing after the second file is taken up, and the second has not ended.
+        QVERIFY(!recorder->events.contains(QStringLiteral("takenUp:2")));
+        QVERIFY(!recorder->events.contains(QStringLiteral("fileEnded:1")));
+    }
+
+    bindSourcesAgain();
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+
+    QCOMPARE(waiting.constLast().constFirst().toString(), QString());
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(recorder->lastMessage(), QString());
+    // Each result is whole: the converter's own, not what a failed try left.
+    for (const QString &source : std::as_const(sources))
+        QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
+}
+
+void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom_data()
+{
+    addPlaces();
+}
+
+void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
+{
+    makeRun();
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("80m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << out;
+    // The ballast leaves less room than any file may need: the source's size and the margin.
+    QFile ballast(out + QStringLiteral("/ballast"));
+    QVERIFY(ballast.open(QIODevice::WriteOnly));
+    const QByteArray mebibyte(1024 * 1024, 'x');
+    for (int written = 0; written < 70; ++written)
+        QCOMPARE(ballast.write(mebibyte), mebibyte.size());
+    ballast.close();
+    QFile(go).open(QIODevice::WriteOnly);
+    sources << makeSource(QStringLiteral("videos/a.avi"))
+            << makeSource(QStringLiteral("videos/b.avi"));
+    QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
+    const QString status = waiting.constFirst().constFirst().toString();
+    const qint64 free = QStorageInfo(out).bytesAvailable();
+    const qint64 need = QFileInfo(sources.at(0)).size() + BatchRun::roomMarginBytes;
+    QCOMPARE(status, diskShortText(out, free, need));
+    const QLocale locale;
+    QCOMPARE(status, QStringLiteral("The disk of ") + out + QStringLiteral(" has ") +
+                         locale.formattedDataSize(free) + QStringLiteral("; this file may need ") +
+                         locale.formattedDataSize(need) +
+                         QStringLiteral(". The batch goes on when there is room."));
+    QVERIFY(!QFileInfo::exists(outputOf(sources.at(0))));
+
+    QVERIFY(QFile::remove(ballast.fileName()));
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(waiting.constLast().constFirst().toString(), QString());
+}
+
+void TestBatchWaits::stopWhileWaiting_data()
+{
+    addPlaces();
+}
+
+void TestBatchWaits::stopWhileWaiting()
+{
+    const QString notBound = bindThreeSources();
+    if (!notBound.isEmpty())
+        QSKIP(qPrintable(notBound));
+    makeRun();
+    const QStringList before = app->theFiles;
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    unmountDuringTheSecondFile();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
+
+    batch->stop();
+    // No folder came back, and the run has ended all the same.
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+    QVERIFY(!batch->isWaiting());
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QVERIFY(recorder->outcomes.constLast().stopped);
+    // The files that waited are as they were, for the next Process.
+    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
+    QCOMPARE(app->theFiles.at(1), before.at(1));
+    QCOMPARE(app->theFiles.at(2), before.at(2));
+}
+
+void TestBatchWaits::failureWithEveryFolderThereStaysAFailure_data()
+{
+    addPlaces();
+}
+
+void TestBatchWaits::failureWithEveryFolderThereStaysAFailure()
+{
+    makeRun();
+    // The source is gone, but its folder and the output's are there: a failure of its own.
+    const QString source = makeSource(QStringLiteral("videos/gone-late.avi"));
+    QVERIFY(QFile::remove(source));
+    QFile(go).open(QIODevice::WriteOnly);
+    QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
+
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
+
+    QCOMPARE(waiting.size(), 0);
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+}
+
+void TestBatchWaits::failureThatMayPassIsTriedAgain_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("triesAgain");
+    QTest::addColumn<int>("triedAgain");
+    QTest::addColumn<bool>("converts");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}}) {
+        QTest::addRow("%s, killed once, tried once more", place) << filesAtOnce << "killonce"
+                                                                 << "clip.avi" << 1 << 1 << true;
+        QTest::addRow("%s, killed once, no tries", place) << filesAtOnce << "killonce"
+                                                          << "clip.avi" << 0 << 0 << false;
+        QTest::addRow("%s, killed every time, two tries and no more", place)
+            << filesAtOnce << "killgroup"
+            << "clip.avi" << 2 << 2 << false;
+        QTest::addRow("%s, a source it cannot read is not tried again", place)
+            << filesAtOnce << "write"
+            << "fail.avi" << 3 << 0 << false;
+    }
+}
+
+void TestBatchWaits::failureThatMayPassIsTriedAgain()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, name);
+    QFETCH(int, triesAgain);
+    QFETCH(int, triedAgain);
+    QFETCH(bool, converts);
+    makeRun();
+    app->thePreset = mode;
+    choices.triesAgain = triesAgain;
+    const QString once = dir->filePath(QStringLiteral("killed once"));
+    qputenv("FAKECONVERTER_ONCE", QFile::encodeName(once));
+    const auto onceAsItWas = qScopeGuard([] { qunsetenv("FAKECONVERTER_ONCE"); });
+    const QString source = makeSource(QStringLiteral("videos/") + name);
+
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
+
+    const QString report = recorder->outcomes.constLast().finalText;
+    QCOMPARE(report.count(QStringLiteral("tried again")), triedAgain);
+    // Each try names the reason of the one before.
+    for (int next = 2; next <= triedAgain + 1; ++next)
+        QVERIFY2(report.contains(triedAgainReport(source, next, failureReason(-9, {}))),
+                 qPrintable(report));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, converts ? 0 : 1);
+    QCOMPARE(app->theFiles, QStringList{converts ? doneMark(source) : inProgressMark(source)});
+    if (converts)
+        QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
+}
+
+QTEST_GUILESS_MAIN(TestBatchWaits)
+#include "tst_batchwaits.moc"
