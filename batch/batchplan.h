@@ -5,6 +5,7 @@
 #include "batch/subtitlesbeside.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <variant>
@@ -88,6 +89,11 @@ private:
         QString folderPath;
         QString fileName;
         bool operator==(const OutputPlace &) const = default;
+        friend size_t qHash(const OutputPlace &place, size_t seed = 0)
+        {
+            return qHashMulti(seed, place.folder ? qHash(*place.folder) : size_t(0),
+                              place.folderPath, place.fileName);
+        }
     };
     static OutputPlace outputPlace(const QString &plainPath);
     // The conversion, at low priority when the user chose it.
@@ -107,9 +113,10 @@ private:
     const App &app;
     const BatchChoices &choices;
     const QString folderText;
-    const QList<BatchRunRules::FileIdentity> sources;
-    QList<OutputPlace> plannedOutputs;
-    QList<BatchRunRules::FileIdentity> plannedFiles;
+    // Sets, so that each file of a run of 100,000 is looked up in constant time.
+    const QSet<BatchRunRules::FileIdentity> sources;
+    QSet<OutputPlace> plannedOutputs;
+    QSet<BatchRunRules::FileIdentity> plannedFiles;
     SubtitlesBeside subtitles;
 };
 
@@ -120,6 +127,24 @@ struct BatchPlan
     QList<RefusedEntry> refusals;
     // Whether the list held any entry at all, marked or not.
     bool anyEntry = false;
+};
+
+// Plans the entries of app.theFiles that carry no mark, in list order, a slice at a time: a run
+// of 100,000 files plans its slices from the event loop, and the window answers between them.
+class BatchPlanning
+{
+public:
+    // Each slice plans its entries with the planner and the choices as they are then.
+    BatchPlanning(const App &app, BatchPlanner &planner);
+
+    // Plans the next `entryCount` entries, or those left: their jobs and refusals.
+    BatchPlan planNext(qsizetype entryCount);
+    bool isDone() const;
+
+private:
+    const App &app;
+    BatchPlanner &planner;
+    qsizetype nextEntry = 0;
 };
 
 // Plans the entries of app.theFiles that carry no mark, in list order, with the choices as the

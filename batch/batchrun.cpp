@@ -10,10 +10,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <algorithm>
 
 using namespace BatchRunRules;
+
+namespace {
+
+// A slice of the planning of a whole run gives the event loop its turn after this many entries
+// or this long, whichever comes first (the files may be on a slow network mount). Each step
+// plans a few entries between looks at the clock.
+constexpr qsizetype entriesPerSlice = 1000;
+constexpr qsizetype entriesPerStep = 50;
+constexpr qint64 sliceMs = 20;
+
+} // namespace
 
 BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *parent)
     : QObject(parent)
@@ -40,6 +52,7 @@ void BatchRun::processBatch()
     running = true;
     endingBy = EarlyEnd::None;
     ++runGeneration;
+    planning.reset();
     planner.reset();
     placeEnded = false;
     plannedJobs.clear();
@@ -123,10 +136,37 @@ std::optional<qsizetype> BatchRun::planTakenUpEntry()
     return job;
 }
 
-void BatchRun::planAllEntries()
+void BatchRun::planAllEntries(const std::function<void()> &whenPlanned)
 {
-    BatchPlan plan = makeBatchPlan(app, choices);
-    anyEntry = plan.anyEntry;
+    planning.emplace(app, *planner);
+    planNextSlice(whenPlanned);
+}
+
+void BatchRun::planNextSlice(const std::function<void()> &whenPlanned)
+{
+    const quint64 thisRun = runGeneration;
+    QElapsedTimer slice;
+    slice.start();
+    for (qsizetype planned = 0;
+         planned < entriesPerSlice && !planning->isDone() && !slice.hasExpired(sliceMs);
+         planned += entriesPerStep) {
+        takeUpPlanned(planning->planNext(entriesPerStep));
+        if (thisRun != runGeneration)
+            return;
+    }
+    if (planning->isDone()) {
+        whenPlanned();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, thisRun, whenPlanned] {
+        if (thisRun == runGeneration)
+            planNextSlice(whenPlanned);
+    });
+}
+
+void BatchRun::takeUpPlanned(BatchPlan plan)
+{
+    anyEntry = anyEntry || plan.anyEntry;
     const quint64 thisRun = runGeneration;
     for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
         markTakenUp(refusal.entryIndex);

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class App;
@@ -95,8 +96,10 @@ protected:
     // Plans the entry just taken up, with the choices as they are now: its job, or none when
     // the entry is refused (reported and ended).
     std::optional<qsizetype> planTakenUpEntry();
-    // Plans every entry at once; refused entries are taken up, reported and ended.
-    void planAllEntries();
+    // Plans every entry, a slice at a time from the event loop; refused entries are taken up,
+    // reported and ended as their slice is planned. Then `whenPlanned` runs, unless the run
+    // ended meanwhile (Stop).
+    void planAllEntries(const std::function<void()> &whenPlanned);
     const QList<PlannedJob> &jobs() const { return plannedJobs; }
     bool hasStarted(qsizetype job) const { return jobStates.at(job).started; }
     bool hasEnded(qsizetype job) const { return jobStates.at(job).ended; }
@@ -157,6 +160,9 @@ private:
     };
 
     void endEarly(EarlyEnd how);
+    void planNextSlice(const std::function<void()> &whenPlanned);
+    // The planned jobs join the run; the refused entries are taken up, reported and ended.
+    void takeUpPlanned(BatchPlan plan);
     qsizetype addJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
@@ -191,6 +197,7 @@ private:
     EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
     std::optional<BatchPlanner> planner;
+    std::optional<BatchPlanning> planning;
     // The checks of results still under way, by job.
     QHash<qsizetype, ResultCheck *> checks;
     UserCommands *userCommands;

@@ -423,16 +423,16 @@ bool pathExists(const QString &plainPath)
     return ::lstat(QFile::encodeName(plainPath).constData(), &info) == 0;
 }
 
-QList<FileIdentity> sourcesToConvert(const QStringList &entries)
+QSet<FileIdentity> sourcesToConvert(const QStringList &entries)
 {
-    QList<FileIdentity> sources;
+    QSet<FileIdentity> sources;
     for (const QString &entry : entries) {
         const FileEntry fields = FileEntry::parse(entry);
         if (entry.isEmpty() || carriesMark(fields.sourceShellPath))
             continue;
         if (const std::optional<FileIdentity> source =
                 fileIdentity(shellUnquoted(fields.sourceShellPath)))
-            sources.append(*source);
+            sources.insert(*source);
     }
     return sources;
 }

@@ -77,13 +77,11 @@ void ParallelBatchRun::convert()
     usableLogins.clear();
     workerFolder.clear();
     progressJob = -1;
-    const quint64 thisRun = generation();
-    planAllEntries();
-    if (thisRun != generation())
-        return;
-    outputRead = QList<qint64>(jobs().size(), 0);
-    if (jobs().isEmpty() || !dispatch())
-        concludeRun();
+    planAllEntries([this] {
+        outputRead = QList<qint64>(jobs().size(), 0);
+        if (jobs().isEmpty() || !dispatch())
+            concludeRun();
+    });
 }
 
 bool ParallelBatchRun::dispatch()

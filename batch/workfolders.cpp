@@ -94,12 +94,15 @@ QString computerName()
 }
 
 // "<computer>-<process id>-<start time>": the start time tells a process from a later one that
-// got the same id.
-QString ownRecordName()
+// got the same id. Read once: a run of 100,000 files records each result.
+const QString &ownRecordName()
 {
-    const qint64 pid = QCoreApplication::applicationPid();
-    return computerName() + u'-' + QString::number(pid) + u'-' +
-           QString::number(processStartTime(pid));
+    static const QString name = [] {
+        const qint64 pid = QCoreApplication::applicationPid();
+        return computerName() + u'-' + QString::number(pid) + u'-' +
+               QString::number(processStartTime(pid));
+    }();
+    return name;
 }
 
 bool processLives(qint64 processId, qint64 startTime)
@@ -117,13 +120,14 @@ QByteArray identityText(const Identity &identity)
 bool record(const char *kind, const Identity &identity, const QByteArray &plainName)
 {
     const QString records = recordFolder();
-    if (!QDir().mkpath(records))
-        return false;
     QFile file(records + u'/' + ownRecordName());
+    // The folder is made when the record cannot be opened: most lines go to one already there.
+    if (!file.open(QIODevice::Append) && !(QDir().mkpath(records) && file.open(QIODevice::Append)))
+        return false;
     // A name may hold a line feed: the record keeps it percent-encoded.
     const QByteArray line = QByteArray(kind) + ' ' + identityText(identity) + ' ' +
                             plainName.toPercentEncoding() + '\n';
-    return file.open(QIODevice::Append) && file.write(line) == line.size() && file.flush();
+    return file.write(line) == line.size() && file.flush();
 }
 
 std::optional<Identity> identityOfOwnFolder(const struct stat &info)
