@@ -26,8 +26,12 @@ BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoi
     : app(application)
     , choices(batchChoices)
     , folderText(batchChoices.outputFolderText().trimmed())
-    , sources(sourcesToConvert(application.theFiles))
 {}
+
+void BatchPlanner::addSources(const QStringList &entries)
+{
+    sources.unite(sourcesToConvert(entries));
+}
 
 BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QString &plainPath)
 {
@@ -197,6 +201,12 @@ BatchPlanning::BatchPlanning(const App &application, BatchPlanner &batchPlanner)
 BatchPlan BatchPlanning::planNext(qsizetype entryCount)
 {
     BatchPlan plan;
+    if (sourcesAdded < app.theFiles.size()) {
+        const QStringList entries = app.theFiles.mid(sourcesAdded, entryCount);
+        planner.addSources(entries);
+        sourcesAdded += entries.size();
+        return plan;
+    }
     // The list cannot change while a run is under way; its size is read anew all the same.
     const qsizetype end = qMin(app.theFiles.size(), nextEntry + entryCount);
     for (; nextEntry < end; ++nextEntry) {
@@ -218,12 +228,22 @@ BatchPlan BatchPlanning::planNext(qsizetype entryCount)
 
 bool BatchPlanning::isDone() const
 {
-    return nextEntry >= app.theFiles.size();
+    return sourcesAdded >= app.theFiles.size() && nextEntry >= app.theFiles.size();
+}
+
+void BatchPlan::add(BatchPlan &&following)
+{
+    jobs.append(std::move(following.jobs));
+    refusals.append(std::move(following.refusals));
+    anyEntry = anyEntry || following.anyEntry;
 }
 
 BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices)
 {
     BatchPlanner planner(app, choices);
     BatchPlanning planning(app, planner);
-    return planning.planNext(app.theFiles.size());
+    BatchPlan plan;
+    while (!planning.isDone())
+        plan.add(planning.planNext(app.theFiles.size()));
+    return plan;
 }

@@ -74,6 +74,10 @@ public:
     // The output folder text is read once, as the run starts.
     BatchPlanner(const App &app, const BatchChoices &choices);
 
+    // The sources of the entries that the run converts: no output may overwrite one. Every
+    // entry's source is added before the first file is planned or marked.
+    void addSources(const QStringList &entries);
+
     // Plans entry `entryIndex` of theFiles with "Save in source folder" and Auto Crop as the
     // user has them now.
     std::variant<PlannedJob, RefusedEntry> plan(qsizetype entryIndex, const FileEntry &fields);
@@ -114,7 +118,7 @@ private:
     const BatchChoices &choices;
     const QString folderText;
     // Sets, so that each file of a run of 100,000 is looked up in constant time.
-    const QSet<BatchRunRules::FileIdentity> sources;
+    QSet<BatchRunRules::FileIdentity> sources;
     QSet<OutputPlace> plannedOutputs;
     QSet<BatchRunRules::FileIdentity> plannedFiles;
     SubtitlesBeside subtitles;
@@ -127,6 +131,9 @@ struct BatchPlan
     QList<RefusedEntry> refusals;
     // Whether the list held any entry at all, marked or not.
     bool anyEntry = false;
+
+    // The plan of the entries that follow joins this one.
+    void add(BatchPlan &&following);
 };
 
 // Plans the entries of app.theFiles that carry no mark, in list order, a slice at a time: a run
@@ -137,13 +144,15 @@ public:
     // Each slice plans its entries with the planner and the choices as they are then.
     BatchPlanning(const App &app, BatchPlanner &planner);
 
-    // Plans the next `entryCount` entries, or those left: their jobs and refusals.
+    // Takes the next `entryCount` entries, or those left, a step further: first the planner
+    // learns every entry's source, then each entry is planned. The jobs and refusals planned.
     BatchPlan planNext(qsizetype entryCount);
     bool isDone() const;
 
 private:
     const App &app;
     BatchPlanner &planner;
+    qsizetype sourcesAdded = 0;
     qsizetype nextEntry = 0;
 };
 

@@ -23,7 +23,7 @@ namespace {
 // plans a few entries between looks at the clock.
 constexpr qsizetype entriesPerSlice = 1000;
 constexpr qsizetype entriesPerStep = 50;
-constexpr qint64 sliceMs = 20;
+constexpr qint64 sliceMs = 10;
 
 } // namespace
 
@@ -94,6 +94,9 @@ void BatchRun::processBatch()
 
 std::optional<qsizetype> BatchRun::takeUpNextEntry()
 {
+    // The sources of all the files are known before the first is marked.
+    if (nextEntry == 0)
+        planner->addSources(app.theFiles);
     // The last index is read anew at every pass.
     for (; nextEntry < app.theFiles.size(); ++nextEntry) {
         const QString &entry = app.theFiles.at(nextEntry);

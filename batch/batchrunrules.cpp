@@ -439,8 +439,9 @@ QSet<FileIdentity> sourcesToConvert(const QStringList &entries)
 
 bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath)
 {
+    // The output first: most outputs do not exist yet, and then the source is not looked at.
     return isSameFile(sourceShellPath, outputPath) ||
-           namesSameFile(shellUnquoted(sourceShellPath), shellUnquoted(outputPath));
+           namesSameFile(shellUnquoted(outputPath), shellUnquoted(sourceShellPath));
 }
 
 QString parallelMissingReport()

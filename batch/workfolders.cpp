@@ -116,18 +116,34 @@ QByteArray identityText(const Identity &identity)
            QByteArray::number(quint64(identity.inode));
 }
 
-// Adds a line to this process's record; the record moves with the user's cache folder.
-bool record(const char *kind, const Identity &identity, const QByteArray &plainName)
+// This process's record in the folder of records, open for appending. It stays open, since a
+// run of 100,000 files records each result; opened anew when the folder has moved with the
+// user's cache folder or the record is gone.
+QFile *openRecord(const QString &records)
 {
-    const QString records = recordFolder();
-    QFile file(records + u'/' + ownRecordName());
-    // The folder is made when the record cannot be opened: most lines go to one already there.
+    static QFile file;
+    const QString path = records + u'/' + ownRecordName();
+    struct stat info;
+    if (file.isOpen() && file.fileName() == path && ::fstat(file.handle(), &info) == 0 &&
+        info.st_nlink > 0)
+        return &file;
+    file.close();
+    file.setFileName(path);
+    // The folder is made when the record cannot be opened: most runs find it there.
     if (!file.open(QIODevice::Append) && !(QDir().mkpath(records) && file.open(QIODevice::Append)))
-        return false;
+        return nullptr;
+    return &file;
+}
+
+// Adds a line to this process's record in the folder of records.
+bool record(const QString &records, const char *kind, const Identity &identity,
+            const QByteArray &plainName)
+{
+    QFile *file = openRecord(records);
     // A name may hold a line feed: the record keeps it percent-encoded.
     const QByteArray line = QByteArray(kind) + ' ' + identityText(identity) + ' ' +
                             plainName.toPercentEncoding() + '\n';
-    return file.write(line) == line.size() && file.flush();
+    return file && file->write(line) == line.size() && file->flush();
 }
 
 std::optional<Identity> identityOfOwnFolder(const struct stat &info)
@@ -196,7 +212,7 @@ std::optional<MadeFolder> makeWorkFolder(const QString &outputFolder)
     if (!identity)
         return std::nullopt;
     // Without a record the folder still serves; only a crash would leave it for good.
-    record("folder", *identity, pattern);
+    record(recordFolder(), "folder", *identity, pattern);
     return MadeFolder{QFile::decodeName(pattern), *identity};
 }
 
@@ -329,9 +345,10 @@ bool prepare(const QString &workPlain)
     if (!made || !stillInPlace(*made))
         return false;
     // Once per result and record: the records move with the user's cache folder.
-    const QString key = recordFolder() + u'\n' + workPlain;
+    const QString records = recordFolder();
+    const QString key = records + u'\n' + workPlain;
     if (!recorded.contains(key) &&
-        record("result", made->identity, plainBytes(QFileInfo(workPlain).fileName())))
+        record(records, "result", made->identity, plainBytes(QFileInfo(workPlain).fileName())))
         recorded.insert(key);
     return true;
 }

@@ -255,11 +255,8 @@ void TestBatchPlan::rulesHoldFarApart()
     } else {
         BatchPlanner planner(app, choices);
         BatchPlanning planning(app, planner);
-        while (!planning.isDone()) {
-            const BatchPlan part = planning.planNext(slice);
-            plan.jobs << part.jobs;
-            plan.refusals << part.refusals;
-        }
+        while (!planning.isDone())
+            plan.add(planning.planNext(slice));
     }
 
     const qsizetype lastIndex = app.theFiles.size() - 1;
