@@ -434,7 +434,7 @@ void TestParallelBatchRun::bigBatchLeavesTheEventLoopItsTurns()
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     turn.start();
     batch->processBatch();
-    QVERIFY(finished.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     turn.stop();
     // The planning left the event loop a turn between its slices.
     QVERIFY2(turns >= 2, qPrintable(QString::number(turns)));
