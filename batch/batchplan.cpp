@@ -26,8 +26,12 @@ BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoi
     : app(application)
     , choices(batchChoices)
     , folderText(batchChoices.outputFolderText().trimmed())
-    , sources(sourcesToConvert(application.theFiles))
 {}
+
+void BatchPlanner::addSources(const QStringList &entries)
+{
+    sources.unite(sourcesToConvert(entries));
+}
 
 BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QString &plainPath)
 {
@@ -81,9 +85,9 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), QString(),
                             true, fields.displayPath};
 
-    plannedOutputs.append(place);
+    plannedOutputs.insert(place);
     if (existing)
-        plannedFiles.append(*existing);
+        plannedFiles.insert(*existing);
     const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
     // Other computers get a preset of the user's own within each command.
     const auto onWorker = [userPreset](const QString &command) {
@@ -186,26 +190,60 @@ QString BatchPlanner::conversionCommand(const QString &sourcePath, const QString
 void BatchPlanner::noteWritten(const QString &outputPlain)
 {
     if (const std::optional<FileIdentity> written = fileIdentity(outputPlain))
-        plannedFiles.append(*written);
+        plannedFiles.insert(*written);
 }
 
-BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices)
+BatchPlanning::BatchPlanning(const App &application, BatchPlanner &batchPlanner)
+    : app(application)
+    , planner(batchPlanner)
+{}
+
+BatchPlan BatchPlanning::planNext(qsizetype entryCount)
 {
     BatchPlan plan;
-    BatchPlanner planner(app, choices);
-    for (qsizetype index = 0; index < app.theFiles.size(); ++index) {
-        const QString &entry = app.theFiles.at(index);
+    if (sourcesAdded < app.theFiles.size()) {
+        const QStringList entries = app.theFiles.mid(sourcesAdded, entryCount);
+        planner.addSources(entries);
+        sourcesAdded += entries.size();
+        return plan;
+    }
+    // The list cannot change while a run is under way; its size is read anew all the same.
+    const qsizetype end = qMin(app.theFiles.size(), nextEntry + entryCount);
+    for (; nextEntry < end; ++nextEntry) {
+        const QString &entry = app.theFiles.at(nextEntry);
         if (entry.isEmpty())
             continue;
         plan.anyEntry = true;
         const FileEntry fields = FileEntry::parse(entry);
         if (carriesMark(fields.sourceShellPath))
             continue;
-        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(index, fields);
+        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(nextEntry, fields);
         if (auto *job = std::get_if<PlannedJob>(&planned))
             plan.jobs.append(std::move(*job));
         else
             plan.refusals.append(std::get<RefusedEntry>(std::move(planned)));
     }
+    return plan;
+}
+
+bool BatchPlanning::isDone() const
+{
+    return sourcesAdded >= app.theFiles.size() && nextEntry >= app.theFiles.size();
+}
+
+void BatchPlan::add(BatchPlan &&following)
+{
+    jobs.append(std::move(following.jobs));
+    refusals.append(std::move(following.refusals));
+    anyEntry = anyEntry || following.anyEntry;
+}
+
+BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices)
+{
+    BatchPlanner planner(app, choices);
+    BatchPlanning planning(app, planner);
+    BatchPlan plan;
+    while (!planning.isDone())
+        plan.add(planning.planNext(app.theFiles.size()));
     return plan;
 }

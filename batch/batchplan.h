@@ -5,6 +5,7 @@
 #include "batch/subtitlesbeside.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <variant>
@@ -73,6 +74,10 @@ public:
     // The output folder text is read once, as the run starts.
     BatchPlanner(const App &app, const BatchChoices &choices);
 
+    // The sources of the entries that the run converts: no output may overwrite one. Every
+    // entry's source is added before the first file is planned or marked.
+    void addSources(const QStringList &entries);
+
     // Plans entry `entryIndex` of theFiles with "Save in source folder" and Auto Crop as the
     // user has them now.
     std::variant<PlannedJob, RefusedEntry> plan(qsizetype entryIndex, const FileEntry &fields);
@@ -88,6 +93,11 @@ private:
         QString folderPath;
         QString fileName;
         bool operator==(const OutputPlace &) const = default;
+        friend size_t qHash(const OutputPlace &place, size_t seed = 0)
+        {
+            return qHashMulti(seed, place.folder ? qHash(*place.folder) : size_t(0),
+                              place.folderPath, place.fileName);
+        }
     };
     static OutputPlace outputPlace(const QString &plainPath);
     // The conversion, at low priority when the user chose it.
@@ -107,9 +117,10 @@ private:
     const App &app;
     const BatchChoices &choices;
     const QString folderText;
-    const QList<BatchRunRules::FileIdentity> sources;
-    QList<OutputPlace> plannedOutputs;
-    QList<BatchRunRules::FileIdentity> plannedFiles;
+    // Sets, so that each file of a run of 100,000 is looked up in constant time.
+    QSet<BatchRunRules::FileIdentity> sources;
+    QSet<OutputPlace> plannedOutputs;
+    QSet<BatchRunRules::FileIdentity> plannedFiles;
     SubtitlesBeside subtitles;
 };
 
@@ -120,6 +131,29 @@ struct BatchPlan
     QList<RefusedEntry> refusals;
     // Whether the list held any entry at all, marked or not.
     bool anyEntry = false;
+
+    // The plan of the entries that follow joins this one.
+    void add(BatchPlan &&following);
+};
+
+// Plans the entries of app.theFiles that carry no mark, in list order, a slice at a time: a run
+// of 100,000 files plans its slices from the event loop, and the window answers between them.
+class BatchPlanning
+{
+public:
+    // Each slice plans its entries with the planner and the choices as they are then.
+    BatchPlanning(const App &app, BatchPlanner &planner);
+
+    // Takes the next `entryCount` entries, or those left, a step further: first the planner
+    // learns every entry's source, then each entry is planned. The jobs and refusals planned.
+    BatchPlan planNext(qsizetype entryCount);
+    bool isDone() const;
+
+private:
+    const App &app;
+    BatchPlanner &planner;
+    qsizetype sourcesAdded = 0;
+    qsizetype nextEntry = 0;
 };
 
 // Plans the entries of app.theFiles that carry no mark, in list order, with the choices as the

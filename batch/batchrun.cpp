@@ -10,11 +10,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
 using namespace BatchRunRules;
+
+namespace {
+
+// A slice of the planning of a whole run gives the event loop its turn after this many entries
+// or this long, whichever comes first (the files may be on a slow network mount). Each step
+// plans a few entries between looks at the clock.
+constexpr qsizetype entriesPerSlice = 1000;
+constexpr qsizetype entriesPerStep = 50;
+constexpr qint64 sliceMs = 10;
+
+} // namespace
 
 BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *parent)
     : QObject(parent)
@@ -43,6 +55,7 @@ void BatchRun::processBatch()
     running = true;
     endingBy = EarlyEnd::None;
     ++runGeneration;
+    planning.reset();
     planner.reset();
     placeEnded = false;
     plannedJobs.clear();
@@ -85,6 +98,9 @@ void BatchRun::processBatch()
 
 std::optional<qsizetype> BatchRun::takeUpNextEntry()
 {
+    // The sources of all the files are known before the first is marked.
+    if (nextEntry == 0)
+        planner->addSources(app.theFiles);
     // The last index is read anew at every pass.
     for (; nextEntry < app.theFiles.size(); ++nextEntry) {
         const QString &entry = app.theFiles.at(nextEntry);
@@ -127,10 +143,37 @@ std::optional<qsizetype> BatchRun::planTakenUpEntry()
     return job;
 }
 
-void BatchRun::planAllEntries()
+void BatchRun::planAllEntries(const std::function<void()> &whenPlanned)
 {
-    BatchPlan plan = makeBatchPlan(app, choices);
-    anyEntry = plan.anyEntry;
+    planning.emplace(app, *planner);
+    planNextSlice(whenPlanned);
+}
+
+void BatchRun::planNextSlice(const std::function<void()> &whenPlanned)
+{
+    const quint64 thisRun = runGeneration;
+    QElapsedTimer slice;
+    slice.start();
+    for (qsizetype planned = 0;
+         planned < entriesPerSlice && !planning->isDone() && !slice.hasExpired(sliceMs);
+         planned += entriesPerStep) {
+        takeUpPlanned(planning->planNext(entriesPerStep));
+        if (thisRun != runGeneration)
+            return;
+    }
+    if (planning->isDone()) {
+        whenPlanned();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, thisRun, whenPlanned] {
+        if (thisRun == runGeneration)
+            planNextSlice(whenPlanned);
+    });
+}
+
+void BatchRun::takeUpPlanned(BatchPlan plan)
+{
+    anyEntry = anyEntry || plan.anyEntry;
     const quint64 thisRun = runGeneration;
     for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
         markTakenUp(refusal.entryIndex);

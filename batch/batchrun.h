@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class App;
@@ -108,8 +109,10 @@ protected:
     // Plans the entry just taken up, with the choices as they are now: its job, or none when
     // the entry is refused (reported and ended).
     std::optional<qsizetype> planTakenUpEntry();
-    // Plans every entry at once; refused entries are taken up, reported and ended.
-    void planAllEntries();
+    // Plans every entry, a slice at a time from the event loop; refused entries are taken up,
+    // reported and ended as their slice is planned. Then `whenPlanned` runs, unless the run
+    // ended meanwhile (Stop).
+    void planAllEntries(const std::function<void()> &whenPlanned);
     const QList<PlannedJob> &jobs() const { return plannedJobs; }
     // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
     // the run holds, looks again now and then, and calls resumeAfterWait() once it may.
@@ -195,6 +198,9 @@ private:
     // A failure that may pass is tried again while the user's count of tries allows it; the
     // report names the reason of each try.
     bool triedAgain(qsizetype job, int exitStatus, const QString &output);
+    void planNextSlice(const std::function<void()> &whenPlanned);
+    // The planned jobs join the run; the refused entries are taken up, reported and ended.
+    void takeUpPlanned(BatchPlan plan);
     qsizetype addJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
@@ -229,6 +235,7 @@ private:
     EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
     std::optional<BatchPlanner> planner;
+    std::optional<BatchPlanning> planning;
     // The checks of results still under way, by job.
     QHash<qsizetype, ResultCheck *> checks;
     UserCommands *userCommands;

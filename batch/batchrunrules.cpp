@@ -451,24 +451,25 @@ bool pathExists(const QString &plainPath)
     return ::lstat(QFile::encodeName(plainPath).constData(), &info) == 0;
 }
 
-QList<FileIdentity> sourcesToConvert(const QStringList &entries)
+QSet<FileIdentity> sourcesToConvert(const QStringList &entries)
 {
-    QList<FileIdentity> sources;
+    QSet<FileIdentity> sources;
     for (const QString &entry : entries) {
         const FileEntry fields = FileEntry::parse(entry);
         if (entry.isEmpty() || carriesMark(fields.sourceShellPath))
             continue;
         if (const std::optional<FileIdentity> source =
                 fileIdentity(shellUnquoted(fields.sourceShellPath)))
-            sources.append(*source);
+            sources.insert(*source);
     }
     return sources;
 }
 
 bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath)
 {
+    // The output first: most outputs do not exist yet, and then the source is not looked at.
     return isSameFile(sourceShellPath, outputPath) ||
-           namesSameFile(shellUnquoted(sourceShellPath), shellUnquoted(outputPath));
+           namesSameFile(shellUnquoted(outputPath), shellUnquoted(sourceShellPath));
 }
 
 QString parallelMissingReport()

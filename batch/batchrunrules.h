@@ -3,7 +3,9 @@
 
 #include "core/regularfile.h"
 
+#include <QHashFunctions>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -166,10 +168,14 @@ struct FileIdentity
     ino_t inode = 0;
     bool operator==(const FileIdentity &) const = default;
 };
+inline size_t qHash(const FileIdentity &identity, size_t seed = 0)
+{
+    return qHashMulti(seed, quint64(identity.device), quint64(identity.inode));
+}
 std::optional<FileIdentity> fileIdentity(const QString &plainPath);
 // The source files of the entries that a run will convert (those without a mark): no output
 // may overwrite one of them.
-QList<FileIdentity> sourcesToConvert(const QStringList &entries);
+QSet<FileIdentity> sourcesToConvert(const QStringList &entries);
 // Whether two plain paths reach one existing file (links, "..", hard links).
 bool namesSameFile(const QString &plainPathA, const QString &plainPathB);
 

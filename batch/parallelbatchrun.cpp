@@ -79,18 +79,16 @@ void ParallelBatchRun::convert()
     usableLogins.clear();
     workerFolder.clear();
     progressJob = -1;
-    const quint64 thisRun = generation();
-    planAllEntries();
-    if (thisRun != generation())
-        return;
-    outputRead = QList<qint64>(jobs().size(), 0);
-    roundJobs.clear();
-    for (qsizetype job = 0; job < jobs().size(); ++job)
-        roundJobs.append(job);
-    putBack.clear();
-    heldForWait = false;
-    if (jobs().isEmpty() || !dispatch())
-        concludeRun();
+    planAllEntries([this] {
+        outputRead = QList<qint64>(jobs().size(), 0);
+        roundJobs.clear();
+        for (qsizetype job = 0; job < jobs().size(); ++job)
+            roundJobs.append(job);
+        putBack.clear();
+        heldForWait = false;
+        if (jobs().isEmpty() || !dispatch())
+            concludeRun();
+    });
 }
 
 bool ParallelBatchRun::dispatch()

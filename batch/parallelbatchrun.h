@@ -14,9 +14,10 @@
 class QTemporaryDir;
 
 // Runs a batch through GNU parallel, several files at once on this computer or on other
-// computers over SSH. The whole run is planned before dispatch; parallel only runs each file's
-// command through /bin/sh -c with an empty standard input. The run follows parallel's job log
-// and per-job output files as they grow and reports each job's start and end (in any order).
+// computers over SSH. The whole run is planned before dispatch, a slice at a time from the event
+// loop; parallel only runs each file's command through /bin/sh -c with an empty standard input.
+// The run follows parallel's job log and per-job output files as they grow and reports each
+// job's start and end (in any order).
 // GNU parallel keeps its state and temporary files in the program's cache folder, never in
 // ~/.parallel or a shared /tmp.
 //

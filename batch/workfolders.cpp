@@ -94,12 +94,15 @@ QString computerName()
 }
 
 // "<computer>-<process id>-<start time>": the start time tells a process from a later one that
-// got the same id.
-QString ownRecordName()
+// got the same id. Read once: a run of 100,000 files records each result.
+const QString &ownRecordName()
 {
-    const qint64 pid = QCoreApplication::applicationPid();
-    return computerName() + u'-' + QString::number(pid) + u'-' +
-           QString::number(processStartTime(pid));
+    static const QString name = [] {
+        const qint64 pid = QCoreApplication::applicationPid();
+        return computerName() + u'-' + QString::number(pid) + u'-' +
+               QString::number(processStartTime(pid));
+    }();
+    return name;
 }
 
 bool processLives(qint64 processId, qint64 startTime)
@@ -113,17 +116,34 @@ QByteArray identityText(const Identity &identity)
            QByteArray::number(quint64(identity.inode));
 }
 
-// Adds a line to this process's record; the record moves with the user's cache folder.
-bool record(const char *kind, const Identity &identity, const QByteArray &plainName)
+// This process's record in the folder of records, open for appending. It stays open, since a
+// run of 100,000 files records each result; opened anew when the folder has moved with the
+// user's cache folder or the record is gone.
+QFile *openRecord(const QString &records)
 {
-    const QString records = recordFolder();
-    if (!QDir().mkpath(records))
-        return false;
-    QFile file(records + u'/' + ownRecordName());
+    static QFile file;
+    const QString path = records + u'/' + ownRecordName();
+    struct stat info;
+    if (file.isOpen() && file.fileName() == path && ::fstat(file.handle(), &info) == 0 &&
+        info.st_nlink > 0)
+        return &file;
+    file.close();
+    file.setFileName(path);
+    // The folder is made when the record cannot be opened: most runs find it there.
+    if (!file.open(QIODevice::Append) && !(QDir().mkpath(records) && file.open(QIODevice::Append)))
+        return nullptr;
+    return &file;
+}
+
+// Adds a line to this process's record in the folder of records.
+bool record(const QString &records, const char *kind, const Identity &identity,
+            const QByteArray &plainName)
+{
+    QFile *file = openRecord(records);
     // A name may hold a line feed: the record keeps it percent-encoded.
     const QByteArray line = QByteArray(kind) + ' ' + identityText(identity) + ' ' +
                             plainName.toPercentEncoding() + '\n';
-    return file.open(QIODevice::Append) && file.write(line) == line.size() && file.flush();
+    return file && file->write(line) == line.size() && file->flush();
 }
 
 std::optional<Identity> identityOfOwnFolder(const struct stat &info)
@@ -192,7 +212,7 @@ std::optional<MadeFolder> makeWorkFolder(const QString &outputFolder)
     if (!identity)
         return std::nullopt;
     // Without a record the folder still serves; only a crash would leave it for good.
-    record("folder", *identity, pattern);
+    record(recordFolder(), "folder", *identity, pattern);
     return MadeFolder{QFile::decodeName(pattern), *identity};
 }
 
@@ -325,9 +345,10 @@ bool prepare(const QString &workPlain)
     if (!made || !stillInPlace(*made))
         return false;
     // Once per result and record: the records move with the user's cache folder.
-    const QString key = recordFolder() + u'\n' + workPlain;
+    const QString records = recordFolder();
+    const QString key = records + u'\n' + workPlain;
     if (!recorded.contains(key) &&
-        record("result", made->identity, plainBytes(QFileInfo(workPlain).fileName())))
+        record(records, "result", made->identity, plainBytes(QFileInfo(workPlain).fileName())))
         recorded.insert(key);
     return true;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what ReelBatcher itself adds to a conversion, builds in Release and prints one table:
-# the batch run against a plain shell loop, adding a big folder, the file list with 100,000
-# entries, and start-up and memory against a minimal Qt Widgets program on a virtual screen.
+# the batch run against a plain shell loop, adding a big folder, planning it for several files
+# at once, the file list with 100,000 entries, and start-up and memory against a minimal Qt
+# Widgets program on a virtual screen.
 # Usage: scripts/benchmark.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELBATCHER_BENCHMARKS=ON \
     -DREELBATCHER_WEB_HOST="127.0.0.1:$silentPort" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target reelbatcher bench_instanttool \
     bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_startwatch \
-    bench_places bench_badinput bench_resultcheck >/dev/null
+    bench_places bench_badinput bench_resultcheck bench_planning >/dev/null
 bench="$build/benchmarks"
 
 work=$(mktemp -d)
@@ -118,6 +119,25 @@ done
 treeMs=$(median "${trees[@]}")
 row "intake of 100,000 files in 1,000 folders, ms" "$treeMs" "-" "-" "< 2000" \
     "$(yesno "$treeMs < 2000")"
+
+# Planning the same 100,000 files for two at once, from Process to GNU parallel's start, while
+# the event loop keeps ticking.
+progress "planning 100,000 files for 2 at once"
+plans=()
+pauses=()
+for _ in 1 2 3; do
+    rm -rf "$work/planned"
+    out=$("$bench/bench_planning" "$work/videos" "$work/planned")
+    [ "$(value files "$out")" = 100000 ] || { echo "planning missed files" >&2; exit 1; }
+    plans+=("$(value planning_ms "$out")")
+    pauses+=("$(value longest_pause_ms "$out")")
+done
+planMs=$(median "${plans[@]}")
+row "planning 100,000 files for 2 at once, ms" "$planMs" "-" "-" "< 1000" \
+    "$(yesno "$planMs < 1000")"
+planPause=$(median "${pauses[@]}")
+row "  longest event-loop pause while planning, ms" "$planPause" "-" "-" "< 100" \
+    "$(yesno "$planPause < 100")"
 
 # The rest runs on a virtual screen with a black root window, so that an unpainted window is
 # one colour.

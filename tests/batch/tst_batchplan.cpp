@@ -29,6 +29,8 @@ private slots:
     void plan();
     void subfolderOutputs_data();
     void subfolderOutputs();
+    void rulesHoldFarApart_data();
+    void rulesHoldFarApart();
     void noEntriesAtAll();
     void boxClearedWithoutAChosenFolder_data();
     void boxClearedWithoutAChosenFolder();
@@ -187,6 +189,99 @@ void TestBatchPlan::subfolderOutputs()
     QCOMPARE(
         plan.refusals.first().reportLines,
         BatchRunRules::outputFolderReport(source.fileName(), root.filePath("out/taken/deeper")));
+}
+
+void TestBatchPlan::rulesHoldFarApart_data()
+{
+    // The first and the last file of a long list, relative to a temporary folder, and what each
+    // becomes: "job", or "same", "collision" or "source" for a refusal.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("saveInSource");
+    QTest::addColumn<QString>("firstBecomes");
+    QTest::addColumn<QString>("lastBecomes");
+    // Entries per slice of the planning; 0 plans them all at once.
+    QTest::addColumn<int>("slice");
+
+    for (const int slice : {0, 7}) {
+        const char *how = slice == 0 ? "all at once" : "in slices";
+        QTest::addRow("two sources, one output, %s", how) << "a/clip.avi"
+                                                          << "b/clip.mov" << false << "job"
+                                                          << "collision" << slice;
+        QTest::addRow("one output folder in two spellings, %s", how)
+            << "a/clip.avi"
+            << "link-to-a/clip.mov" << true << "job"
+            << "collision" << slice;
+        QTest::addRow("output is the source of the last file, %s", how)
+            << "a/clip.avi"
+            << "out/clip.mkv" << false << "source"
+            << "same" << slice;
+    }
+}
+
+void TestBatchPlan::rulesHoldFarApart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(bool, saveInSource);
+    QFETCH(QString, firstBecomes);
+    QFETCH(QString, lastBecomes);
+    QFETCH(int, slice);
+    constexpr int between = 3000;
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("a") && root.mkpath("b") && root.mkpath("out") && root.mkpath("many"));
+    QVERIFY(QFile::link(root.filePath("a"), root.filePath("link-to-a")));
+    App app;
+    app.theExtension = QStringLiteral(".mkv");
+    TestChoices choices;
+    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.saveInSource = saveInSource;
+    QStringList sources{first};
+    for (int i = 0; i < between; ++i)
+        sources << QStringLiteral("many/clip %1.avi").arg(i);
+    sources << last;
+    for (const QString &source : std::as_const(sources)) {
+        QFile file(root.filePath(source));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        app.theFiles << makeFileEntry(file.fileName());
+    }
+
+    BatchPlan plan;
+    if (slice == 0) {
+        plan = makeBatchPlan(app, choices);
+    } else {
+        BatchPlanner planner(app, choices);
+        BatchPlanning planning(app, planner);
+        while (!planning.isDone())
+            plan.add(planning.planNext(slice));
+    }
+
+    const qsizetype lastIndex = app.theFiles.size() - 1;
+    QMap<qsizetype, QString> outcome;
+    for (const PlannedJob &job : std::as_const(plan.jobs))
+        outcome.insert(job.entryIndex, QStringLiteral("job"));
+    for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
+        const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
+        const QString outputPlain = root.filePath(
+            (saveInSource ? QFileInfo(entry.displayPath).path() : root.filePath("out")) + u'/' +
+            QFileInfo(entry.displayPath).completeBaseName() + app.theExtension);
+        const QMap<QString, QString> kinds{
+            {BatchRunRules::sameFileReport(entry.displayPath), "same"},
+            {BatchRunRules::outputCollisionReport(entry.displayPath, outputPlain), "collision"},
+            {BatchRunRules::outputIsSourceReport(entry.displayPath, outputPlain), "source"},
+        };
+        QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
+        outcome.insert(refusal.entryIndex, kinds.value(refusal.reportLines));
+    }
+    QCOMPARE(outcome.size(), app.theFiles.size());
+    QCOMPARE(outcome.value(0), firstBecomes);
+    QCOMPARE(outcome.value(lastIndex), lastBecomes);
+    // Every file between is a job of its own.
+    QCOMPARE(std::count(outcome.cbegin(), outcome.cend(), QStringLiteral("job")),
+             between + (firstBecomes == "job") + (lastBecomes == "job"));
 }
 
 void TestBatchPlan::noEntriesAtAll()

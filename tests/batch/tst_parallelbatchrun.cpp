@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
@@ -46,6 +47,8 @@ private slots:
     void stopInTheMiddle();
     void abortEndsWithoutAMessage();
     void missingParallelIsReported();
+    void bigBatchLeavesTheEventLoopItsTurns();
+    void stopWhilePlanning();
     void otherComputersCannotBeUsed_data();
     void otherComputersCannotBeUsed();
     void destroyedRunLeavesNoJobBehind_data();
@@ -413,6 +416,52 @@ void TestParallelBatchRun::missingParallelIsReported()
     QVERIFY(recorder->lastMessage().contains("GNU parallel is not installed"));
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
+}
+
+void TestParallelBatchRun::bigBatchLeavesTheEventLoopItsTurns()
+{
+    // Without GNU parallel the run ends as soon as every file is planned.
+    QTemporaryDir emptyFolder;
+    qputenv("PATH", QFile::encodeName(emptyFolder.path()));
+    constexpr int files = 3000;
+    for (int i = 0; i < files; ++i)
+        makeSource(QStringLiteral("videos/clip %1.avi").arg(i));
+    int turns = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, [&turns] { ++turns; });
+    QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    turn.start();
+    batch->processBatch();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    turn.stop();
+    // The planning left the event loop a turn between its slices.
+    QVERIFY2(turns >= 2, qPrintable(QString::number(turns)));
+    QVERIFY(recorder->lastMessage().contains("GNU parallel is not installed"));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, files);
+}
+
+void TestParallelBatchRun::stopWhilePlanning()
+{
+    // Should the Stop go unheard, the run ends at the missing GNU parallel instead.
+    QTemporaryDir emptyFolder;
+    qputenv("PATH", QFile::encodeName(emptyFolder.path()));
+    for (int i = 0; i < 3000; ++i)
+        makeSource(QStringLiteral("videos/clip %1.avi").arg(i));
+    const QStringList before = app->theFiles;
+    QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    batch->processBatch();
+    QVERIFY(batch->isRunning());
+    batch->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
+    // No file was taken up: every row is as it was, for the next Process.
+    QCOMPARE(recorder->argumentsOf("takenUp"), QStringList());
+    QCOMPARE(app->theFiles, before);
 }
 
 void TestParallelBatchRun::otherComputersCannotBeUsed_data()
