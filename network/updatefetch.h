@@ -35,26 +35,3 @@ private:
     QNetworkAccessManager *network;
     QList<QSslCertificate> extraAuthorities;
 };
-
-// Fetches the version file and emits newVersionOffered() when it names a newer version than the
-// program's own; finished() follows in every case, once the check is over.
-class UpdateCheck : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit UpdateCheck(QObject *parent = nullptr);
-    // Checks against another version file, trusting the given authorities besides the system's.
-    UpdateCheck(const QUrl &versionFileToCheck, const QList<QSslCertificate> &trustedAuthorities,
-                QObject *parent);
-
-    void checkForUpdate();
-
-signals:
-    void newVersionOffered(const QString &version);
-    void finished();
-
-private:
-    QUrl versionFile;
-    UpdateFetch *fetch;
-};

@@ -6,9 +6,6 @@
 #include "batch/parallelbatchrun.h"
 #include "intake/filelistmodel.h"
 #include "intake/intakecontroller.h"
-#ifdef REELBATCHER_UPDATE_CHECK
-#include "network/updatefetch.h"
-#endif
 #include "notification/desktopnotifier.h"
 #include "notification/sessionpower.h"
 #include "notification/sleepinhibitor.h"
@@ -80,7 +77,7 @@ void ProgramController::openMainWindow()
     if (state.hasDonated == 0)
         menuBar.showAboutWindow();
 
-    // The check loads the network and TLS libraries: let the window draw itself first.
+    // The check starts its helper program: let the window draw itself first.
     window->installEventFilter(this);
 
     emit mainWindowShown();
@@ -300,7 +297,7 @@ bool ProgramController::canCheckForUpdates()
 void ProgramController::checkForUpdate()
 {
 #ifdef REELBATCHER_UPDATE_CHECK
-    auto *check = new UpdateCheck(this);
+    auto *check = new UpdateCheck(places.updateCheckProgram, versionFileUrl(), {}, this);
     updateCheck = check;
     connect(check, &UpdateCheck::newVersionOffered, this, &ProgramController::offerNewVersion);
     connect(check, &UpdateCheck::finished, this, &ProgramController::startupJobEnded);
