@@ -108,6 +108,8 @@ private:
     void connectMainWindow();
     // Claims this program's place for its batch and brings back the batch left there.
     void restoreSavedBatch();
+    // The windows' icon, which the main window's first paint does not wait for.
+    void showProgramIcon();
     void startBackgroundWork();
     void checkForUpdate();
     void startupJobEnded();
