@@ -59,7 +59,7 @@ void ProcessSession::endNow()
     killTimer.stop();
     ending = false;
     started = false;
-    if (!isActive()) {
+    if (seenGone || !isActive()) {
         StartedProcesses::forget(std::exchange(startRecord, {}));
         return;
     }
@@ -96,6 +96,7 @@ void ProcessSession::start(const QString &program, const QStringList &arguments,
     started = true;
     ending = false;
     killed = false;
+    seenGone = false;
     process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments(arguments);
@@ -156,11 +157,22 @@ void ProcessSession::end()
     killed = false;
     pollsAfterKill = 0;
     // The leader first: GNU parallel ends its jobs with its own sequence of signals.
-    if (process.state() != QProcess::NotRunning)
+    if (process.state() != QProcess::NotRunning) {
         process.terminate();
-    else
-        signalMembers(SIGTERM);
-    signalMembers(SIGCONT);
+        signalMembers(SIGCONT);
+    } else {
+        // One look at the process table serves both signals, and an empty session is gone at
+        // once: a child that ends must not hold up the window for several looks.
+        const QList<qint64> members = livingMembers();
+        for (const int signalNumber : {SIGTERM, SIGCONT}) {
+            for (const qint64 pid : members)
+                ::kill(static_cast<pid_t>(pid), signalNumber);
+        }
+        if (members.isEmpty()) {
+            becomeGone();
+            return;
+        }
+    }
     killTimer.start();
     pollUntilGone();
 }
@@ -183,10 +195,16 @@ void ProcessSession::pollUntilGone()
             pollTimer.start();
         return;
     }
+    becomeGone();
+}
+
+void ProcessSession::becomeGone()
+{
     pollTimer.stop();
     killTimer.stop();
     ending = false;
     started = false;
+    seenGone = true;
     StartedProcesses::forget(std::exchange(startRecord, {}));
     emit gone();
 }

@@ -59,6 +59,7 @@ private:
     void signalMembers(int signalNumber) const;
     void onLeaderFinished();
     void pollUntilGone();
+    void becomeGone();
 
     QByteArray pidVariable;
     QProcess process;
@@ -66,6 +67,8 @@ private:
     bool started = false;
     bool ending = false;
     bool killed = false;
+    // Nothing of the session was left at the last look; none of it can start anew.
+    bool seenGone = false;
     int pollsAfterKill = 0;
     QTimer killTimer;
     QTimer pollTimer;

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/processtable.h"
 
-#include <QDir>
 #include <QFile>
 #include <QList>
-#include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <optional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +19,21 @@ QByteArray procFile(const QString &pid, const char *name)
 {
     QFile file(QStringLiteral("/proc/") + pid + u'/' + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A process's stat line, read with one system call: the whole table is read several times
+// whenever a child ends, and the window waits while it is.
+QByteArray statLine(const char *pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%s/stat", pid);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char line[2048];
+    const ssize_t length = ::read(fd, line, sizeof line);
+    ::close(fd);
+    return length > 0 ? QByteArray(line, length) : QByteArray();
 }
 
 // "pid (comm) state ppid pgrp session ...": the name may hold blanks and parentheses.
@@ -29,16 +49,19 @@ std::optional<ListedProcess> listedProcess(qint64 id, const QByteArray &stat)
                          fields.at(startTimeField).toLongLong()};
 }
 
-// Calls `visit` for every process that has not ended until it returns false.
+// Calls `visit` for every process that has not ended until it returns false. The folder is
+// read as it stands, unsorted, and every entry that is not a number is passed over unread.
 void forEachLivingProcess(const std::function<bool(const ListedProcess &)> &visit)
 {
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : pids) {
-        bool isNumber = false;
-        const qint64 id = pid.toLongLong(&isNumber);
-        if (!isNumber)
+    const std::unique_ptr<DIR, int (*)(DIR *)> proc(::opendir("/proc"), ::closedir);
+    if (!proc)
+        return;
+    while (const dirent *entry = ::readdir(proc.get())) {
+        char *end = nullptr;
+        const qint64 id = std::strtoll(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0')
             continue;
-        const std::optional<ListedProcess> process = listedProcess(id, procFile(pid, "stat"));
+        const std::optional<ListedProcess> process = listedProcess(id, statLine(entry->d_name));
         if (process && !process->ended && !visit(*process))
             return;
     }

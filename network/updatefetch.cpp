@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/updatefetch.h"
 
-#include "startup/updatecheck.h"
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -54,26 +52,4 @@ void UpdateFetch::get(const QUrl &url)
         reply->deleteLater();
         emit fetched(whole ? QString::fromUtf8(*answer) : QString());
     });
-}
-
-UpdateCheck::UpdateCheck(QObject *parent)
-    : UpdateCheck(versionFileUrl(), {}, parent)
-{}
-
-UpdateCheck::UpdateCheck(const QUrl &versionFileToCheck,
-                         const QList<QSslCertificate> &trustedAuthorities, QObject *parent)
-    : QObject(parent)
-    , versionFile(versionFileToCheck)
-    , fetch(new UpdateFetch(trustedAuthorities, this))
-{
-    connect(fetch, &UpdateFetch::fetched, this, [this](const QString &body) {
-        if (const std::optional<QString> version = newerVersion(body))
-            emit newVersionOffered(*version);
-        emit finished();
-    });
-}
-
-void UpdateCheck::checkForUpdate()
-{
-    fetch->get(versionFile);
 }

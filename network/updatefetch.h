@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "startup/updatecheck.h"
+
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
@@ -18,8 +20,7 @@ class UpdateFetch : public QObject
 
 public:
     static constexpr int timeLimitMs = 5000;
-    // The version file is a line of a few bytes.
-    static constexpr qint64 maxAnswerBytes = 16 * 1024;
+    static constexpr qint64 maxAnswerBytes = UpdateCheck::maxAnswerBytes;
 
     explicit UpdateFetch(QObject *parent = nullptr);
     // Trusts these authorities besides the system's, for a server that a test runs with a
@@ -34,27 +35,4 @@ signals:
 private:
     QNetworkAccessManager *network;
     QList<QSslCertificate> extraAuthorities;
-};
-
-// Fetches the version file and emits newVersionOffered() when it names a newer version than the
-// program's own; finished() follows in every case, once the check is over.
-class UpdateCheck : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit UpdateCheck(QObject *parent = nullptr);
-    // Checks against another version file, trusting the given authorities besides the system's.
-    UpdateCheck(const QUrl &versionFileToCheck, const QList<QSslCertificate> &trustedAuthorities,
-                QObject *parent);
-
-    void checkForUpdate();
-
-signals:
-    void newVersionOffered(const QString &version);
-    void finished();
-
-private:
-    QUrl versionFile;
-    UpdateFetch *fetch;
 };

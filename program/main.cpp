@@ -3,12 +3,10 @@
 #include "core/translations.h"
 #include "handover/instancehandover.h"
 #include "program/programcontroller.h"
-#include "ui/pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QIcon>
 
 namespace {
 
@@ -54,10 +52,9 @@ int main(int argc, char *argv[])
     answerPrintingOptions(argc, argv);
 
     QApplication application(argc, argv);
-    // Ties the windows to the desktop entry, whose icon docks and task switchers show.
+    // Ties the windows to the desktop entry, whose icon docks and task switchers show; the
+    // windows get the icon itself once the main window has been drawn.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.reelbatcher.ReelBatcher"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.reelbatcher.ReelBatcher"),
-                                                 picture(QStringLiteral("telly_128"))));
     installTranslations(application);
     // Every other argument is a path; an unknown option ends the program with a hint.
     QCommandLineParser parser;

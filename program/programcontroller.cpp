@@ -6,9 +6,6 @@
 #include "batch/parallelbatchrun.h"
 #include "intake/filelistmodel.h"
 #include "intake/intakecontroller.h"
-#ifdef REELBATCHER_UPDATE_CHECK
-#include "network/updatefetch.h"
-#endif
 #include "notification/desktopnotifier.h"
 #include "notification/sessionpower.h"
 #include "notification/sleepinhibitor.h"
@@ -18,6 +15,7 @@
 #include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowviews.h"
+#include "ui/pictures.h"
 #include "ui/qtfiledialogs.h"
 #include "ui/runplacedialog.h"
 
@@ -28,6 +26,7 @@
 #include <QDesktopServices>
 #include <QEventLoopLocker>
 #include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
 
 ProgramController::ProgramController(const ProgramPlaces &programPlaces, QObject *parent)
@@ -80,7 +79,7 @@ void ProgramController::openMainWindow()
     if (state.hasDonated == 0)
         menuBar.showAboutWindow();
 
-    // The check loads the network and TLS libraries: let the window draw itself first.
+    // The icon and the background work wait until the window has drawn itself.
     window->installEventFilter(this);
 
     emit mainWindowShown();
@@ -257,9 +256,17 @@ bool ProgramController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window.get() && event->type() == QEvent::Paint) {
         window->removeEventFilter(this);
+        showProgramIcon();
         startBackgroundWork();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ProgramController::showProgramIcon()
+{
+    // Looking the icon up in the desktop's theme costs the first paint several milliseconds.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.reelbatcher.ReelBatcher"),
+                                                 picture(QStringLiteral("telly_128"))));
 }
 
 void ProgramController::startBackgroundWork()
@@ -300,7 +307,7 @@ bool ProgramController::canCheckForUpdates()
 void ProgramController::checkForUpdate()
 {
 #ifdef REELBATCHER_UPDATE_CHECK
-    auto *check = new UpdateCheck(this);
+    auto *check = new UpdateCheck(places.updateCheckProgram, versionFileUrl(), {}, this);
     updateCheck = check;
     connect(check, &UpdateCheck::newVersionOffered, this, &ProgramController::offerNewVersion);
     connect(check, &UpdateCheck::finished, this, &ProgramController::startupJobEnded);

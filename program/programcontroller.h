@@ -11,6 +11,7 @@
 #include "settings/preferences.h"
 #include "settings/runplace.h"
 #include "startup/presetsupply.h"
+#include "startup/updatecheck.h"
 #include "startup/userpresets.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
@@ -45,6 +46,7 @@ struct ProgramPlaces
     PresetPlaces presets{presetCacheFolder(), handBrakeWindowPresetFiles(),
                          importedPresetsFolder()};
     QString optionsFile = optionsFilePath();
+    QString updateCheckProgram = ::updateCheckProgram();
 };
 
 // The program's controller, from its start to its end: it opens the main window once the start-up
@@ -106,6 +108,8 @@ private:
     void connectMainWindow();
     // Claims this program's place for its batch and brings back the batch left there.
     void restoreSavedBatch();
+    // The windows' icon, which the main window's first paint does not wait for.
+    void showProgramIcon();
     void startBackgroundWork();
     void checkForUpdate();
     void startupJobEnded();

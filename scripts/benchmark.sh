@@ -15,8 +15,8 @@ silentPort=47913
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELBATCHER_BENCHMARKS=ON \
     -DREELBATCHER_WEB_HOST="127.0.0.1:$silentPort" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target reelbatcher bench_instanttool \
-    bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_startwatch \
-    bench_places bench_badinput bench_resultcheck bench_planning >/dev/null
+    bench_batchrun bench_intake bench_filelist bench_minimalwindow bench_samewidgetswindow \
+    bench_startwatch bench_places bench_badinput bench_resultcheck bench_planning >/dev/null
 bench="$build/benchmarks"
 
 work=$(mktemp -d)
@@ -163,8 +163,9 @@ delete=$(value delete_half_ms "$list")
 row "delete 50,000 of 100,000 selected rows, ms" "$delete" "-" "-" "< 200" \
     "$(yesno "$delete < 200")"
 
-# 4. and 5. Start-up to the first paint and memory, against the minimal Qt program, in a fresh
-# home whose preferences say the donation window was answered in this version.
+# 4. and 5. Start-up to the first paint and memory, against the minimal Qt program and against a
+# bare program with the main window's widgets, in a fresh home whose preferences say the donation
+# window was answered in this version.
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$XDG_CONFIG_HOME"
@@ -176,10 +177,16 @@ ownPaint=()
 refPaint=()
 ownPeak=()
 refPeak=()
+sameWidgetsPaint=()
+sameWidgetsPeak=()
 for _ in 1 2 3 4 5; do
     out=$("$bench/bench_startwatch" --settle-ms 2000 -- "$bench/bench_minimalwindow")
     refPaint+=("$(value paint_ms "$out")")
     refPeak+=("$(value peak_kib "$out")")
+    out=$("$bench/bench_startwatch" --settle-ms 2000 -- "$bench/bench_samewidgetswindow" \
+        "$PWD/resources/build1.png" "$PWD/resources/reload.png")
+    sameWidgetsPaint+=("$(value paint_ms "$out")")
+    sameWidgetsPeak+=("$(value peak_kib "$out")")
     out=$("$bench/bench_startwatch" --silent-port "$silentPort" --settle-ms 2000 -- \
         "$build/reelbatcher")
     ownPaint+=("$(value paint_ms "$out")")
@@ -190,11 +197,19 @@ refPaintMs=$(median "${refPaint[@]}")
 ratio=$(calc "$paint / $refPaintMs" 2)
 row "start-up to first paint, ms" "$paint" "$refPaintMs (minimal Qt)" "$ratio" "<= 1.5" \
     "$(yesno "$ratio <= 1.5")"
+sameWidgetsPaintMs=$(median "${sameWidgetsPaint[@]}")
+ratio=$(calc "$paint / $sameWidgetsPaintMs" 2)
+row "start-up against the same widgets, ms" "$paint" "$sameWidgetsPaintMs (same widgets)" \
+    "$ratio" "<= 1.2" "$(yesno "$ratio <= 1.2")"
 peak=$(calc "$(median "${ownPeak[@]}") / 1024" 1)
 refPeakMiB=$(calc "$(median "${refPeak[@]}") / 1024" 1)
 ratio=$(calc "$peak / $refPeakMiB" 2)
 row "idle peak memory after start-up, MiB" "$peak" "$refPeakMiB (minimal Qt)" "$ratio" "<= 1.5" \
     "$(yesno "$ratio <= 1.5")"
+sameWidgetsPeakMiB=$(calc "$(median "${sameWidgetsPeak[@]}") / 1024" 1)
+ratio=$(calc "$peak / $sameWidgetsPeakMiB" 2)
+row "idle memory against the same widgets, MiB" "$peak" "$sameWidgetsPeakMiB (same widgets)" \
+    "$ratio" "<= 1.2" "$(yesno "$ratio <= 1.2")"
 # The program started with the folder of 100,000 files, as the desktop hands over documents.
 out=$("$bench/bench_startwatch" --silent-port "$silentPort" --settle-ms 6000 -- \
     "$build/reelbatcher" "$work/videos")

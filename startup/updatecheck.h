@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/buildsettings.h"
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -26,3 +27,48 @@ std::optional<QString> newerVersion(const QString &versionFileText,
 
 // The question that offers the download page for a version.
 QString newVersionQuestion(const QString &version);
+
+// The helper program that fetches the version file over HTTPS, so that the TLS libraries never
+// load into the program's own process: "reelbatcher-update-check" beside the executable in a
+// build tree, or <prefix>/libexec/reelbatcher/reelbatcher-update-check once installed. Returns
+// the first of the two that exists, or the build-tree form when neither does.
+QString updateCheckProgram();
+
+// The same decision for a given executable folder, so that it can be tested.
+QString updateCheckProgramFor(const QString &executableFolder);
+
+class QProcess;
+
+// Runs the helper program on the version file and emits newVersionOffered() when the text it
+// prints names a newer version than the program's own; finished() follows in every case, once
+// the check is over. A helper that cannot start, fails or outlasts its time offers nothing.
+class UpdateCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The helper gives up after five seconds; this is the bound for one that hangs.
+    static constexpr int timeLimitMs = 10000;
+    // The version file is a line of a few bytes; the helper prints no more than this.
+    static constexpr qint64 maxAnswerBytes = 16 * 1024;
+
+    // trustedAuthoritiesFile, when given, names a PEM file of authorities that the helper
+    // trusts besides the system's, for a server that a test runs with a certificate of its own.
+    UpdateCheck(const QString &helperProgram, const QUrl &versionFileToCheck,
+                const QString &trustedAuthoritiesFile = {}, QObject *parent = nullptr);
+
+    void checkForUpdate();
+
+signals:
+    void newVersionOffered(const QString &version);
+    void finished();
+
+private:
+    void helperEnded();
+
+    QString helper;
+    QUrl versionFile;
+    QString authoritiesFile;
+    QProcess *process;
+    bool ended = false;
+};

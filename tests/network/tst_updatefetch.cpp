@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "network/updatefetch.h"
 #include "startup/updatecheck.h"
 
 #include <QDir>
@@ -7,6 +6,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
@@ -80,7 +80,6 @@ private:
     QSslConfiguration serverTls(const QString &certificateFile) const;
 
     QTemporaryDir folder;
-    QList<QSslCertificate> testAuthority;
 };
 
 bool TestUpdateFetch::openssl(const QStringList &arguments)
@@ -122,8 +121,7 @@ void TestUpdateFetch::initTestCase()
                          name + "-ca.key", "-CAcreateserial", "-days", "2", "-extfile",
                          "server.ext", "-out", name + "-server.crt"}));
     }
-    testAuthority = QSslCertificate::fromPath(folder.filePath("trusted-ca.crt"));
-    QCOMPARE(testAuthority.size(), 1);
+    QCOMPARE(QSslCertificate::fromPath(folder.filePath("trusted-ca.crt")).size(), 1);
 }
 
 QSslConfiguration TestUpdateFetch::serverTls(const QString &certificateFile) const
@@ -196,7 +194,8 @@ void TestUpdateFetch::offerOverHttps()
     VersionServer server(serverTls(certificate), status, body, delayMs);
     QVERIFY(server.listen());
     const QUrl url = versionFileUrl("127.0.0.1:" + QString::number(server.port()));
-    UpdateCheck check(url, trustTestAuthority ? testAuthority : QList<QSslCertificate>{}, nullptr);
+    UpdateCheck check(UPDATE_CHECK_PROGRAM, url,
+                      trustTestAuthority ? folder.filePath("trusted-ca.crt") : QString());
     QSignalSpy offered(&check, &UpdateCheck::newVersionOffered);
     QSignalSpy finished(&check, &UpdateCheck::finished);
 
@@ -216,7 +215,7 @@ void TestUpdateFetch::authorityTrustedByTheSystem()
     // process only; the check trusts nothing else.
     const QString childUrl = qEnvironmentVariable("REELBATCHER_SYSTEM_STORE_URL");
     if (!childUrl.isEmpty()) {
-        UpdateCheck check(QUrl(childUrl), {}, nullptr);
+        UpdateCheck check(UPDATE_CHECK_PROGRAM, QUrl(childUrl));
         QSignalSpy offered(&check, &UpdateCheck::newVersionOffered);
         QSignalSpy finished(&check, &UpdateCheck::finished);
         check.checkForUpdate();

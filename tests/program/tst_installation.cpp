@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/updatecheck.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -29,6 +31,18 @@ void TestInstallation::installsIntoStandardPlaces()
     const QFileInfo program(prefix.filePath("bin/reelbatcher"));
     QVERIFY(program.isFile());
     QVERIFY(program.isExecutable());
+    // The installed program finds its update check's helper, which starts: without an address it
+    // ends with its status for a wrong call.
+    if (UPDATE_CHECK_BUILT) {
+        const QString helper = updateCheckProgramFor(program.path());
+        QCOMPARE(helper, prefix.filePath("libexec/reelbatcher/reelbatcher-update-check"));
+        QVERIFY(QFileInfo(helper).isExecutable());
+        QProcess started;
+        started.start(helper, {});
+        QTRY_COMPARE_WITH_TIMEOUT(started.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(started.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(started.exitCode(), 2);
+    }
     QVERIFY(QFileInfo(prefix.filePath("share/reelbatcher/defaultpresets.txt")).isFile());
     QVERIFY(QFileInfo(prefix.filePath("share/applications/org.reelbatcher.ReelBatcher.desktop"))
                 .isFile());

@@ -14,6 +14,7 @@
 #include "program/programcontroller.h"
 #include "settings/options.h"
 #include "settings/preferences.h"
+#include "startup/updatecheck.h"
 #include "testfiles.h"
 #include "ui/aboutwindow.h"
 #include "ui/commandsdialog.h"
@@ -79,6 +80,7 @@ private slots:
     void keyboardOnlyUserAddsStartsStopsAndQuits();
     void rowsAfterACorpusRunByKeyboardAlone();
     void updateCheckCanBeTurnedOff();
+    void updateCheckRunsInItsHelper();
     void updateQuestionWaitsForTheRun();
     void unsavedChoicesAreReportedOnce();
     void closingDuringARunLeavesNothingBehind_data();
@@ -777,6 +779,47 @@ void TestProgram::updateCheckCanBeTurnedOff()
     program->mainWindow()->repaint();
     QCoreApplication::processEvents();
     QVERIFY(!program->hasCheckedForUpdate());
+}
+
+// The helper fetches the version file; the program's own process loads no TLS library.
+void TestProgram::updateCheckRunsInItsHelper()
+{
+    if (!ProgramController::canCheckForUpdates())
+        QSKIP("built without the update check");
+    // The build tree's program finds the real helper beside it.
+    QVERIFY(QFileInfo(updateCheckProgramFor(QFileInfo(PROGRAM_BINARY).path())).isExecutable());
+
+    const QString helper = home->filePath(QStringLiteral("update-check-stand-in"));
+    QFile script(helper);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n[ \"$1\" = -- ] && [ \"$2\" = \"" + versionFileUrl().toEncoded() +
+                 "\" ] || exit 3\nprintf \"document.write('v99.0');\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    ProgramPlaces places;
+    places.resourceFolder = RESOURCE_FOLDER;
+    places.preferencesFile = preferencesFilePath();
+    places.updateCheckProgram = helper;
+
+    bool asked = false;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [this, &asked, &answer] {
+        Message *question = program ? program->messages().message() : nullptr;
+        if (!question || !question->PushButton2->isVisible())
+            return;
+        answer.stop();
+        asked = question->TextArea1->toPlainText().contains(QStringLiteral("(v99.0)"));
+        question->PushButton2->click();
+    });
+    answer.start();
+    program = startProgram(places);
+    QVERIFY(waitForStartupWork());
+    QVERIFY(asked);
+    QCOMPARE(program->app().msgOK, 0);
+    const QByteArray libraries = TestFiles::contentOf(QStringLiteral("/proc/self/maps"));
+    for (const char *tls : {"libssl", "libcrypto", "/plugins/tls/"})
+        QVERIFY2(!libraries.contains(tls), tls);
 }
 
 void TestProgram::updateQuestionWaitsForTheRun()

@@ -47,7 +47,13 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ "$class" == *"\"$wanted\""* ]] || { echo "WM_CLASS does not name $wanted" >&2; exit 1; }
 
 # The icon property holds at least one picture, which xprop names with its size.
-icon=$(xprop -id "$window" -notype _NET_WM_ICON | grep -o 'Icon ([1-9][0-9]* x [1-9][0-9]*)' || true)
+# The icon follows the window's first paint.
+icon=""
+for _ in $(seq 600); do
+    icon=$(xprop -id "$window" -notype _NET_WM_ICON | grep -o 'Icon ([1-9][0-9]* x [1-9][0-9]*)' || true)
+    [ -n "$icon" ] && break
+    sleep 0.1
+done
 echo "${icon:-no icon}"
 [ -n "$icon" ] || { echo "the window has no icon" >&2; exit 1; }
 echo "window identity as expected"

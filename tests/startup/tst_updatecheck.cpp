@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/updatecheck.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestUpdateCheck : public QObject
@@ -11,6 +15,9 @@ private slots:
     void addresses();
     void versionInFile_data();
     void versionInFile();
+    void helperBesideExecutableOrInstalled();
+    void helperAnswer_data();
+    void helperAnswer();
 };
 
 void TestUpdateCheck::addresses()
@@ -65,6 +72,84 @@ void TestUpdateCheck::versionInFile()
     const std::optional<QString> offer = newerVersion(fileText, "3.6");
     QCOMPARE(offer.has_value(), !offered.isNull());
     QCOMPARE(offer.value_or(QString()), offered);
+}
+
+void TestUpdateCheck::helperBesideExecutableOrInstalled()
+{
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QString bin = prefix.filePath("bin");
+    const QString beside = bin + "/reelbatcher-update-check";
+    const QString installed = prefix.filePath("libexec/reelbatcher/reelbatcher-update-check");
+    QVERIFY(QDir().mkpath(bin));
+    QCOMPARE(updateCheckProgramFor(bin), beside);
+
+    QVERIFY(QDir().mkpath(prefix.filePath("libexec/reelbatcher")));
+    QVERIFY(QFile(installed).open(QIODevice::WriteOnly));
+    QCOMPARE(updateCheckProgramFor(bin), installed);
+
+    QVERIFY(QFile(beside).open(QIODevice::WriteOnly));
+    QCOMPARE(updateCheckProgramFor(bin), beside);
+}
+
+// A stand-in helper in the real shell: what it prints and its status decide the offer, and it
+// gets the version file's address after "--".
+void TestUpdateCheck::helperAnswer_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("offers");
+
+    const QByteArray givenAddress = R"([ "$1" = -- ] && [ "$2" = "$VERSION_URL" ] || exit 3
+)";
+    QTest::newRow("newer version") << givenAddress + "printf \"document.write('v3.7');\"\n"
+                                   << QStringList{"3.7"};
+    QTest::newRow("same version") << givenAddress + "printf \"document.write('v3.6');\"\n"
+                                  << QStringList{};
+    QTest::newRow("failed fetch") << givenAddress + "printf \"document.write('v3.7');\"; exit 1\n"
+                                  << QStringList{};
+    QTest::newRow("killed") << givenAddress + "printf \"document.write('v3.7');\"; kill -9 $$\n"
+                            << QStringList{};
+    QTest::newRow("just within the limit")
+        << givenAddress +
+               "printf \"document.write('v3.7');\"; head -c 16360 /dev/zero | tr '\\0' ' '\n"
+        << QStringList{"3.7"};
+    QTest::newRow("more than a version file")
+        << givenAddress +
+               "printf \"document.write('v3.7');\"; head -c 8000000 /dev/zero | tr '\\0' ' '\n"
+        << QStringList{};
+    QTest::newRow("missing helper") << QByteArray() << QStringList{};
+}
+
+void TestUpdateCheck::helperAnswer()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, offers);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString helper = folder.filePath("reelbatcher-update-check");
+    if (!script.isEmpty()) {
+        QFile file(helper);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script);
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QUrl address = versionFileUrl("127.0.0.1:9");
+    qputenv("VERSION_URL", address.toString().toUtf8());
+    UpdateCheck check(helper, address);
+    QSignalSpy offered(&check, &UpdateCheck::newVersionOffered);
+    QSignalSpy finished(&check, &UpdateCheck::finished);
+
+    check.checkForUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+    QStringList offeredVersions;
+    for (const QList<QVariant> &arguments : std::as_const(offered))
+        offeredVersions << arguments.first().toString();
+    QCOMPARE(offeredVersions, offers);
+    // Nothing follows the end.
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateCheck)
