@@ -156,6 +156,9 @@ protected:
     // Nothing of the place runs any more: what stopped jobs left behind is removed, and the run
     // ends once the checks of the results still under way have ended.
     void convertingEnded();
+    // A file that the place had ended runs again (its result's check failed while a folder was
+    // away): the run does not end until the place says so once more.
+    void convertingGoesOn() { placeEnded = false; }
     // For a run destroyed under way, once its processes are gone: what they left half written
     // is removed.
     void removeUnfinishedOutputs() const;

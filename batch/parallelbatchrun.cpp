@@ -178,6 +178,10 @@ void ParallelBatchRun::waitBegan()
 
 void ParallelBatchRun::resumeAfterWait()
 {
+    if (phase == Phase::RoundDue) {
+        startNextRound();
+        return;
+    }
     if (phase == Phase::Waiting) {
         startRoundWhenReady();
         return;
@@ -190,6 +194,10 @@ void ParallelBatchRun::jobInterrupted(qsizetype job)
 {
     if (!putBack.contains(job))
         putBack.append(job);
+    if (phase == Phase::Idle) {
+        phase = Phase::RoundDue;
+        convertingGoesOn();
+    }
 }
 
 bool ParallelBatchRun::writeJobFiles()
@@ -485,6 +493,7 @@ void ParallelBatchRun::endProcesses()
     switch (phase) {
     case Phase::Idle:
     case Phase::Waiting:
+    case Phase::RoundDue:
         concludeRun();
         return;
     case Phase::CheckingHosts:

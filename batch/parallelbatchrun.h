@@ -63,6 +63,9 @@ private:
         CheckingHosts,
         // The next round of GNU parallel waits for a folder that is away or for room.
         Waiting,
+        // GNU parallel has ended, but a file failed its check while a folder was away: a round
+        // of its own follows the wait.
+        RoundDue,
         Running,
         CleaningWorkers
     };

@@ -6,6 +6,7 @@
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "core/translations.h"
+#include "processes.h"
 #include "runfixture.h"
 #include "testfiles.h"
 
@@ -32,6 +33,8 @@ private slots:
     void sourceFolderAwayAndBack();
     void fullOutputDiskHoldsUntilThereIsRoom_data();
     void fullOutputDiskHoldsUntilThereIsRoom();
+    void outputFolderAwayWhileTheLastResultIsChecked_data();
+    void outputFolderAwayWhileTheLastResultIsChecked();
     void stopWhileWaiting_data();
     void stopWhileWaiting();
     void failureWithEveryFolderThereStaysAFailure_data();
@@ -249,6 +252,52 @@ void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
     QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(waiting.constLast().constFirst().toString(), QString());
+}
+
+void TestBatchWaits::outputFolderAwayWhileTheLastResultIsChecked_data()
+{
+    addPlaces();
+}
+
+// The last file's result cannot be read by its check because the output folder went away after
+// the conversion had ended: the file runs again once the folder is back.
+void TestBatchWaits::outputFolderAwayWhileTheLastResultIsChecked()
+{
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString kept = dir->filePath(QStringLiteral("kept"));
+    QVERIFY(QDir().mkpath(kept));
+    const QString notBound = TestFiles::bindFolder(kept, out);
+    if (!notBound.isEmpty())
+        QSKIP(qPrintable(notBound));
+    mounted << out;
+    const QString scanGo = dir->filePath(QStringLiteral("scan-go"));
+    qputenv("FAKECONVERTER_SCAN_WAIT_FOR", QFile::encodeName(scanGo));
+    const auto unset = qScopeGuard([] { qunsetenv("FAKECONVERTER_SCAN_WAIT_FOR"); });
+    QFile(go).open(QIODevice::WriteOnly);
+    sources << makeSource(QStringLiteral("videos/last-late.avi"));
+    makeRun();
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(scanGo + QStringLiteral(".scanning")),
+                              qPrintable(recorder->events.join(u' ') + recorder->lastMessage()),
+                              60000);
+    // GNU parallel has ended with its only file, so only the check is left of the run.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Processes::livingProcessesMentioning(ParallelBatchRun::cacheFolder()).isEmpty(), 60000);
+    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {out}), 0);
+    mounted.removeAll(out);
+    QFile(scanGo).open(QIODevice::WriteOnly);
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
+    QCOMPARE(finished.size(), 0);
+
+    QCOMPARE(TestFiles::bindFolder(kept, out), QString());
+    mounted << out;
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+
+    QCOMPARE(app->theFiles, QStringList{doneMark(sources.at(0))});
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QVERIFY(contentOf(outputOf(sources.at(0))).contains(sources.at(0).toUtf8()));
 }
 
 void TestBatchWaits::stopWhileWaiting_data()

@@ -20,7 +20,9 @@
 //                  "pids <own> <grandchild>" and waits until it is killed
 // With --scan it reads a file as HandBrakeCLI does: its findings on standard output (a title of
 // one second for a file that is there and not empty; none, and status 2, otherwise), a message on
-// standard error.
+// standard error. A file whose name holds "late" is read only once the file that
+// FAKECONVERTER_SCAN_WAIT_FOR names exists (up to 30 s); meanwhile "<that name>.scanning" is
+// there.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -83,6 +85,12 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) {
         const std::string scanned = argumentAfter(argc, argv, "-i");
+        const char *scanWaitFor = std::getenv("FAKECONVERTER_SCAN_WAIT_FOR");
+        if (scanWaitFor && scanned.find("late") != std::string::npos) {
+            writeFile(std::string(scanWaitFor) + ".scanning", "");
+            for (int tries = 0; tries < 3000 && ::access(scanWaitFor, F_OK) != 0; ++tries)
+                ::usleep(10000);
+        }
         std::fputs("HandBrake has exited.\n", stderr);
         if (::access(scanned.c_str(), R_OK) == 0) {
             if (FILE *file = std::fopen(scanned.c_str(), "r")) {
