@@ -42,6 +42,12 @@ int main(int argc, char *argv[])
         return 1;
     for (int i = 0; i < count; ++i) {
         const QString source = work.filePath(QStringLiteral("Clip %1.avi").arg(i));
+        // The run weighs each source against the room on the disk, and the check of each result
+        // reads its source as well.
+        QFile sourceFile(source);
+        if (!sourceFile.open(QIODevice::WriteOnly) || sourceFile.write("x", 1) != 1)
+            return 1;
+        sourceFile.close();
         const QString entry = makeFileEntry(source);
         app.theFiles.append(entry);
         const FileEntry fields = FileEntry::parse(entry);
