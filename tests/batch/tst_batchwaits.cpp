@@ -47,8 +47,8 @@ private:
     static void addPlaces();
     // The run of the row's place, which looks again for what it waits for every 20 ms.
     void makeRun();
-    // Unmounts the sources while the second file converts, then lets it go on, so that it
-    // fails.
+    // Unmounts the sources once the first file has ended, while the second converts, then lets
+    // it go on, so that it fails.
     void unmountDuringTheSecondFile();
     // Three sources in videos/, a folder bound over it from real/; the second one's conversion
     // waits for the file `go`. Empty, or why the folders cannot be mounted here.
@@ -118,6 +118,9 @@ void TestBatchWaits::makeRun()
 void TestBatchWaits::unmountDuringTheSecondFile()
 {
     QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("takenUp:1")), 60000);
+    // The first file has ended with its check, which reads its source too: the folder goes only
+    // while the second file converts.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("fileEnded:0")), 60000);
     // One at a time takes a file up before its command starts; GNU parallel once it has.
     if (const auto *oneAtATime = qobject_cast<OneAtATimeRun *>(batch.get()))
         QTRY_VERIFY_WITH_TIMEOUT(oneAtATime->commandRunner().isRunning(), 60000);
