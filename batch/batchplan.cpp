@@ -169,28 +169,29 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     const QString command = inWorkFolder(conversionCommand(
         fields.sourceShellPath, quotedWork, userPreset ? shellQuoted(userPreset->file) : QString(),
         linked.arguments));
-    return PlannedJob{
-        entryIndex,
-        fields.displayPath,
-        outputPlain,
-        workPlain,
-        command,
-        sourcePlain,
-        onWorker(sentWithSubtitles(
-            conversionCommand(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                              shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
-                              workerPresetFile, linked.workerArguments))),
-        // With one of HandBrakeCLI's own presets, a worker that shares the paths runs this
-        // computer's command as it is.
+    // With one of HandBrakeCLI's own presets, a worker that shares the paths runs this computer's
+    // command as it is.
+    const QString sharedFolderCommand =
         userPreset ? onWorker(inWorkFolder(conversionCommand(fields.sourceShellPath, quotedWork,
                                                              workerPresetFile, linked.arguments)))
-                   : command,
-        userPreset ? userPreset->name : QString(),
-        userPreset ? userPreset->videoEncoder : QString(),
-        whenExists == ExistingOutput::Replace,
-        choices.keepSourceDate(),
-        choices.checkedSource() == CheckedSource::MoveToTrash,
-        linked.links};
+                   : command;
+    return PlannedJob{entryIndex,
+                      fields.displayPath,
+                      outputPlain,
+                      workPlain,
+                      command,
+                      sourcePlain,
+                      onWorker(sentWithSubtitles(conversionCommand(
+                          shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                          workerPresetFile, linked.workerArguments))),
+                      sharedFolderCommand,
+                      userPreset ? userPreset->name : QString(),
+                      userPreset ? userPreset->videoEncoder : QString(),
+                      whenExists == ExistingOutput::Replace,
+                      choices.keepSourceDate(),
+                      choices.checkedSource() == CheckedSource::MoveToTrash,
+                      linked.links};
 }
 
 BatchPlanner::LinkedSubtitles BatchPlanner::linkSubtitles(const QString &sourcePlain,

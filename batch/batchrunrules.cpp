@@ -439,12 +439,6 @@ OutputAtPath outputAt(const QString &plainPath)
     return {true, fileIdentity(plainPath)};
 }
 
-bool namesSameFile(const QString &plainPathA, const QString &plainPathB)
-{
-    const std::optional<FileIdentity> a = fileIdentity(plainPathA);
-    return a && a == fileIdentity(plainPathB);
-}
-
 QString remainingCountText(qsizetype lastIndex, qsizetype index)
 {
     const qsizetype left = lastIndex - index;

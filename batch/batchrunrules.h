@@ -194,8 +194,6 @@ OutputAtPath outputAt(const QString &plainPath);
 // may overwrite one of them. An empty entry or one with a mark, which the run does not convert,
 // gets an empty look.
 QList<FileAtPath> sourcesToConvert(const QStringList &entries);
-// Whether two plain paths reach one existing file (links, "..", hard links).
-bool namesSameFile(const QString &plainPathA, const QString &plainPathB);
 
 // The count of entries still to come after entry `index`, in the language's plural form: empty
 // when none.

@@ -300,8 +300,8 @@ void TestBatchPlan::whatStandsAtTheOutput_data()
         const char *how = wholeRun ? "whole run" : "one file";
         QTest::addRow("a file, %s", how) << "file" << true << wholeRun;
         QTest::addRow("a link to nothing, %s", how) << "link to nothing" << true << wholeRun;
-        QTest::addRow("another name in another case, %s", how) << "file ONE.MKV" << false
-                                                                 << wholeRun;
+        QTest::addRow("another name in another case, %s", how)
+            << "file ONE.MKV" << false << wholeRun;
         QTest::addRow("nothing, %s", how) << "nothing" << false << wholeRun;
     }
 }

@@ -234,10 +234,10 @@ void TestWorkFolders::leftoversOfEndedProcessesGo()
 void TestWorkFolders::resultsPreparedTogetherAreRecorded()
 {
     QVERIFY(QDir().mkpath(dir->filePath(u"out/sub"_s)));
-    const QStringList gone = leaveBehindInAnEndedProcess(
-        {dir->filePath(u"out/one.mkv"_s), dir->filePath(u"out/two.mkv"_s),
-         dir->filePath(u"out/sub/three.mkv"_s)},
-        u"together"_s);
+    const QStringList gone = leaveBehindInAnEndedProcess({dir->filePath(u"out/one.mkv"_s),
+                                                          dir->filePath(u"out/two.mkv"_s),
+                                                          dir->filePath(u"out/sub/three.mkv"_s)},
+                                                         u"together"_s);
     QCOMPARE(gone.size(), 3);
 
     WorkFolders::removeLeftovers();
