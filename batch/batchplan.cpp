@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <dirent.h>
 
 using namespace BatchRunRules;
@@ -55,10 +56,11 @@ BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QFileInfo &output)
 
 BatchPlanner::FolderNames BatchPlanner::namesIn(const QString &folderPath)
 {
-    DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
-    if (!folder)
-        return std::nullopt;
     QSet<QString> names;
+    DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
+    // A folder that is not there yet (a subfolder that its first output makes) holds nothing.
+    if (!folder)
+        return errno == ENOENT ? FolderNames(names) : std::nullopt;
     while (const dirent *entry = ::readdir(folder))
         names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
     ::closedir(folder);

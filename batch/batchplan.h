@@ -109,6 +109,7 @@ private:
     };
     OutputPlace outputPlace(const QFileInfo &output);
     // The names in a folder, case-folded, from one reading; none when it cannot be read.
+    // Outputs of the run are not written into it while the run is planned.
     using FolderNames = std::optional<QSet<QString>>;
     static FolderNames namesIn(const QString &folderPath);
     // Whether something may stand at the path: false only when its folder's names lack it.
