@@ -11,7 +11,11 @@
 #include "core/shellquoting.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <dirent.h>
 
 using namespace BatchRunRules;
 
@@ -30,17 +34,65 @@ BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoi
 
 void BatchPlanner::addSources(const QStringList &entries)
 {
-    sources.unite(sourcesToConvert(entries));
+    const QList<FileAtPath> looked = sourcesToConvert(entries);
+    for (const FileAtPath &source : looked)
+        if (source.identity)
+            sources.insert(*source.identity);
+    if (wholeRunAtOnce)
+        sourceLooks.append(looked);
 }
 
-BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QString &plainPath)
+BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QFileInfo &output)
 {
-    const QFileInfo info(plainPath);
-    const QString folderPath = QDir::cleanPath(info.absolutePath());
+    const QString folderPath = QDir::cleanPath(output.absolutePath());
     // An output that does not exist yet has no identity of its own, so its folder's stands in;
-    // the cleaned path only where the folder has none either.
-    const std::optional<FileIdentity> folder = fileIdentity(folderPath);
-    return {folder, folder ? QString() : folderPath, info.fileName()};
+    // the cleaned path only where the folder has none either. Looked up once per folder: the
+    // outputs of a run mostly share a few.
+    auto folder = folderIdentities.constFind(folderPath);
+    if (folder == folderIdentities.cend())
+        folder = folderIdentities.insert(folderPath, fileIdentity(folderPath));
+    return {*folder, *folder ? QString() : folderPath, output.fileName()};
+}
+
+BatchPlanner::FolderNames BatchPlanner::namesIn(const QString &folderPath)
+{
+    QSet<QString> names;
+    DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
+    // A folder that is not there yet (a subfolder that its first output makes) holds nothing.
+    if (!folder)
+        return errno == ENOENT ? FolderNames(names) : std::nullopt;
+    while (const dirent *entry = ::readdir(folder))
+        names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
+    ::closedir(folder);
+    return names;
+}
+
+bool BatchPlanner::mayBeTaken(const QString &folderPath, const QString &fileName)
+{
+    if (!wholeRunAtOnce)
+        return true;
+    auto names = outputFolderNames.constFind(folderPath);
+    if (names == outputFolderNames.cend())
+        names = outputFolderNames.insert(folderPath, namesIn(folderPath));
+    // A folder that cannot be read, or a name in another case that a file system may take for
+    // the same, gets a look of its own.
+    return !*names || (*names)->contains(fileName.toCaseFolded());
+}
+
+QString BatchPlanner::workPathFor(const QString &folderPath, const QString &fileName)
+{
+    if (!wholeRunAtOnce)
+        return WorkFolders::workFolderFor(folderPath) + u'/' + fileName;
+    // Each slice's results are prepared together, which checks their work folders in place.
+    auto folder = workFolders.constFind(folderPath);
+    if (folder == workFolders.cend())
+        folder = workFolders.insert(folderPath, WorkFolders::workFolderFor(folderPath));
+    return *folder + u'/' + fileName;
+}
+
+void BatchPlanner::planWholeRunAtOnce()
+{
+    wholeRunAtOnce = true;
 }
 
 std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
@@ -60,20 +112,27 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                                                fields.sourceShellFolder, app.theExtension);
     const QString outputPlain = shellUnquoted(outputPath);
     const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
-    // Checked again here, just before the command: the file may have changed since it was added.
-    if (const FileKind kind = fileKindOf(sourcePlain); isSpecialFile(kind))
-        return RefusedEntry{entryIndex, notAFileReport(fields.displayPath, kind),
-                            fileKindReason(kind)};
-    if (refusedAsSameFile(fields.sourceShellPath, outputPath))
+    // Checked again as the run plans it: the file may have changed since it was added to the list.
+    const FileAtPath source =
+        entryIndex < sourceLooks.size() ? sourceLooks.at(entryIndex) : fileAt(sourcePlain);
+    if (isSpecialFile(source.kind))
+        return RefusedEntry{entryIndex, notAFileReport(fields.displayPath, source.kind),
+                            fileKindReason(source.kind)};
+    // Whatever is at the output path, looked at once for every check below.
+    const QFileInfo outputInfo(outputPlain);
+    const QString outputFolderPlain = outputInfo.path();
+    const OutputAtPath output = mayBeTaken(outputFolderPlain, outputInfo.fileName())
+                                    ? outputAt(outputPlain)
+                                    : OutputAtPath{};
+    if (refusedAsSameFile(fields.sourceShellPath, outputPath, source.identity, output.identity))
         return RefusedEntry{entryIndex, sameFileReport(fields.displayPath), App::ltErrSameFile()};
     // Made before the output's place is known by the folder's identity, so that every output
     // planned into it compares alike. Workers that share the paths find it made; with copying,
     // the output comes back into it.
-    const QString outputFolderPlain = QFileInfo(outputPlain).path();
     if (mirrored && !QDir().mkpath(outputFolderPlain))
         return RefusedEntry{entryIndex, outputFolderReport(fields.displayPath, outputFolderPlain)};
-    const OutputPlace place = outputPlace(outputPlain);
-    const std::optional<FileIdentity> existing = fileIdentity(outputPlain);
+    const OutputPlace place = outputPlace(outputInfo);
+    const std::optional<FileIdentity> &existing = output.identity;
     if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing)))
         return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain),
                             outputCollisionReason()};
@@ -81,7 +140,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain),
                             outputIsSourceReason()};
     const ExistingOutput whenExists = choices.whenOutputExists();
-    if (whenExists == ExistingOutput::Skip && pathExists(outputPlain))
+    if (whenExists == ExistingOutput::Skip && output.taken)
         return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), QString(),
                             true, fields.displayPath};
 
@@ -94,7 +153,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         return userPreset ? withPresetFileSent(userPreset->singlePresetFile, command) : command;
     };
     const QString workerPresetFile = userPreset ? sentPresetFile() : QString();
-    const QString workPlain = WorkFolders::workPathFor(outputPlain);
+    const QString workPlain = workPathFor(outputFolderPlain, outputInfo.fileName());
     const LinkedSubtitles linked = linkSubtitles(sourcePlain, workPlain);
     // HandBrakeCLI finds the links by their names in the work folder.
     const auto inWorkFolder = [&linked, &workPlain](const QString &command) {
@@ -108,27 +167,33 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         return linked.links.isEmpty() ? command
                                       : ParallelInvocation::withSentFolderRemoved(command);
     };
-    return PlannedJob{
-        entryIndex,
-        fields.displayPath,
-        outputPlain,
-        workPlain,
-        inWorkFolder(conversionCommand(fields.sourceShellPath, shellQuoted(workPlain),
-                                       userPreset ? shellQuoted(userPreset->file) : QString(),
-                                       linked.arguments)),
-        sourcePlain,
-        onWorker(sentWithSubtitles(
-            conversionCommand(shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                              shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
-                              workerPresetFile, linked.workerArguments))),
-        onWorker(inWorkFolder(conversionCommand(fields.sourceShellPath, shellQuoted(workPlain),
-                                                workerPresetFile, linked.arguments))),
-        userPreset ? userPreset->name : QString(),
-        userPreset ? userPreset->videoEncoder : QString(),
-        whenExists == ExistingOutput::Replace,
-        choices.keepSourceDate(),
-        choices.checkedSource() == CheckedSource::MoveToTrash,
-        linked.links};
+    const QString quotedWork = shellQuoted(workPlain);
+    const QString command = inWorkFolder(conversionCommand(
+        fields.sourceShellPath, quotedWork, userPreset ? shellQuoted(userPreset->file) : QString(),
+        linked.arguments));
+    // With one of HandBrakeCLI's own presets, a worker that shares the paths runs this computer's
+    // command as it is.
+    const QString sharedFolderCommand =
+        userPreset ? onWorker(inWorkFolder(conversionCommand(fields.sourceShellPath, quotedWork,
+                                                             workerPresetFile, linked.arguments)))
+                   : command;
+    return PlannedJob{entryIndex,
+                      fields.displayPath,
+                      outputPlain,
+                      workPlain,
+                      command,
+                      sourcePlain,
+                      onWorker(sentWithSubtitles(conversionCommand(
+                          shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                          workerPresetFile, linked.workerArguments))),
+                      sharedFolderCommand,
+                      userPreset ? userPreset->name : QString(),
+                      userPreset ? userPreset->videoEncoder : QString(),
+                      whenExists == ExistingOutput::Replace,
+                      choices.keepSourceDate(),
+                      choices.checkedSource() == CheckedSource::MoveToTrash,
+                      linked.links};
 }
 
 BatchPlanner::LinkedSubtitles BatchPlanner::linkSubtitles(const QString &sourcePlain,
@@ -196,7 +261,10 @@ void BatchPlanner::noteWritten(const QString &outputPlain)
 BatchPlanning::BatchPlanning(const App &application, BatchPlanner &batchPlanner)
     : app(application)
     , planner(batchPlanner)
-{}
+{
+    // Nothing of the run is written until every file is planned.
+    planner.planWholeRunAtOnce();
+}
 
 BatchPlan BatchPlanning::planNext(qsizetype entryCount)
 {

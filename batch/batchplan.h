@@ -4,6 +4,7 @@
 #include "batch/batchrunrules.h"
 #include "batch/subtitlesbeside.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -12,6 +13,7 @@
 
 class App;
 class BatchChoices;
+class QFileInfo;
 struct FileEntry;
 
 // One file that a run converts: everything about it is decided before its command runs.
@@ -75,7 +77,8 @@ public:
     BatchPlanner(const App &app, const BatchChoices &choices);
 
     // The sources of the entries that the run converts: no output may overwrite one. Every
-    // entry's source is added before the first file is planned or marked.
+    // entry's source is added before the first file is planned or marked, the list's entries
+    // from the first on, at once or in slices that follow each other.
     void addSources(const QStringList &entries);
 
     // Plans entry `entryIndex` of theFiles with "Save in source folder" and Auto Crop as the
@@ -83,6 +86,11 @@ public:
     std::variant<PlannedJob, RefusedEntry> plan(qsizetype entryIndex, const FileEntry &fields);
     // An output that a job has written: no later file of the run may write it again.
     void noteWritten(const QString &outputPlain);
+    // For a run planned whole before any of its commands runs, called before the sources are
+    // added: the look at each source as it is added serves again as its file is planned, and
+    // each output folder is read once, an output whose name is not there (in any case) being
+    // taken as free without a look of its own.
+    void planWholeRunAtOnce();
 
 private:
     // Where an output lands, whatever spelling of its path leads there: the folder as the file
@@ -99,7 +107,15 @@ private:
                               place.folderPath, place.fileName);
         }
     };
-    static OutputPlace outputPlace(const QString &plainPath);
+    OutputPlace outputPlace(const QFileInfo &output);
+    // The names in a folder, case-folded, from one reading; none when it cannot be read.
+    // Outputs of the run are not written into it while the run is planned.
+    using FolderNames = std::optional<QSet<QString>>;
+    static FolderNames namesIn(const QString &folderPath);
+    // Whether something may stand at the path: false only when its folder's names lack it.
+    bool mayBeTaken(const QString &folderPath, const QString &fileName);
+    // Where HandBrakeCLI writes the output.
+    QString workPathFor(const QString &folderPath, const QString &fileName);
     // The conversion, at low priority when the user chose it.
     QString conversionCommand(const QString &sourcePath, const QString &outputPath,
                               const QString &presetFile,
@@ -121,6 +137,15 @@ private:
     QSet<BatchRunRules::FileIdentity> sources;
     QSet<OutputPlace> plannedOutputs;
     QSet<BatchRunRules::FileIdentity> plannedFiles;
+    // The identity of each output folder, by its cleaned path, as the run's first output there
+    // found it.
+    QHash<QString, std::optional<BatchRunRules::FileIdentity>> folderIdentities;
+    bool wholeRunAtOnce = false;
+    // What the look at each entry's source found as it was added, by the entry's index.
+    QList<BatchRunRules::FileAtPath> sourceLooks;
+    // The work folder of each output folder, by its path, found once.
+    QHash<QString, QString> workFolders;
+    QHash<QString, FolderNames> outputFolderNames;
     SubtitlesBeside subtitles;
 };
 

@@ -183,14 +183,24 @@ void BatchRun::takeUpPlanned(BatchPlan plan)
         if (thisRun != runGeneration)
             return;
     }
+    QStringList workPaths;
+    workPaths.reserve(plan.jobs.size());
+    for (const PlannedJob &job : std::as_const(plan.jobs))
+        workPaths.append(job.workPlain);
+    WorkFolders::prepareAll(workPaths);
     for (PlannedJob &job : plan.jobs)
-        addJob(std::move(job));
+        keepJob(std::move(job));
 }
 
 qsizetype BatchRun::addJob(PlannedJob job)
 {
     // A folder that cannot be made fails the conversion as it writes, with HandBrakeCLI's words.
     WorkFolders::prepare(job.workPlain);
+    return keepJob(std::move(job));
+}
+
+qsizetype BatchRun::keepJob(PlannedJob job)
+{
     plannedJobs.append(std::move(job));
     jobStates.append(JobState{});
     return plannedJobs.size() - 1;

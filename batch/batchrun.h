@@ -204,7 +204,10 @@ private:
     void planNextSlice(const std::function<void()> &whenPlanned);
     // The planned jobs join the run; the refused entries are taken up, reported and ended.
     void takeUpPlanned(BatchPlan plan);
+    // The job's result is recorded in its work folder, then the job joins the run.
     qsizetype addJob(PlannedJob job);
+    // The job joins the run as it is; its index.
+    qsizetype keepJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
     // The report lines of a job whose command failed or left no result; else empty.

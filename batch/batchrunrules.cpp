@@ -421,10 +421,22 @@ std::optional<FileIdentity> fileIdentity(const QString &plainPath)
     return FileIdentity{info.st_dev, info.st_ino};
 }
 
-bool namesSameFile(const QString &plainPathA, const QString &plainPathB)
+FileAtPath fileAt(const QString &plainPath)
 {
-    const std::optional<FileIdentity> a = fileIdentity(plainPathA);
-    return a && a == fileIdentity(plainPathB);
+    struct stat info;
+    if (::stat(QFile::encodeName(plainPath).constData(), &info) != 0)
+        return {};
+    return {fileKindOfMode(info.st_mode), FileIdentity{info.st_dev, info.st_ino}};
+}
+
+OutputAtPath outputAt(const QString &plainPath)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(plainPath).constData(), &info) != 0)
+        return {};
+    if (!S_ISLNK(info.st_mode))
+        return {true, FileIdentity{info.st_dev, info.st_ino}};
+    return {true, fileIdentity(plainPath)};
 }
 
 QString remainingCountText(qsizetype lastIndex, qsizetype index)
@@ -445,31 +457,23 @@ QString finishedText(qsizetype entryCount)
                                        nullptr, count);
 }
 
-bool pathExists(const QString &plainPath)
+QList<FileAtPath> sourcesToConvert(const QStringList &entries)
 {
-    struct stat info;
-    return ::lstat(QFile::encodeName(plainPath).constData(), &info) == 0;
-}
-
-QSet<FileIdentity> sourcesToConvert(const QStringList &entries)
-{
-    QSet<FileIdentity> sources;
+    QList<FileAtPath> sources;
+    sources.reserve(entries.size());
     for (const QString &entry : entries) {
         const FileEntry fields = FileEntry::parse(entry);
-        if (entry.isEmpty() || carriesMark(fields.sourceShellPath))
-            continue;
-        if (const std::optional<FileIdentity> source =
-                fileIdentity(shellUnquoted(fields.sourceShellPath)))
-            sources.insert(*source);
+        const bool converted = !entry.isEmpty() && !carriesMark(fields.sourceShellPath);
+        sources.append(converted ? fileAt(shellUnquoted(fields.sourceShellPath)) : FileAtPath{});
     }
     return sources;
 }
 
-bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath)
+bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath,
+                       const std::optional<FileIdentity> &source,
+                       const std::optional<FileIdentity> &output)
 {
-    // The output first: most outputs do not exist yet, and then the source is not looked at.
-    return isSameFile(sourceShellPath, outputPath) ||
-           namesSameFile(shellUnquoted(outputPath), shellUnquoted(sourceShellPath));
+    return isSameFile(sourceShellPath, outputPath) || (output && output == source);
 }
 
 QString parallelMissingReport()

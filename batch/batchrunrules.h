@@ -173,11 +173,27 @@ inline size_t qHash(const FileIdentity &identity, size_t seed = 0)
     return qHashMulti(seed, quint64(identity.device), quint64(identity.inode));
 }
 std::optional<FileIdentity> fileIdentity(const QString &plainPath);
-// The source files of the entries that a run will convert (those without a mark): no output
-// may overwrite one of them.
-QSet<FileIdentity> sourcesToConvert(const QStringList &entries);
-// Whether two plain paths reach one existing file (links, "..", hard links).
-bool namesSameFile(const QString &plainPathA, const QString &plainPathB);
+// What a path leads to (links followed), from one look at the file system: its kind and, when
+// something is there, which file it is.
+struct FileAtPath
+{
+    FileKind kind = FileKind::Missing;
+    std::optional<FileIdentity> identity = {};
+};
+FileAtPath fileAt(const QString &plainPath);
+// What stands at an output path: whether anything is there (also a link whose target is missing,
+// as writing through it would create a file) and the file it leads to. Most outputs of a run do
+// not exist yet, and then one look tells.
+struct OutputAtPath
+{
+    bool taken = false;
+    std::optional<FileIdentity> identity = {};
+};
+OutputAtPath outputAt(const QString &plainPath);
+// What a look found at the source of each entry, in the entries' order: no output of the run
+// may overwrite one of them. An empty entry or one with a mark, which the run does not convert,
+// gets an empty look.
+QList<FileAtPath> sourcesToConvert(const QStringList &entries);
 
 // The count of entries still to come after entry `index`, in the language's plural form: empty
 // when none.
@@ -185,11 +201,10 @@ QString remainingCountText(qsizetype lastIndex, qsizetype index);
 // "Conversion has finished. N movies converted.", in the language's plural form.
 QString finishedText(qsizetype entryCount);
 
-// Whether anything is at the path; also true for a link whose target is missing, as writing
-// through it would create a file.
-bool pathExists(const QString &plainPath);
-
-// Whether a file is refused because its output path names the source itself.
-bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath);
+// Whether a file is refused because its output path names the source itself: in the same
+// spelling, or through another that reaches the same file (links, "..", hard links).
+bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath,
+                       const std::optional<FileIdentity> &source,
+                       const std::optional<FileIdentity> &output);
 
 } // namespace BatchRunRules

@@ -135,15 +135,33 @@ QFile *openRecord(const QString &records)
     return &file;
 }
 
-// Adds a line to this process's record in the folder of records.
+// A line of this process's record.
+QByteArray recordLine(const char *kind, const Identity &identity, const QByteArray &plainName)
+{
+    // A name may hold a line feed: the record keeps it percent-encoded.
+    return QByteArray(kind) + ' ' + identityText(identity) + ' ' + plainName.toPercentEncoding() +
+           '\n';
+}
+
+// Adds lines to this process's record in the folder of records, with one write.
+bool appendToRecord(const QString &records, const QByteArray &lines)
+{
+    QFile *file = openRecord(records);
+    return file && file->write(lines) == lines.size() && file->flush();
+}
+
 bool record(const QString &records, const char *kind, const Identity &identity,
             const QByteArray &plainName)
 {
-    QFile *file = openRecord(records);
-    // A name may hold a line feed: the record keeps it percent-encoded.
-    const QByteArray line = QByteArray(kind) + ' ' + identityText(identity) + ' ' +
-                            plainName.toPercentEncoding() + '\n';
-    return file && file->write(line) == line.size() && file->flush();
+    return appendToRecord(records, recordLine(kind, identity, plainName));
+}
+
+// The work paths of the results recorded so far, by the folder of records: once per result and
+// record, since the records move with the user's cache folder.
+QSet<QString> &recordedResults(const QString &records)
+{
+    static QHash<QString, QSet<QString>> recorded;
+    return recorded[records];
 }
 
 std::optional<Identity> identityOfOwnFolder(const struct stat &info)
@@ -327,30 +345,57 @@ QString namePrefix()
 QString workPathFor(const QString &outputPlain)
 {
     const QFileInfo output(outputPlain);
-    const QString outputFolder = output.path();
+    return workFolderFor(output.path()) + u'/' + output.fileName();
+}
+
+QString workFolderFor(const QString &outputFolder)
+{
     auto made = madeFolders().constFind(outputFolder);
     if (made == madeFolders().cend() || !stillInPlace(*made)) {
         const std::optional<MadeFolder> folder = makeWorkFolder(outputFolder);
         if (!folder)
-            return outputFolder + u'/' + unforeseeableName() + u'/' + output.fileName();
+            return outputFolder + u'/' + unforeseeableName();
         made = madeFolders().insert(outputFolder, *folder);
     }
-    return made->path + u'/' + output.fileName();
+    return made->path;
 }
 
 bool prepare(const QString &workPlain)
 {
-    static QSet<QString> recorded;
     const MadeFolder *made = madeFolderOf(workPlain);
     if (!made || !stillInPlace(*made))
         return false;
-    // Once per result and record: the records move with the user's cache folder.
     const QString records = recordFolder();
-    const QString key = records + u'\n' + workPlain;
-    if (!recorded.contains(key) &&
+    QSet<QString> &recorded = recordedResults(records);
+    if (!recorded.contains(workPlain) &&
         record(records, "result", made->identity, plainBytes(QFileInfo(workPlain).fileName())))
-        recorded.insert(key);
+        recorded.insert(workPlain);
     return true;
+}
+
+void prepareAll(const QStringList &workPlains)
+{
+    const QString records = recordFolder();
+    QSet<QString> &recorded = recordedResults(records);
+    // Each work folder is checked once for all its results.
+    QHash<QString, bool> inPlace;
+    QByteArray lines;
+    QStringList written;
+    for (const QString &workPlain : workPlains) {
+        const MadeFolder *made = madeFolderOf(workPlain);
+        if (!made || recorded.contains(workPlain))
+            continue;
+        auto checked = inPlace.constFind(made->path);
+        if (checked == inPlace.cend())
+            checked = inPlace.insert(made->path, stillInPlace(*made));
+        if (!*checked)
+            continue;
+        lines += recordLine("result", made->identity, plainBytes(QFileInfo(workPlain).fileName()));
+        written.append(workPlain);
+    }
+    if (!lines.isEmpty() && appendToRecord(records, lines))
+        for (const QString &workPlain : std::as_const(written))
+            recorded.insert(workPlain);
 }
 
 bool makeLink(const QString &linkPlain, const QByteArray &target)

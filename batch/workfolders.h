@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Results appear under their final names only when whole: HandBrakeCLI writes each output into a
 // hidden work folder inside the output folder (same file system, same file name), and the
@@ -21,9 +22,15 @@ QString namePrefix();
 // When no work folder can be made there, a path in a folder that does not exist, of a name
 // nobody can foresee, so that the conversion fails as it writes, with HandBrakeCLI's words.
 QString workPathFor(const QString &outputPlain);
+// The folder of those work paths for the outputs in outputFolder: the same name in it is the
+// work path of an output.
+QString workFolderFor(const QString &outputFolder);
 // Records the result's name before anything is written, so that a later start may remove it;
 // false when the work path is not in a work folder of this process.
 bool prepare(const QString &workPlain);
+// Prepares many results at once, as a run planned in slices does: each work folder is checked
+// once and the names are recorded with one write.
+void prepareAll(const QStringList &workPlains);
 // Makes a link at linkPlain, a name in a work folder of this process, to `target` (as the file
 // system names it), recorded as the results are. Nothing at that name is followed or replaced;
 // false when the link could not be made.

@@ -10,9 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-FileKind kindOfMode(mode_t mode)
+FileKind fileKindOfMode(mode_t mode)
 {
     if (S_ISREG(mode))
         return FileKind::Regular;
@@ -24,6 +22,8 @@ FileKind kindOfMode(mode_t mode)
         return FileKind::Socket;
     return FileKind::Device;
 }
+
+namespace {
 
 // Closes the descriptor whichever way the reading ends.
 class Descriptor
@@ -57,7 +57,7 @@ FileKind fileKindOf(const QString &path)
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return FileKind::Missing;
-    return kindOfMode(info.st_mode);
+    return fileKindOfMode(info.st_mode);
 }
 
 bool isSpecialFile(FileKind kind)
@@ -105,7 +105,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
     struct stat info;
     if (::fstat(file.get(), &info) != 0)
         return fail(systemReason(errno));
-    if (const FileKind kind = kindOfMode(info.st_mode); kind != FileKind::Regular)
+    if (const FileKind kind = fileKindOfMode(info.st_mode); kind != FileKind::Regular)
         return fail(fileKindReason(kind));
     QByteArray bytes(qMin<qint64>(info.st_size, maxBytes), Qt::Uninitialized);
     qint64 filled = 0;

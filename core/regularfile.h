@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <sys/types.h>
 
 // What is at a path, as far as opening it for reading is concerned. Only a regular file can be
 // read without waiting for someone else: a named pipe blocks its reader until a writer comes,
@@ -21,6 +22,8 @@ enum class FileKind
 
 // The kind of what the path leads to (links followed), found without opening it.
 FileKind fileKindOf(const QString &path);
+// The kind that a file's mode (st_mode) names.
+FileKind fileKindOfMode(mode_t mode);
 
 // A named pipe, a socket or a device: a program that opens it to read may wait forever.
 bool isSpecialFile(FileKind kind);

@@ -25,26 +25,32 @@ bool isPlainCharacter(QChar c)
 
 } // namespace
 
+// Both write into a buffer of the largest size they may need, then cut it: a run of 100,000
+// files quotes and unquotes every path several times.
 QString shellQuoted(const QString &plainPath)
 {
-    QString quoted;
-    quoted.reserve(plainPath.size() + plainPath.size() / 4);
+    QString quoted(plainPath.size() * 2, Qt::Uninitialized);
+    QChar *out = quoted.data();
     for (const QChar c : plainPath) {
         if (!isPlainCharacter(c))
-            quoted += u'\\';
-        quoted += c;
+            *out++ = u'\\';
+        *out++ = c;
     }
+    quoted.truncate(out - quoted.constData());
     return quoted;
 }
 
 QString shellUnquoted(const QString &quotedPath)
 {
-    QString plain;
-    plain.reserve(quotedPath.size());
-    for (qsizetype i = 0; i < quotedPath.size(); ++i) {
-        if (quotedPath.at(i) == u'\\' && i + 1 < quotedPath.size())
-            ++i;
-        plain += quotedPath.at(i);
+    QString plain(quotedPath.size(), Qt::Uninitialized);
+    QChar *out = plain.data();
+    const QChar *in = quotedPath.constData();
+    const QChar *end = in + quotedPath.size();
+    for (; in < end; ++in) {
+        if (*in == u'\\' && in + 1 < end)
+            ++in;
+        *out++ = *in;
     }
+    plain.truncate(out - plain.constData());
     return plain;
 }

@@ -31,6 +31,8 @@ private slots:
     void subfolderOutputs();
     void rulesHoldFarApart_data();
     void rulesHoldFarApart();
+    void whatStandsAtTheOutput_data();
+    void whatStandsAtTheOutput();
     void noEntriesAtAll();
     void boxClearedWithoutAChosenFolder_data();
     void boxClearedWithoutAChosenFolder();
@@ -282,6 +284,82 @@ void TestBatchPlan::rulesHoldFarApart()
     // Every file between is a job of its own.
     QCOMPARE(std::count(outcome.cbegin(), outcome.cend(), QStringLiteral("job")),
              between + (firstBecomes == "job") + (lastBecomes == "job"));
+}
+
+void TestBatchPlan::whatStandsAtTheOutput_data()
+{
+    // What stands at out/one.mkv before the run: "file", "link to nothing", "file ONE.MKV" (a
+    // name in another case) or "nothing"; and whether the file is skipped, with "Skip" chosen.
+    QTest::addColumn<QString>("atOutput");
+    QTest::addColumn<bool>("skipped");
+    // The whole run planned at once, as for several files at once, or the file planned alone,
+    // as the run of one file at a time does it.
+    QTest::addColumn<bool>("wholeRun");
+
+    for (const bool wholeRun : {true, false}) {
+        const char *how = wholeRun ? "whole run" : "one file";
+        QTest::addRow("a file, %s", how) << "file" << true << wholeRun;
+        QTest::addRow("a link to nothing, %s", how) << "link to nothing" << true << wholeRun;
+        QTest::addRow("another name in another case, %s", how)
+            << "file ONE.MKV" << false << wholeRun;
+        QTest::addRow("nothing, %s", how) << "nothing" << false << wholeRun;
+    }
+}
+
+void TestBatchPlan::whatStandsAtTheOutput()
+{
+    QFETCH(QString, atOutput);
+    QFETCH(bool, skipped);
+    QFETCH(bool, wholeRun);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("a") && root.mkpath("out"));
+    QFile source(root.filePath("a/one.avi"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    const QString output = root.filePath("out/one.mkv");
+    if (atOutput == u"file") {
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (atOutput == u"link to nothing") {
+        QVERIFY(QFile::link(root.filePath("out/gone.mkv"), output));
+    } else if (atOutput == u"file ONE.MKV") {
+        QFile file(root.filePath("out/ONE.MKV"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    App app;
+    app.theExtension = QStringLiteral(".mkv");
+    app.theFiles << makeFileEntry(source.fileName());
+    TestChoices choices;
+    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.whenExists = ExistingOutput::Skip;
+
+    BatchPlan plan;
+    if (wholeRun) {
+        plan = makeBatchPlan(app, choices);
+    } else {
+        BatchPlanner planner(app, choices);
+        planner.addSources(app.theFiles);
+        std::variant<PlannedJob, RefusedEntry> planned =
+            planner.plan(0, FileEntry::parse(app.theFiles.at(0)));
+        if (auto *job = std::get_if<PlannedJob>(&planned))
+            plan.jobs << *job;
+        else
+            plan.refusals << std::get<RefusedEntry>(planned);
+    }
+
+    if (skipped) {
+        QCOMPARE(plan.jobs.size(), 0);
+        QCOMPARE(plan.refusals.size(), 1);
+        QVERIFY(plan.refusals.first().skipped);
+        QCOMPARE(plan.refusals.first().reportLines,
+                 BatchRunRules::skippedReport(source.fileName(), output));
+    } else {
+        QCOMPARE(plan.refusals.size(), 0);
+        QCOMPARE(plan.jobs.size(), 1);
+        QCOMPARE(plan.jobs.first().outputPlain, output);
+    }
 }
 
 void TestBatchPlan::noEntriesAtAll()

@@ -35,8 +35,8 @@ private slots:
     void finishedText();
     void checkOutputFile_data();
     void checkOutputFile();
-    void namesSameFile_data();
-    void namesSameFile();
+    void fileAtKnowsAFileByAnySpelling_data();
+    void fileAtKnowsAFileByAnySpelling();
     void muxedBytes();
     void scannedSeconds_data();
     void scannedSeconds();
@@ -242,13 +242,14 @@ void TestBatchRunRules::checkOutputFile()
     QCOMPARE(int(BatchRunRules::checkOutputFile(path)), check);
 }
 
-void TestBatchRunRules::namesSameFile_data()
+void TestBatchRunRules::fileAtKnowsAFileByAnySpelling_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("same");
 
-    // Laid out in namesSameFile(): videos/clip.mkv, videos/other.mkv, link -> videos.
+    // Laid out in fileAtKnowsAFileByAnySpelling(): videos/clip.mkv, videos/other.mkv, link ->
+    // videos.
     QTest::newRow("identical spelling") << "videos/clip.mkv"
                                         << "videos/clip.mkv" << true;
     QTest::newRow("through a linked folder") << "videos/clip.mkv"
@@ -263,7 +264,7 @@ void TestBatchRunRules::namesSameFile_data()
                                   << "videos/a.mkv" << false;
 }
 
-void TestBatchRunRules::namesSameFile()
+void TestBatchRunRules::fileAtKnowsAFileByAnySpelling()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -279,7 +280,11 @@ void TestBatchRunRules::namesSameFile()
     }
     QVERIFY(
         QFile::link(dir.filePath(QStringLiteral("videos")), dir.filePath(QStringLiteral("link"))));
-    QCOMPARE(BatchRunRules::namesSameFile(dir.filePath(first), dir.filePath(second)), same);
+    const BatchRunRules::FileAtPath a = BatchRunRules::fileAt(dir.filePath(first));
+    const BatchRunRules::FileAtPath b = BatchRunRules::fileAt(dir.filePath(second));
+    QCOMPARE(a.identity && a.identity == b.identity, same);
+    // Whatever is there is a file; nothing is missing.
+    QCOMPARE(a.kind, a.identity ? FileKind::Regular : FileKind::Missing);
 }
 
 void TestBatchRunRules::toolErrorLine_data()

@@ -32,6 +32,7 @@ private slots:
     void placeResult_data();
     void placeResult();
     void leftoversOfEndedProcessesGo();
+    void resultsPreparedTogetherAreRecorded();
     void plantedLinkOfTheOldNameChangesNothing();
     void plantedRealFolderIsNeverRemoved();
     void folderOfAnotherIdentityIsLeftAlone();
@@ -49,7 +50,8 @@ private:
     // The work paths of the outputs, written by another process that then ended without
     // cleaning up, as a crash leaves them. With `plant` "folder" or "link:<target>", that
     // process first made a folder, or a link to the target, of the name that work folders once
-    // had (".reelbatcher-work-<computer>-<process id>"), as another account could.
+    // had (".reelbatcher-work-<computer>-<process id>"), as another account could. With `plant`
+    // "together", the results are prepared all at once, as a run planned in slices does.
     static QStringList leaveBehindInAnEndedProcess(const QStringList &outputs,
                                                    const QString &plant = QString());
 
@@ -227,6 +229,22 @@ void TestWorkFolders::leftoversOfEndedProcessesGo()
     const QStringList left = QDir(WorkFolders::recordFolder()).entryList(QDir::Files);
     QVERIFY(!left.contains(goneRecords.first()));
     QCOMPARE(left.size(), 1);
+}
+
+void TestWorkFolders::resultsPreparedTogetherAreRecorded()
+{
+    QVERIFY(QDir().mkpath(dir->filePath(u"out/sub"_s)));
+    const QStringList gone = leaveBehindInAnEndedProcess({dir->filePath(u"out/one.mkv"_s),
+                                                          dir->filePath(u"out/two.mkv"_s),
+                                                          dir->filePath(u"out/sub/three.mkv"_s)},
+                                                         u"together"_s);
+    QCOMPARE(gone.size(), 3);
+
+    WorkFolders::removeLeftovers();
+
+    // Every result was recorded, so each goes, and then each emptied work folder.
+    for (const QString &work : gone)
+        QVERIFY2(!QFileInfo::exists(QFileInfo(work).path()), qPrintable(work));
 }
 
 void TestWorkFolders::plantedLinkOfTheOldNameChangesNothing()
@@ -445,10 +463,16 @@ int leaveBehind(const QString &plant, const QStringList &outputs)
             QFile::link(plant.mid(5), planted);
         }
     }
+    QStringList workPaths;
+    for (const QString &output : outputs)
+        workPaths << WorkFolders::workPathFor(output);
+    if (plant == u"together"_s)
+        WorkFolders::prepareAll(workPaths);
+    else
+        for (const QString &work : std::as_const(workPaths))
+            WorkFolders::prepare(work);
     QByteArray works;
-    for (const QString &output : outputs) {
-        const QString work = WorkFolders::workPathFor(output);
-        WorkFolders::prepare(work);
+    for (const QString &work : std::as_const(workPaths)) {
         QFile file(work);
         if (!file.open(QIODevice::WriteOnly) || file.write("half") != 4)
             return 1;
