@@ -152,14 +152,15 @@ void TestWorkerHosts::loginsAreCounted()
     // Three sessions over one shared connection: one login.
     QTemporaryDir sockets;
     QVERIFY(sockets.isValid());
-    const QStringList shared{"-o", "BatchMode=yes", "-o", "ControlMaster=auto", "-o",
-                             "ControlPersist=60", "-o", "ControlPath=" + sockets.filePath("%C")};
+    const auto sharedSsh = [&](const QStringList &arguments) {
+        return run(hosts.binFolder() + "/ssh",
+                   QStringList{"-o", "BatchMode=yes", "-o", "ControlMaster=auto", "-o",
+                               "ControlPersist=60", "-o", "ControlPath=" + sockets.filePath("%C")} +
+                       arguments);
+    };
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(run(hosts.binFolder() + "/ssh", shared + QStringList{"worker1", "echo shared"})
-                     .output,
-                 QString("shared\n"));
-    QCOMPARE(run(hosts.binFolder() + "/ssh", shared + QStringList{"-O", "exit", "worker1"}).exitCode,
-             0);
+        QCOMPARE(sharedSsh({"worker1", "echo shared"}).output, QString("shared\n"));
+    QCOMPARE(sharedSsh({"-O", "exit", "worker1"}).exitCode, 0);
     QCOMPARE(hosts.logins("worker1"), before + 3);
     QCOMPARE(hosts.logins("worker2"), otherBefore);
     QCOMPARE(hosts.logins("nosuchworker"), -1);
