@@ -219,26 +219,36 @@ row "peak memory with 100,000 entries, MiB" "$filled" "$peak (idle)" "+$growth" 
     "$(yesno "$growth <= 100")"
 
 # 6. Throughput: one batch of short real clips by the real HandBrakeCLI, one file at a time
-# against several files at once through GNU parallel.
+# against several files at once through GNU parallel, and a batch of shorter clips on the worker
+# hosts, where what copying costs for each file weighs most.
 progress "a batch of 8 short clips: one at a time, $(nproc) at once, on two worker hosts"
-mkdir -p "$work/clips"
-for i in $(seq 8); do
-    ffmpeg -v error -y -f lavfi -i "testsrc=size=320x240:rate=25:duration=4" \
-        -f lavfi -i "sine=duration=4" -c:v mpeg4 -c:a aac "$work/clips/clip $i.avi"
-done
-# batch <mode...>: the median seconds of five runs of the batch (the worker rows vary by a
-# few tenths of a second from run to run).
+# clips <folder> <count> <seconds>
+clips() {
+    mkdir -p "$1"
+    for i in $(seq "$2"); do
+        ffmpeg -v error -y -f lavfi -i "testsrc=size=320x240:rate=25:duration=$3" \
+            -f lavfi -i "sine=duration=$3" -c:v mpeg4 -c:a aac "$1/clip $i.avi"
+    done
+}
+clips "$work/clips" 8 4
+clips "$work/shortclips" 10 2
+# once <clips> <mode...>: the seconds of one batch.
+once() {
+    local clips=$1
+    shift
+    rm -rf "$work/converted"
+    mkdir -p "$work/converted"
+    value seconds "$("$bench/bench_places" "$clips" "$work/converted" "$@")"
+}
+# batch <clips> <mode...>: the median seconds of five batches (the worker rows vary by a few
+# tenths of a second from run to run).
 batch() {
     local times=()
-    for _ in 1 2 3 4 5; do
-        rm -rf "$work/converted"
-        mkdir -p "$work/converted"
-        times+=("$(value seconds "$("$bench/bench_places" "$work/clips" "$work/converted" "$@")")")
-    done
+    for _ in 1 2 3 4 5; do times+=("$(once "$@")"); done
     median "${times[@]}"
 }
-oneJob=$(batch one)
-severalJobs=$(batch jobs "$(nproc)")
+oneJob=$(batch "$work/clips" one)
+severalJobs=$(batch "$work/clips" jobs "$(nproc)")
 row "batch of 8 clips, one file at a time, s" "$oneJob" "-" "-" "-" "-"
 speedup=$(calc "$oneJob / $severalJobs" 2)
 row "batch of 8 clips, $(nproc) files at once, s" "$severalJobs" "$oneJob (one at a time)" \
@@ -248,14 +258,50 @@ row "batch of 8 clips, $(nproc) files at once, s" "$severalJobs" "$oneJob (one a
 if tests/support/worker-hosts.sh start "$work/workers" 2 2>"$work/workers.err"; then
     workersStarted=1
     export PATH="$work/workers/bin:$PATH"
-    shared=$(batch workers "$work/workers/loginfile" shared)
+    logins="$work/workers/loginfile"
+    # sideBySide <clips>: shared folders and copying in turns, five batches each, so that both
+    # medians see the same load; sets shared and copying.
+    sideBySide() {
+        local sharedTimes=() copyingTimes=()
+        for _ in 1 2 3 4 5; do
+            sharedTimes+=("$(once "$1" workers "$logins" shared)")
+            copyingTimes+=("$(once "$1" workers "$logins" copying)")
+        done
+        shared=$(median "${sharedTimes[@]}")
+        copying=$(median "${copyingTimes[@]}")
+    }
+    sideBySide "$work/clips"
     row "batch of 8 clips, two worker hosts, shared, s" "$shared" "$oneJob (one at a time)" \
         "x$(calc "$oneJob / $shared" 2)" "-" "-"
     # Sending and fetching each file reuses one SSH connection per worker.
-    copying=$(batch workers "$work/workers/loginfile" copying)
     copyCost=$(calc "$copying / $shared" 2)
     row "batch of 8 clips, two worker hosts, copying, s" "$copying" "$shared (shared)" \
         "$copyCost" "<= 1.3" "$(yesno "$copyCost <= 1.3")"
+    sideBySide "$work/shortclips"
+    row "batch of 10 2-second clips, two worker hosts, shared, s" "$shared" "-" "-" "-" "-"
+    copyCost=$(calc "$copying / $shared" 2)
+    row "batch of 10 2-second clips, two worker hosts, copying, s" "$copying" "$shared (shared)" \
+        "$copyCost" "<= 1.3" "$(yesno "$copyCost <= 1.3")"
+    # The round trips: every ssh that GNU parallel, rsync and the run start (each a session,
+    # counted by an ssh in front of the workers' one), and the logins that the workers' sshd
+    # logged, for one batch of the short clips in each way.
+    mkdir -p "$work/counted"
+    printf '#!/bin/sh\necho >>"%s/sessions"\nexec "%s/bin/ssh" "$@"\n' "$work/counted" \
+        "$work/workers" >"$work/counted/ssh"
+    chmod 755 "$work/counted/ssh"
+    accepted() { cat "$work"/workers/w*/sshd.log | grep -c 'Accepted publickey' || true; }
+    declare -A sessionsPerFile loginsPerWorker
+    for way in shared copying; do
+        : >"$work/counted/sessions"
+        before=$(accepted)
+        PATH="$work/counted:$PATH" once "$work/shortclips" workers "$logins" "$way" >/dev/null
+        sessionsPerFile[$way]=$(calc "$(wc -l <"$work/counted/sessions") / 10" 1)
+        loginsPerWorker[$way]=$(calc "($(accepted) - $before) / 2" 1)
+    done
+    row "  ssh sessions per file, copying (host check included)" "${sessionsPerFile[copying]}" \
+        "${sessionsPerFile[shared]} (shared)" "-" "-" "-"
+    row "  ssh logins per worker and run, copying" "${loginsPerWorker[copying]}" \
+        "${loginsPerWorker[shared]} (shared)" "-" "1" "$(yesno "${loginsPerWorker[copying]} == 1")"
 else
     row "batch of 8 clips, two worker hosts" "not measured: $(head -1 "$work/workers.err")" \
         "-" "-" "-" "-"

@@ -291,7 +291,11 @@ void TestRemoteBatchRun::copyingOverTwoWorkers()
     for (const QString &folder : {QStringLiteral("first/"), QStringLiteral("second/")})
         for (const auto &[row, name] : TestFiles::awkwardFileNames())
             sources << addClip(folder + name);
-    // The jobs send, convert and fetch through shared connections.
+    // The jobs send, convert and fetch through shared connections: one login to each worker
+    // for the whole run.
+    QList<int> loginsBefore;
+    for (const QString &worker : workers->names())
+        loginsBefore << workers->logins(worker);
     QStringList socketsSeen;
     QTimer lookForSockets;
     connect(&lookForSockets, &QTimer::timeout, this,
@@ -301,6 +305,8 @@ void TestRemoteBatchRun::copyingOverTwoWorkers()
     lookForSockets.stop();
     QVERIFY(!socketsSeen.isEmpty());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (qsizetype i = 0; i < workers->names().size(); ++i)
+        QCOMPARE(workers->logins(workers->names().at(i)), loginsBefore.at(i) + 1);
     // One end, shown in the status line: no report at all.
     QCOMPARE(recorder->outcomes.size(), 1);
     QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(sources.size()),

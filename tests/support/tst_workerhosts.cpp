@@ -80,6 +80,7 @@ private slots:
     void listsTheWorkers();
     void workersAreSeparateHosts();
     void workersRunTheSharedHandBrake();
+    void loginsAreCounted();
     void sshFailsWithoutAsking_data();
     void sshFailsWithoutAsking();
     void privateTmp_data();
@@ -136,6 +137,33 @@ void TestWorkerHosts::workersRunTheSharedHandBrake()
     QVERIFY2(here.startsWith("HandBrake "), qPrintable(here));
     for (const QString &worker : hosts.names())
         QCOMPARE(firstLine(hosts.runOn(worker, "HandBrakeCLI --version 2>/dev/null")), here);
+}
+
+void TestWorkerHosts::loginsAreCounted()
+{
+    WorkerHosts hosts(2);
+    SKIP_OR_REQUIRE(hosts);
+    const int before = hosts.logins("worker1");
+    const int otherBefore = hosts.logins("worker2");
+    QVERIFY(before >= 1);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(hosts.runOn("worker1", "echo answered"), QString("answered\n"));
+    QCOMPARE(hosts.logins("worker1"), before + 2);
+    // Three sessions over one shared connection: one login.
+    QTemporaryDir sockets;
+    QVERIFY(sockets.isValid());
+    const auto sharedSsh = [&](const QStringList &arguments) {
+        return run(hosts.binFolder() + "/ssh",
+                   QStringList{"-o", "BatchMode=yes", "-o", "ControlMaster=auto", "-o",
+                               "ControlPersist=60", "-o", "ControlPath=" + sockets.filePath("%C")} +
+                       arguments);
+    };
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(sharedSsh({"worker1", "echo shared"}).output, QString("shared\n"));
+    QCOMPARE(sharedSsh({"-O", "exit", "worker1"}).exitCode, 0);
+    QCOMPARE(hosts.logins("worker1"), before + 3);
+    QCOMPARE(hosts.logins("worker2"), otherBefore);
+    QCOMPARE(hosts.logins("nosuchworker"), -1);
 }
 
 void TestWorkerHosts::sshFailsWithoutAsking_data()

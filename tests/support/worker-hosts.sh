@@ -22,6 +22,8 @@
 #   mode         "namespaces" or "loopback"
 #   hosts        name, address, port and sshd folder of every host of ssh_config
 #   namespaces   the network namespaces made (namespaces mode)
+#   wN/sshd.log  what worker N's sshd says: one "Accepted publickey" line for each login (a
+#                session over a shared connection logs nothing)
 #
 # Exit status: 0 on success, 77 with "worker hosts need ...: <reason>" on stderr when workers
 # cannot be made here, 2 on wrong usage, 1 on any other failure (after removing what was made).
@@ -139,7 +141,7 @@ PasswordAuthentication no
 KbdInteractiveAuthentication no
 UsePAM no
 StrictModes no
-LogLevel ERROR
+LogLevel VERBOSE
 MaxStartups 200
 MaxSessions 200
 Subsystem sftp internal-sftp

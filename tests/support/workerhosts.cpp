@@ -78,6 +78,18 @@ QStringList WorkerHosts::networkNamespaces() const
     return readFile(QStringLiteral("namespaces")).split('\n', Qt::SkipEmptyParts);
 }
 
+int WorkerHosts::logins(const QString &worker) const
+{
+    // The hosts table: name, address, port and the folder of its sshd.
+    for (const QString &line : readFile(QStringLiteral("hosts")).split(u'\n')) {
+        const QStringList fields = line.split(u' ');
+        if (fields.size() == 4 && fields.at(0) == worker)
+            return int(readFile(fields.at(3) + QStringLiteral("/sshd.log"))
+                           .count(QLatin1String("Accepted publickey")));
+    }
+    return -1;
+}
+
 QString WorkerHosts::runOn(const QString &worker, const QString &shellCommand) const
 {
     QProcess ssh;

@@ -33,6 +33,10 @@ public:
     // The network namespaces made for the workers (empty when not isolated).
     QStringList networkNamespaces() const;
 
+    // How many times ssh logged in to the worker since it started: sessions over a shared
+    // connection do not count.
+    int logins(const QString &worker) const;
+
     // Runs the shell command on the worker through the folder's ssh; returns its output.
     QString runOn(const QString &worker, const QString &shellCommand) const;
 
