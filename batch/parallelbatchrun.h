@@ -5,6 +5,7 @@
 #include "batch/parallelinvocation.h"
 #include "core/processsession.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTimer>
@@ -90,7 +91,12 @@ private:
     void onParallelGone();
     void poll();
     void noticeStartedJobs();
+    // On other computers: the try of each running job, from the first line of its output.
+    void noticeTries();
     void readJobLog();
+    // A job on other computers ended: its tries on computers that stopped answering are
+    // reported, then its outcome as the converter's own status says.
+    void remoteJobEnded(qsizetype jobNumber, int exitValue, const QString &host);
     void readProgress();
     // The output of the round's job with this number (from 1).
     QString jobOutput(qsizetype jobNumber) const;
@@ -124,6 +130,13 @@ private:
     QString usableLogins;
     // The login lines left out and the computers that did not answer.
     QList<ParallelInvocation::UnreachableHost> downHosts;
+    // The logins of the computers that answered the host check.
+    QString reachableLogins;
+    bool firstRound = true;
+    // Marks the lines through which a job's command on a worker reports its try and status.
+    QString statusToken;
+    // The tries seen of each job under way on other computers ("<id> <login>"), in order.
+    QHash<qsizetype, QStringList> seenTries;
     qint64 jobLogRead = 0;
     QByteArray jobLogPending;
     QList<qint64> outputRead;

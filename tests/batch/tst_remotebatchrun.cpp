@@ -53,6 +53,8 @@ private slots:
     void noComputerReachable();
     void stopInTheMiddle_data();
     void stopInTheMiddle();
+    void workerDropsInTheMiddle_data();
+    void workerDropsInTheMiddle();
 
 private:
     enum class Place
@@ -320,6 +322,9 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     const QString broken = addBrokenFile(QStringLiteral("broken clip.avi"));
     QVERIFY(!broken.isEmpty());
     const QString other = addClip(QStringLiteral("good two.avi"));
+    // A source that HandBrakeCLI cannot read fails the same way on every computer: it is not
+    // sent to another one.
+    choices->triesAgain = 1;
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -336,6 +341,8 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     QVERIFY2(report.contains(QStringLiteral("No title found")), qPrintable(report));
     QVERIFY2(report.contains(QRegularExpression(QStringLiteral("ran on worker[12]"))),
              qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report));
+    QCOMPARE(report.count(u'\'' + broken + u'\''), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
 }
 
@@ -578,6 +585,78 @@ void TestRemoteBatchRun::stopInTheMiddle()
         QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
         QVERIFY(isMatroska(outputNextTo(source)));
     }
+}
+
+void TestRemoteBatchRun::workerDropsInTheMiddle_data()
+{
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<int>("triesAgain");
+    QTest::newRow("shared folders, tried again") << int(WorkerStorage::SharedFolders) << 1;
+    QTest::newRow("copying, tried again") << int(WorkerStorage::Copying) << 1;
+    QTest::newRow("copying, never tried again") << int(WorkerStorage::Copying) << 0;
+}
+
+void TestRemoteBatchRun::workerDropsInTheMiddle()
+{
+    QFETCH(int, storage);
+    QFETCH(int, triesAgain);
+    const auto storageMode = static_cast<WorkerStorage>(storage);
+    // Workers of its own, as one of them goes away for good.
+    WorkerHosts own(2, true);
+    QVERIFY2(own.ok(), qPrintable(own.error()));
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(own.binFolder()) + ':' + path);
+    makeFolder(storageMode == WorkerStorage::Copying ? Place::Private : Place::Shared);
+    batch->setTarget({1, own.loginFile(), storageMode});
+    choices->triesAgain = triesAgain;
+    const QString marker = QFileInfo(dir->path()).fileName();
+    const QStringList sources{addClip(marker + QStringLiteral(" first.avi"), longClip),
+                              addClip(marker + QStringLiteral(" second.avi"), longClip)};
+    QList<double> percents;
+    connect(batch.get(), &ParallelBatchRun::progressChanged, recorder.get(),
+            [&percents](const BatchProgress &progress) { percents << progress.filePercent; });
+    QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    batch->processBatch();
+    // Once HandBrakeCLI has reported progress on the first file, the worker that runs it goes.
+    QTRY_VERIFY_WITH_TIMEOUT(!percents.isEmpty() && percents.constLast() > 0, hangGuardMs);
+    const QList<qint64> encoders = Processes::livingProgramIdsMentioning(
+        QStringLiteral("HandBrakeCLI"), marker + QStringLiteral(" first.mkv"));
+    QCOMPARE(encoders.size(), 1);
+    const QString dropped = own.workerRunning(encoders.constFirst());
+    QVERIFY(!dropped.isEmpty());
+    QVERIFY(own.drop(dropped));
+    QVERIFY(finished.wait(hangGuardMs));
+    QCOMPARE(ended.size(), 1);
+
+    const QString report = recorder->outcomes.constLast().finalText;
+    const QString lost =
+        QStringLiteral("the connection to ") + dropped + QStringLiteral(" was lost");
+    const RunOutcome outcome = ended.at(0).at(0).value<RunOutcome>();
+    QCOMPARE(app->theFiles.at(1), doneMark(sources.at(1)));
+    QVERIFY(isMatroska(outputNextTo(sources.at(1))));
+    if (triesAgain == 0) {
+        QVERIFY2(report.contains(u'\'' + sources.at(0) + QStringLiteral("': not converted: ") +
+                                 lost + u'.'),
+                 qPrintable(report));
+        QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report));
+        QCOMPARE(outcome.failedFiles, 1);
+        QCOMPARE(app->theFiles.at(0), inProgressMark(sources.at(0)));
+        QVERIFY(!QFileInfo::exists(outputNextTo(sources.at(0))));
+        return;
+    }
+    // The file went to the other worker and came back whole; the report says why it ran twice.
+    QVERIFY2(report.contains(BatchRunRules::triedAgainReport(sources.at(0), 2, lost)),
+             qPrintable(report));
+    QCOMPARE(report.count(QStringLiteral("tried again")), 1);
+    QCOMPARE(outcome.failedFiles, 0);
+    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
+    const QString result = outputNextTo(sources.at(0));
+    QVERIFY(isMatroska(result));
+    QCOMPARE(
+        qRound(MediaTools::probe(result, QStringLiteral("format=duration")).toDouble()),
+        qRound(MediaTools::probe(sources.at(0), QStringLiteral("format=duration")).toDouble()));
 }
 
 QTEST_GUILESS_MAIN(TestRemoteBatchRun)

@@ -5,6 +5,8 @@
 # Usage:
 #   worker-hosts.sh start [--private-tmp] <folder> <count>   makes <count> workers, prints nothing
 #   worker-hosts.sh stop <folder>                            ends them and removes what start made
+#   worker-hosts.sh drop <folder> <name>                     ends one worker's sshd, its sessions
+#                                                            and what they run, as if it went away
 #
 # As root, each worker is a network namespace of its own, joined to this machine by a veth pair,
 # with an sshd inside that logs in as root, sees its own home (<folder>/wN/home) and, with
@@ -32,7 +34,7 @@ readonly readyTries=100
 readonly subnetLock=/run/lock/reelbatcher-worker-hosts.lock
 
 usage() {
-    sed -n '4,6p' "$0" | sed 's/^# *//' >&2
+    sed -n '4,8p' "$0" | sed 's/^# *//' >&2
     exit 2
 }
 fail() {
@@ -119,6 +121,29 @@ stopWorkers() {
         rm -f "$folder/made-folder"
         rmdir "$folder" 2>/dev/null || true
     fi
+}
+
+# Ends the sshd of one host of the hosts table with every session and command under it: its
+# connections break, and new ones are refused (or, for a namespace's last host, unanswered).
+dropWorker() {
+    local folder=${1:?} name=${2:?} host address port dir file pid pids=()
+    while read -r host address port dir; do
+        [ "$host" = "$name" ] && break
+    done <"$folder/hosts"
+    [ "$host" = "$name" ] && [ "$dir" != - ] || fail "$folder has no host $name"
+    # A process that ends while processTree reads /proc can cut its answer short: read again.
+    for _ in $(seq 20); do
+        for file in "$folder/$dir"/{sshd,launcher}.pid; do
+            [ -f "$file" ] || continue
+            pid=$(cat "$file")
+            [[ "$pid" =~ ^[0-9]+$ ]] || continue
+            mapfile -t -O "${#pids[@]}" pids < <(processTree "$pid")
+        done
+        [ "${#pids[@]}" -gt 0 ] && break
+        sleep 0.1
+    done
+    [ "${#pids[@]}" -gt 0 ] || fail "$name runs no sshd"
+    kill -KILL "${pids[@]}" 2>/dev/null || true
 }
 
 # Writes the sshd configuration of one worker.
@@ -396,6 +421,10 @@ start)
 stop)
     [ $# -eq 2 ] || usage
     stopWorkers "$2"
+    ;;
+drop)
+    [ $# -eq 3 ] || usage
+    dropWorker "$2" "$3"
     ;;
 *) usage ;;
 esac
