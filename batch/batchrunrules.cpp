@@ -560,7 +560,7 @@ QString lostWorkerReason(const QString &host)
 
 QString lostWorkerReport(const QString &displayPath, const QString &host, const QString &output)
 {
-    return QCoreApplication::translate("ParallelBatchRun", "'%1': not converted: %2.")
+    return QCoreApplication::translate("BatchRun", "'%1': not converted: %2.")
                .arg(displayPath, lostWorkerReason(host)) +
            lineEnd + output + lineEnd;
 }
