@@ -384,7 +384,8 @@ void ParallelBatchRun::noticeTries()
 {
     for (qsizetype number = 1; number <= roundJobs.size(); ++number) {
         const qsizetype job = roundJobs.at(number - 1);
-        if (!roundStarted.at(number - 1) || hasEnded(job))
+        // A job put back has ended in this round; its next try comes in the next.
+        if (!roundStarted.at(number - 1) || hasEnded(job) || putBack.contains(job))
             continue;
         QFile output(files.jobOutput(number));
         if (!output.open(QIODevice::ReadOnly))

@@ -28,6 +28,7 @@
 
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
 // Batches run on SSH worker hosts made on this machine, through the real GNU parallel, ssh and
@@ -591,15 +592,26 @@ void TestRemoteBatchRun::workerDropsInTheMiddle_data()
 {
     QTest::addColumn<int>("storage");
     QTest::addColumn<int>("triesAgain");
-    QTest::newRow("shared folders, tried again") << int(WorkerStorage::SharedFolders) << 1;
-    QTest::newRow("copying, tried again") << int(WorkerStorage::Copying) << 1;
-    QTest::newRow("copying, never tried again") << int(WorkerStorage::Copying) << 0;
+    // What happens, in turn, to the first or second file's conversion once it runs: its worker
+    // drops, or only HandBrakeCLI is killed (as by the kernel, short of memory).
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("shared folders, tried again")
+        << int(WorkerStorage::SharedFolders) << 1 << QStringList{"drop first"};
+    QTest::newRow("copying, tried again")
+        << int(WorkerStorage::Copying) << 1 << QStringList{"drop first"};
+    QTest::newRow("copying, never tried again")
+        << int(WorkerStorage::Copying) << 0 << QStringList{"drop first"};
+    // The first file runs again in a round of its own, after the other worker has dropped: only
+    // the computer that still answers may take it.
+    QTest::newRow("shared folders, converter killed, then the other worker drops")
+        << int(WorkerStorage::SharedFolders) << 1 << QStringList{"kill first", "drop second"};
 }
 
 void TestRemoteBatchRun::workerDropsInTheMiddle()
 {
     QFETCH(int, storage);
     QFETCH(int, triesAgain);
+    QFETCH(QStringList, events);
     const auto storageMode = static_cast<WorkerStorage>(storage);
     // Workers of its own, as one of them goes away for good.
     WorkerHosts own(2, true);
@@ -611,52 +623,77 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
     batch->setTarget({1, own.loginFile(), storageMode});
     choices->triesAgain = triesAgain;
     const QString marker = QFileInfo(dir->path()).fileName();
-    const QStringList sources{addClip(marker + QStringLiteral(" first.avi"), longClip),
-                              addClip(marker + QStringLiteral(" second.avi"), longClip)};
+    const QStringList names{QStringLiteral("first"), QStringLiteral("second")};
+    QStringList sources;
+    for (const QString &name : names)
+        sources << addClip(marker + u' ' + name + QStringLiteral(".avi"), longClip);
     QList<double> percents;
     connect(batch.get(), &ParallelBatchRun::progressChanged, recorder.get(),
             [&percents](const BatchProgress &progress) { percents << progress.filePercent; });
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
-    // Once HandBrakeCLI has reported progress on the first file, the worker that runs it goes.
+    // The first file's progress comes back once HandBrakeCLI converts it; the other one's
+    // HandBrakeCLI has used the processor by then.
     QTRY_VERIFY_WITH_TIMEOUT(!percents.isEmpty() && percents.constLast() > 0, hangGuardMs);
-    const QList<qint64> encoders = Processes::livingProgramIdsMentioning(
-        QStringLiteral("HandBrakeCLI"), marker + QStringLiteral(" first.mkv"));
-    QCOMPARE(encoders.size(), 1);
-    const QString dropped = own.workerRunning(encoders.constFirst());
-    QVERIFY(!dropped.isEmpty());
-    QVERIFY(own.drop(dropped));
+    // Each of those conversions is held where it is first, so that none ends before its turn.
+    QList<qint64> encoders;
+    for (const QString &event : std::as_const(events)) {
+        const QString output = marker + u' ' + event.section(u' ', 1) + QStringLiteral(".mkv");
+        QList<qint64> found;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (found = Processes::livingProgramIdsMentioning(QStringLiteral("HandBrakeCLI"), output))
+                        .size() == 1 &&
+                Processes::statOf(found.constFirst()).cpuTicks > 0,
+            hangGuardMs);
+        QCOMPARE(::kill(pid_t(found.constFirst()), SIGSTOP), 0);
+        encoders << found.constFirst();
+    }
+    QStringList expectedLines;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const QString source = sources.at(names.indexOf(events.at(i).section(u' ', 1)));
+        if (events.at(i).startsWith(QStringLiteral("kill"))) {
+            QCOMPARE(::kill(pid_t(encoders.at(i)), SIGKILL), 0);
+            expectedLines << u'\'' + source + QStringLiteral("': tried again (try 2) after: ") +
+                                 BatchRunRules::failureReason(-9, {});
+            continue;
+        }
+        const QString dropped = own.workerRunning(encoders.at(i));
+        QVERIFY(!dropped.isEmpty());
+        QVERIFY(own.drop(dropped));
+        const QString lost =
+            QStringLiteral("the connection to ") + dropped + QStringLiteral(" was lost");
+        expectedLines << (triesAgain > 0 ? BatchRunRules::triedAgainReport(source, 2, lost)
+                                         : u'\'' + source + QStringLiteral("': not converted: ") +
+                                               lost + u'.');
+    }
     QVERIFY(finished.wait(hangGuardMs));
     QCOMPARE(ended.size(), 1);
 
+    // Each file ran once more after what happened to it, and never more.
     const QString report = recorder->outcomes.constLast().finalText;
-    const QString lost =
-        QStringLiteral("the connection to ") + dropped + QStringLiteral(" was lost");
+    for (const QString &line : std::as_const(expectedLines))
+        QVERIFY2(report.contains(line), qPrintable(report));
     const RunOutcome outcome = ended.at(0).at(0).value<RunOutcome>();
-    QCOMPARE(app->theFiles.at(1), doneMark(sources.at(1)));
-    QVERIFY(isMatroska(outputNextTo(sources.at(1))));
     if (triesAgain == 0) {
-        QVERIFY2(report.contains(u'\'' + sources.at(0) + QStringLiteral("': not converted: ") +
-                                 lost + u'.'),
-                 qPrintable(report));
         QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report));
         QCOMPARE(outcome.failedFiles, 1);
         QCOMPARE(app->theFiles.at(0), inProgressMark(sources.at(0)));
         QVERIFY(!QFileInfo::exists(outputNextTo(sources.at(0))));
+        QCOMPARE(app->theFiles.at(1), doneMark(sources.at(1)));
         return;
     }
-    // The file went to the other worker and came back whole; the report says why it ran twice.
-    QVERIFY2(report.contains(BatchRunRules::triedAgainReport(sources.at(0), 2, lost)),
-             qPrintable(report));
-    QCOMPARE(report.count(QStringLiteral("tried again")), 1);
+    QCOMPARE(report.count(QStringLiteral("tried again")), events.size());
+    // Every file came back whole from the computer that converted it.
     QCOMPARE(outcome.failedFiles, 0);
-    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
-    const QString result = outputNextTo(sources.at(0));
-    QVERIFY(isMatroska(result));
-    QCOMPARE(
-        qRound(MediaTools::probe(result, QStringLiteral("format=duration")).toDouble()),
-        qRound(MediaTools::probe(sources.at(0), QStringLiteral("format=duration")).toDouble()));
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        const QString result = outputNextTo(sources.at(i));
+        QVERIFY(isMatroska(result));
+        QCOMPARE(
+            qRound(MediaTools::probe(result, QStringLiteral("format=duration")).toDouble()),
+            qRound(MediaTools::probe(sources.at(i), QStringLiteral("format=duration")).toDouble()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRemoteBatchRun)
