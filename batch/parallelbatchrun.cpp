@@ -390,9 +390,11 @@ void ParallelBatchRun::noticeTries()
         QFile output(files.jobOutput(number));
         if (!output.open(QIODevice::ReadOnly))
             continue;
-        // GNU parallel writes each try's output anew, the try's own line first.
-        const ReportedJob reported = reportedJob(QString::fromUtf8(output.readLine()), statusToken);
-        if (reported.tryId.isEmpty())
+        // GNU parallel writes each try's output anew, the try's own line first; a line counts
+        // once it is whole.
+        const QByteArray firstLine = output.readLine();
+        const ReportedJob reported = reportedJob(QString::fromUtf8(firstLine), statusToken);
+        if (!firstLine.endsWith('\n') || reported.tryId.isEmpty())
             continue;
         const QString seen = reported.tryId + u' ' + reported.login;
         QStringList &tries = seenTries[job];
