@@ -17,10 +17,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -605,6 +607,9 @@ void TestRemoteBatchRun::workerDropsInTheMiddle_data()
     // the computer that still answers may take it.
     QTest::newRow("shared folders, converter killed, then the other worker drops")
         << int(WorkerStorage::SharedFolders) << 1 << QStringList{"kill first", "drop second"};
+    // Its one try again used on the other worker, the file fails there for good.
+    QTest::newRow("copying, worker drops, then the converter is killed on the other")
+        << int(WorkerStorage::Copying) << 1 << QStringList{"drop first", "kill first"};
 }
 
 void TestRemoteBatchRun::workerDropsInTheMiddle()
@@ -636,59 +641,76 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
     // The first file's progress comes back once HandBrakeCLI converts it; the other one's
     // HandBrakeCLI has used the processor by then.
     QTRY_VERIFY_WITH_TIMEOUT(!percents.isEmpty() && percents.constLast() > 0, hangGuardMs);
-    // Each of those conversions is held where it is first, so that none ends before its turn.
-    QList<qint64> encoders;
-    for (const QString &event : std::as_const(events)) {
-        const QString output = marker + u' ' + event.section(u' ', 1) + QStringLiteral(".mkv");
+    // The running conversion of a file, once it has used the processor, held where it is.
+    QList<qint64> handled;
+    const auto holdEncoderOf = [&](const QString &name) -> qint64 {
+        const QString output = marker + u' ' + name + QStringLiteral(".mkv");
         QList<qint64> found;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (found = Processes::livingProgramIdsMentioning(QStringLiteral("HandBrakeCLI"), output))
-                        .size() == 1 &&
-                Processes::statOf(found.constFirst()).cpuTicks > 0,
-            hangGuardMs);
-        QCOMPARE(::kill(pid_t(found.constFirst()), SIGSTOP), 0);
-        encoders << found.constFirst();
+        const auto running = [&] {
+            found = Processes::livingProgramIdsMentioning(QStringLiteral("HandBrakeCLI"), output);
+            return found.size() == 1 && !handled.contains(found.constFirst()) &&
+                   Processes::statOf(found.constFirst()).cpuTicks > 0;
+        };
+        QTest::qWaitFor(running, hangGuardMs);
+        if (!running() || ::kill(pid_t(found.constFirst()), SIGSTOP) != 0)
+            return -1;
+        handled << found.constFirst();
+        return found.constFirst();
+    };
+    // The first conversion of each file is held at once, so that none ends before its turn.
+    QHash<QString, qint64> held;
+    for (const QString &event : std::as_const(events)) {
+        const QString name = event.section(u' ', 1);
+        if (!held.contains(name))
+            held.insert(name, holdEncoderOf(name));
+        QVERIFY(held.value(name) > 0);
     }
     QStringList expectedLines;
-    for (qsizetype i = 0; i < events.size(); ++i) {
-        const QString source = sources.at(names.indexOf(events.at(i).section(u' ', 1)));
-        if (events.at(i).startsWith(QStringLiteral("kill"))) {
-            QCOMPARE(::kill(pid_t(encoders.at(i)), SIGKILL), 0);
-            expectedLines << u'\'' + source + QStringLiteral("': tried again (try 2) after: ") +
-                                 BatchRunRules::failureReason(-9, {});
+    QSet<QString> failed;
+    QHash<QString, int> tries;
+    for (const QString &event : std::as_const(events)) {
+        const QString name = event.section(u' ', 1);
+        const qint64 encoder = held.contains(name) ? held.take(name) : holdEncoderOf(name);
+        QVERIFY(encoder > 0);
+        const QString source = sources.at(names.indexOf(name));
+        // No file runs more than once plus the tries again.
+        const int nextTry = ++tries[name] + 1;
+        const bool triedAgain = nextTry <= triesAgain + 1;
+        if (!triedAgain)
+            failed << name;
+        if (event.startsWith(QStringLiteral("kill"))) {
+            QCOMPARE(::kill(pid_t(encoder), SIGKILL), 0);
+            const QString reason = BatchRunRules::failureReason(-9, {});
+            expectedLines << (triedAgain ? BatchRunRules::triedAgainReport(source, nextTry, reason)
+                                         : u'\'' + source + QStringLiteral("': ") + reason);
             continue;
         }
-        const QString dropped = own.workerRunning(encoders.at(i));
+        const QString dropped = own.workerRunning(encoder);
         QVERIFY(!dropped.isEmpty());
         QVERIFY(own.drop(dropped));
         const QString lost =
             QStringLiteral("the connection to ") + dropped + QStringLiteral(" was lost");
-        expectedLines << (triesAgain > 0 ? BatchRunRules::triedAgainReport(source, 2, lost)
-                                         : u'\'' + source + QStringLiteral("': not converted: ") +
-                                               lost + u'.');
+        expectedLines << (triedAgain ? BatchRunRules::triedAgainReport(source, nextTry, lost)
+                                     : u'\'' + source + QStringLiteral("': not converted: ") +
+                                           lost + u'.');
     }
     QVERIFY(finished.wait(hangGuardMs));
     QCOMPARE(ended.size(), 1);
 
-    // Each file ran once more after what happened to it, and never more.
     const QString report = recorder->outcomes.constLast().finalText;
     for (const QString &line : std::as_const(expectedLines))
         QVERIFY2(report.contains(line), qPrintable(report));
-    const RunOutcome outcome = ended.at(0).at(0).value<RunOutcome>();
-    if (triesAgain == 0) {
-        QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report));
-        QCOMPARE(outcome.failedFiles, 1);
-        QCOMPARE(app->theFiles.at(0), inProgressMark(sources.at(0)));
-        QVERIFY(!QFileInfo::exists(outputNextTo(sources.at(0))));
-        QCOMPARE(app->theFiles.at(1), doneMark(sources.at(1)));
-        return;
-    }
-    QCOMPARE(report.count(QStringLiteral("tried again")), events.size());
-    // Every file came back whole from the computer that converted it.
-    QCOMPARE(outcome.failedFiles, 0);
+    QCOMPARE(report.count(QStringLiteral("tried again")), events.size() - failed.size());
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, failed.size());
+    // Every other file came back whole from the computer that converted it.
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
         const QString result = outputNextTo(sources.at(i));
+        if (failed.contains(names.at(i))) {
+            QCOMPARE(app->theFiles.at(i), inProgressMark(sources.at(i)));
+            QVERIFY(!QFileInfo::exists(result));
+            continue;
+        }
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
         QVERIFY(isMatroska(result));
         QCOMPARE(
             qRound(MediaTools::probe(result, QStringLiteral("format=duration")).toDouble()),
