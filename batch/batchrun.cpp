@@ -316,6 +316,17 @@ bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
     return true;
 }
 
+int BatchRun::triesLeft(qsizetype job) const
+{
+    return qMax(0, choices.timesToTryAgain() - retries.value(job));
+}
+
+void BatchRun::triedAfterLostWorker(qsizetype job, const QString &host)
+{
+    const int tries = ++retries[job];
+    report += triedAgainReport(plannedJobs.at(job).displayPath, tries + 1, lostWorkerReason(host));
+}
+
 QString BatchRun::holdStatusOf(qsizetype job)
 {
     if (!waitsForFolders())

@@ -127,6 +127,11 @@ protected:
     virtual void jobInterrupted(qsizetype job) { Q_UNUSED(job) }
     // Whether the place waits for the folders and disks of its files: those of this computer.
     virtual bool waitsForFolders() const { return true; }
+    // How many more times a failure that may pass lets the job run.
+    int triesLeft(qsizetype job) const;
+    // The job's try on another computer ended as that computer stopped answering, and the job
+    // went on to another try: the report says so.
+    void triedAfterLostWorker(qsizetype job, const QString &host);
     bool hasStarted(qsizetype job) const { return jobStates.at(job).started; }
     bool hasEnded(qsizetype job) const { return jobStates.at(job).ended; }
 

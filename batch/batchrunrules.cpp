@@ -556,6 +556,19 @@ QString hostLine(const QString &host)
            lineEnd;
 }
 
+QString lostWorkerReason(const QString &host)
+{
+    return QCoreApplication::translate("ParallelBatchRun", "the connection to %1 was lost")
+        .arg(host);
+}
+
+QString lostWorkerReport(const QString &displayPath, const QString &host, const QString &output)
+{
+    return QCoreApplication::translate("BatchRun", "'%1': not converted: %2.")
+               .arg(displayPath, lostWorkerReason(host)) +
+           lineEnd + output + lineEnd;
+}
+
 QString sentPresetReport(const QString &host, const QString &presetName, const QString &encoder,
                          const QString &output)
 {

@@ -87,6 +87,10 @@ QString noComputerReport(const QString &loginFile, const QList<UnreachableHost> 
                          const QStringList &displayPaths);
 QString someComputersDownReport(const QList<UnreachableHost> &hosts);
 QString hostLine(const QString &host);
+// A job whose computer stopped answering while it ran there: "the connection to <host> was
+// lost", as the reason of a try, and the report of a file whose last try it ended.
+QString lostWorkerReason(const QString &host);
+QString lostWorkerReport(const QString &displayPath, const QString &host, const QString &output);
 // What a worker's failed job says about a preset of the user's own sent with the batch: that
 // the worker's HandBrakeCLI does not have it or lacks its encoder; empty when it says neither.
 QString sentPresetReport(const QString &host, const QString &presetName, const QString &encoder,

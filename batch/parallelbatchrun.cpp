@@ -77,6 +77,10 @@ void ParallelBatchRun::convert()
     runTarget = target;
     downHosts.clear();
     usableLogins.clear();
+    reachableLogins.clear();
+    firstRound = true;
+    statusToken = newStatusToken();
+    seenTries.clear();
     workerFolder.clear();
     progressJob = -1;
     planAllEntries([this] {
@@ -160,7 +164,7 @@ void ParallelBatchRun::startNextRound()
     roundJobs = std::exchange(putBack, {});
     for (const qsizetype job : std::as_const(roundJobs))
         outputRead[job] = 0;
-    if (!prepareRound()) {
+    if (!prepareRound() || (runTarget.onOtherComputers() && !writeLogins(reachableLogins))) {
         concludeRun();
         return;
     }
@@ -209,13 +213,21 @@ bool ParallelBatchRun::writeJobFiles()
     QByteArray commands;
     QByteArray transfers;
     QByteArray returns;
+    QByteArray tries;
     // Each job ends with a NUL (parallel reads them with --null), whatever its texts hold.
     for (qsizetype number = 1; number <= roundJobs.size(); ++number) {
-        const PlannedJob &planned = jobs().at(roundJobs.at(number - 1));
+        const qsizetype job = roundJobs.at(number - 1);
+        const PlannedJob &planned = jobs().at(job);
         const QString &command = copying                        ? planned.workerCommand
                                  : runTarget.onOtherComputers() ? planned.sharedFolderCommand
                                                                 : planned.command;
-        commands += command.toLocal8Bit() + '\0';
+        if (runTarget.onOtherComputers()) {
+            commands += withReportedStatus(command, statusToken).toLocal8Bit() + '\0';
+            // GNU parallel counts every try; 0 would mean endlessly.
+            tries += QByteArray::number(1 + triesLeft(job)) + '\0';
+        } else {
+            commands += command.toLocal8Bit() + '\0';
+        }
         if (!copying)
             continue;
         const QString link = sourceLink(files, number, planned.sourcePlain);
@@ -237,8 +249,10 @@ bool ParallelBatchRun::writeJobFiles()
         transfers += QFile::encodeName(transfer) + '\0';
         returns += QFile::encodeName(returnFile(planned.workPlain)) + '\0';
     }
-    const QList<std::pair<QString, QByteArray>> written{
-        {files.commands(), commands}, {files.transfers(), transfers}, {files.returns(), returns}};
+    const QList<std::pair<QString, QByteArray>> written{{files.commands(), commands},
+                                                        {files.transfers(), transfers},
+                                                        {files.returns(), returns},
+                                                        {files.tries(), tries}};
     for (const auto &[path, content] : written) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
@@ -324,6 +338,7 @@ void ParallelBatchRun::hostCheckEnded()
         concludeRun();
         return;
     }
+    reachableLogins = reachable;
     if (!writeLogins(reachable)) {
         concludeRun();
         return;
@@ -342,7 +357,10 @@ void ParallelBatchRun::startParallel()
     parallelFailedToStart = false;
     parallel.leader().setWorkingDirectory(files.folder);
     parallel.start(QStandardPaths::findExecutable(QStringLiteral("parallel")),
-                   runArguments(runTarget, files, workerFolder), parallelEnvironment());
+                   withTriesOnOtherComputers(runArguments(runTarget, files, workerFolder),
+                                             runTarget, files, !firstRound),
+                   parallelEnvironment());
+    firstRound = false;
     pollTimer.start();
 }
 
@@ -354,10 +372,35 @@ void ParallelBatchRun::poll()
     const qsizetype next = roundStarted.indexOf(false);
     if (thisRun == generation() && next >= 0 && !isWaiting())
         mayStart(roundJobs.at(next));
+    if (thisRun == generation() && runTarget.onOtherComputers())
+        noticeTries();
     if (thisRun == generation())
         readJobLog();
     if (thisRun == generation())
         readProgress();
+}
+
+void ParallelBatchRun::noticeTries()
+{
+    for (qsizetype number = 1; number <= roundJobs.size(); ++number) {
+        const qsizetype job = roundJobs.at(number - 1);
+        // A job put back has ended in this round; its next try comes in the next.
+        if (!roundStarted.at(number - 1) || hasEnded(job) || putBack.contains(job))
+            continue;
+        QFile output(files.jobOutput(number));
+        if (!output.open(QIODevice::ReadOnly))
+            continue;
+        // GNU parallel writes each try's output anew, the try's own line first; a line counts
+        // once it is whole.
+        const QByteArray firstLine = output.readLine();
+        const ReportedJob reported = reportedJob(QString::fromUtf8(firstLine), statusToken);
+        if (!firstLine.endsWith('\n') || reported.tryId.isEmpty())
+            continue;
+        const QString seen = reported.tryId + u' ' + reported.login;
+        QStringList &tries = seenTries[job];
+        if (tries.isEmpty() || tries.constLast() != seen)
+            tries.append(seen);
+    }
 }
 
 void ParallelBatchRun::noticeStartedJobs()
@@ -396,11 +439,35 @@ void ParallelBatchRun::readJobLog()
         const int signalNumber = fields.at(7).toInt();
         if (exitValue == 0 && signalNumber == 0)
             ++jobsSucceeded;
-        const QString host =
-            runTarget.onOtherComputers() ? QString::fromUtf8(fields.at(1)) : QString();
-        jobEnded(roundJobs.at(seq - 1), signalNumber != 0 ? -signalNumber : exitValue,
-                 jobOutput(seq), host);
+        const int status = signalNumber != 0 ? -signalNumber : exitValue;
+        if (runTarget.onOtherComputers())
+            remoteJobEnded(seq, status, QString::fromUtf8(fields.at(1)));
+        else
+            jobEnded(roundJobs.at(seq - 1), status, jobOutput(seq), {});
     }
+}
+
+void ParallelBatchRun::remoteJobEnded(qsizetype jobNumber, int exitValue, const QString &host)
+{
+    const qsizetype job = roundJobs.at(jobNumber - 1);
+    const ReportedJob reported = reportedJob(fileText(files.jobOutput(jobNumber)), statusToken);
+    const QString output = reported.output + fileText(files.jobErrors(jobNumber));
+    // Stopped: as on this computer, the Stop ended it.
+    if (isEnding()) {
+        jobEnded(job, reported.status.value_or(exitValue), output, host);
+        return;
+    }
+    // Every try but the one that ended the job lost its computer.
+    const QString lastTry = reported.tryId + u' ' + reported.login;
+    for (const QString &lost : seenTries.take(job))
+        if (reported.tryId.isEmpty() || lost != lastTry)
+            triedAfterLostWorker(job, lost.section(u' ', 1));
+    if (reported.status)
+        jobEnded(job, *reported.status, output, host);
+    else if (exitValue != 0)
+        failJob(job, lostWorkerReport(jobs().at(job).displayPath, host, output));
+    else
+        jobEnded(job, exitValue, output, host);
 }
 
 void ParallelBatchRun::readProgress()

@@ -5,6 +5,7 @@
 #include "batch/parallelinvocation.h"
 #include "core/processsession.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTimer>
@@ -24,7 +25,8 @@ class QTemporaryDir;
 // On other computers, a host check first leaves out the computers that cannot be reached; with
 // copying, each source is sent to a work folder of its own on its worker, the output comes back
 // to its planned path, and the work folders are removed on every computer at the end of the
-// run, also after Stop.
+// run, also after Stop. A file whose computer stops answering while it runs goes to another one,
+// as many times as the user's tries allow, and the report names the computer that dropped.
 class ParallelBatchRun : public BatchRun
 {
     Q_OBJECT
@@ -90,7 +92,12 @@ private:
     void onParallelGone();
     void poll();
     void noticeStartedJobs();
+    // On other computers: the try of each running job, from the first line of its output.
+    void noticeTries();
     void readJobLog();
+    // A job on other computers ended: its tries on computers that stopped answering are
+    // reported, then its outcome as the converter's own status says.
+    void remoteJobEnded(qsizetype jobNumber, int exitValue, const QString &host);
     void readProgress();
     // The output of the round's job with this number (from 1).
     QString jobOutput(qsizetype jobNumber) const;
@@ -124,6 +131,13 @@ private:
     QString usableLogins;
     // The login lines left out and the computers that did not answer.
     QList<ParallelInvocation::UnreachableHost> downHosts;
+    // The logins of the computers that answered the host check.
+    QString reachableLogins;
+    bool firstRound = true;
+    // Marks the lines through which a job's command on a worker reports its try and status.
+    QString statusToken;
+    // The tries seen of each job under way on other computers ("<id> <login>"), in order.
+    QHash<qsizetype, QStringList> seenTries;
     qint64 jobLogRead = 0;
     QByteArray jobLogPending;
     QList<qint64> outputRead;

@@ -75,6 +75,66 @@ QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
     return arguments;
 }
 
+QStringList withTriesOnOtherComputers(QStringList arguments, const ParallelTarget &target,
+                                      const RunFiles &files, bool laterRound)
+{
+    if (!target.onOtherComputers())
+        return arguments;
+    const QString command = arguments.takeLast();
+    // The tries file follows the commands file and, with copying, the transfers and returns.
+    arguments << QStringLiteral("--arg-file") << files.tries() << QStringLiteral("--retries")
+              << (target.copiesFiles() ? QStringLiteral("{4}") : QStringLiteral("{2}"));
+    if (!target.copiesFiles())
+        arguments << QStringLiteral("--link");
+    if (laterRound)
+        arguments << QStringLiteral("--filter-hosts");
+    arguments << command;
+    return arguments;
+}
+
+QString newStatusToken()
+{
+    return QStringLiteral("reelbatcher-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+QString withReportedStatus(const QString &command, const QString &token)
+{
+    // The shell's process id tells one try from the next on the same computer.
+    return QStringLiteral("printf '%s try %s %s\\n' ") + token +
+           QStringLiteral(" \"$$\" \"$PARALLEL_SSHLOGIN\"; (") + command +
+           QStringLiteral("\n); printf '\\n%s status %d\\n' ") + token + QStringLiteral(" \"$?\"");
+}
+
+ReportedJob reportedJob(const QString &output, const QString &token)
+{
+    ReportedJob job;
+    job.output = output;
+    const QString tryMark = token + QStringLiteral(" try ");
+    if (job.output.startsWith(tryMark)) {
+        const qsizetype lineEnd = job.output.indexOf(u'\n');
+        const QString line = job.output.mid(tryMark.size(), lineEnd - tryMark.size());
+        job.tryId = line.section(u' ', 0, 0);
+        job.login = line.section(u' ', 1);
+        job.output.remove(0, lineEnd < 0 ? job.output.size() : lineEnd + 1);
+    }
+    const QString statusMark = u'\n' + token + QStringLiteral(" status ");
+    const qsizetype at = job.output.lastIndexOf(statusMark);
+    if (at < 0)
+        return job;
+    bool isNumber = false;
+    const int status = job.output.mid(at + statusMark.size()).trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return job;
+    // The worker's shell reports a converter killed by signal n as 128 + n.
+    constexpr int shellSignalBase = 128;
+    constexpr int highestSignal = 64;
+    job.status = status > shellSignalBase && status <= shellSignalBase + highestSignal
+                     ? shellSignalBase - status
+                     : status;
+    job.output.truncate(at);
+    return job;
+}
+
 QString sourceLink(const RunFiles &files, qsizetype jobNumber, const QString &sourcePlain)
 {
     return files.folder + QStringLiteral("/send/") + QString::number(jobNumber) + u'/' +

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The command lines and files through which the program drives GNU parallel, ssh and rsync.
 namespace ParallelInvocation {
 
@@ -25,6 +27,8 @@ struct RunFiles
     // answered it.
     QString reachableLogins() const { return folder + QStringLiteral("/loginfile"); }
     QString hostCheckLog() const { return folder + QStringLiteral("/hostcheck"); }
+    // How many times GNU parallel may try each job on other computers, line for line.
+    QString tries() const { return folder + QStringLiteral("/tries"); }
     // ssh's shared connection to each computer, one socket per computer, named by ssh. Relative
     // to the run's folder, where GNU parallel runs: a socket's path must stay short (about 100
     // bytes), whatever the folder's length.
@@ -46,6 +50,34 @@ QString sshCommand(const RunFiles &files);
 // workerFolder (relative to the login folder) holds the jobs' work folders.
 QStringList runArguments(const ParallelTarget &target, const RunFiles &files,
                          const QString &workerFolder);
+
+// On other computers, a job that loses its worker goes to another one: GNU parallel tries each
+// job on as many computers as the tries file says (at least once), and the jobs' arguments are
+// read line for line. After the first round of a run, GNU parallel itself leaves out the
+// computers that do not answer (the first round follows the program's own host check, which
+// gives the reasons). Returns the arguments with these options before the command, their last
+// one.
+QStringList withTriesOnOtherComputers(QStringList arguments, const ParallelTarget &target,
+                                      const RunFiles &files, bool laterRound);
+
+// ssh ends with 255 when it loses its computer, and so does GNU parallel's job: only then may the
+// job go to another computer. So the job's command on the worker ends with 0 whatever the
+// converter did, and says first which try it is and on which computer ("<token> try <id>
+// <login>"), and last how the converter ended ("<token> status <status>"). The token is the
+// run's own, so no text of a file can forge these lines.
+QString newStatusToken();
+QString withReportedStatus(const QString &command, const QString &token);
+struct ReportedJob
+{
+    // The try's own id and its login; empty when the try said nothing (it never started).
+    QString tryId;
+    QString login;
+    // The converter's status, negative for a signal; none when the worker was lost.
+    std::optional<int> status;
+    // What the command wrote, without those lines.
+    QString output;
+};
+ReportedJob reportedJob(const QString &output, const QString &token);
 
 // The source of job n as it is sent: a link to it in the run folder, which rsync follows.
 // Everything after "/./" lands in the job's work folder on the worker.

@@ -877,6 +877,10 @@
         <translation>Diese Datei lief auf %1.</translation>
     </message>
     <message>
+        <source>the connection to %1 was lost</source>
+        <translation>die Verbindung zu %1 ist abgebrochen</translation>
+    </message>
+    <message>
         <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
         <translation>HandBrakeCLI auf %1 hat die mit dem Stapel gesendete Voreinstellung &quot;%2&quot; nicht.</translation>
     </message>

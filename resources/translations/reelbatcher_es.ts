@@ -877,6 +877,10 @@
         <translation>Este archivo se procesó en %1.</translation>
     </message>
     <message>
+        <source>the connection to %1 was lost</source>
+        <translation>se perdió la conexión con %1</translation>
+    </message>
+    <message>
         <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
         <translation>HandBrakeCLI en %1 no tiene el ajuste &quot;%2&quot; enviado con el lote.</translation>
     </message>

@@ -877,6 +877,10 @@
         <translation>Ce fichier a été traité sur %1.</translation>
     </message>
     <message>
+        <source>the connection to %1 was lost</source>
+        <translation>la connexion à %1 a été perdue</translation>
+    </message>
+    <message>
         <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
         <translation>HandBrakeCLI sur %1 n&apos;a pas le préréglage &quot;%2&quot; envoyé avec le lot.</translation>
     </message>

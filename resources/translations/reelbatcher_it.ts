@@ -877,6 +877,10 @@
         <translation>Questo file è stato elaborato su %1.</translation>
     </message>
     <message>
+        <source>the connection to %1 was lost</source>
+        <translation>la connessione con %1 è andata persa</translation>
+    </message>
+    <message>
         <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
         <translation>HandBrakeCLI su %1 non ha il preset &quot;%2&quot; inviato con il lotto.</translation>
     </message>

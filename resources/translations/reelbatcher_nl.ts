@@ -877,6 +877,10 @@
         <translation>Dit bestand is verwerkt op %1.</translation>
     </message>
     <message>
+        <source>the connection to %1 was lost</source>
+        <translation>de verbinding met %1 is verbroken</translation>
+    </message>
+    <message>
         <source>HandBrakeCLI on %1 does not have the preset &quot;%2&quot; that was sent with the batch.</source>
         <translation>HandBrakeCLI op %1 heeft de voorinstelling &quot;%2&quot; niet die met de batch is meegestuurd.</translation>
     </message>

@@ -29,8 +29,13 @@ private slots:
     void initTestCase();
     void argumentsPerPlace_data();
     void argumentsPerPlace();
+    void triesOnOtherComputers_data();
+    void triesOnOtherComputers();
     void copyingJobOfAwkwardNames_data();
     void copyingJobOfAwkwardNames();
+    void statusReportedThroughTheShell_data();
+    void statusReportedThroughTheShell();
+    void lostWorkerReportsNoStatus();
     void unreachableHostsFromTheCheck();
     void loginLines_data();
     void loginLines();
@@ -118,6 +123,49 @@ void TestParallelInvocation::argumentsPerPlace()
     QVERIFY(valueOf(arguments, "--rsync-opts").contains(u'L'));
 }
 
+void TestParallelInvocation::triesOnOtherComputers_data()
+{
+    QTest::addColumn<QString>("loginFile");
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<bool>("laterRound");
+    QTest::addColumn<QString>("triesColumn");
+    QTest::newRow("this computer") << QString() << int(WorkerStorage::Copying) << false << "";
+    QTest::newRow("shared folders")
+        << "/home/ann/logins" << int(WorkerStorage::SharedFolders) << false << "{2}";
+    QTest::newRow("shared folders, later round")
+        << "/home/ann/logins" << int(WorkerStorage::SharedFolders) << true << "{2}";
+    QTest::newRow("copying") << "/home/ann/logins" << int(WorkerStorage::Copying) << false << "{4}";
+    QTest::newRow("copying, later round")
+        << "/home/ann/logins" << int(WorkerStorage::Copying) << true << "{4}";
+}
+
+void TestParallelInvocation::triesOnOtherComputers()
+{
+    QFETCH(QString, loginFile);
+    QFETCH(int, storage);
+    QFETCH(bool, laterRound);
+    QFETCH(QString, triesColumn);
+    const RunFiles files{QStringLiteral("/cache/run-1")};
+    const ParallelTarget target{3, loginFile, static_cast<WorkerStorage>(storage)};
+    const QStringList plain = runArguments(target, files, QStringLiteral(".work/abc"));
+    const QStringList arguments = withTriesOnOtherComputers(plain, target, files, laterRound);
+    if (triesColumn.isEmpty()) {
+        QCOMPARE(arguments, plain);
+        return;
+    }
+    // The tries file is the argument file that the column names, read line for line with the
+    // others; the command stays last.
+    QCOMPARE(valueOf(arguments, "--retries"), triesColumn);
+    QStringList argumentFiles;
+    for (qsizetype at = arguments.indexOf("--arg-file"); at >= 0;
+         at = arguments.indexOf("--arg-file", at + 1))
+        argumentFiles << arguments.at(at + 1);
+    QCOMPARE(QStringLiteral("{%1}").arg(argumentFiles.indexOf(files.tries()) + 1), triesColumn);
+    QVERIFY(arguments.contains(QStringLiteral("--link")));
+    QCOMPARE(arguments.contains(QStringLiteral("--filter-hosts")), laterRound);
+    QCOMPARE(arguments.constLast(), plain.constLast());
+}
+
 void TestParallelInvocation::copyingJobOfAwkwardNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -179,6 +227,75 @@ void TestParallelInvocation::copyingJobOfAwkwardNames()
     const QString fetched = returnFile(job.outputPlain);
     QCOMPARE(fetched.section(QStringLiteral("/./"), 1), outputName);
     QCOMPARE(fetched.section(QStringLiteral("/./"), 0, 0) + u'/' + outputName, job.outputPlain);
+}
+
+void TestParallelInvocation::statusReportedThroughTheShell_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("converted") << QByteArray("echo done") << 0 << QByteArray("done\n");
+    QTest::newRow("refused") << QByteArray("echo 'No title found'; exit 2") << 2
+                             << QByteArray("No title found\n");
+    QTest::newRow("killed by a signal")
+        << QByteArray("printf partial; sh -c 'kill -KILL $$'") << -9 << QByteArray("partial");
+    QTest::newRow("the command's own exit")
+        << QByteArray("(exit 4); reelbatcher_status=$?; exit $reelbatcher_status") << 4
+        << QByteArray();
+    // A file name in the converter's output cannot pose as the lines of another run.
+    QTest::newRow("forged lines")
+        << QByteArray("printf 'reelbatcher-0 try 1 x\\n\\nreelbatcher-0 status 0\\n'; exit 3") << 3
+        << QByteArray("reelbatcher-0 try 1 x\n\nreelbatcher-0 status 0\n");
+    // No command can hold a NUL.
+    for (const auto &[row, text] : TestFiles::hostileTexts())
+        if (!text.contains('\0'))
+            QTest::addRow("prints %s", row)
+                << QByteArray("printf %s \"$HOSTILE_TEXT\"") << 0 << text;
+}
+
+void TestParallelInvocation::statusReportedThroughTheShell()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(int, status);
+    QFETCH(QByteArray, output);
+    const QString token = newStatusToken();
+    QVERIFY(token != newStatusToken());
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PARALLEL_SSHLOGIN"), QStringLiteral("ann@studio"));
+    environment.insert(QStringLiteral("HOSTILE_TEXT"), QString::fromUtf8(output));
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), withReportedStatus(QString::fromUtf8(command), token)});
+    QVERIFY(shell.waitForStarted(10000));
+    const qint64 shellId = shell.processId();
+    QVERIFY(shell.waitForFinished(10000));
+    // Whatever the converter did, the job itself succeeded: only ssh makes it fail.
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 0);
+    const ReportedJob reported =
+        reportedJob(QString::fromUtf8(shell.readAllStandardOutput()), token);
+    QCOMPARE(reported.login, QStringLiteral("ann@studio"));
+    QCOMPARE(reported.tryId, QString::number(shellId));
+    QCOMPARE(reported.status, std::optional<int>(status));
+    QCOMPARE(reported.output, QString::fromUtf8(output));
+}
+
+void TestParallelInvocation::lostWorkerReportsNoStatus()
+{
+    // The connection broke while the converter ran: its output ends where it was cut.
+    const QString token = newStatusToken();
+    const ReportedJob reported = reportedJob(
+        token + QStringLiteral(" try 42 worker1\nEncoding: task 1 of 1, 12.5 %"), token);
+    QCOMPARE(reported.tryId, QStringLiteral("42"));
+    QCOMPARE(reported.login, QStringLiteral("worker1"));
+    QCOMPARE(reported.status, std::nullopt);
+    QCOMPARE(reported.output, QStringLiteral("Encoding: task 1 of 1, 12.5 %"));
+    // A try that never reached its computer said nothing.
+    QCOMPARE(
+        reportedJob(QStringLiteral("ssh: connect to host pc port 22: Connection refused\n"), token)
+            .tryId,
+        QString());
 }
 
 void TestParallelInvocation::unreachableHostsFromTheCheck()

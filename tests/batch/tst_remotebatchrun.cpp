@@ -17,10 +17,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
 // Batches run on SSH worker hosts made on this machine, through the real GNU parallel, ssh and
@@ -53,6 +56,8 @@ private slots:
     void noComputerReachable();
     void stopInTheMiddle_data();
     void stopInTheMiddle();
+    void workerDropsInTheMiddle_data();
+    void workerDropsInTheMiddle();
 
 private:
     enum class Place
@@ -326,6 +331,9 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     const QString broken = addBrokenFile(QStringLiteral("broken clip.avi"));
     QVERIFY(!broken.isEmpty());
     const QString other = addClip(QStringLiteral("good two.avi"));
+    // A source that HandBrakeCLI cannot read fails the same way on every computer: it is not
+    // sent to another one.
+    choices->triesAgain = 1;
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -342,6 +350,8 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     QVERIFY2(report.contains(QStringLiteral("No title found")), qPrintable(report));
     QVERIFY2(report.contains(QRegularExpression(QStringLiteral("ran on worker[12]"))),
              qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report));
+    QCOMPARE(report.count(u'\'' + broken + u'\''), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
 }
 
@@ -583,6 +593,134 @@ void TestRemoteBatchRun::stopInTheMiddle()
     for (const QString &source : converted) {
         QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
         QVERIFY(isMatroska(outputNextTo(source)));
+    }
+}
+
+void TestRemoteBatchRun::workerDropsInTheMiddle_data()
+{
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<int>("triesAgain");
+    // What happens, in turn, to the first or second file's conversion once it runs: its worker
+    // drops, or only HandBrakeCLI is killed (as by the kernel, short of memory).
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("shared folders, tried again")
+        << int(WorkerStorage::SharedFolders) << 1 << QStringList{"drop first"};
+    QTest::newRow("copying, tried again")
+        << int(WorkerStorage::Copying) << 1 << QStringList{"drop first"};
+    QTest::newRow("copying, never tried again")
+        << int(WorkerStorage::Copying) << 0 << QStringList{"drop first"};
+    // The first file runs again in a round of its own, after the other worker has dropped: only
+    // the computer that still answers may take it.
+    QTest::newRow("shared folders, converter killed, then the other worker drops")
+        << int(WorkerStorage::SharedFolders) << 1 << QStringList{"kill first", "drop second"};
+    // Its one try again used on the other worker, the file fails there for good.
+    QTest::newRow("copying, worker drops, then the converter is killed on the other")
+        << int(WorkerStorage::Copying) << 1 << QStringList{"drop first", "kill first"};
+}
+
+void TestRemoteBatchRun::workerDropsInTheMiddle()
+{
+    QFETCH(int, storage);
+    QFETCH(int, triesAgain);
+    QFETCH(QStringList, events);
+    const auto storageMode = static_cast<WorkerStorage>(storage);
+    // Workers of its own, as one of them goes away for good.
+    WorkerHosts own(2, true);
+    QVERIFY2(own.ok(), qPrintable(own.error()));
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(own.binFolder()) + ':' + path);
+    makeFolder(storageMode == WorkerStorage::Copying ? Place::Private : Place::Shared);
+    batch->setTarget({1, own.loginFile(), storageMode});
+    choices->triesAgain = triesAgain;
+    const QString marker = QFileInfo(dir->path()).fileName();
+    const QStringList names{QStringLiteral("first"), QStringLiteral("second")};
+    QStringList sources;
+    for (const QString &name : names)
+        sources << addClip(marker + u' ' + name + QStringLiteral(".avi"), longClip);
+    QList<double> percents;
+    connect(batch.get(), &ParallelBatchRun::progressChanged, recorder.get(),
+            [&percents](const BatchProgress &progress) { percents << progress.filePercent; });
+    QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
+    QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
+    batch->processBatch();
+    // The first file's progress comes back once HandBrakeCLI converts it; the other one's
+    // HandBrakeCLI has used the processor by then.
+    QTRY_VERIFY_WITH_TIMEOUT(!percents.isEmpty() && percents.constLast() > 0, hangGuardMs);
+    // The running conversion of a file, once it has used the processor, held where it is.
+    QList<qint64> handled;
+    const auto holdEncoderOf = [&](const QString &name) -> qint64 {
+        const QString output = marker + u' ' + name + QStringLiteral(".mkv");
+        QList<qint64> found;
+        const auto running = [&] {
+            found = Processes::livingProgramIdsMentioning(QStringLiteral("HandBrakeCLI"), output);
+            return found.size() == 1 && !handled.contains(found.constFirst()) &&
+                   Processes::statOf(found.constFirst()).cpuTicks > 0;
+        };
+        QTest::qWaitFor(running, hangGuardMs);
+        if (!running() || ::kill(pid_t(found.constFirst()), SIGSTOP) != 0)
+            return -1;
+        handled << found.constFirst();
+        return found.constFirst();
+    };
+    // The first conversion of each file is held at once, so that none ends before its turn.
+    QHash<QString, qint64> held;
+    for (const QString &event : std::as_const(events)) {
+        const QString name = event.section(u' ', 1);
+        if (!held.contains(name))
+            held.insert(name, holdEncoderOf(name));
+        QVERIFY(held.value(name) > 0);
+    }
+    QStringList expectedLines;
+    QSet<QString> failed;
+    QHash<QString, int> tries;
+    for (const QString &event : std::as_const(events)) {
+        const QString name = event.section(u' ', 1);
+        const qint64 encoder = held.contains(name) ? held.take(name) : holdEncoderOf(name);
+        QVERIFY(encoder > 0);
+        const QString source = sources.at(names.indexOf(name));
+        // No file runs more than once plus the tries again.
+        const int nextTry = ++tries[name] + 1;
+        const bool triedAgain = nextTry <= triesAgain + 1;
+        if (!triedAgain)
+            failed << name;
+        if (event.startsWith(QStringLiteral("kill"))) {
+            QCOMPARE(::kill(pid_t(encoder), SIGKILL), 0);
+            const QString reason = BatchRunRules::failureReason(-9, {});
+            expectedLines << (triedAgain ? BatchRunRules::triedAgainReport(source, nextTry, reason)
+                                         : u'\'' + source + QStringLiteral("': ") + reason);
+            continue;
+        }
+        const QString dropped = own.workerRunning(encoder);
+        QVERIFY(!dropped.isEmpty());
+        QVERIFY(own.drop(dropped));
+        const QString lost =
+            QStringLiteral("the connection to ") + dropped + QStringLiteral(" was lost");
+        expectedLines << (triedAgain ? BatchRunRules::triedAgainReport(source, nextTry, lost)
+                                     : u'\'' + source + QStringLiteral("': not converted: ") +
+                                           lost + u'.');
+    }
+    QVERIFY(finished.wait(hangGuardMs));
+    QCOMPARE(ended.size(), 1);
+
+    const QString report = recorder->outcomes.constLast().finalText;
+    for (const QString &line : std::as_const(expectedLines))
+        QVERIFY2(report.contains(line), qPrintable(report));
+    QCOMPARE(report.count(QStringLiteral("tried again")), events.size() - failed.size());
+    QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, failed.size());
+    // Every other file came back whole from the computer that converted it.
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        const QString result = outputNextTo(sources.at(i));
+        if (failed.contains(names.at(i))) {
+            QCOMPARE(app->theFiles.at(i), inProgressMark(sources.at(i)));
+            QVERIFY(!QFileInfo::exists(result));
+            continue;
+        }
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QVERIFY(isMatroska(result));
+        QCOMPARE(
+            qRound(MediaTools::probe(result, QStringLiteral("format=duration")).toDouble()),
+            qRound(MediaTools::probe(sources.at(i), QStringLiteral("format=duration")).toDouble()));
     }
 }
 

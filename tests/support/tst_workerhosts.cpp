@@ -86,6 +86,7 @@ private slots:
     void privateTmp_data();
     void privateTmp();
     void stopEndsEverything();
+    void dropEndsOneWorker();
     void failedStartLeavesNothing();
 };
 
@@ -257,6 +258,31 @@ void TestWorkerHosts::stopEndsEverything()
     }
     // Stopping again is harmless.
     QCOMPARE(run(WorkerHosts::scriptPath(), {"stop", folder}).exitCode, 0);
+}
+
+void TestWorkerHosts::dropEndsOneWorker()
+{
+    WorkerHosts hosts(2);
+    SKIP_OR_REQUIRE(hosts);
+    const QString started =
+        hosts.runOn("worker1", "sleep 3000 </dev/null >/dev/null 2>&1 & echo $!").trimmed();
+    bool isNumber = false;
+    const qint64 sleeper = started.toLongLong(&isNumber);
+    QVERIFY2(isNumber, qPrintable(started));
+    if (hosts.isolated())
+        QCOMPARE(hosts.workerRunning(sleeper), QString("worker1"));
+    QCOMPARE(hosts.workerRunning(QCoreApplication::applicationPid()), QString());
+
+    QVERIFY(hosts.drop("worker1"));
+
+    // What ran there is gone, and so is its sshd; the other worker goes on as before.
+    QVERIFY(!Processes::isAlive(sleeper));
+    QCOMPARE(Processes::livingProcessesMentioning(hosts.folder() + "/w1/sshd_config"),
+             QStringList());
+    QCOMPARE(hosts.runOn("worker1", "echo answered"), QString());
+    QCOMPARE(hosts.runOn("worker2", "echo answered"), QString("answered\n"));
+    QVERIFY(!hosts.drop("worker1"));
+    QVERIFY(!hosts.drop("nosuchworker"));
 }
 
 void TestWorkerHosts::failedStartLeavesNothing()

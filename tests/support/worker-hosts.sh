@@ -5,6 +5,8 @@
 # Usage:
 #   worker-hosts.sh start [--private-tmp] <folder> <count>   makes <count> workers, prints nothing
 #   worker-hosts.sh stop <folder>                            ends them and removes what start made
+#   worker-hosts.sh drop <folder> <name>                     ends one worker's sshd, its sessions
+#                                                            and what they run, as if it went away
 #
 # As root, each worker is a network namespace of its own, joined to this machine by a veth pair,
 # with an sshd inside that logs in as root, sees its own home (<folder>/wN/home) and, with
@@ -34,7 +36,7 @@ readonly readyTries=100
 readonly subnetLock=/run/lock/reelbatcher-worker-hosts.lock
 
 usage() {
-    sed -n '4,6p' "$0" | sed 's/^# *//' >&2
+    sed -n '4,8p' "$0" | sed 's/^# *//' >&2
     exit 2
 }
 fail() {
@@ -121,6 +123,53 @@ stopWorkers() {
         rm -f "$folder/made-folder"
         rmdir "$folder" 2>/dev/null || true
     fi
+}
+
+# Ends the sshd of one host of the hosts table with every session and command under it, and
+# with namespaces every other process of its own there: its connections break, and new ones are
+# refused.
+dropWorker() {
+    local folder=${1:?} name=${2:?} host address port dir file pid pids=()
+    while read -r host address port dir; do
+        [ "$host" = "$name" ] && break
+    done <"$folder/hosts"
+    if [ "$host" != "$name" ] || [ "$dir" = - ]; then fail "$folder has no host $name"; fi
+    # A process that ends while processTree reads /proc can cut its answer short: read again.
+    for _ in $(seq 20); do
+        for file in "$folder/$dir"/{sshd,launcher}.pid; do
+            [ -f "$file" ] || continue
+            pid=$(cat "$file")
+            [[ "$pid" =~ ^[0-9]+$ ]] || continue
+            running "$pid" || continue
+            mapfile -t -O "${#pids[@]}" pids < <(processTree "$pid")
+        done
+        [ "${#pids[@]}" -gt 0 ] && break
+        sleep 0.1
+    done
+    [ "${#pids[@]}" -gt 0 ] || fail "$name runs no sshd"
+    # Also what its sessions left running on their own, in its network namespace; strangerhost
+    # shares worker1's and stays.
+    local ns others=()
+    ns=$(sed -n "${name#worker}p" "$folder/namespaces" 2>/dev/null) || true
+    if [[ "$name" == worker* ]] && [ -n "$ns" ]; then
+        if [ -f "$folder/stranger/launcher.pid" ]; then
+            mapfile -t others < <(processTree "$(cat "$folder/stranger/launcher.pid")")
+        fi
+        for pid in $(ip netns pids "$ns" 2>/dev/null); do
+            [[ " ${others[*]} " == *" $pid "* ]] || pids+=("$pid")
+        done
+    fi
+    kill -KILL "${pids[@]}" 2>/dev/null || true
+    local alive
+    for _ in $(seq 50); do
+        alive=0
+        for pid in "${pids[@]}"; do
+            if running "$pid"; then alive=1; fi
+        done
+        [ "$alive" -eq 0 ] && return 0
+        sleep 0.1
+    done
+    fail "$name did not end"
 }
 
 # Writes the sshd configuration of one worker.
@@ -398,6 +447,10 @@ start)
 stop)
     [ $# -eq 2 ] || usage
     stopWorkers "$2"
+    ;;
+drop)
+    [ $# -eq 3 ] || usage
+    dropWorker "$2" "$3"
     ;;
 *) usage ;;
 esac

@@ -90,6 +90,35 @@ int WorkerHosts::logins(const QString &worker) const
     return -1;
 }
 
+bool WorkerHosts::drop(const QString &worker) const
+{
+    QProcess script;
+    script.start(scriptPath(), {QStringLiteral("drop"), m_folder.path(), worker});
+    if (!script.waitForFinished(scriptTimeoutMs)) {
+        script.kill();
+        script.waitForFinished();
+        return false;
+    }
+    if (script.exitCode() != 0)
+        qWarning("worker-hosts.sh drop failed: %s", script.readAllStandardError().constData());
+    return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+}
+
+QString WorkerHosts::workerRunning(qint64 pid) const
+{
+    // worker<n> runs in the n-th namespace made.
+    const QStringList namespaces = networkNamespaces();
+    for (qsizetype i = 0; i < namespaces.size(); ++i) {
+        QProcess identify;
+        identify.start(QStringLiteral("ip"),
+                       {QStringLiteral("netns"), QStringLiteral("pids"), namespaces.at(i)});
+        identify.waitForFinished(scriptTimeoutMs);
+        if (identify.readAllStandardOutput().split('\n').contains(QByteArray::number(pid)))
+            return QStringLiteral("worker") + QString::number(i + 1);
+    }
+    return {};
+}
+
 QString WorkerHosts::runOn(const QString &worker, const QString &shellCommand) const
 {
     QProcess ssh;

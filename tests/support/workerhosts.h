@@ -37,6 +37,12 @@ public:
     // connection do not count.
     int logins(const QString &worker) const;
 
+    // The worker goes away in the middle of whatever it does: its sshd, its sessions and what
+    // they run end at once, and new connections to it are refused. False when it could not.
+    bool drop(const QString &worker) const;
+    // The worker whose network namespace the process runs in; empty for none.
+    QString workerRunning(qint64 pid) const;
+
     // Runs the shell command on the worker through the folder's ssh; returns its output.
     QString runOn(const QString &worker, const QString &shellCommand) const;
 
