@@ -657,8 +657,8 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
             return found.size() == 1 && !handled.contains(found.constFirst()) &&
                    Processes::statOf(found.constFirst()).cpuTicks > 0;
         };
-        QTest::qWaitFor(running, hangGuardMs);
-        if (!running() || ::kill(pid_t(found.constFirst()), SIGSTOP) != 0)
+        if (!QTest::qWaitFor(running, hangGuardMs) ||
+            ::kill(pid_t(found.constFirst()), SIGSTOP) != 0)
             return -1;
         handled << found.constFirst();
         return found.constFirst();
