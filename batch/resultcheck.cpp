@@ -42,7 +42,15 @@ void ResultCheck::start()
     }
     timeLimit.start();
     startScan(resultScan, request.resultPlain);
-    startScan(sourceScan, request.sourcePlain);
+    if (request.intendedSeconds) {
+        // The conversion read its source already: what it meant to produce is the measure,
+        // even when the source is gone by now.
+        sourceScan.ended = true;
+        sourceScan.ran = true;
+        sourceScan.seconds = request.intendedSeconds;
+    } else {
+        startScan(sourceScan, request.sourcePlain);
+    }
 }
 
 void ResultCheck::startScan(Scan &scan, const QString &plainPath)
