@@ -284,9 +284,8 @@ std::optional<double> intendedSeconds(const QString &conversionOutput,
                                       const QString &sourceFileName)
 {
     // The marker ends a line of the log; the job's JSON begins on the next one.
-    static const QRegularExpression jobMarker(
-        QStringLiteral(R"(^\[\d\d:\d\d:\d\d\] json job:\n)"),
-        QRegularExpression::MultilineOption);
+    static const QRegularExpression jobMarker(QStringLiteral(R"(^\[\d\d:\d\d:\d\d\] json job:\n)"),
+                                              QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch &marker : jobMarker.globalMatch(conversionOutput)) {
         const QByteArray json = conversionOutput.mid(marker.capturedEnd()).toUtf8();
         QJsonParseError error;
@@ -295,8 +294,7 @@ std::optional<double> intendedSeconds(const QString &conversionOutput,
         if (error.error == QJsonParseError::GarbageAtEnd)
             document = QJsonDocument::fromJson(json.left(error.offset), &error);
         const QJsonObject source = document.object().value(QStringLiteral("Source")).toObject();
-        if (QFileInfo(source.value(QStringLiteral("Path")).toString()).fileName() !=
-            sourceFileName)
+        if (QFileInfo(source.value(QStringLiteral("Path")).toString()).fileName() != sourceFileName)
             continue;
         const QJsonObject range = source.value(QStringLiteral("Range")).toObject();
         if (range.value(QStringLiteral("Type")).toString() != QStringLiteral("chapter"))

@@ -5,19 +5,24 @@
 // it reads a file as HandBrakeCLI does: a title of one second when the file is there.
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace {
 
-std::string jsonQuoted(const char *text)
+// As HandBrakeCLI logs its job: a pretty-printed JSON object after a line of its own.
+void logJob(const char *sourcePath)
 {
-    std::string quoted = "\"";
-    for (; *text; ++text) {
-        if (*text == '"' || *text == '\\')
-            quoted += '\\';
-        quoted += *text;
+    // In one write, not one for each character.
+    static char buffer[BUFSIZ];
+    std::setvbuf(stderr, buffer, _IOFBF, sizeof buffer);
+    std::fputs("[00:00:00] json job:\n{\n    \"Destination\": {\"ChapterList\": [{\"Duration\": "
+               "{\"Ticks\": 90000}}]},\n    \"Source\": {\"Path\": \"",
+               stderr);
+    for (const char *at = sourcePath; *at; ++at) {
+        if (*at == '"' || *at == '\\')
+            std::fputc('\\', stderr);
+        std::fputc(*at, stderr);
     }
-    return quoted + '"';
+    std::fputs("\", \"Range\": {\"End\": 1, \"Start\": 1, \"Type\": \"chapter\"}}\n}\n", stderr);
 }
 
 } // namespace
@@ -35,11 +40,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (!scan && std::strcmp(argv[i], "-i") == 0)
-            std::fprintf(stderr,
-                         "[00:00:00] json job:\n{\n    \"Destination\": {\"ChapterList\": "
-                         "[{\"Duration\": {\"Ticks\": 90000}}]},\n    \"Source\": {\"Path\": %s, "
-                         "\"Range\": {\"End\": 1, \"Start\": 1, \"Type\": \"chapter\"}}\n}\n",
-                         jsonQuoted(argv[i + 1]).c_str());
+            logJob(argv[i + 1]);
         if (!scan && std::strcmp(argv[i], "-o") == 0) {
             if (std::FILE *file = std::fopen(argv[i + 1], "w")) {
                 std::fputc('x', file);

@@ -105,7 +105,7 @@ QString buildScanCommand(const QString &toolPrefix, const QString &plainPath)
 QStringList scanArguments(const QString &plainPath)
 {
     return {QStringLiteral("--scan"), QStringLiteral("--json"), QStringLiteral("--previews"),
-            QStringLiteral("2:0"), QStringLiteral("-i"), plainPath};
+            QStringLiteral("2:0"),    QStringLiteral("-i"),     plainPath};
 }
 
 QString toolPathOfPrefix(const QString &toolPrefix)

@@ -2,8 +2,8 @@
 #include "core/lifeline.h"
 
 #include <climits>
-#include <cstddef>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/prctl.h>

@@ -207,9 +207,11 @@ void TestBatchRun::resultCheck_data()
             << title(1) << title(1) << QString() << false << true << QString() << trash << trash;
         // HandBrakeCLI's messages go to standard error while its JSON is being written.
         QTest::addRow("a message amid the JSON, %s", choice)
-            << messageAmidJson << title(1) << QString() << false << true << QString() << trash << trash;
+            << messageAmidJson << title(1) << QString() << false << true << QString() << trash
+            << trash;
         QTest::addRow("scan of the result killed, %s", choice)
-            << "kill -KILL $$" << title(1) << QString() << false << true << notChecked << trash << false;
+            << "kill -KILL $$" << title(1) << QString() << false << true << notChecked << trash
+            << false;
         QTest::addRow("scan that cannot run, %s", choice)
             << "exit 127" << title(1) << QString() << false << true << notChecked << trash << false;
         QTest::addRow("source no longer readable, %s", choice)
@@ -240,12 +242,12 @@ void TestBatchRun::resultCheck_data()
         << title(3) << title(10) << job(3) << false << true << QString() << false << false;
     QTest::newRow("shorter than the job, source gone")
         << title(3) << title(10) << job(10) + takeSourceAway << true << false
-        << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0})
-        << false << false;
+        << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0}) << false
+        << false;
     QTest::newRow("shorter than the job, source scanned as long")
         << title(3) << title(3) << job(10) << false << false
-        << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0})
-        << false << false;
+        << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0}) << false
+        << false;
 }
 
 void TestBatchRun::resultCheck()

@@ -448,8 +448,8 @@ void TestBatchRunRules::intendedSeconds_data()
     QTest::newRow("one chapter") << jobLog(path, {270000}, 1, 1) << "Film.mkv" << 3.0;
     QTest::newRow("every chapter of the title")
         << jobLog(path, {180000, 181890}, 1, 2) << "Film.mkv" << 4.021;
-    QTest::newRow("a range of chapters") << jobLog(path, {180000, 90000, 45000}, 2, 3)
-                                         << "Film.mkv" << 1.5;
+    QTest::newRow("a range of chapters")
+        << jobLog(path, {180000, 90000, 45000}, 2, 3) << "Film.mkv" << 1.5;
     QTest::newRow("a path the worker gave it")
         << jobLog(QStringLiteral("/tmp/work/Film.mkv"), {90000}, 1, 1) << "Film.mkv" << 1.0;
     // The source's name may hold a job of its own; only the one that names it counts.
@@ -457,20 +457,17 @@ void TestBatchRunRules::intendedSeconds_data()
         QStringLiteral("/v/x\n[00:00:00] json job:\n{\"Source\": {\"Path\": \"/v/Film.mkv\", "
                        "\"Range\": {\"Start\": 1, \"End\": 1, \"Type\": \"chapter\"}}, "
                        "\"Destination\": {\"ChapterList\": [{\"Duration\": {\"Ticks\": 9}}]}}\n");
-    QTest::newRow("a name that holds a job") << "[00:00:00]    + " + fake + u'\n' +
-                                                    jobLog(QStringLiteral("/v/x\\n.mkv"),
-                                                           {450000}, 1, 1)
-                                             << "x\n.mkv" << 5.0;
-    QTest::newRow("the job of another source") << jobLog(path, {90000}, 1, 1) << "Other.mkv"
-                                               << -1.0;
+    QTest::newRow("a name that holds a job")
+        << "[00:00:00]    + " + fake + u'\n' + jobLog(QStringLiteral("/v/x\\n.mkv"), {450000}, 1, 1)
+        << "x\n.mkv" << 5.0;
+    QTest::newRow("the job of another source")
+        << jobLog(path, {90000}, 1, 1) << "Other.mkv" << -1.0;
     QTest::newRow("no job (another converter)")
         << QStringLiteral("Encode done!\n") << "Film.mkv" << -1.0;
-    QTest::newRow("a range of time") << jobLog(path, {90000}, 0, 90000, QStringLiteral("time"))
-                                     << "Film.mkv" << -1.0;
-    QTest::newRow("a range past the chapters") << jobLog(path, {90000}, 1, 2) << "Film.mkv"
-                                               << -1.0;
-    QTest::newRow("a job cut off") << jobLog(path, {90000}, 1, 1).left(120) << "Film.mkv"
-                                   << -1.0;
+    QTest::newRow("a range of time")
+        << jobLog(path, {90000}, 0, 90000, QStringLiteral("time")) << "Film.mkv" << -1.0;
+    QTest::newRow("a range past the chapters") << jobLog(path, {90000}, 1, 2) << "Film.mkv" << -1.0;
+    QTest::newRow("a job cut off") << jobLog(path, {90000}, 1, 1).left(120) << "Film.mkv" << -1.0;
     QTest::newRow("a marker that is not at a line's start")
         << "x " + jobLog(path, {90000}, 1, 1).mid(31) << "Film.mkv" << -1.0;
 }

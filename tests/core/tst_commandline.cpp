@@ -119,8 +119,8 @@ void TestCommandLine::scanWithoutAShell_data()
     // The tool that starts without a shell; empty when a shell must read the prefix.
     QTest::addColumn<QString>("toolPath");
 
-    QTest::newRow("installed tool") << shellQuoted(QStringLiteral("/usr/bin/HandBrakeCLI"))
-                                    << "/usr/bin/HandBrakeCLI";
+    QTest::newRow("installed tool")
+        << shellQuoted(QStringLiteral("/usr/bin/HandBrakeCLI")) << "/usr/bin/HandBrakeCLI";
     QTest::newRow("a path with blanks and quotes")
         << shellQuoted(QStringLiteral("/opt/Hand Brake's/HandBrakeCLI"))
         << "/opt/Hand Brake's/HandBrakeCLI";
