@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -108,10 +109,16 @@ void watchFromChild(Ending ending)
         return;
     WatcherStart start{::getpid(), ending};
     // The watcher shares the child's memory until it runs the shell, as the child shares the
-    // program's: nothing of the program's memory is copied, however big its list. The child
-    // goes on once the watcher has started the shell.
-    alignas(16) char stack[watcherStackBytes];
-    ::clone(startWatcher, stack + sizeof stack, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    // program's: nothing of the program's memory is copied, however big its list. It gets a
+    // stack of its own, since the child's may be a small one inside the program's; the child
+    // goes on, and gives that stack back, once the watcher has started the shell.
+    void *stack = ::mmap(nullptr, watcherStackBytes, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED)
+        return;
+    ::clone(startWatcher, static_cast<char *>(stack) + watcherStackBytes,
+            CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    ::munmap(stack, watcherStackBytes);
 }
 
 } // namespace LifeLine
