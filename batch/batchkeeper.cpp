@@ -8,13 +8,21 @@
 #include "core/fileentry.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 // Long enough to gather the changes of a run's file or of a burst of edits into one write.
 constexpr int writeDelayMs = 250;
+// Each write takes the whole list: the wait before the next one grows with the time the last
+// one took, so that keeping a big batch never takes more than a twentieth of the time (a batch
+// of 100,000 entries is written about every 2 s). A crash loses at most this wait's worth of
+// finished files, never more than a few seconds.
+constexpr int waitPerWrittenMs = 20;
+constexpr int longestWriteDelayMs = 5000;
 
 } // namespace
 
@@ -74,6 +82,11 @@ QString BatchKeeper::restoredText(const QStringList &entries)
         .arg(entries.size());
 }
 
+int BatchKeeper::writeDelayAfter(qint64 writeMs)
+{
+    return int(std::clamp<qint64>(writeMs * waitPerWrittenMs, writeDelayMs, longestWriteDelayMs));
+}
+
 void BatchKeeper::batchChanged()
 {
     if (!pendingWrite.isActive())
@@ -87,7 +100,11 @@ void BatchKeeper::saveNow()
         store.discard();
         return;
     }
-    if (store.save(keptBatch()) || std::exchange(failureTold, true))
+    QElapsedTimer writing;
+    writing.start();
+    const bool saved = store.save(keptBatch());
+    pendingWrite.setInterval(writeDelayAfter(writing.elapsed()));
+    if (saved || std::exchange(failureTold, true))
         return;
     emit cannotKeep(
         QCoreApplication::translate("BatchKeeper", "The batch cannot be kept for a later start: %1")

@@ -17,7 +17,8 @@ class BatchRun;
 // entries with their marks and the choices that decide the outputs. A file that a run is
 // converting is kept without its in-progress mark, as a crash would leave it unconverted. Once
 // nothing is left to convert (a run went through the list, or Start over emptied it) and no run
-// is under way, nothing is kept. Changes are written together, a moment after the first.
+// is under way, nothing is kept. Changes are written together, a moment after the first; the
+// moment grows with the time that writing the batch takes.
 class BatchKeeper : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     SavedBatch keptBatch() const;
     // Whether the batch holds work: a run under way, or an entry left to convert.
     bool holdsWork() const;
+    // How long changes wait before they are written, in milliseconds, after a write that took
+    // this long: a moment, longer for a batch that takes long to write.
+    static int writeDelayAfter(qint64 writeMs);
 
     // The text that tells the user, after a start, that the batch came back.
     static QString restoredText(const QStringList &entries);

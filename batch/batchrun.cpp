@@ -394,9 +394,11 @@ void BatchRun::endWait()
 void BatchRun::startResultCheck(qsizetype job, const QString &output, const QString &host)
 {
     const PlannedJob &planned = plannedJobs.at(job);
-    auto *check = new ResultCheck({app.theToolPath, planned.workPlain, planned.sourcePlain,
-                                   muxedBytes(output), choices.lowPriorityTicked()},
-                                  this);
+    auto *check =
+        new ResultCheck({app.theToolPath, planned.workPlain, planned.sourcePlain,
+                         muxedBytes(output), choices.lowPriorityTicked(),
+                         intendedSeconds(output, QFileInfo(planned.sourcePlain).fileName())},
+                        this);
     checks.insert(job, check);
     connect(check, &ResultCheck::done, this, [this, job, check, output, host] {
         checks.remove(job);

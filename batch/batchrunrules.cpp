@@ -280,6 +280,51 @@ std::optional<double> scannedSeconds(const QByteArray &scanOutput)
     return ticks.toDouble() / 90000.0;
 }
 
+std::optional<double> intendedSeconds(const QString &conversionOutput,
+                                      const QString &sourceFileName)
+{
+    // The marker ends a line of the log; the job's JSON begins on the next one.
+    static const QRegularExpression jobMarker(QStringLiteral(R"(^\[\d\d:\d\d:\d\d\] json job:\n)"),
+                                              QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &marker : jobMarker.globalMatch(conversionOutput)) {
+        const QByteArray json = conversionOutput.mid(marker.capturedEnd()).toUtf8();
+        QJsonParseError error;
+        QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        // The log goes on after the JSON.
+        if (error.error == QJsonParseError::GarbageAtEnd)
+            document = QJsonDocument::fromJson(json.left(error.offset), &error);
+        const QJsonObject source = document.object().value(QStringLiteral("Source")).toObject();
+        if (QFileInfo(source.value(QStringLiteral("Path")).toString()).fileName() != sourceFileName)
+            continue;
+        const QJsonObject range = source.value(QStringLiteral("Range")).toObject();
+        if (range.value(QStringLiteral("Type")).toString() != QStringLiteral("chapter"))
+            return std::nullopt;
+        const QJsonArray chapters = document.object()
+                                        .value(QStringLiteral("Destination"))
+                                        .toObject()
+                                        .value(QStringLiteral("ChapterList"))
+                                        .toArray();
+        // The range counts chapters from 1.
+        const qsizetype first = range.value(QStringLiteral("Start")).toInteger();
+        const qsizetype last = range.value(QStringLiteral("End")).toInteger();
+        if (first < 1 || last < first || last > chapters.size())
+            return std::nullopt;
+        double ticks = 0;
+        for (qsizetype chapter = first - 1; chapter < last; ++chapter) {
+            const QJsonValue duration = chapters.at(chapter)
+                                            .toObject()
+                                            .value(QStringLiteral("Duration"))
+                                            .toObject()
+                                            .value(QStringLiteral("Ticks"));
+            if (!duration.isDouble() || duration.toDouble() < 0)
+                return std::nullopt;
+            ticks += duration.toDouble();
+        }
+        return ticks / 90000.0;
+    }
+    return std::nullopt;
+}
+
 double allowedShortfall(double sourceSeconds)
 {
     return 1.0 + qMax(0.0, sourceSeconds) * 0.005;

@@ -143,6 +143,14 @@ qint64 muxedBytes(const QString &conversionOutput);
 // The duration of the first title in the standard output of HandBrakeCLI's JSON scan, in
 // seconds; none when the scan found no title.
 std::optional<double> scannedSeconds(const QByteArray &scanOutput);
+// The length that the conversion meant to produce, in seconds: the chapters of its range in the
+// job description that HandBrakeCLI logs before it converts ("json job:", then the job as JSON),
+// each chapter's duration in ticks of a 90 kHz clock. Only a job whose source has this file name
+// counts, so that a name that holds a job description of its own cannot pass for one. None when
+// the output holds no such job (a converter other than HandBrakeCLI) or its range is not of
+// chapters.
+std::optional<double> intendedSeconds(const QString &conversionOutput,
+                                      const QString &sourceFileName);
 // How much shorter than its source a whole result may be: a second, and a little more for long
 // sources, whose streams may end apart.
 double allowedShortfall(double sourceSeconds);

@@ -12,7 +12,8 @@ using namespace BatchRunRules;
 
 namespace {
 
-// What the shell answers when it cannot run the tool at all.
+// What the shell answers when it cannot run the tool at all; a tool started without a shell
+// fails to start instead.
 constexpr int firstShellFailureStatus = 126;
 
 } // namespace
@@ -42,16 +43,22 @@ void ResultCheck::start()
     }
     timeLimit.start();
     startScan(resultScan, request.resultPlain);
-    startScan(sourceScan, request.sourcePlain);
+    if (request.intendedSeconds) {
+        // The conversion read its source already: what it meant to produce is the measure,
+        // even when the source is gone by now.
+        sourceScan.ended = true;
+        sourceScan.ran = true;
+        sourceScan.seconds = request.intendedSeconds;
+    } else {
+        startScan(sourceScan, request.sourcePlain);
+    }
 }
 
 void ResultCheck::startScan(Scan &scan, const QString &plainPath)
 {
-    const QString command = buildScanCommand(request.toolPrefix, plainPath);
     scan.process.setStandardInputFile(QProcess::nullDevice());
     scan.process.setStandardErrorFile(QProcess::nullDevice());
-    // exec: the scan is the shell's own process, so killing it ends the scan, and so does the
-    // program's end.
+    // Killing the scan's process ends the scan, and so does the program's end.
     scan.process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     connect(&scan.process, &QProcess::finished, this, [this, &scan] { scanEnded(scan); });
     connect(&scan.process, &QProcess::errorOccurred, this,
@@ -59,6 +66,14 @@ void ResultCheck::startScan(Scan &scan, const QString &plainPath)
                 if (error == QProcess::FailedToStart)
                     scanEnded(scan);
             });
+    // A scan follows every file: a tool that is one path starts without a shell in between.
+    const QString toolPath = toolPathOfPrefix(request.toolPrefix);
+    if (!toolPath.isEmpty() && !request.lowPriority) {
+        scan.process.start(toolPath, scanArguments(plainPath));
+        return;
+    }
+    // exec: the scan is the shell's own process.
+    const QString command = buildScanCommand(request.toolPrefix, plainPath);
     scan.process.start(
         QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"),

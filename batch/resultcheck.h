@@ -8,10 +8,13 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 // Checks one result that HandBrakeCLI called a success, by what it holds compared with its
-// source: the bytes that the muxer wrote must all be there, and HandBrakeCLI's scans of the
-// result and of the source, run side by side on this computer, must find the result no shorter
-// than the source. Each scan's JSON is read from its own standard output; its messages go
+// source: the bytes that the muxer wrote must all be there, and HandBrakeCLI's scan of the
+// result must find it no shorter than the length that the conversion meant to produce, as its
+// job description says. Only a conversion without one has its source scanned as well, side by
+// side on this computer. Each scan's JSON is read from its own standard output; its messages go
 // elsewhere. A scan that cannot start, is killed or outlasts the time limit leaves the result
 // unchecked, never failed.
 class ResultCheck : public QObject
@@ -28,6 +31,9 @@ public:
         // What the conversion's log says that the muxer wrote.
         qint64 muxedBytes = 0;
         bool lowPriority = false;
+        // What the conversion's job description says the result should last; none when the
+        // source must be scanned for it.
+        std::optional<double> intendedSeconds;
     };
 
     static constexpr int timeLimitMs = 5 * 60 * 1000;

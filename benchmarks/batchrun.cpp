@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run's own cost: the real BatchRun over N entries with a stand-in tool that takes no
-// time, seen through a view that does nothing. Also writes the same N commands, one a line, for
-// the plain shell loop that scripts/benchmark.sh runs as the reference.
-// Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
+// time, kept on disk as the program keeps it, seen through a view that does nothing. Also writes
+// the same N commands, one a line, for the plain shell loop that scripts/benchmark.sh runs as the
+// reference. Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
+#include "batch/batchkeeper.h"
 #include "batch/oneatatimerun.h"
 #include "core/app.h"
 #include "core/commandline.h"
@@ -62,6 +63,10 @@ int main(int argc, char *argv[])
 
     const FixedChoices choices(outputFolder);
     OneAtATimeRun run(app, choices);
+    BatchStore store(work.filePath(QStringLiteral("state")));
+    store.claim();
+    BatchKeeper keeper(app, choices, store);
+    keeper.follow(run);
     const TimedRun timed = timeRun(run);
     const double seconds = timed.seconds;
 

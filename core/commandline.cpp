@@ -96,6 +96,20 @@ QString withPresetFileSent(const QByteArray &presetFileText, const QString &comm
 
 QString buildScanCommand(const QString &toolPrefix, const QString &plainPath)
 {
-    return toolPrefix + QStringLiteral(" --scan --json --previews 2:0 -i ") +
-           shellQuoted(plainPath);
+    QString command = toolPrefix;
+    for (const QString &argument : scanArguments(plainPath))
+        command += u' ' + shellQuoted(argument);
+    return command;
+}
+
+QStringList scanArguments(const QString &plainPath)
+{
+    return {QStringLiteral("--scan"), QStringLiteral("--json"), QStringLiteral("--previews"),
+            QStringLiteral("2:0"),    QStringLiteral("-i"),     plainPath};
+}
+
+QString toolPathOfPrefix(const QString &toolPrefix)
+{
+    const QString path = shellUnquoted(toolPrefix);
+    return !path.isEmpty() && shellQuoted(path) == toolPrefix ? path : QString();
 }

@@ -60,3 +60,8 @@ QString withPresetFileSent(const QByteArray &presetFileText, const QString &comm
 // its messages on standard error. Two previews instead of ten keep it short; with one,
 // HandBrakeCLI finds too few and decodes the file once more.
 QString buildScanCommand(const QString &toolPrefix, const QString &plainPath);
+// The same scan's arguments after the tool, for starting it without a shell.
+QStringList scanArguments(const QString &plainPath);
+// The tool's own path when the prefix is nothing but one quoted path, which can start without a
+// shell; else empty.
+QString toolPathOfPrefix(const QString &toolPrefix);

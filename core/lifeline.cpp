@@ -3,7 +3,10 @@
 
 #include <climits>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -49,6 +52,46 @@ void closeAllFrom(int first)
         ::close(int(fd));
 }
 
+struct WatcherStart
+{
+    pid_t child;
+    Ending ending;
+};
+
+// Enough for the few calls that the watcher makes before it runs the shell.
+constexpr std::size_t watcherStackBytes = 64 * 1024;
+
+// The watcher: out of the child's session, so that pausing or stopping the child's processes
+// never reaches it, and gone with the child. It runs in the child's memory, so it only touches
+// what is its own.
+int startWatcher(void *argument)
+{
+    const WatcherStart &start = *static_cast<const WatcherStart *>(argument);
+    ::setsid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != start.child)
+        ::_exit(0);
+    ::dup2(readingEnd, STDIN_FILENO);
+    const int nothing = ::open("/dev/null", O_RDWR);
+    ::dup2(nothing, STDOUT_FILENO);
+    ::dup2(nothing, STDERR_FILENO);
+    // Not even the pipe's writing end stays open here, or the pipe would never break.
+    closeAllFrom(STDERR_FILENO + 1);
+    char childId[24];
+    writeNumber(start.child, childId);
+    const char *script =
+        start.ending == Ending::KillGroup ? killGroupScript : terminateLeaderScript;
+    char *const arguments[] = {const_cast<char *>("sh"),
+                               const_cast<char *>("-c"),
+                               const_cast<char *>(script),
+                               const_cast<char *>("reelbatcher-watcher"),
+                               childId,
+                               nullptr};
+    char *const environment[] = {const_cast<char *>("PATH=/usr/bin:/bin"), nullptr};
+    ::execve("/bin/sh", arguments, environment);
+    ::_exit(127);
+}
+
 } // namespace
 
 void open()
@@ -64,33 +107,18 @@ void watchFromChild(Ending ending)
 {
     if (readingEnd < 0)
         return;
-    const pid_t child = ::getpid();
-    if (::fork() != 0)
+    WatcherStart start{::getpid(), ending};
+    // The watcher shares the child's memory until it runs the shell, as the child shares the
+    // program's: nothing of the program's memory is copied, however big its list. It gets a
+    // stack of its own, since the child's may be a small one inside the program's; the child
+    // goes on, and gives that stack back, once the watcher has started the shell.
+    void *stack = ::mmap(nullptr, watcherStackBytes, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED)
         return;
-    // The watcher: out of the child's session, so that pausing or stopping the child's processes
-    // never reaches it, and gone with the child.
-    ::setsid();
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != child)
-        ::_exit(0);
-    ::dup2(readingEnd, STDIN_FILENO);
-    const int nothing = ::open("/dev/null", O_RDWR);
-    ::dup2(nothing, STDOUT_FILENO);
-    ::dup2(nothing, STDERR_FILENO);
-    // Not even the pipe's writing end stays open here, or the pipe would never break.
-    closeAllFrom(STDERR_FILENO + 1);
-    char childId[24];
-    writeNumber(child, childId);
-    const char *script = ending == Ending::KillGroup ? killGroupScript : terminateLeaderScript;
-    char *const arguments[] = {const_cast<char *>("sh"),
-                               const_cast<char *>("-c"),
-                               const_cast<char *>(script),
-                               const_cast<char *>("reelbatcher-watcher"),
-                               childId,
-                               nullptr};
-    char *const environment[] = {const_cast<char *>("PATH=/usr/bin:/bin"), nullptr};
-    ::execve("/bin/sh", arguments, environment);
-    ::_exit(127);
+    ::clone(startWatcher, static_cast<char *>(stack) + watcherStackBytes,
+            CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    ::munmap(stack, watcherStackBytes);
 }
 
 } // namespace LifeLine

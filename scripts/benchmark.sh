@@ -59,7 +59,8 @@ for n in 100 1000 10000; do
         rm -rf "$work/run/out"
         mkdir -p "$work/run/out"
         start=$(now_ns)
-        while IFS= read -r command; do sh -c "$command"; done <"$work/commands"
+        # The stand-in logs a job description as HandBrakeCLI does; the loop only lets it go.
+        while IFS= read -r command; do sh -c "$command"; done <"$work/commands" 2>/dev/null
         loops+=("$(calc "($(now_ns) - $start) / 1e6 / $n" 4)")
     done
     runMs[$n]=$(median "${runs[@]}")
@@ -69,7 +70,7 @@ for n in 100 1000 10000; do
     ratio=$(calc "${runMs[$n]} / ${loopMs[$n]}" 2)
     if [ "$n" -eq 1000 ]; then
         row "batch run, ms per file, N=$n" "${runMs[$n]}" "${loopMs[$n]} (sh -c loop)" "$ratio" \
-            "<= 1.2" "$(yesno "$ratio <= 1.2")"
+            "<= 1.0" "$(yesno "$ratio <= 1.0")"
     else
         row "batch run, ms per file, N=$n" "${runMs[$n]}" "${loopMs[$n]} (sh -c loop)" "$ratio" \
             "-" "-"
@@ -77,7 +78,7 @@ for n in 100 1000 10000; do
 done
 flat=$(calc "${runMs[10000]} / ${runMs[100]}" 2)
 row "batch run, flatness: per file N=10000 / N=100" "${runMs[10000]}" "${runMs[100]} (N=100)" \
-    "$flat" "<= 1.5" "$(yesno "$flat <= 1.5")"
+    "$flat" "<= 1.2" "$(yesno "$flat <= 1.2")"
 
 # 2. Intake: one folder of 100,000 empty video files.
 progress "intake of a folder of 100,000 files"

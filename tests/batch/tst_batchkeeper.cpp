@@ -29,6 +29,9 @@ private slots:
     void cleanup();
     void collectedListIsKeptWithItsChoices();
     void changesAreWrittenTogetherLater();
+    void writeDelayAfter_data();
+    void writeDelayAfter();
+    void finishedFileReachesTheDiskWhileTheNextConverts();
     void finishedOrEmptiedBatchIsNotKept_data();
     void finishedOrEmptiedBatchIsNotKept();
     void fileUnderWayIsKeptAsNotDone_data();
@@ -112,6 +115,57 @@ void TestBatchKeeper::changesAreWrittenTogetherLater()
     makeSource(QStringLiteral("videos/b.avi"));
     QTRY_VERIFY(QFileInfo::exists(store->batchFile()));
     QCOMPARE(SavedBatch::fromText(contentOf(store->batchFile()))->entries, app->theFiles);
+}
+
+void TestBatchKeeper::writeDelayAfter_data()
+{
+    QTest::addColumn<qint64>("writeMs");
+    QTest::addColumn<int>("delayMs");
+    QTest::newRow("a short list") << qint64(0) << 250;
+    QTest::newRow("a write of a twentieth of the moment") << qint64(12) << 250;
+    // Writing takes a twentieth of the time at most.
+    QTest::newRow("100,000 entries") << qint64(100) << 2000;
+    QTest::newRow("a very slow disk") << qint64(2000) << 5000;
+}
+
+void TestBatchKeeper::writeDelayAfter()
+{
+    QFETCH(qint64, writeMs);
+    QFETCH(int, delayMs);
+    QCOMPARE(BatchKeeper::writeDelayAfter(writeMs), delayMs);
+}
+
+void TestBatchKeeper::finishedFileReachesTheDiskWhileTheNextConverts()
+{
+    const QString go = dir->filePath(QStringLiteral("go"));
+    qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
+    const QStringList sources{makeSource(QStringLiteral("videos/a late.avi")),
+                              makeSource(QStringLiteral("more/b.avi"))};
+    const QStringList before = app->theFiles;
+    OneAtATimeRun run(*app, choices);
+    keeper->follow(run);
+    QSignalSpy finished(&run, &BatchRun::finished);
+    run.processBatch();
+    const auto onDisk = [this] {
+        const std::optional<SavedBatch> kept = SavedBatch::fromText(contentOf(store->batchFile()));
+        return kept ? kept->entries : QStringList();
+    };
+
+    // Nothing calls for a write: the run's changes are written by themselves, a moment later.
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), before, 20000);
+    // The first file ends; the second one's folder is away, so the run holds before it.
+    QVERIFY(QDir(dir->path()).rename(QStringLiteral("more"), QStringLiteral("away")));
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(run.isWaiting(), 20000);
+    // A crash from a moment after the first file ended keeps it done.
+    const QStringList firstDone{doneMark(sources.at(0)), before.at(1)};
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), firstDone, 20000);
+
+    // And so does the run's end.
+    run.stop();
+    QVERIFY(!finished.isEmpty() || finished.wait(60000));
+    QCOMPARE(onDisk(), firstDone);
+    QCOMPARE(batchFoundByALaterStart()->entries, firstDone);
 }
 
 void TestBatchKeeper::finishedOrEmptiedBatchIsNotKept_data()

@@ -179,6 +179,10 @@ void TestBatchRun::resultCheck_data()
 {
     QTest::addColumn<QString>("resultScan");
     QTest::addColumn<QString>("sourceScan");
+    // What the conversion does before it converts as the stand-in does: log a job description
+    // as HandBrakeCLI does, take the source away; and whether the source is then gone.
+    QTest::addColumn<QString>("beforeConverting");
+    QTest::addColumn<bool>("sourceGone");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("reportLine");
     // Whether the source is to go to the trash once its result has passed the check, and
@@ -200,43 +204,74 @@ void TestBatchRun::resultCheck_data()
     for (const bool trash : {false, true}) {
         const char *choice = trash ? "source to the trash" : "source kept";
         QTest::addRow("both read, %s", choice)
-            << title(1) << title(1) << true << QString() << trash << trash;
+            << title(1) << title(1) << QString() << false << true << QString() << trash << trash;
         // HandBrakeCLI's messages go to standard error while its JSON is being written.
         QTest::addRow("a message amid the JSON, %s", choice)
-            << messageAmidJson << title(1) << true << QString() << trash << trash;
+            << messageAmidJson << title(1) << QString() << false << true << QString() << trash
+            << trash;
         QTest::addRow("scan of the result killed, %s", choice)
-            << "kill -KILL $$" << title(1) << true << notChecked << trash << false;
+            << "kill -KILL $$" << title(1) << QString() << false << true << notChecked << trash
+            << false;
         QTest::addRow("scan that cannot run, %s", choice)
-            << "exit 127" << title(1) << true << notChecked << trash << false;
+            << "exit 127" << title(1) << QString() << false << true << notChecked << trash << false;
         QTest::addRow("source no longer readable, %s", choice)
-            << title(1) << "exit 2" << true << notChecked << trash << false;
+            << title(1) << "exit 2" << QString() << false << true << notChecked << trash << false;
         QTest::addRow("result unreadable, %s", choice)
-            << "echo 'No title found.'; exit 2" << title(1) << false
+            << "echo 'No title found.'; exit 2" << title(1) << QString() << false << false
             << conversionCheckReport(source, {ConversionCheck::Verdict::Unreadable, -1, -1, 0, 0})
             << trash << false;
         QTest::addRow("result cut short, %s", choice)
-            << title(3) << title(10) << false
+            << title(3) << title(10) << QString() << false << false
             << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0})
             << trash << false;
     }
+    // HandBrakeCLI's job description says how long the result should be: the source is not
+    // scanned, so a source that is gone by the end of its conversion is still checked.
+    const auto job = [](int seconds) {
+        return QStringLiteral("printf '[00:00:00] json job:\\n{\\n    \"Destination\": "
+                              "{\"ChapterList\": [{\"Duration\": {\"Ticks\": %1}}]},\\n    "
+                              "\"Source\": {\"Path\": \"/v/clip.avi\", \"Range\": {\"End\": 1, "
+                              "\"Start\": 1, \"Type\": \"chapter\"}}\\n}\\n' >&2; ")
+            .arg(seconds * 90000);
+    };
+    const QString takeSourceAway = QStringLiteral("rm -f \"$source\"; ");
+    QTest::newRow("as long as the job, source gone")
+        << title(1) << "exit 2" << job(1) + takeSourceAway << true << true << QString() << false
+        << false;
+    QTest::newRow("as long as the job, source not scanned")
+        << title(3) << title(10) << job(3) << false << true << QString() << false << false;
+    QTest::newRow("shorter than the job, source gone")
+        << title(3) << title(10) << job(10) + takeSourceAway << true << false
+        << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0}) << false
+        << false;
+    QTest::newRow("shorter than the job, source scanned as long")
+        << title(3) << title(3) << job(10) << false << false
+        << conversionCheckReport(source, {ConversionCheck::Verdict::CutShort, 10, 3, 0, 0}) << false
+        << false;
 }
 
 void TestBatchRun::resultCheck()
 {
     QFETCH(QString, resultScan);
     QFETCH(QString, sourceScan);
+    QFETCH(QString, beforeConverting);
+    QFETCH(bool, sourceGone);
     QFETCH(bool, kept);
     QFETCH(QString, reportLine);
     QFETCH(bool, trashChosen);
     QFETCH(bool, trashed);
 
+    const QString source = makeSource(QStringLiteral("videos/clip.avi"));
     // Converts as the stand-in does; its scans answer as the row says, the result's (in out/)
     // apart from the source's.
     const QString script = dir->filePath(QStringLiteral("scanning tool.sh"));
     QFile file(script);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(("#!/bin/sh\n"
-                "[ \"$1\" = --scan ] || exec \"$FAKECONVERTER\" \"$@\"\n"
+    file.write(("#!/bin/sh\nsource=" + shellQuoted(source) +
+                "\n"
+                "[ \"$1\" = --scan ] || { " +
+                beforeConverting +
+                "exec \"$FAKECONVERTER\" \"$@\"; }\n"
                 "case \"$6\" in\n"
                 "*/out/*) " +
                 resultScan + " ;;\n*) " + sourceScan + " ;;\nesac\n")
@@ -244,7 +279,6 @@ void TestBatchRun::resultCheck()
     file.close();
     QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
     app->theToolPath = shellQuoted(script);
-    const QString source = makeSource(QStringLiteral("videos/clip.avi"));
     choices.sourceAfterCheck = trashChosen ? CheckedSource::MoveToTrash : CheckedSource::Keep;
     const auto homeAsItWas = homeInFixtureFolder();
     const QString trash = dir->filePath(QStringLiteral(".local/share/Trash"));
@@ -252,7 +286,7 @@ void TestBatchRun::resultCheck()
     QCOMPARE(run(), QString());
 
     // Where the file manager can put it back from.
-    QCOMPARE(QFileInfo::exists(source), !trashed);
+    QCOMPARE(QFileInfo::exists(source), !trashed && !sourceGone);
     QCOMPARE(contentOf(trash + QStringLiteral("/files/clip.avi")),
              trashed ? QByteArray("source") : QByteArray("<missing>"));
     QCOMPARE(QFileInfo::exists(trash + QStringLiteral("/info/clip.avi.trashinfo")), trashed);

@@ -40,6 +40,8 @@ private slots:
     void muxedBytes();
     void scannedSeconds_data();
     void scannedSeconds();
+    void intendedSeconds_data();
+    void intendedSeconds();
     void durationVerdict_data();
     void durationVerdict();
     void conversionCheckReport_data();
@@ -404,6 +406,84 @@ void TestBatchRunRules::scannedSeconds()
     QFETCH(QByteArray, scanOutput);
     QFETCH(double, seconds);
     const std::optional<double> found = BatchRunRules::scannedSeconds(scanOutput);
+    QCOMPARE(found.has_value(), seconds >= 0);
+    if (found)
+        QCOMPARE(*found, seconds);
+}
+
+namespace {
+
+// A conversion's log as HandBrakeCLI writes it around its job description: the job of a source
+// at `path` whose chapters last `chapterTicks` (a 90 kHz clock), of which the range takes those
+// from `first` to `last`.
+QString jobLog(const QString &path, const QList<qint64> &chapterTicks, int first, int last,
+               const QString &rangeType = QStringLiteral("chapter"))
+{
+    QString chapters;
+    for (const qint64 ticks : chapterTicks)
+        chapters += QStringLiteral("            {\n                \"Duration\": {\n"
+                                   "                    \"Seconds\": 2,\n"
+                                   "                    \"Ticks\": %1\n                },\n"
+                                   "                \"Name\": \"\"\n            },\n")
+                        .arg(ticks);
+    chapters.chop(2);
+    return QStringLiteral("[18:48:41] 1 job(s) to process\n[18:48:41] json job:\n{\n"
+                          "    \"Destination\": {\n        \"ChapterList\": [\n%1\n        ],\n"
+                          "        \"Mux\": \"m4v\"\n    },\n    \"Source\": {\n"
+                          "        \"Path\": \"%2\",\n        \"Range\": {\n"
+                          "            \"End\": %4,\n            \"Start\": %3,\n"
+                          "            \"Type\": \"%5\"\n        },\n        \"Title\": 1\n"
+                          "    }\n}\n[18:48:41] Starting Task: Encoding Pass\n"
+                          "[18:48:41]    + %2\nEncoding: task 1 of 1, 5.00 %\r")
+        .arg(chapters, path)
+        .arg(first)
+        .arg(last)
+        .arg(rangeType);
+}
+
+} // namespace
+
+void TestBatchRunRules::intendedSeconds_data()
+{
+    QTest::addColumn<QString>("conversionOutput");
+    QTest::addColumn<QString>("sourceFileName");
+    QTest::addColumn<double>("seconds");
+
+    const QString path = QStringLiteral("/v/Film.mkv");
+    QTest::newRow("one chapter") << jobLog(path, {270000}, 1, 1) << "Film.mkv" << 3.0;
+    QTest::newRow("every chapter of the title")
+        << jobLog(path, {180000, 181890}, 1, 2) << "Film.mkv" << 4.021;
+    QTest::newRow("a range of chapters")
+        << jobLog(path, {180000, 90000, 45000}, 2, 3) << "Film.mkv" << 1.5;
+    QTest::newRow("a path the worker gave it")
+        << jobLog(QStringLiteral("/tmp/work/Film.mkv"), {90000}, 1, 1) << "Film.mkv" << 1.0;
+    // The source's name may hold a job of its own; only the one that names it counts.
+    const QString fake =
+        QStringLiteral("/v/x\n[00:00:00] json job:\n{\"Source\": {\"Path\": \"/v/Film.mkv\", "
+                       "\"Range\": {\"Start\": 1, \"End\": 1, \"Type\": \"chapter\"}}, "
+                       "\"Destination\": {\"ChapterList\": [{\"Duration\": {\"Ticks\": 9}}]}}\n");
+    QTest::newRow("a name that holds a job")
+        << "[00:00:00]    + " + fake + u'\n' + jobLog(QStringLiteral("/v/x\\n.mkv"), {450000}, 1, 1)
+        << "x\n.mkv" << 5.0;
+    QTest::newRow("the job of another source")
+        << jobLog(path, {90000}, 1, 1) << "Other.mkv" << -1.0;
+    QTest::newRow("no job (another converter)")
+        << QStringLiteral("Encode done!\n") << "Film.mkv" << -1.0;
+    QTest::newRow("a range of time")
+        << jobLog(path, {90000}, 0, 90000, QStringLiteral("time")) << "Film.mkv" << -1.0;
+    QTest::newRow("a range past the chapters") << jobLog(path, {90000}, 1, 2) << "Film.mkv" << -1.0;
+    QTest::newRow("a job cut off") << jobLog(path, {90000}, 1, 1).left(120) << "Film.mkv" << -1.0;
+    QTest::newRow("a marker that is not at a line's start")
+        << "x " + jobLog(path, {90000}, 1, 1).mid(31) << "Film.mkv" << -1.0;
+}
+
+void TestBatchRunRules::intendedSeconds()
+{
+    QFETCH(QString, conversionOutput);
+    QFETCH(QString, sourceFileName);
+    QFETCH(double, seconds);
+    const std::optional<double> found =
+        BatchRunRules::intendedSeconds(conversionOutput, sourceFileName);
     QCOMPARE(found.has_value(), seconds >= 0);
     if (found)
         QCOMPARE(*found, seconds);

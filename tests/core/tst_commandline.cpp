@@ -26,6 +26,8 @@ private slots:
     void sentPresetFileReachesTheCommand();
     void subtitleFiles_data();
     void subtitleFiles();
+    void scanWithoutAShell_data();
+    void scanWithoutAShell();
 };
 
 namespace {
@@ -109,6 +111,41 @@ void TestCommandLine::subtitleFiles()
                  expected +
                  QStringLiteral(" --no-comb-detect --no-deinterlace --no-decomb  -i /in/x.mkv "
                                 "-o /out/x.mkv"));
+}
+
+void TestCommandLine::scanWithoutAShell_data()
+{
+    QTest::addColumn<QString>("toolPrefix");
+    // The tool that starts without a shell; empty when a shell must read the prefix.
+    QTest::addColumn<QString>("toolPath");
+
+    QTest::newRow("installed tool")
+        << shellQuoted(QStringLiteral("/usr/bin/HandBrakeCLI")) << "/usr/bin/HandBrakeCLI";
+    QTest::newRow("a path with blanks and quotes")
+        << shellQuoted(QStringLiteral("/opt/Hand Brake's/HandBrakeCLI"))
+        << "/opt/Hand Brake's/HandBrakeCLI";
+    QTest::newRow("a command of several words")
+        << "flatpak run fr.handbrake.HandBrakeCLI" << QString();
+    QTest::newRow("a word the shell would expand") << "$HOME/HandBrakeCLI" << QString();
+    QTest::newRow("nothing found") << QString() << QString();
+}
+
+void TestCommandLine::scanWithoutAShell()
+{
+    QFETCH(QString, toolPrefix);
+    QFETCH(QString, toolPath);
+    QCOMPARE(toolPathOfPrefix(toolPrefix), toolPath);
+    if (toolPath.isEmpty())
+        return;
+    // Without the shell the tool gets the very words that the shell makes of the scan command.
+    const QString result = QStringLiteral("/v/out/Film \"1\" $x.mkv");
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("printf '%s\\n' ") + buildScanCommand(toolPrefix, result)});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+             QStringList{toolPath} + scanArguments(result));
 }
 
 void TestCommandLine::workedExampleSameFileIsRefused()
