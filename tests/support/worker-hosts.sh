@@ -73,20 +73,28 @@ running() {
     [ -e "/proc/$1" ] && ! grep -q '^[^)]*) [ZX]' "/proc/$1/stat" 2>/dev/null
 }
 
-# Ends the processes: TERM, a bounded wait, then KILL.
-endProcesses() {
-    [ $# -eq 0 ] && return 0
-    kill "$@" 2>/dev/null || true
-    local round pid alive
+# awaitEnd <round to kill in> <pid...>: whether the processes end within five seconds; those
+# still running in the given round of a tenth of a second get a KILL.
+awaitEnd() {
+    local killRound=$1 round pid alive
+    shift
     for round in $(seq 50); do
         alive=0
         for pid in "$@"; do
             if running "$pid"; then alive=1; fi
         done
         [ "$alive" -eq 0 ] && return 0
-        [ "$round" -eq 25 ] && kill -KILL "$@" 2>/dev/null
+        [ "$round" -eq "$killRound" ] && kill -KILL "$@" 2>/dev/null
         sleep 0.1
     done
+    return 1
+}
+
+# Ends the processes: TERM, a bounded wait, then KILL.
+endProcesses() {
+    [ $# -eq 0 ] && return 0
+    kill "$@" 2>/dev/null || true
+    awaitEnd 25 "$@" || true
 }
 
 stopWorkers() {
@@ -160,16 +168,7 @@ dropWorker() {
         done
     fi
     kill -KILL "${pids[@]}" 2>/dev/null || true
-    local alive
-    for _ in $(seq 50); do
-        alive=0
-        for pid in "${pids[@]}"; do
-            if running "$pid"; then alive=1; fi
-        done
-        [ "$alive" -eq 0 ] && return 0
-        sleep 0.1
-    done
-    fail "$name did not end"
+    awaitEnd 0 "${pids[@]}" || fail "$name did not end"
 }
 
 # Writes the sshd configuration of one worker.
