@@ -46,6 +46,31 @@ QString downHostsLines(const QList<BatchRunRules::UnreachableHost> &hosts)
     return lines;
 }
 
+// HandBrake counts in ticks of a 90 kHz clock.
+constexpr double ticksPerSecond = 90000.0;
+
+// The JSON document that begins the text; the log's lines that follow it are not part of it.
+QJsonDocument leadingJson(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    return error.error == QJsonParseError::GarbageAtEnd
+               ? QJsonDocument::fromJson(text.left(error.offset))
+               : document;
+}
+
+// The ticks of a title's or chapter's Duration; none where it has no sound one.
+std::optional<double> durationTicks(const QJsonValue &holder)
+{
+    const QJsonValue ticks = holder.toObject()
+                                 .value(QStringLiteral("Duration"))
+                                 .toObject()
+                                 .value(QStringLiteral("Ticks"));
+    if (!ticks.isDouble() || ticks.toDouble() < 0)
+        return std::nullopt;
+    return ticks.toDouble();
+}
+
 } // namespace
 
 namespace BatchRunRules {
@@ -260,24 +285,15 @@ std::optional<double> scannedSeconds(const QByteArray &scanOutput)
     at = at >= 0 ? at + 1 : (scanOutput.startsWith(marker) ? 0 : -1);
     if (at < 0)
         return std::nullopt;
-    const QByteArray json = scanOutput.mid(at + marker.size());
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    // Lines that follow the JSON are not part of it.
-    if (error.error == QJsonParseError::GarbageAtEnd)
-        document = QJsonDocument::fromJson(json.left(error.offset), &error);
-    const QJsonValue ticks = document.object()
-                                 .value(QStringLiteral("TitleList"))
-                                 .toArray()
-                                 .at(0)
-                                 .toObject()
-                                 .value(QStringLiteral("Duration"))
-                                 .toObject()
-                                 .value(QStringLiteral("Ticks"));
-    // HandBrake counts in ticks of a 90 kHz clock.
-    if (!ticks.isDouble() || ticks.toDouble() < 0)
+    const std::optional<double> ticks =
+        durationTicks(leadingJson(scanOutput.mid(at + marker.size()))
+                          .object()
+                          .value(QStringLiteral("TitleList"))
+                          .toArray()
+                          .at(0));
+    if (!ticks)
         return std::nullopt;
-    return ticks.toDouble() / 90000.0;
+    return *ticks / ticksPerSecond;
 }
 
 std::optional<double> intendedSeconds(const QString &conversionOutput,
@@ -287,12 +303,8 @@ std::optional<double> intendedSeconds(const QString &conversionOutput,
     static const QRegularExpression jobMarker(QStringLiteral(R"(^\[\d\d:\d\d:\d\d\] json job:\n)"),
                                               QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch &marker : jobMarker.globalMatch(conversionOutput)) {
-        const QByteArray json = conversionOutput.mid(marker.capturedEnd()).toUtf8();
-        QJsonParseError error;
-        QJsonDocument document = QJsonDocument::fromJson(json, &error);
-        // The log goes on after the JSON.
-        if (error.error == QJsonParseError::GarbageAtEnd)
-            document = QJsonDocument::fromJson(json.left(error.offset), &error);
+        const QJsonDocument document =
+            leadingJson(conversionOutput.mid(marker.capturedEnd()).toUtf8());
         const QJsonObject source = document.object().value(QStringLiteral("Source")).toObject();
         if (QFileInfo(source.value(QStringLiteral("Path")).toString()).fileName() != sourceFileName)
             continue;
@@ -311,16 +323,12 @@ std::optional<double> intendedSeconds(const QString &conversionOutput,
             return std::nullopt;
         double ticks = 0;
         for (qsizetype chapter = first - 1; chapter < last; ++chapter) {
-            const QJsonValue duration = chapters.at(chapter)
-                                            .toObject()
-                                            .value(QStringLiteral("Duration"))
-                                            .toObject()
-                                            .value(QStringLiteral("Ticks"));
-            if (!duration.isDouble() || duration.toDouble() < 0)
+            const std::optional<double> duration = durationTicks(chapters.at(chapter));
+            if (!duration)
                 return std::nullopt;
-            ticks += duration.toDouble();
+            ticks += *duration;
         }
-        return ticks / 90000.0;
+        return ticks / ticksPerSecond;
     }
     return std::nullopt;
 }
