@@ -316,9 +316,9 @@ ffmpeg -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=25:duration=60" \
     -map 0:v -map 1:a -map 2:a -c:v libx264 -preset ultrafast -c:a aac "$work/film.mkv"
 start=$(now_ns)
 HandBrakeCLI --preset "Very Fast 1080p30" --audio 1,2 -i "$work/film.mkv" -o "$work/film.mp4" \
-    >/dev/null 2>&1
+    >"$work/film.log" 2>&1
 convertMs=$(calc "($(now_ns) - $start) / 1e6" 0)
-out=$("$bench/bench_resultcheck" "$work/film.mp4" "$work/film.mkv")
+out=$("$bench/bench_resultcheck" "$work/film.mp4" "$work/film.mkv" "$work/film.log")
 [ "$(value whole "$out")" = 1 ] || { echo "the check failed a whole result" >&2; exit 1; }
 checkMs=$(value check_ms "$out")
 share=$(calc "$checkMs / $convertMs * 100" 1)
