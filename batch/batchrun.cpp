@@ -329,8 +329,6 @@ void BatchRun::triedAfterLostWorker(qsizetype job, const QString &host)
 
 QString BatchRun::holdStatusOf(qsizetype job)
 {
-    if (!waitsForFolders())
-        return {};
     const PlannedJob &planned = plannedJobs.at(job);
     const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
     if (const std::optional<QString> away =

@@ -125,8 +125,6 @@ protected:
     // failure that may pass: it is not ended, and the place runs it again (after the wait, when
     // the run waits).
     virtual void jobInterrupted(qsizetype job) { Q_UNUSED(job) }
-    // Whether the place waits for the folders and disks of its files: those of this computer.
-    virtual bool waitsForFolders() const { return true; }
     // How many more times a failure that may pass lets the job run.
     int triesLeft(qsizetype job) const;
     // The job's try on another computer ended as that computer stopped answering, and the job

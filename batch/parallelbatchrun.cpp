@@ -173,10 +173,14 @@ void ParallelBatchRun::startNextRound()
 
 void ParallelBatchRun::waitBegan()
 {
-    // No new file starts meanwhile; the files under way go on once the run does.
+    // No new file starts meanwhile. Here the files under way go on once the run does; on other
+    // computers, which cannot be held, they go on meanwhile.
     if (phase == Phase::Running && !isPaused() && !heldForWait) {
         heldForWait = true;
-        parallel.pause();
+        if (runTarget.onOtherComputers())
+            parallel.pauseLeader();
+        else
+            parallel.pause();
     }
 }
 
@@ -343,7 +347,7 @@ void ParallelBatchRun::hostCheckEnded()
         concludeRun();
         return;
     }
-    startParallel();
+    startRoundWhenReady();
 }
 
 void ParallelBatchRun::startParallel()

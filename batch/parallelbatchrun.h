@@ -56,7 +56,6 @@ protected:
     void waitBegan() override;
     void resumeAfterWait() override;
     void jobInterrupted(qsizetype job) override;
-    bool waitsForFolders() const override { return !runTarget.onOtherComputers(); }
 
 private:
     enum class Phase

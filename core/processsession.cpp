@@ -149,6 +149,12 @@ void ProcessSession::pause() const
     }
 }
 
+void ProcessSession::pauseLeader() const
+{
+    if (process.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(process.processId()), SIGSTOP);
+}
+
 void ProcessSession::end()
 {
     if (!started || ending)

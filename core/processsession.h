@@ -41,6 +41,9 @@ public:
     // starting meanwhile, and lets them go on (SIGCONT).
     void pause() const;
     void resume() const { signalMembers(SIGCONT); }
+    // Holds the leader alone, so that it starts nothing new while what it started goes on;
+    // resume() lets it go on.
+    void pauseLeader() const;
 
     // Ends the session before it returns, waiting for at most the grace period and then for the
     // killed processes to go; gone() does not follow.

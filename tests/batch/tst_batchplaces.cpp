@@ -92,7 +92,7 @@ private:
     QStringList outputFolderState() const;
     void existingOutputs(ExistingOutput how);
     void truncatedSource();
-    void fullDisk(Place place);
+    void fullDisk();
     void corpus();
     void subtitles(Place place);
     // Everything in the work folders of the workers, worker by worker.
@@ -267,7 +267,7 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         truncatedSource();
         return;
     case Case::FullDisk:
-        fullDisk(place);
+        fullDisk();
         return;
     case Case::Corpus:
         corpus();
@@ -645,7 +645,7 @@ void TestBatchPlaces::truncatedSource()
     QCOMPARE(outputFolderState(), QStringList());
 }
 
-void TestBatchPlaces::fullDisk(Place place)
+void TestBatchPlaces::fullDisk()
 {
     useHandBrake();
     const QString out = dir->filePath(QStringLiteral("out"));
@@ -657,31 +657,20 @@ void TestBatchPlaces::fullDisk(Place place)
     const QString source = addClip(QStringLiteral("videos/big.avi"), 10, QStringLiteral("320x240"));
     const QString entryBefore = app->theFiles.constFirst();
 
-    if (place != Place::OtherComputers) {
-        // On this computer the run sees that the disk lacks room before the file starts, says
-        // what it has and what the file may need, and waits; Stop ends it with nothing failed.
-        batch->setWaitInterval(20);
-        QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
-        QSignalSpy finished(batch.get(), &BatchRun::finished);
-        batch->processBatch();
-        QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
-        const qint64 need = QFileInfo(source).size() + BatchRun::roomMarginBytes;
-        QCOMPARE(waiting.constFirst().constFirst().toString(),
-                 diskShortText(out, QStorageInfo(out).bytesAvailable(), need));
-        batch->stop();
-        QVERIFY(finished.size() == 1 || finished.wait(60000));
-        QCOMPARE(app->theFiles, QStringList{entryBefore});
-        QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
-        QVERIFY(!QFileInfo::exists(outputOf(source)));
-        QCOMPARE(outputFolderState(), QStringList());
-        return;
-    }
-
-    QCOMPARE(run(), QString());
-
-    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
-    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
-    QVERIFY2(!recorder->lastMessage().isEmpty(), "the failure was not reported");
+    // The run sees that the disk lacks room before the file starts, says what it has and what the
+    // file may need, and waits; Stop ends it with nothing failed.
+    batch->setWaitInterval(20);
+    QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
+    const qint64 need = QFileInfo(source).size() + BatchRun::roomMarginBytes;
+    QCOMPARE(waiting.constFirst().constFirst().toString(),
+             diskShortText(out, QStorageInfo(out).bytesAvailable(), need));
+    batch->stop();
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+    QCOMPARE(app->theFiles, QStringList{entryBefore});
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QVERIFY(!QFileInfo::exists(outputOf(source)));
     QCOMPARE(outputFolderState(), QStringList());
 }

@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -58,6 +59,8 @@ private slots:
     void stopInTheMiddle();
     void workerDropsInTheMiddle_data();
     void workerDropsInTheMiddle();
+    void waitsForWhatThisComputerHolds_data();
+    void waitsForWhatThisComputerHolds();
 
 private:
     enum class Place
@@ -721,6 +724,81 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
         QCOMPARE(
             qRound(MediaTools::probe(result, QStringLiteral("format=duration")).toDouble()),
             qRound(MediaTools::probe(sources.at(i), QStringLiteral("format=duration")).toDouble()));
+    }
+}
+
+void TestRemoteBatchRun::waitsForWhatThisComputerHolds_data()
+{
+    // What the run waits for: the room on the outputs' disk, or the sources' folder.
+    QTest::addColumn<QString>("away");
+    QTest::newRow("copying, the outputs' disk without room") << "room";
+    QTest::newRow("copying, the sources' folder away") << "folder";
+}
+
+void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
+{
+    QFETCH(QString, away);
+    makeFolder(Place::Private);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
+    batch->setWaitInterval(20);
+    const QString videos = dir->filePath(QStringLiteral("videos"));
+    const QString real = dir->filePath(QStringLiteral("real"));
+    QVERIFY(QDir().mkpath(videos) && QDir().mkpath(real));
+    QStringList mounted;
+    const auto unmount = qScopeGuard([&mounted] {
+        for (auto folder = mounted.crbegin(); folder != mounted.crend(); ++folder)
+            QProcess::execute(QStringLiteral("umount"), {*folder});
+    });
+    const QString notMounted = away == u"room"
+                                   ? TestFiles::mountSmallFileSystem(videos, QStringLiteral("80m"))
+                                   : TestFiles::bindFolder(real, videos);
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << videos;
+    openUp(videos);
+    QStringList sources;
+    for (const QString &name :
+         {QStringLiteral("a.avi"), QStringLiteral("b.avi"), QStringLiteral("c.avi")})
+        sources << addClip(QStringLiteral("videos/") + name);
+    QFile ballast(videos + QStringLiteral("/ballast"));
+    if (away == u"room") {
+        // Less room than any file may need: the source's size and the margin.
+        QVERIFY(ballast.open(QIODevice::WriteOnly));
+        const QByteArray mebibyte(1024 * 1024, 'x');
+        for (int written = 0; written < 70; ++written)
+            QCOMPARE(ballast.write(mebibyte), mebibyte.size());
+        ballast.close();
+    } else {
+        // Once GNU parallel runs the first file, the folder goes; the last file waits for it.
+        recorder->onEvent = [&](const QString &event) {
+            if (event == QStringLiteral("takenUp:0") &&
+                QProcess::execute(QStringLiteral("umount"), {videos}) == 0)
+                mounted.removeAll(videos);
+        };
+    }
+    QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 120000);
+    const QString status = waiting.constFirst().constFirst().toString();
+    if (away == u"room") {
+        QCOMPARE(status, BatchRunRules::diskShortText(videos, QStorageInfo(videos).bytesAvailable(),
+                                                      QFileInfo(sources.at(0)).size() +
+                                                          BatchRun::roomMarginBytes));
+        QVERIFY(QFile::remove(ballast.fileName()));
+    } else {
+        QCOMPARE(status, BatchRunRules::waitingForFolderText(videos));
+        QCOMPARE(TestFiles::bindFolder(real, videos), QString());
+        mounted << videos;
+    }
+    QVERIFY(finished.size() == 1 || finished.wait(hangGuardMs));
+
+    QCOMPARE(waiting.constLast().constFirst().toString(), QString());
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
     }
 }
 
