@@ -4,6 +4,7 @@
 #include "processes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ private slots:
     void leftoversOfALeaderThatEndedAreEnded();
     void destroyedSessionLeavesNothing();
     void endBeforeStartDoesNothing();
+    void leaderHeldAloneWhileItsChildrenGoOn();
 
 private:
     // Starts the shell script as the leader; returns the pids that it wrote, leader first.
@@ -139,6 +141,32 @@ void TestProcessSession::endBeforeStartDoesNothing()
     session.end();
     QCOMPARE(gone.size(), 0);
     QVERIFY(!session.isActive());
+}
+
+void TestProcessSession::leaderHeldAloneWhileItsChildrenGoOn()
+{
+    ProcessSession session;
+    const QString beats = dir->filePath(QStringLiteral("beats"));
+    const QStringList pids = startScript(
+        session, QStringLiteral("echo $$ > \"$1\"; while :; do echo >> %1; sleep 0.05; done & "
+                                "echo $! >> \"$1\"; echo ready >> \"$1\"; wait")
+                     .arg(beats));
+    QCOMPARE(pids.size(), 2);
+    const qint64 leader = pids.at(0).toLongLong();
+    const qint64 child = pids.at(1).toLongLong();
+
+    session.pauseLeader();
+    QTRY_COMPARE(Processes::statOf(leader).state, 'T');
+    // The child goes on meanwhile.
+    const qint64 beatsWhileHeld = QFileInfo(beats).size();
+    QTRY_VERIFY(QFileInfo(beats).size() > beatsWhileHeld);
+    QVERIFY(Processes::statOf(child).state != 'T');
+
+    session.resume();
+    QTRY_VERIFY(Processes::statOf(leader).state != 'T');
+    QSignalSpy gone(&session, &ProcessSession::gone);
+    session.end();
+    QVERIFY(gone.size() == 1 || gone.wait(ProcessSession::gracePeriodMs + 30000));
 }
 
 QTEST_GUILESS_MAIN(TestProcessSession)
