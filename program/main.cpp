@@ -3,6 +3,7 @@
 #include "core/translations.h"
 #include "handover/instancehandover.h"
 #include "program/programcontroller.h"
+#include "startup/handbrakelocator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -50,6 +51,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ReelBatcher"));
     QCoreApplication::setApplicationVersion(App::fullVersionText());
     answerPrintingOptions(argc, argv);
+    // Searching for HandBrakeCLI needs no window: it runs while the application object is made.
+    std::future<QByteArray> toolSearch = startSearchCommand();
 
     QApplication application(argc, argv);
     // Ties the windows to the desktop entry, whose icon docks and task switchers show; the
@@ -80,6 +83,6 @@ int main(int argc, char *argv[])
     QObject::connect(&handover, &InstanceHandover::activationRequested, &program,
                      &ProgramController::raiseMainWindow);
     program.openDocuments(documents);
-    program.start();
+    program.start(std::move(toolSearch));
     return QApplication::exec();
 }

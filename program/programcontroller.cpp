@@ -47,9 +47,9 @@ ProgramController::ProgramController(const ProgramPlaces &programPlaces, QObject
 
 ProgramController::~ProgramController() = default;
 
-void ProgramController::start()
+void ProgramController::start(std::future<QByteArray> startedToolSearch)
 {
-    startupSteps.start();
+    startupSteps.start(std::move(startedToolSearch));
 }
 
 void ProgramController::openMainWindow()

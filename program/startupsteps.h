@@ -22,7 +22,8 @@ public:
     StartupSteps(App &state, MessagePresenter &messages, PresetSupply &presetSupply,
                  const QString &resourceFolder, QObject *parent = nullptr);
 
-    void start();
+    // The first search for HandBrakeCLI may have been started already.
+    void start(std::future<QByteArray> startedToolSearch = {});
     // Whether HandBrakeCLI was found; known once mainWindowDue() has been emitted.
     bool toolFound() const { return found; }
 
