@@ -3,7 +3,6 @@
 #include "core/translations.h"
 #include "handover/instancehandover.h"
 #include "program/programcontroller.h"
-#include "startup/handbrakelocator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -51,8 +50,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ReelBatcher"));
     QCoreApplication::setApplicationVersion(App::fullVersionText());
     answerPrintingOptions(argc, argv);
-    // Searching for HandBrakeCLI needs no window: it runs while the application object is made.
-    std::future<QByteArray> toolSearch = startSearchCommand();
 
     QApplication application(argc, argv);
     // Ties the windows to the desktop entry, whose icon docks and task switchers show; the
@@ -83,6 +80,6 @@ int main(int argc, char *argv[])
     QObject::connect(&handover, &InstanceHandover::activationRequested, &program,
                      &ProgramController::raiseMainWindow);
     program.openDocuments(documents);
-    program.start(std::move(toolSearch));
+    program.start();
     return QApplication::exec();
 }

@@ -47,9 +47,9 @@ ProgramController::ProgramController(const ProgramPlaces &programPlaces, QObject
 
 ProgramController::~ProgramController() = default;
 
-void ProgramController::start(std::future<QByteArray> startedToolSearch)
+void ProgramController::start()
 {
-    startupSteps.start(std::move(startedToolSearch));
+    startupSteps.start();
 }
 
 void ProgramController::openMainWindow()

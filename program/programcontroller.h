@@ -62,9 +62,8 @@ public:
     ~ProgramController() override;
 
     // Runs the start-up steps. Finding HandBrakeCLI and checking for a newer version answer
-    // later; mainWindowShown() tells when the main window stands. The first search for
-    // HandBrakeCLI may have been started already (startSearchCommand()).
-    void start(std::future<QByteArray> startedToolSearch = {});
+    // later; mainWindowShown() tells when the main window stands.
+    void start();
 
     App &app() { return state; }
     Window1 *mainWindow() const { return window.get(); }

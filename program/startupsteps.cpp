@@ -21,7 +21,7 @@ StartupSteps::StartupSteps(App &app, MessagePresenter &messages, PresetSupply &s
     , resourceFolder(resources)
 {}
 
-void StartupSteps::start(std::future<QByteArray> startedToolSearch)
+void StartupSteps::start()
 {
     QGuiApplication::setQuitOnLastWindowClosed(true);
     state.osversionText = QSysInfo::prettyProductName();
@@ -34,7 +34,7 @@ void StartupSteps::start(std::future<QByteArray> startedToolSearch)
     WorkFolders::removeLeftovers();
     connect(&locator, &HandBrakeLocator::located, this, &StartupSteps::toolLocated,
             Qt::SingleShotConnection);
-    locator.locateHandBrakeCLI(std::move(startedToolSearch));
+    locator.locateHandBrakeCLI();
 }
 
 void StartupSteps::toolLocated(const ToolLocation &location)

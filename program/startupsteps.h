@@ -22,8 +22,7 @@ public:
     StartupSteps(App &state, MessagePresenter &messages, PresetSupply &presetSupply,
                  const QString &resourceFolder, QObject *parent = nullptr);
 
-    // The first search for HandBrakeCLI may have been started already.
-    void start(std::future<QByteArray> startedToolSearch = {});
+    void start();
     // Whether HandBrakeCLI was found; known once mainWindowDue() has been emitted.
     bool toolFound() const { return found; }
 

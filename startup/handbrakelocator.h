@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <future>
 #include <optional>
 
 class ProcessSession;
@@ -44,13 +42,6 @@ ToolLocation decideToolLocation(const QString &searchOutput,
                                 const std::function<QString()> &flatpakListOutput,
                                 const std::function<QString()> &nativeToolPath);
 
-// The first search through /bin/sh, in a session of its own, on a thread of its own: started
-// before the application object exists, it runs while that is made instead of after it. The
-// thread spawns the shell without copying the program's memory and reads a copy of the
-// environment taken before it starts, as the window system may change the environment meanwhile.
-// The answer is what the shell printed on both channels; empty when it could not start.
-std::future<QByteArray> startSearchCommand();
-
 // Runs the searches through /bin/sh without blocking the event loop and emits located() once.
 // The Flatpak list runs only when the first search failed; the native search looks through the
 // search path. Each shell runs in a session of its own, so that a search still running when
@@ -63,8 +54,7 @@ public:
     explicit HandBrakeLocator(QObject *parent = nullptr);
     ~HandBrakeLocator() override;
 
-    // A first search already started takes the place of the locator's own.
-    void locateHandBrakeCLI(std::future<QByteArray> startedSearch = {});
+    void locateHandBrakeCLI();
     // Whether a search still runs.
     bool isSearching() const;
 
@@ -73,7 +63,6 @@ signals:
 
 private:
     void runShellCommand(const QString &command, std::optional<QString> &output);
-    void takeStartedSearch();
     void decideWhenAnswered();
     void endSearches();
 
@@ -82,5 +71,4 @@ private:
     std::optional<QString> searchOutput;
     std::optional<QString> flatpakListOutput;
     QList<ProcessSession *> searches;
-    std::future<QByteArray> startedSearch;
 };

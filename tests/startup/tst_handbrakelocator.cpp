@@ -202,27 +202,19 @@ void TestHandBrakeLocator::searchesThroughTheShell_data()
     QTest::addColumn<bool>("nativeTool");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("found");
-    QTest::addColumn<bool>("startedBefore");
 
     // {bin} and {native} stand for the shell-quoted stand-in folders.
     const QString noFlatpak; // a null text: no flatpak command at all
-    // The program starts the first search before its application object; it must answer alike.
-    for (const bool startedBefore : {false, true}) {
-        const char *how = startedBefore ? ", first search started before" : "";
-        QTest::addRow("launcher on the search path%s", how)
-            << true << "fr.handbrake.HandBrakeCLI" << true << "{bin}/fr.handbrake.HandBrakeCLI"
-            << true << startedBefore;
-        QTest::addRow("only the flatpak list%s", how)
-            << false << "HandBrake CLI\tfr.handbrake.HandBrakeCLI\t1.6.1" << true
-            << "flatpak run fr.handbrake.HandBrakeCLI" << true << startedBefore;
-        QTest::addRow("flatpak list without it, native tool%s", how)
-            << false << "Some Player\torg.example.Player" << true << "{native}/HandBrakeCLI" << true
-            << startedBefore;
-        QTest::addRow("no flatpak, native tool%s", how)
-            << false << noFlatpak << true << "{native}/HandBrakeCLI" << true << startedBefore;
-        QTest::addRow("nothing installed%s", how)
-            << false << noFlatpak << false << "" << false << startedBefore;
-    }
+    QTest::newRow("launcher on the search path")
+        << true << "fr.handbrake.HandBrakeCLI" << true << "{bin}/fr.handbrake.HandBrakeCLI" << true;
+    QTest::newRow("only the flatpak list")
+        << false << "HandBrake CLI\tfr.handbrake.HandBrakeCLI\t1.6.1" << true
+        << "flatpak run fr.handbrake.HandBrakeCLI" << true;
+    QTest::newRow("flatpak list without it, native tool")
+        << false << "Some Player\torg.example.Player" << true << "{native}/HandBrakeCLI" << true;
+    QTest::newRow("no flatpak, native tool")
+        << false << noFlatpak << true << "{native}/HandBrakeCLI" << true;
+    QTest::newRow("nothing installed") << false << noFlatpak << false << "" << false;
 }
 
 void TestHandBrakeLocator::searchesThroughTheShell()
@@ -232,7 +224,6 @@ void TestHandBrakeLocator::searchesThroughTheShell()
     QFETCH(bool, nativeTool);
     QFETCH(QString, prefix);
     QFETCH(bool, found);
-    QFETCH(bool, startedBefore);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -255,7 +246,7 @@ void TestHandBrakeLocator::searchesThroughTheShell()
 
     HandBrakeLocator locator;
     QSignalSpy located(&locator, &HandBrakeLocator::located);
-    locator.locateHandBrakeCLI(startedBefore ? startSearchCommand() : std::future<QByteArray>());
+    locator.locateHandBrakeCLI();
     QCOMPARE(located.count(), 0); // the answer comes from the event loop
     QTRY_COMPARE_WITH_TIMEOUT(located.count(), 1, processWaitMs);
     const auto location = located.first().first().value<ToolLocation>();
