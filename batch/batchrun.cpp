@@ -68,6 +68,7 @@ void BatchRun::processBatch()
     skippedFiles = 0;
     outcomes.forgetIndexes();
     retries.clear();
+    waitsBegun = 0;
     report.clear();
     failureReasons.clear();
     progress = BatchProgress{};
@@ -242,6 +243,7 @@ void BatchRun::markStarted(qsizetype job)
 {
     jobStates[job].started = true;
     jobStates[job].startedAtMs = convertingMs();
+    jobStates[job].waitsBefore = waitsBegun;
 }
 
 void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
@@ -291,12 +293,17 @@ bool BatchRun::mayStart(qsizetype job)
 bool BatchRun::interruptedByHold(qsizetype job)
 {
     const QString status = holdStatusOf(job);
-    if (status.isEmpty())
+    // What the run waited for while the job ran may have failed it, even when it is back by the
+    // time the failure is seen (a share that dropped for a moment).
+    const bool waitedMeanwhile = waitsBegun > jobStates.at(job).waitsBefore;
+    if (status.isEmpty() && !waitedMeanwhile)
         return false;
     removePartialOutput(job);
     jobStates[job].ended = false;
     const quint64 thisRun = runGeneration;
-    waitFor(job, status);
+    if (!status.isEmpty())
+        waitFor(job, status);
+    jobStates[job].waitsBefore = waitsBegun;
     if (thisRun == runGeneration)
         jobInterrupted(job);
     return true;
@@ -352,6 +359,7 @@ void BatchRun::waitFor(qsizetype job, const QString &status)
     progress.waitText = status;
     const quint64 thisRun = runGeneration;
     if (began) {
+        ++waitsBegun;
         waitTimer.start();
         waitBegan();
     }
@@ -470,6 +478,13 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
         noteOutcome(plannedJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
         runCommandAfter(job, {});
     }
+}
+
+void BatchRun::failJobUnlessHeld(qsizetype job, const QString &reportLines)
+{
+    if (!jobStates.at(job).ended && interruptedByHold(job))
+        return;
+    failJob(job, reportLines);
 }
 
 void BatchRun::runCommandAfter(qsizetype job, const QString &result)

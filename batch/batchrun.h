@@ -146,6 +146,9 @@ protected:
     // report line gives). A job that never started keeps its row as it was, so that the next
     // Process tries it again.
     void failJob(qsizetype job, const QString &reportLines, const QString &reason = {});
+    // A job whose command never said how it ended: while a folder of it is away or its disk
+    // lacks room, that is why, and it runs again after the wait; otherwise it failed.
+    void failJobUnlessHeld(qsizetype job, const QString &reportLines);
     // The run cannot convert its jobs at all (the place cannot be used): one report, no row
     // touched.
     void failAllJobs(const QString &reportLines);
@@ -189,6 +192,8 @@ private:
         bool settled = false;
         // Converting time of the run when the job started.
         qint64 startedAtMs = 0;
+        // How many waits the run had begun when the job started, or was put back to run again.
+        int waitsBefore = 0;
     };
 
     void endEarly(EarlyEnd how);
@@ -275,6 +280,8 @@ private:
     QTimer waitTimer;
     qsizetype waitingJob = -1;
     QString waitStatus;
+    // Waits begun in this run.
+    int waitsBegun = 0;
     QElapsedTimer sinceResumed;
     qint64 convertingMsBeforePause = 0;
     // When the file whose progress the user watches began, in converting time.

@@ -469,7 +469,8 @@ void ParallelBatchRun::remoteJobEnded(qsizetype jobNumber, int exitValue, const 
     if (reported.status)
         jobEnded(job, *reported.status, output, host);
     else if (exitValue != 0)
-        failJob(job, lostWorkerReport(jobs().at(job).displayPath, host, output));
+        // Its source could not be sent, or the computer went away.
+        failJobUnlessHeld(job, lostWorkerReport(jobs().at(job).displayPath, host, output));
     else
         jobEnded(job, exitValue, output, host);
 }

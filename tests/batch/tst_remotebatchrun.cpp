@@ -795,7 +795,8 @@ void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
     QVERIFY(finished.size() == 1 || finished.wait(hangGuardMs));
 
     QCOMPARE(waiting.constLast().constFirst().toString(), QString());
-    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QVERIFY2(recorder->outcomes.constLast().failedFiles == 0,
+             qPrintable(recorder->outcomes.constLast().finalText));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
