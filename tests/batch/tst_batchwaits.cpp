@@ -224,12 +224,8 @@ void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
         QSKIP(qPrintable(notMounted));
     mounted << out;
     // The ballast leaves less room than any file may need: the source's size and the margin.
-    QFile ballast(out + QStringLiteral("/ballast"));
-    QVERIFY(ballast.open(QIODevice::WriteOnly));
-    const QByteArray mebibyte(1024 * 1024, 'x');
-    for (int written = 0; written < 70; ++written)
-        QCOMPARE(ballast.write(mebibyte), mebibyte.size());
-    ballast.close();
+    const QString ballast = out + QStringLiteral("/ballast");
+    QVERIFY(TestFiles::writeBallast(ballast, 70));
     QFile(go).open(QIODevice::WriteOnly);
     sources << makeSource(QStringLiteral("videos/a.avi"))
             << makeSource(QStringLiteral("videos/b.avi"));
@@ -249,7 +245,7 @@ void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
                          QStringLiteral(". The batch goes on when there is room."));
     QVERIFY(!QFileInfo::exists(outputOf(sources.at(0))));
 
-    QVERIFY(QFile::remove(ballast.fileName()));
+    QVERIFY(QFile::remove(ballast));
     QVERIFY(finished.size() == 1 || finished.wait(60000));
 
     QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));

@@ -760,14 +760,10 @@ void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
     for (const QString &name :
          {QStringLiteral("a.avi"), QStringLiteral("b.avi"), QStringLiteral("c.avi")})
         sources << addClip(QStringLiteral("videos/") + name);
-    QFile ballast(videos + QStringLiteral("/ballast"));
+    const QString ballast = videos + QStringLiteral("/ballast");
     if (away == u"room") {
         // Less room than any file may need: the source's size and the margin.
-        QVERIFY(ballast.open(QIODevice::WriteOnly));
-        const QByteArray mebibyte(1024 * 1024, 'x');
-        for (int written = 0; written < 70; ++written)
-            QCOMPARE(ballast.write(mebibyte), mebibyte.size());
-        ballast.close();
+        QVERIFY(TestFiles::writeBallast(ballast, 70));
     } else {
         // Once GNU parallel runs the first file, the folder goes; the last file waits for it.
         recorder->onEvent = [&](const QString &event) {
@@ -786,7 +782,7 @@ void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
         QCOMPARE(status, BatchRunRules::diskShortText(videos, QStorageInfo(videos).bytesAvailable(),
                                                       QFileInfo(sources.at(0)).size() +
                                                           BatchRun::roomMarginBytes));
-        QVERIFY(QFile::remove(ballast.fileName()));
+        QVERIFY(QFile::remove(ballast));
     } else {
         QCOMPARE(status, BatchRunRules::waitingForFolderText(videos));
         QCOMPARE(TestFiles::bindFolder(real, videos), QString());

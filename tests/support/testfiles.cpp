@@ -76,3 +76,15 @@ QString TestFiles::bindFolder(const QString &from, const QString &onto)
 {
     return mounted({"--bind", from, onto});
 }
+
+bool TestFiles::writeBallast(const QString &path, int mebibytes)
+{
+    QFile ballast(path);
+    if (!ballast.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray mebibyte(1024 * 1024, 'x');
+    for (int written = 0; written < mebibytes; ++written)
+        if (ballast.write(mebibyte) != mebibyte.size())
+            return false;
+    return ballast.flush();
+}

@@ -28,5 +28,7 @@ QString mountSmallFileSystem(const QString &folder, const QString &size);
 // Mounts the folder `from` over the folder `onto` (a bind mount), so that the same files show at
 // both; empty, or why it cannot be mounted here.
 QString bindFolder(const QString &from, const QString &onto);
+// Writes a file of the given size in MiB, which takes up room on its disk; whether it could.
+bool writeBallast(const QString &path, int mebibytes);
 
 } // namespace TestFiles
