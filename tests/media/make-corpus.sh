@@ -99,6 +99,27 @@ row old-camera.avi converts "Motion JPEG and 8 kHz mono PCM in AVI"
 ff -f lavfi -i "$(v 0.6)" -f lavfi -i "$(a 0.6)" -c:v libx264 -preset ultrafast -c:a aac short.mp4
 row short.mp4 converts "0.6 s long"
 
+ff -f lavfi -i "$(v 4)" -f lavfi -i "$(a 4 440)" -f lavfi -i "$(a 4 550)" -f lavfi -i "$(a 4 660)" \
+   -f lavfi -i "$(a 4 770)" -i subs.srt -i subs.srt -i subs.srt \
+   -map 0:v -map 1:a -map 2:a -map 3:a -map 4:a -map 5:s -map 6:s -map 7:s \
+   -c:v libx264 -preset ultrafast -c:a aac -c:s srt \
+   -metadata:s:a:0 language=eng -metadata:s:a:1 language=fra -metadata:s:a:2 language=deu \
+   -metadata:s:s:0 language=eng -metadata:s:s:1 language=fra -metadata:s:s:2 language=spa \
+   languages.mkv
+row languages.mkv converts "audio in English, French, German and one without a language; subtitles in English, French, Spanish"
+
+ff -f lavfi -i "$(v 3)" -f lavfi -i "$(a 3)" -c:v libx264 -preset ultrafast -c:a aac \
+   -metadata:s:a:0 language=jpn japanese-only.mp4
+row japanese-only.mp4 converts "its only audio track is Japanese"
+
+ff -f lavfi -i "$(v 3 1280x720)" -f lavfi -i "$(a 3)" -c:v libx265 -preset ultrafast \
+   -x265-params log-level=error -c:a aac hevc-720p.mkv
+row hevc-720p.mkv converts "already HEVC, 1280x720, in Matroska (may need no work)"
+
+ff -f lavfi -i "color=c=gray:size=320x240:rate=25:duration=10" -f lavfi -i "$(a 10)" \
+   -c:v libx264 -preset veryslow -crf 45 -c:a libopus -b:a 6k tiny.mp4
+row tiny.mp4 converts "18 KB for 10 s: its result comes out larger than the source"
+
 ff -f lavfi -i "$(v 6)" -f lavfi -i "$(a 6)" -c:v libx264 -preset ultrafast -g 100 -c:a aac whole.mkv
 head -c "$(($(stat -c %s whole.mkv) / 2))" whole.mkv >truncated.mkv
 rm whole.mkv
