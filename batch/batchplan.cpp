@@ -193,6 +193,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                       whenExists == ExistingOutput::Replace,
                       choices.keepSourceDate(),
                       choices.checkedSource() == CheckedSource::MoveToTrash,
+                      source.version,
                       linked.links};
 }
 

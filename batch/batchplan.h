@@ -40,8 +40,10 @@ struct PlannedJob
     // Whether the result takes the place of a file at the final path (else it gets a free name).
     bool replaceExisting = false;
     bool keepSourceDate = true;
-    // The source goes to the trash once its result has passed the check.
+    // The source goes to the trash once its result has passed the check, if it is still the
+    // version that the run planned (none when the planner could not look at it).
     bool trashSource = false;
+    std::optional<BatchRunRules::FileVersion> sourceVersion = {};
     // Links in the work folder to the subtitle files beside the source, under names that
     // HandBrakeCLI's lists can carry; they go when the run ends.
     QStringList subtitleLinks = {};

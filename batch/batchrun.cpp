@@ -455,14 +455,28 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
         noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, placed.path);
         // A result kept without its check is no reason to let the source go.
-        if (planned.trashSource && checkPassed && !SourceTrash::moveToTrash(planned.sourcePlain))
-            report += sourceKeptReport(planned.displayPath);
+        if (planned.trashSource && checkPassed)
+            trashSource(planned);
     }
     runCommandAfter(job, failure.isEmpty() ? placed.path : QString());
     const quint64 thisRun = runGeneration;
     emit fileEnded(static_cast<int>(planned.entryIndex));
     if (thisRun == runGeneration)
         jobSettled(job);
+}
+
+void BatchRun::trashSource(const PlannedJob &planned)
+{
+    // A source that could not be looked at as it was planned is not known to be the one that
+    // was converted.
+    const SourceTrash::Outcome trashed =
+        planned.sourceVersion
+            ? SourceTrash::moveToTrash(planned.sourcePlain, *planned.sourceVersion)
+            : SourceTrash::Outcome::Changed;
+    if (trashed == SourceTrash::Outcome::NoTrash)
+        report += sourceKeptReport(planned.displayPath);
+    else if (trashed == SourceTrash::Outcome::Changed)
+        report += sourceChangedReport(planned.displayPath);
 }
 
 void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString &reason)

@@ -225,6 +225,9 @@ private:
     // converted job whose result passed the check may let its source go to the trash.
     void settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
                    const QString &host, bool checkPassed);
+    // The source of a converted job whose result passed the check goes to the trash, if it is
+    // still the file that was converted; otherwise the report says why it stays.
+    void trashSource(const PlannedJob &planned);
     // Once the place has ended and no check and no program of the user's own is left.
     void concludeWhenChecked();
     // The user's program after each file, for the job that ended with this result (none when

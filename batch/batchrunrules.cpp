@@ -402,6 +402,16 @@ QString sourceKeptReport(const QString &displayPath)
            lineEnd;
 }
 
+QString sourceChangedReport(const QString &displayPath)
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "'%1': converted and checked, but the source stays where "
+                                       "it is: the file at its path changed during its "
+                                       "conversion.")
+               .arg(displayPath) +
+           lineEnd;
+}
+
 QString commandFailedReport(const QString &displayPath, const QString &failure,
                             const QString &output)
 {
@@ -474,12 +484,30 @@ std::optional<FileIdentity> fileIdentity(const QString &plainPath)
     return FileIdentity{info.st_dev, info.st_ino};
 }
 
+namespace {
+
+FileVersion versionOf(const struct stat &info)
+{
+    return {info.st_ino, qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+std::optional<FileVersion> fileVersion(const QString &plainPath)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(plainPath).constData(), &info) != 0)
+        return std::nullopt;
+    return versionOf(info);
+}
+
 FileAtPath fileAt(const QString &plainPath)
 {
     struct stat info;
     if (::stat(QFile::encodeName(plainPath).constData(), &info) != 0)
         return {};
-    return {fileKindOfMode(info.st_mode), FileIdentity{info.st_dev, info.st_ino}};
+    return {fileKindOfMode(info.st_mode), FileIdentity{info.st_dev, info.st_ino}, versionOf(info)};
 }
 
 OutputAtPath outputAt(const QString &plainPath)

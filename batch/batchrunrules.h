@@ -162,6 +162,8 @@ QString conversionCheckReport(const QString &displayPath, const ConversionCheck 
 QString notCheckedReport(const QString &displayPath);
 // The report line of a checked result whose source was to go to the trash, but stays.
 QString sourceKeptReport(const QString &displayPath);
+// The same when the file at the source's path is no longer the one that was converted.
+QString sourceChangedReport(const QString &displayPath);
 
 // The report lines of a program of the user's own that failed after the file (its display path)
 // or, when that is empty, after the batch: how it failed, then the end of what it wrote.
@@ -185,12 +187,23 @@ inline size_t qHash(const FileIdentity &identity, size_t seed = 0)
     return qHashMulti(seed, quint64(identity.device), quint64(identity.inode));
 }
 std::optional<FileIdentity> fileIdentity(const QString &plainPath);
+// Which file is at a path and whether it was written since it was looked at: its inode, size and
+// modification time. Not its device, which a share that is mounted again may change.
+struct FileVersion
+{
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileVersion &) const = default;
+};
+std::optional<FileVersion> fileVersion(const QString &plainPath);
 // What a path leads to (links followed), from one look at the file system: its kind and, when
-// something is there, which file it is.
+// something is there, which file it is and its version.
 struct FileAtPath
 {
     FileKind kind = FileKind::Missing;
     std::optional<FileIdentity> identity = {};
+    std::optional<FileVersion> version = {};
 };
 FileAtPath fileAt(const QString &plainPath);
 // What stands at an output path: whether anything is there (also a link whose target is missing,

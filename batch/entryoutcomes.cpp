@@ -14,6 +14,9 @@ void EntryOutcomes::noteEnded(qsizetype entryIndex, const QString &markedEntry,
 {
     outcome.entryBeforeRun = takenUp.take(entryIndex);
     outcome.sourcePath = shellUnquoted(FileEntry::parse(outcome.entryBeforeRun).sourceShellPath);
+    // The runs end their files in the main thread.
+    static quint64 outcomesEnded = 0;
+    outcome.endedAs = ++outcomesEnded;
     outcomes.insert(markedEntry, std::move(outcome));
 }
 

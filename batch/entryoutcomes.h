@@ -23,6 +23,9 @@ struct EntryOutcome
     // The plain path of the result of a converted file, and of the source.
     QString resultPath;
     QString sourcePath;
+    // Counts up over the outcomes of every run of the program as they end, so that the latest
+    // of an entry's outcomes in several runs is told.
+    quint64 endedAs = 0;
 };
 
 // What the runs made of the entries they marked, found by the entry's text in the list as the

@@ -29,7 +29,14 @@ bool homeTrashStands()
 
 } // namespace
 
-bool SourceTrash::moveToTrash(const QString &plainPath)
+SourceTrash::Outcome SourceTrash::moveToTrash(const QString &plainPath,
+                                              const BatchRunRules::FileVersion &converted)
 {
-    return homeTrashStands() && QFile::moveToTrash(plainPath);
+    if (!homeTrashStands())
+        return Outcome::NoTrash;
+    // Looked at right before the move, which goes by the path: the system offers no move of an
+    // open file.
+    if (BatchRunRules::fileVersion(plainPath) != converted)
+        return Outcome::Changed;
+    return QFile::moveToTrash(plainPath) ? Outcome::Moved : Outcome::NoTrash;
 }

@@ -61,10 +61,14 @@ const EntryOutcome *FileRowActions::outcomeOf(int row) const
 {
     if (row < 0 || row >= app.theFiles.size())
         return nullptr;
-    for (const BatchRun *run : runs)
-        if (const EntryOutcome *outcome = run->entryOutcomes().find(app.theFiles.at(row)))
-            return outcome;
-    return nullptr;
+    // Each run keeps its own outcome of the row: the one that ended last is the row's.
+    const EntryOutcome *latest = nullptr;
+    for (const BatchRun *run : runs) {
+        const EntryOutcome *outcome = run->entryOutcomes().find(app.theFiles.at(row));
+        if (outcome && (!latest || outcome->endedAs > latest->endedAs))
+            latest = outcome;
+    }
+    return latest;
 }
 
 QMenu *FileRowActions::menuForRow(int row)

@@ -331,6 +331,10 @@
         <translation>&apos;%1&apos;: konvertiert und geprüft, aber die Quelle bleibt, wo sie ist: ihr Datenträger hat keinen Papierkorb.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: the file at its path changed during its conversion.</source>
+        <translation>&apos;%1&apos;: konvertiert und geprüft, aber die Quelle bleibt, wo sie ist: die Datei unter ihrem Pfad hat sich während der Konvertierung geändert.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber das Ergebnis ist nicht lesbar; der Datenträger ist womöglich voll.</translation>
     </message>

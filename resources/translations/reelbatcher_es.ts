@@ -331,6 +331,10 @@
         <translation>&apos;%1&apos;: convertido y comprobado, pero el origen se queda donde está: su disco no tiene papelera.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: the file at its path changed during its conversion.</source>
+        <translation>&apos;%1&apos;: convertido y comprobado, pero el origen se queda donde está: el archivo de su ruta cambió durante la conversión.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin error, pero el resultado no se puede leer; puede que el disco esté lleno.</translation>
     </message>

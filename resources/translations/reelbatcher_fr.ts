@@ -331,6 +331,10 @@
         <translation>&apos;%1&apos; : converti et vérifié, mais la source reste à sa place : son disque n&apos;a pas de corbeille.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: the file at its path changed during its conversion.</source>
+        <translation>&apos;%1&apos; : converti et vérifié, mais la source reste à sa place : le fichier à son chemin a changé pendant sa conversion.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le résultat est illisible ; le disque est peut-être plein.</translation>
     </message>

@@ -331,6 +331,10 @@
         <translation>&apos;%1&apos;: convertito e verificato, ma la sorgente resta dov&apos;è: il suo disco non ha un cestino.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: the file at its path changed during its conversion.</source>
+        <translation>&apos;%1&apos;: convertito e verificato, ma la sorgente resta dov&apos;è: il file nel suo percorso è cambiato durante la conversione.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il risultato non è leggibile; il disco potrebbe essere pieno.</translation>
     </message>

@@ -331,6 +331,10 @@
         <translation>&apos;%1&apos;: geconverteerd en gecontroleerd, maar de bron blijft waar hij is: de schijf heeft geen prullenbak.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: converted and checked, but the source stays where it is: the file at its path changed during its conversion.</source>
+        <translation>&apos;%1&apos;: geconverteerd en gecontroleerd, maar de bron blijft waar hij is: het bestand op zijn pad is tijdens de conversie veranderd.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the result cannot be read; the disk may be full.</source>
         <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI eindigde zonder fout, maar het resultaat is onleesbaar; de schijf is mogelijk vol.</translation>
     </message>

@@ -18,13 +18,16 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // One table of cases that every place where a batch runs must pass alike: this computer one
 // file at a time, several files at once, and other computers (SSH worker hosts made on this
@@ -61,7 +64,10 @@ public:
         TruncatedSource,
         FullDisk,
         Corpus,
-        Subtitles
+        Subtitles,
+        SourceSavedOver,
+        CardSwapped,
+        ShareMountedAgain
     };
     Q_ENUM(Case)
 
@@ -95,6 +101,10 @@ private:
     void fullDisk();
     void corpus();
     void subtitles(Place place);
+    // A real conversion held while the file at its source's path is replaced; the source was
+    // to go to the trash.
+    void sourceReplacedDuringConversion(Case how);
+    void shareMountedAgain();
     // Everything in the work folders of the workers, worker by worker.
     QStringList workerFolders() const;
 
@@ -105,8 +115,9 @@ private:
     std::unique_ptr<WorkerHosts> workers;
     std::unique_ptr<BatchRun> batch;
     std::unique_ptr<RunRecorder> recorder;
-    // A small file system mounted over out/ for the case that needs one.
-    QString mountPoint;
+    // The file systems that the case mounted, and the loop device that it attached.
+    QStringList mountPoints;
+    QString loopDevice;
 };
 
 using TestFiles::contentOf;
@@ -155,8 +166,12 @@ void TestBatchPlaces::cleanup()
     // Whatever the case did, nothing of its run is left: no process, no working files.
     recorder.reset();
     batch.reset();
-    if (!mountPoint.isEmpty())
-        QProcess::execute(QStringLiteral("umount"), {std::exchange(mountPoint, {})});
+    for (auto folder = mountPoints.crbegin(); folder != mountPoints.crend(); ++folder)
+        QProcess::execute(QStringLiteral("umount"), {*folder});
+    mountPoints.clear();
+    if (!loopDevice.isEmpty())
+        TestFiles::detachLoopDevice(std::exchange(loopDevice, {}));
+    qunsetenv("FAKECONVERTER_SCAN_WAIT_FOR");
     QCOMPARE(converterProcesses(), QStringList());
     if (dir)
         QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
@@ -214,7 +229,10 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::TruncatedSource, "truncated source"},
         {Case::FullDisk, "full disk"},
         {Case::Corpus, "real-shaped films, sources to the trash"},
-        {Case::Subtitles, "subtitle files beside the sources"}};
+        {Case::Subtitles, "subtitle files beside the sources"},
+        {Case::SourceSavedOver, "source saved over during its conversion, sources to the trash"},
+        {Case::CardSwapped, "card swapped for another during the conversion, to the trash"},
+        {Case::ShareMountedAgain, "share mounted again before the check, to the trash"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
             QTest::addRow("%s, %s", placeName, caseName) << place << which;
@@ -274,6 +292,13 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         return;
     case Case::Subtitles:
         subtitles(place);
+        return;
+    case Case::SourceSavedOver:
+    case Case::CardSwapped:
+        sourceReplacedDuringConversion(which);
+        return;
+    case Case::ShareMountedAgain:
+        shareMountedAgain();
         return;
     }
 }
@@ -652,7 +677,7 @@ void TestBatchPlaces::fullDisk()
     const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("64k"));
     if (!notMounted.isEmpty())
         QSKIP(qPrintable(notMounted));
-    mountPoint = out;
+    mountPoints << out;
     // Its result is far bigger than the 64 KB of the output folder.
     const QString source = addClip(QStringLiteral("videos/big.avi"), 10, QStringLiteral("320x240"));
     const QString entryBefore = app->theFiles.constFirst();
@@ -792,6 +817,112 @@ void TestBatchPlaces::subtitles(Place place)
     // Nothing that was sent stays on the workers.
     if (place == Place::OtherComputers)
         QCOMPARE(workerFolders(), foldersBefore);
+}
+
+void TestBatchPlaces::sourceReplacedDuringConversion(Case how)
+{
+    useHandBrake();
+    choices.sourceAfterCheck = CheckedSource::MoveToTrash;
+    const QString card = dir->filePath(QStringLiteral("videos/card"));
+    QVERIFY(QDir().mkpath(card));
+    if (how == Case::CardSwapped) {
+        const QString notMounted = TestFiles::mountSmallFileSystem(card, QStringLiteral("64m"));
+        if (!notMounted.isEmpty())
+            QSKIP(qPrintable(notMounted));
+        mountPoints << card;
+    }
+    // The test folder's name tells its HandBrakeCLI from any other, also on other computers.
+    const QString name = QFileInfo(dir->path()).fileName() + QStringLiteral(" MVI_0001.avi");
+    // Long enough that its conversion is still under way once its progress shows.
+    const QString source = addClip(QStringLiteral("videos/card/") + name, 60);
+    QList<double> percents;
+    connect(batch.get(), &BatchRun::progressChanged, recorder.get(),
+            [&percents](const BatchProgress &progress) { percents << progress.filePercent; });
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(!percents.isEmpty() && percents.constLast() > 0, 120000);
+    const qint64 converter =
+        Processes::holdOnceItRuns(QStringLiteral("HandBrakeCLI"), name, {}, 120000);
+    QVERIFY(converter > 0);
+    auto goOn = qScopeGuard([converter] { ::kill(pid_t(converter), SIGCONT); });
+
+    if (how == Case::SourceSavedOver) {
+        // A tag editor's save: the file written anew beside the old one, then renamed over it.
+        const QString saving = card + QStringLiteral("/.saving.avi");
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("ffmpeg"), {"-v", "error", "-i", source, "-c", "copy",
+                                                         "-metadata", "title=Edited", saving}),
+            0);
+        QCOMPARE(
+            ::rename(QFile::encodeName(saving).constData(), QFile::encodeName(source).constData()),
+            0);
+    } else {
+        // The card goes (what the conversion opened stays readable to it), and another takes
+        // its place, whose first film has the same name.
+        QCOMPARE(QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), card}), 0);
+        mountPoints.removeAll(card);
+        QCOMPARE(TestFiles::mountSmallFileSystem(card, QStringLiteral("64m")), QString());
+        mountPoints << card;
+        QCOMPARE(MediaTools::makeClip(source, 60, QStringLiteral("320x240")), QString());
+    }
+    const QByteArray replacement = contentOf(source);
+    goOn.dismiss();
+    QCOMPARE(::kill(pid_t(converter), SIGCONT), 0);
+    QVERIFY(finished.size() == 1 || finished.wait(300000));
+
+    // Converted from what it had read; the file now at its path is no converted one: it stays,
+    // and the report says why.
+    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(recorder->lastMessage(), sourceChangedReport(source));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(contentOf(source), replacement);
+    QCOMPARE(MediaTools::probe(outputOf(source), QStringLiteral("format=format_name")),
+             QStringLiteral("matroska,webm"));
+    const QString trashName = QStringLiteral("/files/") + name;
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".local/share/Trash")) + trashName));
+    QVERIFY(!QFileInfo::exists(card + QStringLiteral("/.Trash-") + QString::number(::getuid()) +
+                               trashName));
+}
+
+void TestBatchPlaces::shareMountedAgain()
+{
+    choices.sourceAfterCheck = CheckedSource::MoveToTrash;
+    const QString share = dir->filePath(QStringLiteral("videos/share"));
+    QVERIFY(QDir().mkpath(share));
+    const QString image = dir->filePath(QStringLiteral("share.img"));
+    const QString notMounted = TestFiles::mountDiskImage(image, 16, share);
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mountPoints << share;
+    // The stand-in scans a file whose name holds "late" once `go` is there: the result has come
+    // back, and nothing holds the source open.
+    const QString go = dir->filePath(QStringLiteral("go"));
+    qputenv("FAKECONVERTER_SCAN_WAIT_FOR", QFile::encodeName(go));
+    const QString source = makeSource(QStringLiteral("videos/share/film-late.avi"));
+    const std::optional<FileIdentity> before = fileIdentity(source);
+    QVERIFY(before);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(go + QStringLiteral(".scanning")), 120000);
+
+    QString error;
+    loopDevice = TestFiles::mountImageAgain(image, share, &error);
+    QVERIFY2(!loopDevice.isEmpty(), qPrintable(error));
+    // The same file, on another device number.
+    const std::optional<FileIdentity> after = fileIdentity(source);
+    QVERIFY(after);
+    QCOMPARE(after->inode, before->inode);
+    QVERIFY(after->device != before->device);
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
+    QVERIFY(finished.size() == 1 || finished.wait(120000));
+
+    // It is the file that was converted: it went to the trash of its disk.
+    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(recorder->lastStatus(), finishedText(1));
+    QVERIFY(!QFileInfo::exists(source));
+    QCOMPARE(contentOf(share + QStringLiteral("/.Trash-") + QString::number(::getuid()) +
+                       QStringLiteral("/files/film-late.avi")),
+             QByteArray("source"));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)

@@ -654,17 +654,11 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
     QList<qint64> handled;
     const auto holdEncoderOf = [&](const QString &name) -> qint64 {
         const QString output = marker + u' ' + name + QStringLiteral(".mkv");
-        QList<qint64> found;
-        const auto running = [&] {
-            found = Processes::livingProgramIdsMentioning(QStringLiteral("HandBrakeCLI"), output);
-            return found.size() == 1 && !handled.contains(found.constFirst()) &&
-                   Processes::statOf(found.constFirst()).cpuTicks > 0;
-        };
-        if (!QTest::qWaitFor(running, hangGuardMs) ||
-            ::kill(pid_t(found.constFirst()), SIGSTOP) != 0)
-            return -1;
-        handled << found.constFirst();
-        return found.constFirst();
+        const qint64 held =
+            Processes::holdOnceItRuns(QStringLiteral("HandBrakeCLI"), output, handled, hangGuardMs);
+        if (held > 0)
+            handled << held;
+        return held;
     };
     // The first conversion of each file is held at once, so that none ends before its turn.
     QHash<QString, qint64> held;

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <QFileInfo>
+#include <qtestsupport_core.h>
 
 #include <csignal>
 #include <functional>
@@ -78,6 +79,20 @@ QList<qint64> livingProgramIdsMentioning(const QString &programName, const QStri
             found << pid;
     });
     return found;
+}
+
+qint64 holdOnceItRuns(const QString &programName, const QString &text, const QList<qint64> &passed,
+                      int guardMs)
+{
+    QList<qint64> found;
+    const auto running = [&] {
+        found = livingProgramIdsMentioning(programName, text);
+        return found.size() == 1 && !passed.contains(found.constFirst()) &&
+               statOf(found.constFirst()).cpuTicks > 0;
+    };
+    if (!QTest::qWaitFor(running, guardMs) || ::kill(pid_t(found.constFirst()), SIGSTOP) != 0)
+        return -1;
+    return found.constFirst();
 }
 
 ProcessStat statOf(qint64 pid)

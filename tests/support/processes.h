@@ -23,6 +23,12 @@ QList<qint64> livingProcessIdsMentioning(const QString &text);
 // (/proc/<pid>/exe): the program itself, not the shell or wrapper that started it.
 QList<qint64> livingProgramIdsMentioning(const QString &programName, const QString &text);
 
+// Waits until one living process of the program mentions the text, is none of `passed` and has
+// used the processor, then holds it there (SIGSTOP); its id, or -1 when none did so within
+// guardMs. The caller lets it go on (SIGCONT) or ends it.
+qint64 holdOnceItRuns(const QString &programName, const QString &text, const QList<qint64> &passed,
+                      int guardMs);
+
 // What /proc/<pid>/stat says of a process: its state letter ('R', 'S', 'T' when stopped...),
 // its nice value, the processor time it has used (user and system, in clock ticks), its parent
 // and its session; -1 and a blank state when the process is gone.

@@ -52,17 +52,27 @@ QList<std::pair<const char *, QByteArray>> TestFiles::hostileTexts()
 
 namespace {
 
+// Runs the program to its end; empty, or what it said when it failed. What it printed is in
+// `printed`.
+QString ran(const QString &program, const QStringList &arguments, QString *printed = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool ended = process.waitForFinished(60000);
+    const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
+    if (printed)
+        *printed = said;
+    if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return {};
+    return program + QStringLiteral(": ") + (said.isEmpty() ? process.errorString() : said);
+}
+
 QString mounted(const QStringList &arguments)
 {
-    QProcess mount;
-    mount.setProcessChannelMode(QProcess::MergedChannels);
-    mount.start(QStringLiteral("mount"), arguments);
-    if (mount.waitForFinished(60000) && mount.exitStatus() == QProcess::NormalExit &&
-        mount.exitCode() == 0)
-        return {};
-    const QString said = QString::fromLocal8Bit(mount.readAll()).trimmed();
-    return QStringLiteral("a file system cannot be mounted here: ") +
-           (said.isEmpty() ? mount.errorString() : said);
+    const QString failed = ran(QStringLiteral("mount"), arguments);
+    return failed.isEmpty() ? failed
+                            : QStringLiteral("a file system cannot be mounted here: ") + failed;
 }
 
 } // namespace
@@ -75,6 +85,40 @@ QString TestFiles::mountSmallFileSystem(const QString &folder, const QString &si
 QString TestFiles::bindFolder(const QString &from, const QString &onto)
 {
     return mounted({"--bind", from, onto});
+}
+
+QString TestFiles::mountDiskImage(const QString &image, int mebibytes, const QString &folder)
+{
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(mebibytes) * 1024 * 1024))
+        return QStringLiteral("the disk image cannot be written: ") + file.errorString();
+    file.close();
+    if (const QString failed = ran(QStringLiteral("mkfs.ext4"), {"-q", "-F", image});
+        !failed.isEmpty())
+        return QStringLiteral("a file system cannot be made here: ") + failed;
+    return mounted({"-o", "loop", image, folder});
+}
+
+QString TestFiles::mountImageAgain(const QString &image, const QString &folder, QString *error)
+{
+    // Attached before the first one goes, so that it cannot be the same loop device.
+    QString device;
+    *error = ran(QStringLiteral("losetup"), {"--find", "--show", image}, &device);
+    if (!error->isEmpty())
+        return {};
+    *error = ran(QStringLiteral("umount"), {folder});
+    if (error->isEmpty())
+        *error = mounted({device, folder});
+    if (!error->isEmpty()) {
+        detachLoopDevice(device);
+        return {};
+    }
+    return device;
+}
+
+void TestFiles::detachLoopDevice(const QString &device)
+{
+    ran(QStringLiteral("losetup"), {"--detach", device});
 }
 
 bool TestFiles::writeBallast(const QString &path, int mebibytes)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchchoices.h"
 #include "batch/oneatatimerun.h"
+#include "batch/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
@@ -34,11 +35,12 @@ class FixedChoices : public BatchChoices
 {
 public:
     QString folderText;
+    ExistingOutput whenExists = ExistingOutput::Skip;
     QString outputFolderText() const override { return folderText; }
     bool saveInSourceTicked() const override { return false; }
     bool autoCropTicked() const override { return true; }
     bool lowPriorityTicked() const override { return false; }
-    ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
+    ExistingOutput whenOutputExists() const override { return whenExists; }
     bool keepSourceDate() const override { return true; }
     bool takeSubtitlesBeside() const override { return false; }
     CheckedSource checkedSource() const override { return CheckedSource::Keep; }
@@ -90,10 +92,12 @@ private slots:
     void resultShownByTheFileManager_data();
     void resultShownByTheFileManager();
     void nothingActsDuringARun();
+    void rowOpensItsLatestResult();
 
 private:
     QString makeSource(const QString &name);
     void runToItsEnd();
+    void runToItsEnd(BatchRun &batch);
     QMenu *openRowMenu();
     void choose(QMenu *menu, int downPresses);
 
@@ -171,8 +175,13 @@ QString TestFileRowActions::makeSource(const QString &name)
 
 void TestFileRowActions::runToItsEnd()
 {
-    QSignalSpy finished(run.get(), &BatchRun::finished);
-    run->processBatch();
+    runToItsEnd(*run);
+}
+
+void TestFileRowActions::runToItsEnd(BatchRun &batch)
+{
+    QSignalSpy finished(&batch, &BatchRun::finished);
+    batch.processBatch();
     QVERIFY(finished.size() == 1 || finished.wait(30000));
 }
 
@@ -344,6 +353,44 @@ void TestFileRowActions::nothingActsDuringARun()
     actions->remove(0);
     QCOMPARE(app->theFiles.size(), 1);
     app->isProcessing = false;
+}
+
+void TestFileRowActions::rowOpensItsLatestResult()
+{
+    UrlCatcher catcher({QStringLiteral("file")});
+    makeSource(QStringLiteral("film.avi"));
+    ParallelBatchRun twoAtOnce(*app, choices);
+    twoAtOnce.setJobCount(2);
+    presenter->follow(twoAtOnce);
+    actions->follow(twoAtOnce);
+    // One at a time first; then, after Retry, two at once beside the first result.
+    runToItsEnd();
+    messages->closeMessage();
+    actions->retry(0);
+    choices.whenExists = ExistingOutput::KeepBoth;
+    runToItsEnd(twoAtOnce);
+    messages->closeMessage();
+    window->ShowFileList(QStringLiteral("N"));
+    const QString newer = dir->filePath(QStringLiteral("out/film (2).mkv"));
+    QVERIFY(QFileInfo::exists(newer));
+    QVERIFY(QFileInfo::exists(dir->filePath(QStringLiteral("out/film.mkv"))));
+
+    // Both runs left the row with the same text: the one that ended last speaks for it.
+    window->FileList->setFocus();
+    QTest::keyClick(window->FileList, Qt::Key_Home);
+    QTest::keyClick(window->FileList, Qt::Key_Return);
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(newer)});
+    // Once more one at a time, replacing: the older run object has the latest outcome again.
+    actions->retry(0);
+    choices.whenExists = ExistingOutput::Replace;
+    runToItsEnd();
+    messages->closeMessage();
+    window->ShowFileList(QStringLiteral("N"));
+    window->FileList->setFocus();
+    QTest::keyClick(window->FileList, Qt::Key_Home);
+    QTest::keyClick(window->FileList, Qt::Key_Return);
+    QCOMPARE(catcher.opened.constLast(),
+             QUrl::fromLocalFile(dir->filePath(QStringLiteral("out/film.mkv"))));
 }
 
 QTEST_MAIN(TestFileRowActions)
