@@ -508,6 +508,11 @@ void BatchRun::runCommandAfter(qsizetype job, const QString &result)
     if (!command.isSet() || endingBy == EarlyEnd::Abort)
         return;
     const PlannedJob &planned = plannedJobs.at(job);
+    // Nor after a file once the run is stopped.
+    if (endingBy == EarlyEnd::Stop) {
+        report += commandFailedReport(planned.displayPath, commandNotRunAfterStop(), {});
+        return;
+    }
     userCommands->run({command, planned.displayPath, planned.sourcePlain, result,
                        result.isEmpty() ? QStringLiteral("failed") : QStringLiteral("converted"),
                        choices.lowPriorityTicked()});
@@ -637,9 +642,12 @@ void BatchRun::endEarly(EarlyEnd how)
 {
     if (!running)
         return;
-    // The programs of the user's own end only with the program: Stop leaves them their time.
+    // The programs of the user's own end at once with the program; Stop gives the one that
+    // runs a short grace and starts no more after a file.
     if (how == EarlyEnd::Abort)
         userCommands->endAll();
+    else
+        userCommands->stop();
     // Once the run is ending, or every file has ended, only whether it shows its end can change.
     if (isEnding() || awaitingBatchCommand) {
         if (how == EarlyEnd::Abort)
@@ -714,7 +722,12 @@ void BatchRun::finishRun()
         const QString outcome = endingBy == EarlyEnd::Stop ? QStringLiteral("stopped")
                                 : failedFiles > 0          ? QStringLiteral("failed")
                                                            : QStringLiteral("finished");
-        userCommands->run({afterBatch, {}, {}, {}, outcome, choices.lowPriorityTicked()});
+        // Told of a Stop, it has no more than the Stop's grace.
+        const UserCommands::Allowance allowance = endingBy == EarlyEnd::Stop
+                                                      ? UserCommands::Allowance::StopGrace
+                                                      : UserCommands::Allowance::TimeLimit;
+        userCommands->run(
+            {afterBatch, {}, {}, {}, outcome, choices.lowPriorityTicked(), allowance});
         return;
     }
     // Many failures: a first line tells how many failed for which reason.

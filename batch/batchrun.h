@@ -59,8 +59,9 @@ public slots:
     void processBatch();
     // The user's Stop: every process of the run is ended, the outputs that they left half
     // written are removed, and the run ends the normal way with a report line saying so. Files
-    // that were taken up keep their in-progress mark; the others stay as they are. Does nothing
-    // when no run is under way.
+    // that were taken up keep their in-progress mark; the others stay as they are. The program
+    // of the user's own that runs gets a short grace, and none starts after a file any more; the
+    // one after the batch still runs, within that grace. Does nothing when no run is under way.
     void stop();
     // As stop(), but the run ends without ended() (the program is closing).
     void abort();

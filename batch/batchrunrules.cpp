@@ -446,6 +446,16 @@ QString commandNotStarted(const QString &error)
     return QCoreApplication::translate("BatchRun", "could not start (%1)").arg(error);
 }
 
+QString commandEndedByStop()
+{
+    return QCoreApplication::translate("BatchRun", "was still running after Stop and was ended");
+}
+
+QString commandNotRunAfterStop()
+{
+    return QCoreApplication::translate("BatchRun", "did not run, as the conversion was stopped");
+}
+
 int entriesToConvert(const QStringList &theFiles)
 {
     int count = 0;

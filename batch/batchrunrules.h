@@ -174,6 +174,10 @@ QString commandStatus(int exitStatus);
 QString commandKilled();
 QString commandTimedOut();
 QString commandNotStarted(const QString &error);
+// It still ran when the grace that Stop gives it had passed.
+QString commandEndedByStop();
+// It was to run after a Stop, which starts no more of them after a file.
+QString commandNotRunAfterStop();
 
 // A file as the file system knows it, whatever spelling of its path led there.
 struct FileIdentity

@@ -6,6 +6,8 @@
 
 #include <QProcessEnvironment>
 
+#include <utility>
+
 namespace {
 
 // The report keeps the end of what a program wrote, where its error usually is.
@@ -37,7 +39,7 @@ UserCommands::UserCommands(int limitMs, QObject *parent)
 {
     timeLimit.setSingleShot(true);
     connect(&timeLimit, &QTimer::timeout, this, [this] {
-        timedOut = true;
+        ending = running.allowance == Allowance::StopGrace ? Ending::StopGrace : Ending::TimeLimit;
         current->end();
     });
 }
@@ -60,20 +62,32 @@ void UserCommands::endAll()
     waiting.clear();
     if (!current)
         return;
-    endingAll = true;
+    timeLimit.stop();
+    ending = Ending::EndAll;
     current->end();
+}
+
+void UserCommands::stop()
+{
+    for (const Invocation &notRun : std::exchange(waiting, {}))
+        emit failed(BatchRunRules::commandFailedReport(
+            notRun.displayPath, BatchRunRules::commandNotRunAfterStop(), {}));
+    // A limit that passes sooner stays as it is.
+    if (!current || ending != Ending::None || timeLimit.remainingTime() <= stopGraceMs)
+        return;
+    running.allowance = Allowance::StopGrace;
+    timeLimit.start(stopGraceMs);
 }
 
 void UserCommands::startNext()
 {
-    endingAll = false;
+    ending = Ending::None;
     if (waiting.isEmpty()) {
         emit idle();
         return;
     }
     running = waiting.takeFirst();
     output.clear();
-    timedOut = false;
     current = new ProcessSession({}, this);
     QProcess &process = current->leader();
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -95,7 +109,8 @@ void UserCommands::startNext()
             QStringList{"-n", "10", "--", "ionice", "-c", "3", "-t", "--", program} + arguments;
         program = QStringLiteral("nice");
     }
-    timeLimit.start(timeLimitMs);
+    timeLimit.start(running.allowance == Allowance::StopGrace ? qMin(timeLimitMs, stopGraceMs)
+                                                              : timeLimitMs);
     current->start(program, arguments, environmentOf(running));
 }
 
@@ -104,10 +119,12 @@ void UserCommands::leaderFinished()
     timeLimit.stop();
     const QProcess &process = current->leader();
     output = (output + current->leader().readAllStandardOutput()).right(maxOutputBytes);
-    if (endingAll)
+    if (ending == Ending::EndAll)
         return;
     QString failure;
-    if (timedOut)
+    if (ending == Ending::StopGrace)
+        failure = BatchRunRules::commandEndedByStop();
+    else if (ending == Ending::TimeLimit)
         failure = BatchRunRules::commandTimedOut();
     else if (process.error() == QProcess::FailedToStart)
         failure = BatchRunRules::commandNotStarted(process.errorString());

@@ -16,13 +16,24 @@ class ProcessSession;
 // environment (REELBATCHER_SOURCE, REELBATCHER_RESULT, REELBATCHER_OUTCOME), and never passes
 // through a shell. It runs in a session of its own, which ends once the program has ended or the
 // time limit has passed. A status other than 0, a signal, a program that cannot start or the
-// time limit is reported with what the program wrote; what follows goes on regardless.
+// time limit is reported with what the program wrote; what follows goes on regardless. After a
+// Stop, the program that runs gets a short grace and those that wait do not run.
 class UserCommands : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int defaultTimeLimitMs = 10 * 60 * 1000;
+    // What a program may still take once the batch is stopped.
+    static constexpr int stopGraceMs = 10 * 1000;
+
+    // How long a program may run.
+    enum class Allowance
+    {
+        TimeLimit,
+        // The batch was stopped: the time limit, but no more than the grace.
+        StopGrace,
+    };
 
     struct Invocation
     {
@@ -36,6 +47,7 @@ public:
         QString outcome;
         // At nice 10 and in the idle I/O class.
         bool lowPriority = false;
+        Allowance allowance = Allowance::TimeLimit;
     };
 
     explicit UserCommands(int timeLimitMs = defaultTimeLimitMs, QObject *parent = nullptr);
@@ -48,14 +60,26 @@ public:
     // Forgets the commands that wait and ends the one that runs, without a report; idle()
     // follows once nothing of it is left.
     void endAll();
+    // The batch was stopped: the commands that wait do not run, each reported so, and the one
+    // that runs gets the Stop's grace; idle() follows once nothing of it is left.
+    void stop();
 
 signals:
-    // A command failed: the report lines that say how, with what it wrote.
+    // A command failed or did not run: the report lines that say how, with what it wrote.
     void failed(const QString &reportLines);
     // The last command asked for has ended, and nothing of its session is left.
     void idle();
 
 private:
+    // Why the program that runs is being ended, if it is.
+    enum class Ending
+    {
+        None,
+        TimeLimit,
+        StopGrace,
+        EndAll,
+    };
+
     void startNext();
     void leaderFinished();
     void sessionGone();
@@ -66,6 +90,5 @@ private:
     ProcessSession *current = nullptr;
     QByteArray output;
     QTimer timeLimit;
-    bool timedOut = false;
-    bool endingAll = false;
+    Ending ending = Ending::None;
 };

@@ -19,12 +19,41 @@ namespace {
 // The reading end; the writing end stays open, unused, for as long as the program lives.
 int readingEnd = -1;
 
-// The watcher's part: "$1" is the child's process id, also its process group's. `read` returns
-// when the pipe breaks. The grace lets GNU parallel end its jobs with its own signals.
+// The watcher's part: "$1" is the child's process id, also its process group's and, for a
+// session, its session's. `read` returns when the pipe breaks.
 const char *const killGroupScript = "read -r _; kill -s KILL -- \"-$1\"";
-const char *const terminateLeaderScript =
-    "read -r _; kill -s TERM -- \"$1\"; kill -s CONT -- \"-$1\"; sleep 5; "
-    "kill -s KILL -- \"-$1\"";
+// The session's processes are found by its id in /proc, whatever process group they are in
+// (`timeout` and `set -m` make groups of their own); a name in the stat line may hold blanks,
+// parentheses and line feeds. The ending runs in a process of its own, which the leader's end
+// does not take along as it takes the watcher. The grace lets GNU parallel end its jobs with its
+// own signals; whatever starts meanwhile is found in the next round.
+const char *const endSessionScript = R"(read -r _; (
+session=$1
+each() {
+  signal=$1
+  none=1
+  for stat in /proc/[0-9]*/stat; do
+    line=
+    while IFS= read -r part || [ -n "$part" ]; do line=$line$part; done < "$stat"
+    set -f
+    set -- ${line##*)}
+    set +f
+    case $1 in Z|X) continue ;; esac
+    if [ "$4" = "$session" ]; then
+      pid=${stat%/stat}
+      kill -s "$signal" -- "${pid#/proc/}"
+      none=0
+    fi
+  done
+  return $none
+}
+kill -s TERM -- "$session"
+each CONT
+rounds=0
+while [ $rounds -lt 25 ] && each 0; do sleep 0.2; rounds=$((rounds + 1)); done
+rounds=0
+while [ $rounds -lt 50 ] && each KILL; do sleep 0.1; rounds=$((rounds + 1)); done
+) &)";
 
 // The decimal digits of a process id, without anything that is unsafe after fork.
 void writeNumber(long number, char (&text)[24])
@@ -79,8 +108,7 @@ int startWatcher(void *argument)
     closeAllFrom(STDERR_FILENO + 1);
     char childId[24];
     writeNumber(start.child, childId);
-    const char *script =
-        start.ending == Ending::KillGroup ? killGroupScript : terminateLeaderScript;
+    const char *script = start.ending == Ending::KillGroup ? killGroupScript : endSessionScript;
     char *const arguments[] = {const_cast<char *>("sh"),
                                const_cast<char *>("-c"),
                                const_cast<char *>(script),

@@ -6,16 +6,19 @@
 // ends, however it ends. Each child started with a watcher gets a small shell beside it, in a
 // session of its own so that holding the child's processes never holds the watcher, which waits
 // on the pipe and then ends the child's processes, also held ones. The watcher has the child's
-// end as its parent-death signal, so it goes as the child goes.
+// end as its parent-death signal, so it goes as the child goes; an ending under way goes on in
+// a process of the watcher's own once the child has gone.
 namespace LifeLine {
 
 enum class Ending
 {
     // The child's whole process group gets SIGKILL, held or not: a shell and what it runs.
     KillGroup,
-    // The child gets SIGTERM and its process group SIGCONT, then SIGKILL after a grace period:
-    // GNU parallel ends its jobs, held ones too, on SIGTERM.
-    TerminateLeader,
+    // The child, a session's leader, gets SIGTERM and every process of its session SIGCONT,
+    // then SIGKILL once a grace period has passed or none of them is left: GNU parallel ends its
+    // jobs, held ones too, on SIGTERM, and a user's program may end its own. Also the processes
+    // of the session in process groups of their own.
+    EndSession,
 };
 
 // Makes the pipe once; called by the program (not a child) before it starts a child.

@@ -31,11 +31,12 @@ ProcessSession::ProcessSession(const QByteArray &leaderPidVariable, QObject *par
     process.setStandardInputFile(QProcess::nullDevice());
     // A session of its own, without a terminal: nothing started in it can ask the user, and
     // the session id finds every process of it. It ends with the program however the program
-    // ends: the leader gets SIGTERM (GNU parallel then ends its jobs), held or not.
+    // ends: the leader gets SIGTERM (GNU parallel then ends its jobs), held or not, and what
+    // is left of the session then SIGKILL, whatever process group it is in.
     LifeLine::open();
     process.setChildProcessModifier([] {
         ::setsid();
-        LifeLine::watchFromChild(LifeLine::Ending::TerminateLeader);
+        LifeLine::watchFromChild(LifeLine::Ending::EndSession);
     });
     connectLeader();
     killTimer.setSingleShot(true);

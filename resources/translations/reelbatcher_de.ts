@@ -409,6 +409,14 @@
         <source>could not start (%1)</source>
         <translation>konnte nicht starten (%1)</translation>
     </message>
+    <message>
+        <source>was still running after Stop and was ended</source>
+        <translation>lief nach dem Anhalten noch und wurde beendet</translation>
+    </message>
+    <message>
+        <source>did not run, as the conversion was stopped</source>
+        <translation>lief nicht, da die Konvertierung angehalten wurde</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

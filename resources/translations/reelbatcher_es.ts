@@ -409,6 +409,14 @@
         <source>could not start (%1)</source>
         <translation>no pudo iniciarse (%1)</translation>
     </message>
+    <message>
+        <source>was still running after Stop and was ended</source>
+        <translation>seguía en marcha tras Detener y fue terminado</translation>
+    </message>
+    <message>
+        <source>did not run, as the conversion was stopped</source>
+        <translation>no se ejecutó, porque la conversión se detuvo</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

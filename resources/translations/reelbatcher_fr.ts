@@ -409,6 +409,14 @@
         <source>could not start (%1)</source>
         <translation>n&apos;a pas pu démarrer (%1)</translation>
     </message>
+    <message>
+        <source>was still running after Stop and was ended</source>
+        <translation>tournait encore après Arrêter et a été arrêtée</translation>
+    </message>
+    <message>
+        <source>did not run, as the conversion was stopped</source>
+        <translation>n&apos;a pas été lancée, la conversion ayant été arrêtée</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

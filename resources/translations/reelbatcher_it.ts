@@ -409,6 +409,14 @@
         <source>could not start (%1)</source>
         <translation>non è potuto partire (%1)</translation>
     </message>
+    <message>
+        <source>was still running after Stop and was ended</source>
+        <translation>era ancora in esecuzione dopo Interrompi ed è stato terminato</translation>
+    </message>
+    <message>
+        <source>did not run, as the conversion was stopped</source>
+        <translation>non è stato eseguito, perché la conversione è stata interrotta</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

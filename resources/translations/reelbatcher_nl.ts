@@ -409,6 +409,14 @@
         <source>could not start (%1)</source>
         <translation>kon niet starten (%1)</translation>
     </message>
+    <message>
+        <source>was still running after Stop and was ended</source>
+        <translation>liep na Stoppen nog en werd beëindigd</translation>
+    </message>
+    <message>
+        <source>did not run, as the conversion was stopped</source>
+        <translation>werd niet uitgevoerd, omdat de conversie is gestopt</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -56,6 +57,7 @@ public:
         Stop,
         CloseDuringRun,
         RunDestroyed,
+        StopDuringUsersProgram,
         LowPriority,
         PauseAndStop,
         ExistingSkipped,
@@ -89,6 +91,7 @@ private:
     void failingFile(Place place);
     void emptyOutput();
     void endedUnderWay(Case how);
+    void stopDuringUsersProgram();
     void lowPriority();
     void pauseAndStop(Place place);
     // Whether every process of the converter is stopped (SIGSTOP), or none is.
@@ -221,6 +224,7 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::Stop, "Stop"},
         {Case::CloseDuringRun, "close during a run"},
         {Case::RunDestroyed, "run destroyed"},
+        {Case::StopDuringUsersProgram, "Stop while the user's program after a file runs"},
         {Case::LowPriority, "low priority"},
         {Case::PauseAndStop, "pause, resume, pause and stop"},
         {Case::ExistingSkipped, "existing output skipped"},
@@ -265,6 +269,9 @@ void TestBatchPlaces::sameOutcomeEverywhere()
     case Case::CloseDuringRun:
     case Case::RunDestroyed:
         endedUnderWay(which);
+        return;
+    case Case::StopDuringUsersProgram:
+        stopDuringUsersProgram();
         return;
     case Case::LowPriority:
         lowPriority();
@@ -488,6 +495,51 @@ void TestBatchPlaces::endedUnderWay(Case how)
     // Nothing half written stays under an output's name.
     for (const QString &source : sources)
         QVERIFY2(!QFileInfo::exists(outputOf(source)), qPrintable(outputOf(source)));
+}
+
+void TestBatchPlaces::stopDuringUsersProgram()
+{
+    // After each file a program that never ends, with work in process groups of its own, and
+    // after the batch another; each writes down what it was told as it starts. Wherever the batch
+    // runs, they run on this computer.
+    const QString marker =
+        QStringLiteral("3600.") + QString::number(QRandomGenerator::global()->bounded(1000000));
+    const QString log = dir->filePath(QStringLiteral("started"));
+    choices.afterEachFile = {QStringLiteral("/bin/bash"), Processes::leavingItsGroup(marker, log)};
+    choices.afterBatch = {QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("echo \"batch $1\" >> \"$0\"; exec sleep ") + marker,
+                           log}};
+    const QStringList sources{makeSource(QStringLiteral("videos/a.avi")),
+                              makeSource(QStringLiteral("videos/b.avi"))};
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    batch->processBatch();
+    // Both files are converted: the program of the first to end runs, the other's waits for it.
+    QTRY_COMPARE_WITH_TIMEOUT(recorder->argumentsOf(QStringLiteral("fileEnded")).size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Processes::livingProgramIdsMentioning(QStringLiteral("sleep"), marker).size(), 2, 60000);
+    const QStringList started = QString::fromUtf8(contentOf(log)).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(started.size(), 1);
+    const QString first = started.constFirst();
+    QVERIFY(sources.contains(first));
+    const QString other = sources.at(1 - sources.indexOf(first));
+
+    batch->stop();
+
+    // The run ends after the Stop's grace, far within the programs' time limit, and nothing of
+    // either program is left.
+    QVERIFY(finished.size() == 1 || finished.wait(120000));
+    QCOMPARE(Processes::livingProcessesMentioning(marker), QStringList());
+    // The waiting program never started; the batch's was told of the Stop.
+    QCOMPARE(QString::fromUtf8(contentOf(log)), first + QStringLiteral("\nbatch stopped\n"));
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(recorder->outcomes.size(), 1);
+    QVERIFY(recorder->outcomes.constLast().stopped);
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(recorder->lastMessage(), commandFailedReport(other, commandNotRunAfterStop(), {}) +
+                                          commandFailedReport(first, commandEndedByStop(), {}) +
+                                          stoppedReport() +
+                                          commandFailedReport({}, commandEndedByStop(), {}));
 }
 
 void TestBatchPlaces::lowPriority()

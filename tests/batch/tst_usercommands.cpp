@@ -28,6 +28,7 @@ private slots:
     void oneAtATimeInOrder();
     void lowPriority();
     void endAllEndsTheRunningProgram();
+    void stopLetsTheRunningProgramEndAndStartsNoMore();
 
 private:
     // A shell that writes its arguments, then the three values of its environment (and whether
@@ -226,6 +227,40 @@ void TestUserCommands::endAllEndsTheRunningProgram()
     // Ended without a report, and the second never started.
     QCOMPARE(failed.size(), 0);
     QCOMPARE(Processes::livingProcessesMentioning(QStringLiteral("600.5")), QStringList());
+}
+
+void TestUserCommands::stopLetsTheRunningProgramEndAndStartsNoMore()
+{
+    UserCommands commands;
+    QSignalSpy failed(&commands, &UserCommands::failed);
+    QSignalSpy idle(&commands, &UserCommands::idle);
+    const QString go = dir->filePath(QStringLiteral("go"));
+    // It says that it runs, waits for the test's word, then writes down that it was let end.
+    const UserCommand finishing{
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("echo started >> \"$0\"; while [ ! -e \"$1\" ]; do sleep 0.05; done; "
+                        "echo ended >> \"$0\""),
+         recordFile, go}};
+    commands.run(
+        {finishing, QStringLiteral("a"), QStringLiteral("a"), {}, QStringLiteral("failed"), false});
+    commands.run(
+        {finishing, QStringLiteral("b"), QStringLiteral("b"), {}, QStringLiteral("failed"), false});
+    QTRY_COMPARE_WITH_TIMEOUT(TestFiles::contentOf(recordFile), QByteArray("started\n"), 60000);
+
+    commands.stop();
+    // The waiting one is reported at once, as it will not run.
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.constFirst().constFirst().toString(),
+             BatchRunRules::commandFailedReport(QStringLiteral("b"),
+                                                BatchRunRules::commandNotRunAfterStop(), {}));
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
+
+    // The running one ended on its own within the grace, the other never started.
+    QVERIFY(idle.wait(60000));
+    QCOMPARE(TestFiles::contentOf(recordFile), QByteArray("started\nended\n"));
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(commands.isIdle());
 }
 
 QTEST_GUILESS_MAIN(TestUserCommands)

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,10 +23,11 @@
 using namespace Qt::StringLiterals;
 
 // What the program starts ends when the program dies, however it dies: a shell run by a
-// CommandRunner with what it runs, GNU parallel in a ProcessSession with its jobs, held or not.
+// CommandRunner with what it runs, GNU parallel in a ProcessSession with its jobs, a user's program
+// with the process groups that it made in its session, held or not.
 // And what a dead program left running (its watchers ended too) ends at the next start, and
-// only that. Real processes: this program again as the one that dies, the real shell, the real
-// GNU parallel, sleep as the work.
+// only that. Real processes: this program again as the one that dies, the real shells, the real
+// GNU parallel and timeout, sleep as the work.
 class TestProgramDeath : public QObject
 {
     Q_OBJECT
@@ -52,11 +54,16 @@ int runUntilKilled(const QString &kind, bool hold, const QString &marker)
 {
     CommandRunner runner;
     ProcessSession session{"PARALLEL_PID"};
+    ProcessSession userProgram;
     if (kind == u"runner")
         runner.start(u"sleep "_s + marker + u" & sleep "_s + marker + u"; wait"_s);
-    else
+    else if (kind == u"session")
         session.start(u"parallel"_s, {u"--jobs"_s, u"2"_s, u"sleep"_s, u":::"_s, marker, marker},
                       QProcessEnvironment::systemEnvironment());
+    else
+        userProgram.start(u"/bin/bash"_s,
+                          Processes::leavingItsGroup(marker, QProcess::nullDevice()),
+                          QProcessEnvironment::systemEnvironment());
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (Processes::livingProgramIdsMentioning(u"sleep"_s, marker).size() < 2)
@@ -65,6 +72,7 @@ int runUntilKilled(const QString &kind, bool hold, const QString &marker)
         if (hold) {
             runner.pause();
             session.pause();
+            userProgram.pause();
         }
         std::puts("ready");
         std::fflush(stdout);
@@ -113,6 +121,9 @@ void TestProgramDeath::childrenEndWithTheProgram_data()
     QTest::newRow("held shell of a command runner") << u"runner"_s << true;
     QTest::newRow("GNU parallel in a session") << u"session"_s << false;
     QTest::newRow("held GNU parallel in a session") << u"session"_s << true;
+    // Its work in process groups of their own, as `timeout` and `set -m` make them.
+    QTest::newRow("user's program in a session") << u"user"_s << false;
+    QTest::newRow("held user's program in a session") << u"user"_s << true;
 }
 
 void TestProgramDeath::childrenEndWithTheProgram()
@@ -127,6 +138,19 @@ void TestProgramDeath::childrenEndWithTheProgram()
     const QList<qint64> sleeps = Processes::livingProgramIdsMentioning(u"sleep"_s, marker);
     QCOMPARE(sleeps.size(), 2);
     QCOMPARE(allHeld(sleeps), hold);
+    if (kind == u"user") {
+        // The program, timeout and the job of `set -m` lead three groups of one session.
+        QSet<qint64> groups;
+        QSet<qint64> sessions;
+        for (const qint64 pid : Processes::livingProcessIdsMentioning(marker)) {
+            if (pid == program.processId())
+                continue;
+            groups << Processes::statOf(pid).group;
+            sessions << Processes::statOf(pid).session;
+        }
+        QCOMPARE(groups.size(), 3);
+        QCOMPARE(sessions.size(), 1);
+    }
 
     ::kill(pid_t(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished(30000));

@@ -42,7 +42,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -94,6 +96,7 @@ private slots:
     void oversizedKeptBatchIsSetAside();
     void killedProgramLeavesNoConversionRunning_data();
     void killedProgramLeavesNoConversionRunning();
+    void killedProgramLeavesNoUsersProgramRunning();
     void pathsHandedOverDuringARunAreAddedAtItsEnd();
     void presetsFollowTheInstalledTool();
     void emptyCatalogueTakesTheToolsList();
@@ -1608,6 +1611,57 @@ void TestProgram::oversizedKeptBatchIsSetAside()
     QVERIFY(program->messages().message());
     const QString message = program->messages().message()->TextArea1->toPlainText();
     QVERIFY2(message.contains(aside.constFirst()), qPrintable(message));
+}
+
+void TestProgram::killedProgramLeavesNoUsersProgramRunning()
+{
+    // After the file, a program of the user's own whose work leaves its process group.
+    const QString marker =
+        u"3600."_s + QString::number(QRandomGenerator::global()->bounded(1000000));
+    const auto endLeftovers = qScopeGuard([&marker] {
+        for (const qint64 pid : Processes::livingProcessIdsMentioning(marker))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    const QString log = home->filePath(u"log"_s);
+    Options options;
+    options.afterEachFile = {u"/bin/bash"_s, Processes::leavingItsGroup(marker, log)};
+    QVERIFY(writeOptions(optionsFilePath(), options));
+    const QString outFolder = home->filePath(u"converted"_s);
+    QVERIFY(QDir().mkpath(outFolder));
+    PreferenceSettings settings;
+    settings.hasDonated = 1;
+    settings.outputFolderText = outFolder + u'/';
+    settings.preset = fastPreset;
+    QVERIFY(writePreferencesFile(preferencesFilePath(), settings));
+    const QString source = home->filePath(u"clip.avi"_s);
+    QVERIFY(QFile::copy(clip, source));
+
+    QProcess first;
+    first.start(QStringLiteral(PROCESS_ON_START), {RESOURCE_FOLDER, source});
+    QVERIFY(first.waitForStarted(60000));
+    const auto endFirst = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished(60000);
+    });
+    // The file is converted, and its program's work runs: the program, timeout and the job of
+    // `set -m` lead three process groups of one session.
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProgramIdsMentioning(u"sleep"_s, marker).size(), 2,
+                              120000);
+    QSet<qint64> groups;
+    QSet<qint64> sessions;
+    for (const qint64 pid : Processes::livingProcessIdsMentioning(marker)) {
+        groups << Processes::statOf(pid).group;
+        sessions << Processes::statOf(pid).session;
+    }
+    QCOMPARE(groups.size(), 3);
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(TestFiles::contentOf(log), QFile::encodeName(source) + '\n');
+
+    ::kill(pid_t(first.processId()), SIGKILL);
+    QVERIFY(first.waitForFinished(60000));
+
+    // Nothing of it waits for the next start.
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProcessesMentioning(marker), QStringList(), 20000);
 }
 
 void TestProgram::pathsHandedOverDuringARunAreAddedAtItsEnd()

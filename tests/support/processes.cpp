@@ -104,8 +104,20 @@ ProcessStat statOf(qint64 pid)
     if (nameEnd < 0 || fields.size() < 17)
         return {};
     const auto field = [&fields](int number) { return fields.at(number - 3); };
-    return {field(3).at(0), field(19).toInt(), field(14).toLongLong() + field(15).toLongLong(),
-            field(4).toLongLong(), field(6).toLongLong()};
+    return {field(3).at(0),
+            field(19).toInt(),
+            field(14).toLongLong() + field(15).toLongLong(),
+            field(4).toLongLong(),
+            field(6).toLongLong(),
+            field(5).toLongLong()};
+}
+
+QStringList leavingItsGroup(const QString &seconds, const QString &log)
+{
+    return {QStringLiteral("-c"),
+            QStringLiteral("printf '%s\\n' \"$2\" >> \"$1\"; timeout 600 sleep \"$0\" & set -m; "
+                           "sleep \"$0\" & wait"),
+            seconds, log};
 }
 
 int ioClassOf(qint64 pid)

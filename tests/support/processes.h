@@ -30,8 +30,8 @@ qint64 holdOnceItRuns(const QString &programName, const QString &text, const QLi
                       int guardMs);
 
 // What /proc/<pid>/stat says of a process: its state letter ('R', 'S', 'T' when stopped...),
-// its nice value, the processor time it has used (user and system, in clock ticks), its parent
-// and its session; -1 and a blank state when the process is gone.
+// its nice value, the processor time it has used (user and system, in clock ticks), its parent,
+// its session and its process group; -1 and a blank state when the process is gone.
 struct ProcessStat
 {
     char state = ' ';
@@ -39,8 +39,15 @@ struct ProcessStat
     qint64 cpuTicks = -1;
     qint64 parent = -1;
     qint64 session = -1;
+    qint64 group = -1;
 };
 ProcessStat statOf(qint64 pid);
+
+// The arguments of /bin/bash for a program of the user's own whose work leaves its process
+// group: `sleep` under `timeout`, which makes a group of its own, and a job of `set -m`, both
+// sleeping `seconds` (a text that names them), which it waits for. First it writes the argument
+// after these (the source, after a file) as a line of the log.
+QStringList leavingItsGroup(const QString &seconds, const QString &log);
 
 // The I/O scheduling class of a process (1 real time, 2 best effort, 3 idle; 0 none set).
 int ioClassOf(qint64 pid);
