@@ -949,6 +949,14 @@
         <source>it is a device, not a file</source>
         <translation>es ist ein Gerät, keine Datei</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>es ist eine Verknüpfung, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>RunEndNotice</name>

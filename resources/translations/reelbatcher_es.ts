@@ -949,6 +949,14 @@
         <source>it is a device, not a file</source>
         <translation>es un dispositivo, no un archivo</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>es un enlace, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ocupa más de %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>RunEndNotice</name>

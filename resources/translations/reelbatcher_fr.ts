@@ -949,6 +949,14 @@
         <source>it is a device, not a file</source>
         <translation>c&apos;est un périphérique, pas un fichier</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>c&apos;est un lien, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
+    </message>
 </context>
 <context>
     <name>RunEndNotice</name>

@@ -949,6 +949,14 @@
         <source>it is a device, not a file</source>
         <translation>è un dispositivo, non un file</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>è un collegamento, non un file</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>è più grande di %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>RunEndNotice</name>

@@ -949,6 +949,14 @@
         <source>it is a device, not a file</source>
         <translation>het is een apparaat, geen bestand</translation>
     </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>het is een koppeling, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>het is groter dan %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>RunEndNotice</name>
