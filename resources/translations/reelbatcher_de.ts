@@ -405,6 +405,14 @@
         <source>could not start (%1)</source>
         <translation>konnte nicht starten (%1)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos;: die Untertiteldatei &apos;%2&apos; bleibt weg: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>sie enthält keinen Untertiteltext ihrer Art</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

@@ -405,6 +405,14 @@
         <source>could not start (%1)</source>
         <translation>no pudo iniciarse (%1)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos;: el archivo de subtítulos &apos;%2&apos; se deja fuera: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>no contiene texto de subtítulos de su tipo</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

@@ -405,6 +405,14 @@
         <source>could not start (%1)</source>
         <translation>n&apos;a pas pu démarrer (%1)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos; : le fichier de sous-titres &apos;%2&apos; est laissé de côté : %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>il ne contient pas de texte de sous-titres de son type</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

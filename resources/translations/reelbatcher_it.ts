@@ -405,6 +405,14 @@
         <source>could not start (%1)</source>
         <translation>non è potuto partire (%1)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos;: il file di sottotitoli &apos;%2&apos; è escluso: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>non contiene testo di sottotitoli del suo tipo</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

@@ -405,6 +405,14 @@
         <source>could not start (%1)</source>
         <translation>kon niet starten (%1)</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos;: het ondertitelbestand &apos;%2&apos; wordt weggelaten: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>het bevat geen ondertiteltekst van zijn soort</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
