@@ -21,7 +21,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-// Which files beside a source are its subtitles, in which order, and with which language.
+// Which files beside a source are its subtitles, in which order, and with which language; and
+// what of them a conversion takes as it starts.
 class TestSubtitlesBeside : public QObject
 {
     Q_OBJECT
