@@ -21,10 +21,54 @@ using namespace BatchRunRules;
 
 namespace {
 
-// Far more than a film's subtitles take; a larger file is left out.
-constexpr qint64 maxSubtitleBytes = 16 * 1024 * 1024;
+// The conversion, at low priority when the user chose it.
+QString conversionCommand(const JobCommandParts &parts, const QString &sourcePath,
+                          const QString &outputPath, const QString &presetFile,
+                          const QString &subtitleArguments)
+{
+    const QString command = buildCommand(parts.toolPrefix, parts.presetName, parts.autoCrop,
+                                         sourcePath, outputPath, presetFile, subtitleArguments);
+    return parts.lowPriority ? atLowPriority(command) : command;
+}
 
 } // namespace
+
+void PlannedJob::makeCommands(const QString &subtitleArguments,
+                              const QString &workerSubtitleArguments)
+{
+    const JobCommandParts &parts = commandParts;
+    const bool userPreset = !parts.userPresetFile.isEmpty();
+    // Other computers get a preset of the user's own within each command.
+    const auto onWorker = [&parts, userPreset](const QString &line) {
+        return userPreset ? withPresetFileSent(parts.userPresetText, line) : line;
+    };
+    const QString workerPresetFile = userPreset ? sentPresetFile() : QString();
+    // HandBrakeCLI finds the subtitles' copies by their names in the work folder.
+    const auto inWorkFolder = [this, &parts](const QString &line) {
+        if (!parts.withSubtitles)
+            return line;
+        return QStringLiteral("cd ") + shellQuoted(QFileInfo(workPlain).absolutePath()) +
+               QStringLiteral(" && ") + line;
+    };
+    // A worker that got the subtitles sent with the source got them in a folder.
+    const auto sentWithSubtitles = [&parts](const QString &line) {
+        return parts.withSubtitles ? ParallelInvocation::withSentFolderRemoved(line) : line;
+    };
+    const QString quotedWork = shellQuoted(workPlain);
+    command = inWorkFolder(conversionCommand(parts, parts.sourceShellPath, quotedWork,
+                                             parts.userPresetFile, subtitleArguments));
+    // With one of HandBrakeCLI's own presets, a worker that shares the paths runs this computer's
+    // command as it is.
+    sharedFolderCommand =
+        userPreset
+            ? onWorker(inWorkFolder(conversionCommand(parts, parts.sourceShellPath, quotedWork,
+                                                      workerPresetFile, subtitleArguments)))
+            : command;
+    workerCommand = onWorker(sentWithSubtitles(
+        conversionCommand(parts, shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                          workerPresetFile, workerSubtitleArguments)));
+}
 
 BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
     : app(application)
@@ -148,109 +192,32 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     if (existing)
         plannedFiles.insert(*existing);
     const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
-    // Other computers get a preset of the user's own within each command.
-    const auto onWorker = [userPreset](const QString &command) {
-        return userPreset ? withPresetFileSent(userPreset->singlePresetFile, command) : command;
-    };
-    const QString workerPresetFile = userPreset ? sentPresetFile() : QString();
-    const QString workPlain = workPathFor(outputFolderPlain, outputInfo.fileName());
-    const LinkedSubtitles linked = linkSubtitles(sourcePlain, workPlain);
-    // HandBrakeCLI finds the links by their names in the work folder.
-    const auto inWorkFolder = [&linked, &workPlain](const QString &command) {
-        if (linked.links.isEmpty())
-            return command;
-        return QStringLiteral("cd ") + shellQuoted(QFileInfo(workPlain).absolutePath()) +
-               QStringLiteral(" && ") + command;
-    };
-    // A worker that got the subtitles sent with the source got them in a folder.
-    const auto sentWithSubtitles = [&linked](const QString &command) {
-        return linked.links.isEmpty() ? command
-                                      : ParallelInvocation::withSentFolderRemoved(command);
-    };
-    const QString quotedWork = shellQuoted(workPlain);
-    const QString command = inWorkFolder(conversionCommand(
-        fields.sourceShellPath, quotedWork, userPreset ? shellQuoted(userPreset->file) : QString(),
-        linked.arguments));
-    // With one of HandBrakeCLI's own presets, a worker that shares the paths runs this computer's
-    // command as it is.
-    const QString sharedFolderCommand =
-        userPreset ? onWorker(inWorkFolder(conversionCommand(fields.sourceShellPath, quotedWork,
-                                                             workerPresetFile, linked.arguments)))
-                   : command;
-    return PlannedJob{entryIndex,
-                      fields.displayPath,
-                      outputPlain,
-                      workPlain,
-                      command,
-                      sourcePlain,
-                      onWorker(sentWithSubtitles(conversionCommand(
-                          shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
-                          workerPresetFile, linked.workerArguments))),
-                      sharedFolderCommand,
-                      userPreset ? userPreset->name : QString(),
-                      userPreset ? userPreset->videoEncoder : QString(),
-                      whenExists == ExistingOutput::Replace,
-                      choices.keepSourceDate(),
-                      choices.checkedSource() == CheckedSource::MoveToTrash,
-                      source.version,
-                      linked.links};
-}
-
-BatchPlanner::LinkedSubtitles BatchPlanner::linkSubtitles(const QString &sourcePlain,
-                                                          const QString &workPlain)
-{
-    LinkedSubtitles linked;
-    if (!choices.takeSubtitlesBeside())
-        return linked;
-    // Numbered for the whole process, so that no two links of its runs share a name. A result's
-    // name ends in the chosen extension, never in a subtitle's.
-    static quint64 linkNumber = 0;
-    SubtitleFiles srt;
-    SubtitleFiles ssa;
-    SubtitleFiles srtOnWorker;
-    SubtitleFiles ssaOnWorker;
-    for (const SubtitleBeside &subtitle : subtitles.of(sourcePlain)) {
-        const bool isSrt = subtitle.format == SubtitleBeside::Format::Srt;
-        const QString name = QStringLiteral("subtitle-") + QString::number(++linkNumber) +
-                             (isSrt ? QStringLiteral(".srt") : QStringLiteral(".ass"));
-        const QString link = QFileInfo(workPlain).path() + u'/' + name;
-        // A folder that takes no links (FAT) converts the video without them.
-        if (!WorkFolders::makeLink(link, subtitle.path))
-            continue;
-        // Read through the link: its name is plain, whatever the file's own name holds.
-        const std::optional<QByteArray> content = readRegularFile(link, maxSubtitleBytes);
-        if (!SubtitlesBeside::isSubtitleText(subtitle.format, content)) {
-            WorkFolders::removeResult(link);
-            continue;
-        }
-        linked.links << link;
-        SubtitleFiles &files = isSrt ? srt : ssa;
-        SubtitleFiles &onWorker = isSrt ? srtOnWorker : ssaOnWorker;
-        files.plainPaths << name;
-        onWorker.plainPaths << ParallelInvocation::workerSubtitlePath(link);
-        if (!subtitle.language.isEmpty()) {
-            files.languages << subtitle.language;
-            onWorker.languages << subtitle.language;
-        }
-        if (isSrt) {
-            const QString codeset = SubtitlesBeside::codesetOf(content);
-            files.codesets << codeset;
-            onWorker.codesets << codeset;
-        }
-    }
-    linked.arguments = subtitleFileArguments(srt, ssa);
-    linked.workerArguments = subtitleFileArguments(srtOnWorker, ssaOnWorker);
-    return linked;
-}
-
-QString BatchPlanner::conversionCommand(const QString &sourcePath, const QString &outputPath,
-                                        const QString &presetFile,
-                                        const QString &subtitleArguments) const
-{
-    const QString command = buildCommand(app.theToolPath, app.thePreset, choices.autoCropTicked(),
-                                         sourcePath, outputPath, presetFile, subtitleArguments);
-    return choices.lowPriorityTicked() ? atLowPriority(command) : command;
+    PlannedJob job{entryIndex,
+                   fields.displayPath,
+                   outputPlain,
+                   workPathFor(outputFolderPlain, outputInfo.fileName()),
+                   {},
+                   sourcePlain,
+                   {},
+                   {},
+                   userPreset ? userPreset->name : QString(),
+                   userPreset ? userPreset->videoEncoder : QString(),
+                   whenExists == ExistingOutput::Replace,
+                   choices.keepSourceDate(),
+                   choices.checkedSource() == CheckedSource::MoveToTrash,
+                   source.version};
+    if (choices.takeSubtitlesBeside())
+        job.subtitlesBeside = subtitles.of(sourcePlain);
+    job.commandParts = {app.theToolPath,
+                        app.thePreset,
+                        choices.autoCropTicked(),
+                        choices.lowPriorityTicked(),
+                        fields.sourceShellPath,
+                        userPreset ? shellQuoted(userPreset->file) : QString(),
+                        userPreset ? userPreset->singlePresetFile : QByteArray(),
+                        !job.subtitlesBeside.isEmpty()};
+    job.makeCommands();
+    return job;
 }
 
 void BatchPlanner::noteWritten(const QString &outputPlain)

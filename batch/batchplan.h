@@ -16,7 +16,27 @@ class BatchChoices;
 class QFileInfo;
 struct FileEntry;
 
-// One file that a run converts: everything about it is decided before its command runs.
+// What a job's commands are made of, as it was planned; only the options that add its
+// subtitles are known later, as its conversion starts.
+struct JobCommandParts
+{
+    QString toolPrefix;
+    QString presetName;
+    bool autoCrop = true;
+    bool lowPriority = false;
+    QString sourceShellPath;
+    // A preset of the user's own: the file that this computer reads it from (in shell form), and
+    // its text, which other computers get within the command; both empty for one of
+    // HandBrakeCLI's own.
+    QString userPresetFile;
+    QByteArray userPresetText;
+    // Subtitle files were found beside the source: the command runs in the work folder, where it
+    // names their copies, and a worker gets them sent in a folder with the source.
+    bool withSubtitles = false;
+};
+
+// One file that a run converts: everything about it is decided before its command runs, but for
+// the subtitle files that it takes, which are checked again as it starts.
 struct PlannedJob
 {
     qsizetype entryIndex = 0;
@@ -44,9 +64,18 @@ struct PlannedJob
     // version that the run planned (none when the planner could not look at it).
     bool trashSource = false;
     std::optional<BatchRunRules::FileVersion> sourceVersion = {};
-    // Links in the work folder to the subtitle files beside the source, under names that
-    // HandBrakeCLI's lists can carry; they go when the run ends.
-    QStringList subtitleLinks = {};
+    JobCommandParts commandParts = {};
+    // The subtitle files found beside the source as the job was planned.
+    QList<SubtitleBeside> subtitlesBeside = {};
+    // The copies of them that the commands name (see SubtitleCopies); they go when the run ends.
+    QStringList subtitleCopies = {};
+    // What the last take of its subtitles left out, as the report says it.
+    QString subtitlesLeftOut = {};
+
+    // Makes the three commands anew with the options that add the subtitles, as they are named
+    // here and on a worker that got them sent.
+    void makeCommands(const QString &subtitleArguments = {},
+                      const QString &workerSubtitleArguments = {});
 };
 
 // A file that the run refuses or skips, with the report lines that say why and the reason that a
@@ -70,8 +99,8 @@ struct RefusedEntry
 // cannot be made, or when it goes to the chosen folder and none was chosen ("Save in source folder"
 // cleared during the run); it is skipped when a file is at its output path and the user keeps
 // existing files. With low priority ticked, every command runs at low priority. With subtitles
-// taken, the subtitle files beside each source are linked into the work folder under plain
-// names of the program's own, and the command runs in that folder to name them.
+// taken, the subtitle files beside each source are found; they are copied into the work folder as
+// the conversion starts (SubtitleCopies), and the command runs in that folder to name them.
 class BatchPlanner
 {
 public:
@@ -118,19 +147,6 @@ private:
     bool mayBeTaken(const QString &folderPath, const QString &fileName);
     // Where HandBrakeCLI writes the output.
     QString workPathFor(const QString &folderPath, const QString &fileName);
-    // The conversion, at low priority when the user chose it.
-    QString conversionCommand(const QString &sourcePath, const QString &outputPath,
-                              const QString &presetFile,
-                              const QString &subtitleArguments = {}) const;
-    // The subtitle files beside the source, linked into the work folder of workPlain: the
-    // links, and the options that name them in that folder and on a worker they were sent to.
-    struct LinkedSubtitles
-    {
-        QStringList links;
-        QString arguments;
-        QString workerArguments;
-    };
-    LinkedSubtitles linkSubtitles(const QString &sourcePlain, const QString &workPlain);
 
     const App &app;
     const BatchChoices &choices;

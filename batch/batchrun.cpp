@@ -3,6 +3,7 @@
 
 #include "batch/batchchoices.h"
 #include "batch/sourcetrash.h"
+#include "batch/subtitlecopies.h"
 #include "batch/usercommands.h"
 #include "batch/workfolders.h"
 #include "core/app.h"
@@ -205,6 +206,24 @@ qsizetype BatchRun::keepJob(PlannedJob job)
     plannedJobs.append(std::move(job));
     jobStates.append(JobState{});
     return plannedJobs.size() - 1;
+}
+
+void BatchRun::takeSubtitles(qsizetype job)
+{
+    PlannedJob &planned = plannedJobs[job];
+    if (planned.subtitlesBeside.isEmpty())
+        return;
+    // A job that runs again takes its files as they are then.
+    for (const QString &copy : std::exchange(planned.subtitleCopies, {}))
+        WorkFolders::removeResult(copy);
+    const TakenSubtitles taken =
+        SubtitleCopies::take(planned.subtitlesBeside, planned.workPlain, planned.displayPath);
+    planned.subtitleCopies = taken.copies;
+    planned.makeCommands(taken.arguments, taken.workerArguments);
+    // Said once for a job, however many times it runs.
+    if (taken.report != planned.subtitlesLeftOut)
+        report += taken.report;
+    planned.subtitlesLeftOut = taken.report;
 }
 
 void BatchRun::refuse(const RefusedEntry &refusal)
@@ -612,8 +631,8 @@ void BatchRun::removePartialOutput(qsizetype job) const
 void BatchRun::removeWorkFolders() const
 {
     for (const PlannedJob &planned : plannedJobs) {
-        for (const QString &link : planned.subtitleLinks)
-            WorkFolders::removeResult(link);
+        for (const QString &copy : planned.subtitleCopies)
+            WorkFolders::removeResult(copy);
         WorkFolders::removeIfEmpty(planned.workPlain);
     }
 }

@@ -115,6 +115,10 @@ protected:
     // ended meanwhile (Stop).
     void planAllEntries(const std::function<void()> &whenPlanned);
     const QList<PlannedJob> &jobs() const { return plannedJobs; }
+    // Right before the job's command is handed over to run: its subtitle files are checked and
+    // copied again (SubtitleCopies), its commands name those copies, and the report names each
+    // file left out.
+    void takeSubtitles(qsizetype job);
     // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
     // the run holds, looks again now and then, and calls resumeAfterWait() once it may.
     bool mayStart(qsizetype job);

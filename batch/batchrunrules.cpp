@@ -157,6 +157,19 @@ QString notAFileReport(const QString &displayPath, FileKind kind)
            lineEnd;
 }
 
+QString subtitleLeftOutReport(const QString &displayPath, const QString &subtitlePath,
+                              const QString &reason)
+{
+    return QCoreApplication::translate("BatchRun", "'%1': the subtitle file '%2' is left out: %3.")
+               .arg(displayPath, subtitlePath, reason) +
+           lineEnd;
+}
+
+QString notSubtitleTextReason()
+{
+    return QCoreApplication::translate("BatchRun", "it holds no subtitle text of its kind");
+}
+
 QString reasonOfReport(const QString &reportLines)
 {
     const QString firstLine = reportLines.section(lineEnd, 0, 0);

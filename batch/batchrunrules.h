@@ -45,6 +45,11 @@ QString outputIsSourceReport(const QString &displayPath, const QString &outputPa
 QString outputIsSourceReason();
 // A source that is a named pipe, a socket or a device: HandBrakeCLI would wait on it forever.
 QString notAFileReport(const QString &displayPath, FileKind kind);
+// A subtitle file beside the source that its conversion goes on without, and why.
+QString subtitleLeftOutReport(const QString &displayPath, const QString &subtitlePath,
+                              const QString &reason);
+// Why a subtitle file is left out whose content is no subtitle of its format.
+QString notSubtitleTextReason();
 QString outputFolderReport(const QString &displayPath, const QString &folderPath);
 QString stoppedReport();
 // The status of a run that holds: "Waiting for <folder> to come back…", and "The disk of

@@ -221,6 +221,9 @@ bool ParallelBatchRun::writeJobFiles()
     // Each job ends with a NUL (parallel reads them with --null), whatever its texts hold.
     for (qsizetype number = 1; number <= roundJobs.size(); ++number) {
         const qsizetype job = roundJobs.at(number - 1);
+        // GNU parallel starts the round's jobs on its own: each one's subtitles are taken as the
+        // round is handed to it.
+        takeSubtitles(job);
         const PlannedJob &planned = jobs().at(job);
         const QString &command = copying                        ? planned.workerCommand
                                  : runTarget.onOtherComputers() ? planned.sharedFolderCommand
@@ -239,15 +242,15 @@ bool ParallelBatchRun::writeJobFiles()
             failAllJobs(parallelFailureReport(link));
             return false;
         }
-        // The subtitles travel beside the source, through their links in the work folder.
-        for (const QString &subtitle : planned.subtitleLinks) {
+        // The subtitles travel beside the source: their copies in the work folder.
+        for (const QString &subtitle : planned.subtitleCopies) {
             const QString sent = sentSubtitleLink(files, number, subtitle);
             if (!QFile::link(subtitle, sent)) {
                 failAllJobs(parallelFailureReport(sent));
                 return false;
             }
         }
-        const QString transfer = planned.subtitleLinks.isEmpty()
+        const QString transfer = !planned.commandParts.withSubtitles
                                      ? transferFile(files, number, planned.sourcePlain)
                                      : transferFolder(files, number);
         transfers += QFile::encodeName(transfer) + '\0';

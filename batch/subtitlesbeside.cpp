@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -32,10 +31,10 @@ std::optional<SubtitleBeside::Format> formatOf(QByteArrayView name)
     return std::nullopt;
 }
 
-bool isRegularFile(const QByteArray &path)
+// HandBrakeCLI reads UTF-16 by its byte order mark, in either byte order.
+bool startsWithUtf16Mark(QByteArrayView bytes)
 {
-    struct stat info;
-    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff");
 }
 
 } // namespace
@@ -59,10 +58,8 @@ QList<SubtitleBeside> SubtitlesBeside::of(const QString &sourcePlain)
         const QByteArray tag = rest.size() > 3 ? rest.first(rest.size() - 4) : QByteArray();
         if (rest.size() > 3 && (tag.isEmpty() || tag.contains('.')))
             continue;
-        const QByteArray path = folder + '/' + candidate;
-        if (!isRegularFile(path))
-            continue;
-        found.append({path, *formatOf(candidate), languageCode(QString::fromLatin1(tag))});
+        found.append({folder + '/' + candidate, *formatOf(candidate),
+                      languageCode(QString::fromLatin1(tag))});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const SubtitleBeside &a, const SubtitleBeside &b) {
@@ -92,6 +89,8 @@ QString SubtitlesBeside::languageCode(const QString &tag)
 
 QString SubtitlesBeside::codesetOf(const std::optional<QByteArray> &content)
 {
+    if (content && startsWithUtf16Mark(*content))
+        return QStringLiteral("UTF-16");
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // Decoding is what tells whether the bytes are UTF-8; a character cut at the end is not.
     const QString text = content ? utf8(*content) : QString();
@@ -101,7 +100,18 @@ QString SubtitlesBeside::codesetOf(const std::optional<QByteArray> &content)
 bool SubtitlesBeside::isSubtitleText(SubtitleBeside::Format format,
                                      const std::optional<QByteArray> &content)
 {
-    if (!content || content->contains('\0'))
+    if (!content)
+        return false;
+    if (startsWithUtf16Mark(*content)) {
+        // Its byte order mark tells the decoder the order, and goes.
+        QStringDecoder utf16(QStringDecoder::Utf16, QStringDecoder::Flag::Stateless);
+        const QString text = utf16(*content);
+        // A byte left over is half a character: the file was cut.
+        return content->size() % 2 == 0 && !utf16.hasError() && !text.contains(QChar(0)) &&
+               (format == SubtitleBeside::Format::Srt ||
+                text.trimmed().startsWith(QStringLiteral("[Script Info]")));
+    }
+    if (content->contains('\0'))
         return false;
     if (format == SubtitleBeside::Format::Srt)
         return true;

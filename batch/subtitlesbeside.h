@@ -29,8 +29,8 @@ struct SubtitleBeside
 // Finds the subtitle files beside a source "<stem>.<ext>": "<stem>.srt", "<stem>.ass" and
 // "<stem>.ssa", and the same with a tag before the suffix ("<stem>.fr.srt"). The stem matches
 // exactly; the suffix and the tag ignore letter case. A tag that is a language's ISO 639 code,
-// of two letters or three, gives the subtitle its language. Only regular files count (a link
-// to one too), so that HandBrakeCLI never waits on a named pipe.
+// of two letters or three, gives the subtitle its language. They are found by their names
+// alone: what each one is, is checked as the conversion that takes it starts (SubtitleCopies).
 //
 // Each folder is read once, as the first of its sources asks, however many sources it holds.
 class SubtitlesBeside
@@ -47,13 +47,15 @@ public:
     // two-letter code count: HandBrakeCLI knows no other and would mark the track "any".
     static QString languageCode(const QString &tag);
 
-    // The character set that HandBrakeCLI reads a SubRip file in: UTF-8 when its bytes are
-    // UTF-8 (ASCII too); else, or when it could not be read, HandBrakeCLI's own default, Latin-1.
+    // The character set that HandBrakeCLI reads a SubRip file in: UTF-16 when it begins with
+    // UTF-16's byte order mark (in either order), UTF-8 when its bytes are UTF-8 (ASCII too);
+    // else, or when it could not be read, HandBrakeCLI's own default, Latin-1.
     static QString codesetOf(const std::optional<QByteArray> &content);
 
     // Whether a file's content, when it could be read, can be a subtitle of its format: text
-    // (no NUL byte), and SubStation Alpha beginning with its "[Script Info]" section. Anything
-    // else (a video saved under such a name) would make HandBrakeCLI fail the whole conversion.
+    // (no NUL character; UTF-16 after its byte order mark, else no NUL byte), and SubStation
+    // Alpha beginning with its "[Script Info]" section. Anything else (a video saved under such a
+    // name) would make HandBrakeCLI fail the whole conversion.
     static bool isSubtitleText(SubtitleBeside::Format format,
                                const std::optional<QByteArray> &content);
 

@@ -398,14 +398,35 @@ void prepareAll(const QStringList &workPlains)
             recorded.insert(workPlain);
 }
 
-bool makeLink(const QString &linkPlain, const QByteArray &target)
+QString makeFile(const QString &filePlain, const QByteArray &content)
 {
-    if (!prepare(linkPlain) || target.contains('\0'))
-        return false;
-    const OpenFolder folder(openWorkFolderOf(linkPlain));
-    return folder.isOpen() &&
-           ::symlinkat(target.constData(), folder.get(),
-                       plainBytes(QFileInfo(linkPlain).fileName()).constData()) == 0;
+    if (!prepare(filePlain))
+        return systemReason(ENOENT);
+    const OpenFolder folder(openWorkFolderOf(filePlain));
+    if (!folder.isOpen())
+        return systemReason(errno);
+    const QByteArray name = plainBytes(QFileInfo(filePlain).fileName());
+    const int file = ::openat(folder.get(), name.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return systemReason(errno);
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const ssize_t wrote =
+            ::write(file, content.constData() + written, content.size() - written);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            break;
+        written += wrote;
+    }
+    const int writeError = errno;
+    const bool closed = ::close(file) == 0;
+    if (written == content.size() && closed)
+        return {};
+    // Half a file is of no use to anyone.
+    ::unlinkat(folder.get(), name.constData(), 0);
+    return systemReason(written == content.size() ? EIO : writeError);
 }
 
 void removeResult(const QString &workPlain)

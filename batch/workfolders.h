@@ -31,10 +31,10 @@ bool prepare(const QString &workPlain);
 // Prepares many results at once, as a run planned in slices does: each work folder is checked
 // once and the names are recorded with one write.
 void prepareAll(const QStringList &workPlains);
-// Makes a link at linkPlain, a name in a work folder of this process, to `target` (as the file
-// system names it), recorded as the results are. Nothing at that name is followed or replaced;
-// false when the link could not be made.
-bool makeLink(const QString &linkPlain, const QByteArray &target);
+// Makes a file of this content at filePlain, a name in a work folder of this process, recorded
+// as the results are, readable by this user alone. Nothing at that name is followed or replaced.
+// Empty when it was made whole; else why not, and nothing is left of it.
+QString makeFile(const QString &filePlain, const QByteArray &content);
 // Removes a result, or what there is of it, from its work folder: a link there goes, never what
 // it leads to.
 void removeResult(const QString &workPlain);

@@ -90,7 +90,22 @@ QString fileKindReason(FileKind kind)
     return {};
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *reason)
+namespace {
+
+enum class LinkAtPath
+{
+    Followed,
+    Refused
+};
+
+enum class LargerFile
+{
+    Cut,
+    Refused
+};
+
+std::optional<QByteArray> readFile(const QByteArray &path, qint64 maxBytes, LinkAtPath link,
+                                   LargerFile larger, QString *reason)
 {
     const auto fail = [reason](const QString &why) -> std::optional<QByteArray> {
         if (reason)
@@ -98,8 +113,15 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
         return std::nullopt;
     };
     // O_NONBLOCK: opening a named pipe returns at once instead of waiting for a writer.
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int flags =
+        O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link == LinkAtPath::Refused ? O_NOFOLLOW : 0);
+    const Descriptor file(::open(path.constData(), flags));
+    if (file.get() < 0 && errno == ELOOP && link == LinkAtPath::Refused)
+        return fail(QCoreApplication::translate("RegularFile", "it is a link, not a file"));
+    // A socket cannot be opened at all; its kind says why better than the system's words.
+    struct stat atPath;
+    if (file.get() < 0 && errno == ENXIO && ::stat(path.constData(), &atPath) == 0)
+        return fail(fileKindReason(fileKindOfMode(atPath.st_mode)));
     if (file.get() < 0)
         return fail(errno == ENOENT ? fileKindReason(FileKind::Missing) : systemReason(errno));
     struct stat info;
@@ -107,12 +129,20 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
         return fail(systemReason(errno));
     if (const FileKind kind = fileKindOfMode(info.st_mode); kind != FileKind::Regular)
         return fail(fileKindReason(kind));
-    QByteArray bytes(qMin<qint64>(info.st_size, maxBytes), Qt::Uninitialized);
+    const auto tooLarge = [&fail, maxBytes] {
+        return fail(QCoreApplication::translate("RegularFile", "it is larger than %1 MB")
+                        .arg(maxBytes / (1024 * 1024)));
+    };
+    if (larger == LargerFile::Refused && info.st_size > maxBytes)
+        return tooLarge();
+    // One byte more than allowed tells a file that grew past the bound while it was read.
+    const qint64 readBytes = larger == LargerFile::Refused ? maxBytes + 1 : maxBytes;
+    QByteArray bytes(qMin<qint64>(info.st_size, readBytes), Qt::Uninitialized);
     qint64 filled = 0;
     // A regular file never blocks; it may still grow or shrink while it is read.
-    while (filled < maxBytes) {
+    while (filled < readBytes) {
         if (filled == bytes.size())
-            bytes.resize(qMin<qint64>(maxBytes, qMax<qint64>(4096, filled * 2)));
+            bytes.resize(qMin<qint64>(readBytes, qMax<qint64>(4096, filled * 2)));
         const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
@@ -122,6 +152,21 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
             break;
         filled += got;
     }
+    if (filled > maxBytes)
+        return tooLarge();
     bytes.truncate(filled);
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *reason)
+{
+    return readFile(QFile::encodeName(path), maxBytes, LinkAtPath::Followed, LargerFile::Cut,
+                    reason);
+}
+
+std::optional<QByteArray> readWholeFileAt(const QByteArray &path, qint64 maxBytes, QString *reason)
+{
+    return readFile(path, maxBytes, LinkAtPath::Refused, LargerFile::Refused, reason);
 }

@@ -46,3 +46,8 @@ QString systemReason(int error);
 // then says why.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes,
                                           QString *reason = nullptr);
+// As readRegularFile(), for a file found by its name in a folder that others may write to: a
+// link at the path is not followed, and a file of more than maxBytes is refused, not cut. The
+// path is as the file system names it: a name that is not UTF-8 is kept byte for byte.
+std::optional<QByteArray> readWholeFileAt(const QByteArray &path, qint64 maxBytes,
+                                          QString *reason = nullptr);

@@ -417,6 +417,14 @@
         <source>did not run, as the conversion was stopped</source>
         <translation>lief nicht, da die Konvertierung angehalten wurde</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos;: die Untertiteldatei &apos;%2&apos; bleibt weg: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>sie enthält keinen Untertiteltext ihrer Art</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -960,6 +968,14 @@
     <message>
         <source>it is a device, not a file</source>
         <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>es ist eine Verknüpfung, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@
         <source>did not run, as the conversion was stopped</source>
         <translation>no se ejecutó, porque la conversión se detuvo</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos;: el archivo de subtítulos &apos;%2&apos; se deja fuera: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>no contiene texto de subtítulos de su tipo</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -960,6 +968,14 @@
     <message>
         <source>it is a device, not a file</source>
         <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>es un enlace, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ocupa más de %1 MB</translation>
     </message>
 </context>
 <context>

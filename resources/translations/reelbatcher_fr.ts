@@ -417,6 +417,14 @@
         <source>did not run, as the conversion was stopped</source>
         <translation>n&apos;a pas été lancée, la conversion ayant été arrêtée</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos; : le fichier de sous-titres &apos;%2&apos; est laissé de côté : %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>il ne contient pas de texte de sous-titres de son type</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -960,6 +968,14 @@
     <message>
         <source>it is a device, not a file</source>
         <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>c&apos;est un lien, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@
         <source>did not run, as the conversion was stopped</source>
         <translation>non è stato eseguito, perché la conversione è stata interrotta</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos;: il file di sottotitoli &apos;%2&apos; è escluso: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>non contiene testo di sottotitoli del suo tipo</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -960,6 +968,14 @@
     <message>
         <source>it is a device, not a file</source>
         <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>è un collegamento, non un file</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>è più grande di %1 MB</translation>
     </message>
 </context>
 <context>

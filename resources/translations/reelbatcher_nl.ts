@@ -417,6 +417,14 @@
         <source>did not run, as the conversion was stopped</source>
         <translation>werd niet uitgevoerd, omdat de conversie is gestopt</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;: the subtitle file &apos;%2&apos; is left out: %3.</source>
+        <translation>&apos;%1&apos;: het ondertitelbestand &apos;%2&apos; wordt weggelaten: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no subtitle text of its kind</source>
+        <translation>het bevat geen ondertiteltekst van zijn soort</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -960,6 +968,14 @@
     <message>
         <source>it is a device, not a file</source>
         <translation>het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>het is een koppeling, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>het is groter dan %1 MB</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,7 +70,10 @@ public:
         Subtitles,
         SourceSavedOver,
         CardSwapped,
-        ShareMountedAgain
+        ShareMountedAgain,
+        SubtitlesLeftOut,
+        SubtitlesInUtf16,
+        SubtitleSwappedDuringTheRun
     };
     Q_ENUM(Case)
 
@@ -108,6 +112,11 @@ private:
     // to go to the trash.
     void sourceReplacedDuringConversion(Case how);
     void shareMountedAgain();
+    void subtitlesLeftOut();
+    void subtitlesInUtf16();
+    void subtitleSwappedDuringTheRun(Place place);
+    // Writes a file of this content under videos/.
+    bool writeVideosFile(const QString &name, const QByteArray &content);
     // Everything in the work folders of the workers, worker by worker.
     QStringList workerFolders() const;
 
@@ -236,7 +245,10 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::Subtitles, "subtitle files beside the sources"},
         {Case::SourceSavedOver, "source saved over during its conversion, sources to the trash"},
         {Case::CardSwapped, "card swapped for another during the conversion, to the trash"},
-        {Case::ShareMountedAgain, "share mounted again before the check, to the trash"}};
+        {Case::ShareMountedAgain, "share mounted again before the check, to the trash"},
+        {Case::SubtitlesLeftOut, "subtitles that are no files, a link or too large left out"},
+        {Case::SubtitlesInUtf16, "subtitles in UTF-16"},
+        {Case::SubtitleSwappedDuringTheRun, "a subtitle swapped for a named pipe during the run"}};
     for (const auto &[place, placeName] : places)
         for (const auto &[which, caseName] : cases)
             QTest::addRow("%s, %s", placeName, caseName) << place << which;
@@ -306,6 +318,15 @@ void TestBatchPlaces::sameOutcomeEverywhere()
         return;
     case Case::ShareMountedAgain:
         shareMountedAgain();
+        return;
+    case Case::SubtitlesLeftOut:
+        subtitlesLeftOut();
+        return;
+    case Case::SubtitlesInUtf16:
+        subtitlesInUtf16();
+        return;
+    case Case::SubtitleSwappedDuringTheRun:
+        subtitleSwappedDuringTheRun(place);
         return;
     }
 }
@@ -975,6 +996,120 @@ void TestBatchPlaces::shareMountedAgain()
     QCOMPARE(contentOf(share + QStringLiteral("/.Trash-") + QString::number(::getuid()) +
                        QStringLiteral("/files/film-late.avi")),
              QByteArray("source"));
+}
+
+bool TestBatchPlaces::writeVideosFile(const QString &name, const QByteArray &content)
+{
+    QFile file(dir->filePath(QStringLiteral("videos/") + name));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+void TestBatchPlaces::subtitlesLeftOut()
+{
+    useHandBrake();
+    const QString source = addClip(QStringLiteral("videos/x.mkv"), 2);
+    const QByteArray words("1\n00:00:00,200 --> 00:00:01,500\nWords\n\n");
+    QVERIFY(writeVideosFile(QStringLiteral("x.en.srt"), words));
+    // A file that is no subtitle of the user's, through a link at a subtitle's name.
+    const QString secret = home.filePath(QStringLiteral("secret.srt"));
+    {
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\n00:00:00,200 --> 00:00:01,500\nSECRET\n\n");
+    }
+    const QString link = dir->filePath(QStringLiteral("videos/x.fr.srt"));
+    QVERIFY(QFile::link(secret, link));
+    // No writer ever opens it: a reader would wait forever.
+    const QString pipe = dir->filePath(QStringLiteral("videos/x.srt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString large = dir->filePath(QStringLiteral("videos/x.de.srt"));
+    QVERIFY(writeVideosFile(QStringLiteral("x.de.srt"),
+                            words.repeated(17 * 1024 * 1024 / words.size() + 1)));
+
+    QCOMPARE(run(), QString());
+
+    // Converted with the one file that is one, and the report names each other one and why.
+    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(MediaTools::subtitleLanguages(outputOf(source)), QStringList{"eng"});
+    QVERIFY(MediaTools::subtitleText(outputOf(source), 0).contains(QStringLiteral("Words")));
+    QCOMPARE(recorder->lastMessage(),
+             subtitleLeftOutReport(source, large, QStringLiteral("it is larger than 16 MB")) +
+                 subtitleLeftOutReport(source, link, QStringLiteral("it is a link, not a file")) +
+                 subtitleLeftOutReport(source, pipe, fileKindReason(FileKind::Pipe)));
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"x.mkv"});
+}
+
+void TestBatchPlaces::subtitlesInUtf16()
+{
+    useHandBrake();
+    const QString source = addClip(QStringLiteral("videos/x.mkv"), 2);
+    const QString english =
+        QString::fromUtf8("1\n00:00:00,200 --> 00:00:01,500\nWords \xe2\x82\xac\n\n");
+    const QString french =
+        QString::fromUtf8("1\n00:00:00,200 --> 00:00:01,500\nD\xc3\xa9j\xc3\xa0 vu\n\n");
+    // Each with its byte order mark, one in either order.
+    QStringEncoder littleEndFirst(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QStringEncoder bigEndFirst(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+    QVERIFY(writeVideosFile(QStringLiteral("x.en.srt"), littleEndFirst(english)));
+    QVERIFY(writeVideosFile(QStringLiteral("x.fr.srt"), bigEndFirst(french)));
+
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(recorder->lastStatus(), finishedText(1));
+    QCOMPARE(MediaTools::subtitleLanguages(outputOf(source)), (QStringList{"eng", "fre"}));
+    const QString first = MediaTools::subtitleText(outputOf(source), 0);
+    QVERIFY2(first.contains(QString::fromUtf8("Words \xe2\x82\xac")), qPrintable(first));
+    const QString second = MediaTools::subtitleText(outputOf(source), 1);
+    QVERIFY2(second.contains(QString::fromUtf8("D\xc3\xa9j\xc3\xa0 vu")), qPrintable(second));
+}
+
+void TestBatchPlaces::subtitleSwappedDuringTheRun(Place place)
+{
+    useHandBrake();
+    const QByteArray words("1\n00:00:00,200 --> 00:00:01,500\nWords\n\n");
+    QStringList sources;
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+        sources << addClip(QStringLiteral("videos/") + name + QStringLiteral(".mkv"), 2);
+        QVERIFY(writeVideosFile(name + QStringLiteral(".srt"), words));
+    }
+    // Once the first file runs, the last one's subtitle becomes a named pipe that no writer
+    // ever opens: whatever read it would wait forever.
+    const QString pipe = dir->filePath(QStringLiteral("videos/c.srt"));
+    bool swapped = false;
+    recorder->onEvent = [&pipe, &swapped](const QString &event) {
+        if (event != QStringLiteral("takenUp:0"))
+            return;
+        swapped = QFile::remove(pipe) && ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0;
+    };
+
+    // Ends well within the guard: nothing waits on the pipe.
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder, 60000), QString());
+
+    QVERIFY(swapped);
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    for (const QString &source : sources.first(2))
+        QCOMPARE(MediaTools::subtitleLanguages(outputOf(source)), QStringList{"und"});
+    if (place == Place::OneAtATime) {
+        // Its conversion starts after the swap, and goes on without it.
+        QCOMPARE(recorder->lastMessage(),
+                 subtitleLeftOutReport(sources.at(2), pipe, fileKindReason(FileKind::Pipe)));
+        QCOMPARE(MediaTools::subtitleLanguages(outputOf(sources.at(2))), QStringList());
+    } else {
+        // GNU parallel got every file's command, and the copy of each subtitle that it names, as
+        // the run handed the files over, before the swap: the file as it was then is what came.
+        QCOMPARE(recorder->lastStatus(), finishedText(3));
+        QCOMPARE(MediaTools::subtitleLanguages(outputOf(sources.at(2))), QStringList{"und"});
+        QVERIFY(
+            MediaTools::subtitleText(outputOf(sources.at(2)), 0).contains(QStringLiteral("Words")));
+    }
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"a.mkv", "b.mkv", "c.mkv"}));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlaces)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchplan.h"
 #include "batch/parallelinvocation.h"
+#include "batch/subtitlecopies.h"
 #include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/commandline.h"
@@ -8,6 +9,7 @@
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -528,47 +530,63 @@ void TestBatchPlan::subtitlesBesideTheSource()
     choices.saveInSource = true;
     choices.takeSubtitles = taken;
 
-    const BatchPlan plan = makeBatchPlan(app, choices);
+    BatchPlan plan = makeBatchPlan(app, choices);
     QCOMPARE(plan.jobs.size(), 1);
-    const PlannedJob &job = plan.jobs.at(0);
+    PlannedJob &job = plan.jobs[0];
     const QString workFolder = QFileInfo(job.workPlain).path();
-    const QString converting = buildCommand(
-        "HandBrakeCLI", app.thePreset, true, shellQuoted(source), shellQuoted(job.workPlain), {},
-        taken ? subtitleFileArguments({{QFileInfo(job.subtitleLinks.value(0)).fileName(),
-                                        QFileInfo(job.subtitleLinks.value(1)).fileName()},
-                                       {"fre"},
-                                       {"UTF-8", "ISO-8859-1"}},
-                                      {{QFileInfo(job.subtitleLinks.value(2)).fileName()}, {}})
-              : QString());
+    const auto converting = [&app, &source, &job](const QString &subtitleArguments) {
+        return buildCommand("HandBrakeCLI", app.thePreset, true, shellQuoted(source),
+                            shellQuoted(job.workPlain), {}, subtitleArguments);
+    };
+    const auto workFolderEntries = [&workFolder] {
+        return QDir(workFolder)
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    // Nothing is made for them as the run is planned.
+    QCOMPARE(workFolderEntries(), QStringList());
     if (!taken) {
-        QCOMPARE(job.subtitleLinks, QStringList());
-        QCOMPARE(job.command, converting);
-        QCOMPARE(
-            QDir(workFolder)
-                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList());
+        QCOMPARE(job.subtitlesBeside, QList<SubtitleBeside>());
+        QCOMPARE(job.command, converting({}));
         return;
     }
-    // Links of plain names in the work folder lead to the files, the one with a language first.
-    const QStringList targets{"my clip.fr.srt", "my clip.srt", "my clip.a,b.ass"};
-    QCOMPARE(job.subtitleLinks.size(), targets.size());
-    for (qsizetype index = 0; index < targets.size(); ++index) {
-        const QFileInfo link(job.subtitleLinks.at(index));
-        QCOMPARE(link.path(), workFolder);
-        QVERIFY(link.isSymLink());
-        QCOMPARE(link.symLinkTarget(), dir.filePath(targets.at(index)));
+    // Found beside it, the one with a language first; the command runs in the work folder.
+    const QStringList names{"my clip.fr.srt", "my clip.srt", "my clip.a,b.ass"};
+    QCOMPARE(job.subtitlesBeside,
+             (QList<SubtitleBeside>{
+                 {QFile::encodeName(dir.filePath(names.at(0))), SubtitleBeside::Format::Srt, "fre"},
+                 {QFile::encodeName(dir.filePath(names.at(1))), SubtitleBeside::Format::Srt, {}},
+                 {QFile::encodeName(dir.filePath(names.at(2))), SubtitleBeside::Format::Ssa, {}}}));
+    const QString inWorkFolder = "cd " + shellQuoted(workFolder) + " && ";
+    QCOMPARE(job.command, inWorkFolder + converting({}));
+
+    // As the conversion starts: copies of plain names in the work folder, which the commands
+    // name.
+    const TakenSubtitles subtitles =
+        SubtitleCopies::take(job.subtitlesBeside, job.workPlain, job.displayPath);
+    job.makeCommands(subtitles.arguments, subtitles.workerArguments);
+    QCOMPARE(subtitles.report, QString());
+    QCOMPARE(subtitles.copies.size(), names.size());
+    QStringList copyNames;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const QFileInfo copy(subtitles.copies.at(index));
+        QCOMPARE(copy.path(), workFolder);
+        QVERIFY(!copy.isSymLink());
+        QCOMPARE(TestFiles::contentOf(copy.filePath()),
+                 TestFiles::contentOf(dir.filePath(names.at(index))));
         QVERIFY2(QRegularExpression(QStringLiteral("^subtitle-[0-9]+\\.(srt|ass)$"))
-                     .match(link.fileName())
+                     .match(copy.fileName())
                      .hasMatch(),
-                 qPrintable(link.fileName()));
+                 qPrintable(copy.fileName()));
+        copyNames << copy.fileName();
     }
-    // The command runs in the work folder, where it finds them by those names.
-    QCOMPARE(job.command, "cd " + shellQuoted(workFolder) + " && " + converting);
+    QCOMPARE(job.command,
+             inWorkFolder +
+                 converting(subtitleFileArguments(
+                     {{copyNames.at(0), copyNames.at(1)}, {"fre"}, {"UTF-8", "ISO-8859-1"}},
+                     {{copyNames.at(2)}, {}})));
     QCOMPARE(job.sharedFolderCommand, job.command);
     // A worker gets them sent beside the source, and removes them with it.
-    const auto onWorker = [&job](qsizetype index) {
-        return "in/" + QFileInfo(job.subtitleLinks.at(index)).fileName();
-    };
+    const auto onWorker = [&copyNames](qsizetype index) { return "in/" + copyNames.at(index); };
     QCOMPARE(
         job.workerCommand,
         ParallelInvocation::withSentFolderRemoved(buildCommand(
@@ -576,6 +594,9 @@ void TestBatchPlan::subtitlesBesideTheSource()
             shellQuoted("my clip.mkv"), {},
             subtitleFileArguments({{onWorker(0), onWorker(1)}, {"fre"}, {"UTF-8", "ISO-8859-1"}},
                                   {{onWorker(2)}, {}}))));
+    for (const QString &copy : subtitles.copies)
+        WorkFolders::removeResult(copy);
+    WorkFolders::removeIfEmpty(job.workPlain);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlan)

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,6 +47,7 @@ private slots:
     void init();
     void cleanup();
     void sharedFoldersOverTwoWorkers();
+    void subtitlesOnSharedFolders();
     void copyingOverTwoWorkers();
     void failingFileAmongGoodOnes();
     void workerCannotUseTheSentPreset_data();
@@ -286,6 +288,53 @@ void TestRemoteBatchRun::sharedFoldersOverTwoWorkers()
     }
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 0);
+}
+
+void TestRemoteBatchRun::subtitlesOnSharedFolders()
+{
+    makeFolder(Place::Shared);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::SharedFolders});
+    const QStringList sources{addClip(QStringLiteral("videos/a.avi")),
+                              addClip(QStringLiteral("videos/b.avi")),
+                              addClip(QStringLiteral("videos/c.avi"))};
+    const auto besideThem = [this](const QString &name, const QByteArray &content) {
+        QFile file(dir->filePath(QStringLiteral("videos/") + name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    const QByteArray words("1\n00:00:00,100 --> 00:00:00,900\nWords\n\n");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QVERIFY(besideThem(QStringLiteral("a.en.srt"), utf16(QString::fromUtf8(words))));
+    // A link at a subtitle's name, to a file that is no subtitle of this video.
+    QVERIFY(besideThem(QStringLiteral("other.txt"), words));
+    const QString link = dir->filePath(QStringLiteral("videos/b.fr.srt"));
+    QVERIFY(QFile::link(dir->filePath(QStringLiteral("videos/other.txt")), link));
+    QVERIFY(besideThem(QStringLiteral("c.srt"), words));
+    // Once the first file runs, the last one's subtitle becomes a named pipe that no writer ever
+    // opens, on the folder that the workers read.
+    const QString pipe = dir->filePath(QStringLiteral("videos/c.srt"));
+    bool swapped = false;
+    recorder->onEvent = [&pipe, &swapped](const QString &event) {
+        if (event == QStringLiteral("takenUp:0"))
+            swapped =
+                QFile::remove(pipe) && ::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0;
+    };
+
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QVERIFY(swapped);
+    for (const QString &source : sources)
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+    QCOMPARE(recorder->lastMessage(),
+             BatchRunRules::subtitleLeftOutReport(sources.at(1), link,
+                                                  QStringLiteral("it is a link, not a file")));
+    // The workers read the copies, made as the run handed its files to GNU parallel: the UTF-16
+    // file in its character set, the last one as it was before the swap.
+    QCOMPARE(MediaTools::subtitleLanguages(outputNextTo(sources.at(0))), QStringList{"eng"});
+    QVERIFY(MediaTools::subtitleText(outputNextTo(sources.at(0)), 0).contains("Words"));
+    QCOMPARE(MediaTools::subtitleLanguages(outputNextTo(sources.at(1))), QStringList());
+    QCOMPARE(MediaTools::subtitleLanguages(outputNextTo(sources.at(2))), QStringList{"und"});
+    QVERIFY(MediaTools::subtitleText(outputNextTo(sources.at(2)), 0).contains("Words"));
 }
 
 void TestRemoteBatchRun::copyingOverTwoWorkers()

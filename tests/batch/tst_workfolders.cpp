@@ -41,7 +41,7 @@ private slots:
     void hostileOutputFolderNames();
     void nulInAnOutputFolderMakesNothing();
     void sourceDateCopied();
-    void linkInAWorkFolder();
+    void fileInAWorkFolder();
 
 private:
     QString write(const QString &relativePath, const QByteArray &content);
@@ -406,26 +406,32 @@ void TestWorkFolders::nulInAnOutputFolderMakesNothing()
              QStringList{"out"});
 }
 
-void TestWorkFolders::linkInAWorkFolder()
+void TestWorkFolders::fileInAWorkFolder()
 {
     const QString work = WorkFolders::workPathFor(dir->filePath(u"out/movie.mkv"_s));
-    const QString link = QFileInfo(work).path() + u"/subtitle-1.srt"_s;
-    const QString target = write(u"videos/movie, with a comma.srt"_s, "WORDS");
-    QVERIFY(WorkFolders::makeLink(link, QFile::encodeName(target)));
-    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
-    QCOMPARE(contentOf(link), QByteArray("WORDS"));
-    // Nothing at that name is replaced, and nothing is made outside a work folder of this
-    // process.
-    const QString other = write(u"videos/other.srt"_s, "OTHER");
-    QVERIFY(!WorkFolders::makeLink(link, QFile::encodeName(other)));
-    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
-    const QString outside = dir->filePath(u"out/subtitle-2.srt"_s);
-    QVERIFY(!WorkFolders::makeLink(outside, QFile::encodeName(target)));
-    QVERIFY(!QFileInfo(outside).isSymLink());
-    // The link goes, never what it leads to; then the folder.
+    const QString file = QFileInfo(work).path() + u"/subtitle-1.srt"_s;
+    QCOMPARE(WorkFolders::makeFile(file, "WORDS"), QString());
+    QCOMPARE(contentOf(file), QByteArray("WORDS"));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0600));
+    // Nothing at that name is replaced or followed, and nothing is made outside a work folder of
+    // this process.
+    QVERIFY(!WorkFolders::makeFile(file, "OTHER").isEmpty());
+    QCOMPARE(contentOf(file), QByteArray("WORDS"));
+    const QString target = write(u"videos/target.srt"_s, "TARGET");
+    const QString link = QFileInfo(work).path() + u"/subtitle-2.srt"_s;
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(!WorkFolders::makeFile(link, "OTHER").isEmpty());
+    QCOMPARE(contentOf(target), QByteArray("TARGET"));
+    const QString outside = dir->filePath(u"out/subtitle-3.srt"_s);
+    QVERIFY(!WorkFolders::makeFile(outside, "WORDS").isEmpty());
+    QVERIFY(!QFileInfo::exists(outside));
+    // The file goes, and a link there, never what it leads to; then the folder.
+    WorkFolders::removeResult(file);
     WorkFolders::removeResult(link);
-    QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(contentOf(target), QByteArray("WORDS"));
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(contentOf(target), QByteArray("TARGET"));
     WorkFolders::removeIfEmpty(work);
     QVERIFY(!QFileInfo::exists(QFileInfo(work).path()));
 }

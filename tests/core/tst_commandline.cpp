@@ -82,6 +82,12 @@ void TestCommandLine::subtitleFiles_data()
         << QStringList{"UTF-8", "ISO-8859-1", "UTF-8"}
         << " --srt-file subtitle-1.srt\\,subtitle-2.srt\\,subtitle-3.srt --srt-lang eng\\,fre "
            "--srt-codeset UTF-8\\,ISO-8859-1\\,UTF-8";
+    // HandBrakeCLI pairs the codesets with the files, one for one.
+    QTest::newRow("SubRip in UTF-16 among others")
+        << QStringList{"subtitle-5.srt", "subtitle-6.srt", "subtitle-7.srt"} << QStringList{"eng"}
+        << QStringList{} << QStringList{} << QStringList{"UTF-16", "ISO-8859-1", "UTF-16"}
+        << " --srt-file subtitle-5.srt\\,subtitle-6.srt\\,subtitle-7.srt --srt-lang eng "
+           "--srt-codeset UTF-16\\,ISO-8859-1\\,UTF-16";
     QTest::newRow("SubStation Alpha without a language")
         << QStringList{} << QStringList{} << QStringList{"subtitle-4.ass"} << QStringList{}
         << QStringList{} << " --ssa-file subtitle-4.ass";

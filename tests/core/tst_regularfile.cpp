@@ -25,6 +25,8 @@ private slots:
     void readsRegularFilesOnly_data();
     void readsRegularFilesOnly();
     void readsUpToTheLimit();
+    void wholeFileAt_data();
+    void wholeFileAt();
 
 private:
     QString make(const QString &what);
@@ -115,6 +117,53 @@ void TestRegularFile::readsUpToTheLimit()
     QCOMPARE(readRegularFile(make("regular"), 6), QByteArray("twelve"));
     QCOMPARE(readRegularFile(make("regular"), 12), QByteArray("twelve bytes"));
     QCOMPARE(readRegularFile(make("regular"), 0), QByteArray());
+}
+
+void TestRegularFile::wholeFileAt_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("maxBytes");
+    // The bytes read, or why none were.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("regular") << "regular" << qint64(12) << QByteArray("twelve bytes") << "";
+    QTest::newRow("device") << "/dev/zero" << qint64(1 << 20) << QByteArray()
+                            << fileKindReason(FileKind::Device);
+    // Larger than the bound: refused whole, never cut.
+    QTest::newRow("larger than the bound")
+        << "regular" << qint64(11) << QByteArray() << "it is larger than 0 MB";
+    QTest::newRow("a 17 MB file with a bound of 16 MB")
+        << "17 MB" << qint64(16 * 1024 * 1024) << QByteArray() << "it is larger than 16 MB";
+    // Whatever it leads to, a link at the name is not followed.
+    QTest::newRow("link to a regular file")
+        << "link to regular" << qint64(1 << 20) << QByteArray() << "it is a link, not a file";
+    QTest::newRow("link to a named pipe")
+        << "link to pipe" << qint64(1 << 20) << QByteArray() << "it is a link, not a file";
+    QTest::newRow("named pipe") << "pipe" << qint64(1 << 20) << QByteArray()
+                                << fileKindReason(FileKind::Pipe);
+    QTest::newRow("socket") << "socket" << qint64(1 << 20) << QByteArray()
+                            << fileKindReason(FileKind::Socket);
+    QTest::newRow("missing") << "gone" << qint64(1 << 20) << QByteArray()
+                             << fileKindReason(FileKind::Missing);
+}
+
+void TestRegularFile::wholeFileAt()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, maxBytes);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    if (path == u"17 MB") {
+        QFile file(make(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(17 * 1024 * 1024));
+    }
+    QString given;
+    const std::optional<QByteArray> read =
+        readWholeFileAt(QFile::encodeName(make(path)), maxBytes, &given);
+    QCOMPARE(given, reason);
+    QCOMPARE(read, reason.isEmpty() ? std::optional(content) : std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestRegularFile)
