@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
     }
     commands.close();
 
-    const FixedChoices choices(outputFolder);
+    TestChoices choices;
+    choices.folderText = outputFolder;
     OneAtATimeRun run(app, choices);
     BatchStore store(work.filePath(QStringLiteral("state")));
     store.claim();

@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
     const QStringList names = clips.entryList(QDir::Files, QDir::Name);
     for (const QString &name : names)
         app.theFiles.append(makeFileEntry(clips.filePath(name)));
-    const FixedChoices choices(shellQuoted(arguments.at(2)) + u'/');
+    TestChoices choices;
+    choices.folderText = shellQuoted(arguments.at(2)) + u'/';
 
     TimedRun timed;
     if (oneAtATime) {

@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
     const QStringList names = sources.entryList(QDir::Files, QDir::Name);
     for (const QString &name : names)
         app.theFiles.append(makeFileEntry(sources.filePath(name)));
-    const FixedChoices choices(shellQuoted(outputFolder) + u'/');
+    TestChoices choices;
+    choices.folderText = shellQuoted(outputFolder) + u'/';
     ParallelBatchRun run(app, choices);
     run.setJobCount(2);
 

@@ -1,35 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchchoices.h"
 #include "batch/batchrun.h"
+#include "tests/support/testchoices.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QString>
-
-// Fixed choices for a benchmark's run: the chosen folder, Auto Crop ticked.
-class FixedChoices : public BatchChoices
-{
-public:
-    explicit FixedChoices(QString folder)
-        : folderText(std::move(folder))
-    {}
-
-    QString outputFolderText() const override { return folderText; }
-    bool saveInSourceTicked() const override { return false; }
-    bool autoCropTicked() const override { return true; }
-    bool lowPriorityTicked() const override { return false; }
-    ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
-    bool keepSourceDate() const override { return true; }
-    bool takeSubtitlesBeside() const override { return true; }
-    CheckedSource checkedSource() const override { return CheckedSource::Keep; }
-    UserCommand commandAfterEachFile() const override { return {}; }
-    UserCommand commandAfterBatch() const override { return {}; }
-
-private:
-    QString folderText;
-};
 
 // A run from processBatch() to its end: the seconds it took and what it showed at the end.
 struct TimedRun

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchchoices.h"
 #include "batch/batchrun.h"
 #include "core/app.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
+#include "testchoices.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,35 +17,6 @@
 
 #include <functional>
 #include <memory>
-
-// The main window's choices as a test sets them; the run reads them anew on every call.
-class TestChoices : public BatchChoices
-{
-public:
-    QString folderText;
-    bool saveInSource = false;
-    bool autoCrop = true;
-    bool lowPriority = false;
-    ExistingOutput whenExists = ExistingOutput::Skip;
-    bool keepDate = true;
-    bool takeSubtitles = true;
-    CheckedSource sourceAfterCheck = CheckedSource::Keep;
-    UserCommand afterEachFile;
-    UserCommand afterBatch;
-    int triesAgain = 0;
-
-    QString outputFolderText() const override { return folderText; }
-    bool saveInSourceTicked() const override { return saveInSource; }
-    bool autoCropTicked() const override { return autoCrop; }
-    bool lowPriorityTicked() const override { return lowPriority; }
-    ExistingOutput whenOutputExists() const override { return whenExists; }
-    bool keepSourceDate() const override { return keepDate; }
-    bool takeSubtitlesBeside() const override { return takeSubtitles; }
-    CheckedSource checkedSource() const override { return sourceAfterCheck; }
-    UserCommand commandAfterEachFile() const override { return afterEachFile; }
-    UserCommand commandAfterBatch() const override { return afterBatch; }
-    int timesToTryAgain() const override { return triesAgain; }
-};
 
 // Records what a run tells as "started", "takenUp:<entry>", "fileEnded:<entry>",
 // "ended:<final text>" and "finished".

@@ -70,8 +70,12 @@ void endStandIn(const QString &path)
 {
     releaseStandIn(path);
     const QDeadlineTimer limit(processWaitMs);
-    while (!Processes::livingProcessesMentioning(path).isEmpty() && !limit.hasExpired())
-        QTest::qWait(50);
+    // Read again after each wait: one may have started while the others ended.
+    for (QList<qint64> living = Processes::livingProcessIdsMentioning(path); !living.isEmpty();
+         living = Processes::livingProcessIdsMentioning(path)) {
+        if (!Processes::waitForEnd(living, limit))
+            break;
+    }
     for (const qint64 pid : Processes::livingProcessIdsMentioning(path)) {
         qWarning("Killing the stand-in %lld", pid);
         ::kill(static_cast<pid_t>(pid), SIGKILL);

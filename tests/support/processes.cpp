@@ -3,12 +3,14 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <QFileInfo>
 #include <qtestsupport_core.h>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <functional>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -68,6 +70,30 @@ QList<qint64> livingProcessIdsMentioning(const QString &text)
     QList<qint64> found;
     forEachLivingProcessMentioning(text, [&found](qint64 pid, const QString &) { found << pid; });
     return found;
+}
+
+bool waitForEnd(const QList<qint64> &pids, QDeadlineTimer deadline)
+{
+    for (const qint64 pid : pids) {
+        // A process descriptor turns readable when its process ends; one that is gone has none.
+        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        if (descriptor < 0) {
+            if (errno == ESRCH)
+                continue;
+            return false;
+        }
+        pollfd ending{descriptor, POLLIN, 0};
+        int ready = 0;
+        do {
+            // -1 without a deadline, which poll() takes as no limit.
+            const int waitMs = static_cast<int>(qMin<qint64>(deadline.remainingTime(), INT_MAX));
+            ready = ::poll(&ending, 1, waitMs);
+        } while (ready < 0 && errno == EINTR);
+        ::close(descriptor);
+        if (ready != 1)
+            return false;
+    }
+    return true;
 }
 
 QList<qint64> livingProgramIdsMentioning(const QString &programName, const QString &text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,10 @@ QStringList processesIgnoringTermMentioning(const QString &text);
 
 // The ids of the same processes, for a test to end what it started.
 QList<qint64> livingProcessIdsMentioning(const QString &text);
+
+// Waits for the end of each of the processes until the deadline, woken by the kernel when one
+// ends; whether they all ended.
+bool waitForEnd(const QList<qint64> &pids, QDeadlineTimer deadline);
 
 // The ids of the living processes that mention the text and whose program file has this name
 // (/proc/<pid>/exe): the program itself, not the shell or wrapper that started it.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchchoices.h"
 #include "batch/oneatatimerun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/plaintext.h"
 #include "core/shellquoting.h"
 #include "intake/filelistmodel.h"
+#include "testchoices.h"
 #include "ui/batchrunpresenter.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
@@ -19,26 +19,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-class FixedChoices : public BatchChoices
-{
-public:
-    QString folderText;
-    QString outputFolderText() const override { return folderText; }
-    bool saveInSourceTicked() const override { return false; }
-    bool autoCropTicked() const override { return true; }
-    bool lowPriorityTicked() const override { return false; }
-    ExistingOutput whenOutputExists() const override { return ExistingOutput::Skip; }
-    bool keepSourceDate() const override { return true; }
-    bool takeSubtitlesBeside() const override { return false; }
-    CheckedSource checkedSource() const override { return CheckedSource::Keep; }
-    UserCommand commandAfterEachFile() const override { return {}; }
-    UserCommand commandAfterBatch() const override { return {}; }
-};
-
-} // namespace
 
 // What the windows show of a run, whichever place runs it: the run's events come from a real
 // one-at-a-time run, or are sent as a run sends them.
@@ -67,7 +47,7 @@ private:
     std::unique_ptr<MenuBar1> menus;
     std::unique_ptr<MessagePresenter> messages;
     std::unique_ptr<Window1> window;
-    FixedChoices choices;
+    TestChoices choices;
     std::unique_ptr<OneAtATimeRun> run;
     std::unique_ptr<BatchRunPresenter> presenter;
 };
@@ -86,6 +66,7 @@ void TestBatchRunPresenter::init()
     window->ShowFileList(QStringLiteral("N"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    choices.takeSubtitles = false;
     run = std::make_unique<OneAtATimeRun>(*app, choices);
     presenter = std::make_unique<BatchRunPresenter>(*app, *window, *messages);
     presenter->follow(*run);

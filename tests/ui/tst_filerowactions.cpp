@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchchoices.h"
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "core/app.h"
@@ -8,6 +7,7 @@
 #include "intake/fileentrybuilder.h"
 #include "intake/filelistmodel.h"
 #include "privatebus.h"
+#include "testchoices.h"
 #include "ui/batchrunpresenter.h"
 #include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
@@ -30,23 +30,6 @@
 #include <QThread>
 
 namespace {
-
-class FixedChoices : public BatchChoices
-{
-public:
-    QString folderText;
-    ExistingOutput whenExists = ExistingOutput::Skip;
-    QString outputFolderText() const override { return folderText; }
-    bool saveInSourceTicked() const override { return false; }
-    bool autoCropTicked() const override { return true; }
-    bool lowPriorityTicked() const override { return false; }
-    ExistingOutput whenOutputExists() const override { return whenExists; }
-    bool keepSourceDate() const override { return true; }
-    bool takeSubtitlesBeside() const override { return false; }
-    CheckedSource checkedSource() const override { return CheckedSource::Keep; }
-    UserCommand commandAfterEachFile() const override { return {}; }
-    UserCommand commandAfterBatch() const override { return {}; }
-};
 
 // The desktop's file manager as it answers on the session bus, reduced to recording what it was
 // asked. It lives in a thread of its own, as a file manager lives in its own process, so that it
@@ -110,7 +93,7 @@ private:
     std::unique_ptr<MessagePresenter> messages;
     std::unique_ptr<Window1> window;
     std::unique_ptr<BatchRunPresenter> presenter;
-    FixedChoices choices;
+    TestChoices choices;
     std::unique_ptr<OneAtATimeRun> run;
     std::unique_ptr<FileRowActions> actions;
 };
@@ -136,6 +119,7 @@ void TestFileRowActions::init()
     app->thePreset = QStringLiteral("write");
     app->theExtension = QStringLiteral(".mkv");
     choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    choices.takeSubtitles = false;
     menus = std::make_unique<MenuBar1>(*app);
     messages = std::make_unique<MessagePresenter>(*app, *menus);
     window = std::make_unique<Window1>(*app);

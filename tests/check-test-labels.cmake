@@ -1,0 +1,65 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a test of the build folder lacks the label of exactly one tier or a time limit of its
+# own, naming the test: `ctest -L <tier>` would leave it out, or a hang in it would last until
+# ctest's global limit. Run as the test_labels test:
+#   cmake -DCTEST=<ctest> -DBUILD_DIR=<build folder> "-DTIERS=<tier> ..." -P check-test-labels.cmake
+cmake_minimum_required(VERSION 3.25)
+separate_arguments(TIERS UNIX_COMMAND "${TIERS}")
+
+execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
+    OUTPUT_VARIABLE listing RESULT_VARIABLE listed)
+if(NOT listed EQUAL 0)
+    message(FATAL_ERROR "ctest could not list the tests of ${BUILD_DIR}")
+endif()
+
+# The positions of the elements of the listing's array at <path...>; none where it has none.
+function(positions_in out_var)
+    string(JSON count ERROR_VARIABLE missing LENGTH "${listing}" ${ARGN})
+    set(found "")
+    if(NOT missing AND count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(position RANGE ${last})
+            list(APPEND found ${position})
+        endforeach()
+    endif()
+    set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+list(JOIN TIERS ", " tier_names)
+set(faulty 0)
+positions_in(tests tests)
+foreach(test IN LISTS tests)
+    string(JSON name GET "${listing}" tests ${test} name)
+    set(labels "")
+    set(timeout 0)
+    positions_in(properties tests ${test} properties)
+    foreach(property IN LISTS properties)
+        string(JSON property_name GET "${listing}" tests ${test} properties ${property} name)
+        if(property_name STREQUAL "LABELS")
+            positions_in(values tests ${test} properties ${property} value)
+            foreach(value IN LISTS values)
+                string(JSON label GET "${listing}" tests ${test} properties ${property} value
+                       ${value})
+                list(APPEND labels ${label})
+            endforeach()
+        elseif(property_name STREQUAL "TIMEOUT")
+            string(JSON timeout GET "${listing}" tests ${test} properties ${property} value)
+        endif()
+    endforeach()
+
+    list(LENGTH labels label_count)
+    set(faults "")
+    if(NOT label_count EQUAL 1 OR NOT labels IN_LIST TIERS)
+        list(APPEND faults "the labels \"${labels}\" in place of one of: ${tier_names}")
+    endif()
+    if(NOT timeout GREATER 0)
+        list(APPEND faults "no time limit of its own (TIMEOUT)")
+    endif()
+    if(faults)
+        list(JOIN faults "; " fault_text)
+        message(SEND_ERROR "${name} has ${fault_text}")
+        math(EXPR faulty "${faulty} + 1")
+    endif()
+endforeach()
+list(LENGTH tests test_count)
+message(STATUS "${test_count} tests, ${faulty} without one tier or a time limit")
