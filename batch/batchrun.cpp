@@ -258,8 +258,14 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     // failure of its own, and its output goes with the others'.
     if (isEnding() && exitStatus != 0)
         return;
-    jobStates[job].ended = true;
     const QString failure = commandFailure(job, exitStatus, output);
+    // Its folder was deleted while it ran, or before GNU parallel started it.
+    if (!failure.isEmpty())
+        if (const std::optional<QString> gone = goneFolderOf(job)) {
+            failGoneJob(job, *gone);
+            return;
+        }
+    jobStates[job].ended = true;
     if (failure.isEmpty())
         startResultCheck(job, output, host);
     else
@@ -283,6 +289,13 @@ QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &o
 
 bool BatchRun::mayStart(qsizetype job)
 {
+    // A file that failed before its command ran holds nothing back.
+    if (jobStates.at(job).ended)
+        return true;
+    if (const std::optional<QString> gone = goneFolderOf(job)) {
+        failGoneJob(job, *gone);
+        return false;
+    }
     const QString status = holdStatusOf(job);
     if (status.isEmpty())
         return true;
@@ -347,6 +360,26 @@ QString BatchRun::holdStatusOf(qsizetype job)
     if (free && *free < need)
         return diskShortText(outputFolder, *free, need);
     return {};
+}
+
+std::optional<QString> BatchRun::goneFolderOf(qsizetype job)
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    return presence.firstGone({QFileInfo(planned.sourcePlain).absolutePath(),
+                               QFileInfo(planned.outputPlain).absolutePath()});
+}
+
+void BatchRun::failGoneJob(qsizetype job, const QString &folder)
+{
+    const quint64 thisRun = runGeneration;
+    jobStarted(job);
+    if (thisRun != runGeneration)
+        return;
+    const PlannedJob &planned = plannedJobs.at(job);
+    failJob(job, folderDeletedReport(planned.displayPath, folder));
+    emit fileEnded(static_cast<int>(planned.entryIndex));
+    if (thisRun == runGeneration)
+        jobSettled(job);
 }
 
 void BatchRun::waitFor(qsizetype job, const QString &status)

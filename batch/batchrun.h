@@ -115,7 +115,8 @@ protected:
     void planAllEntries(const std::function<void()> &whenPlanned);
     const QList<PlannedJob> &jobs() const { return plannedJobs; }
     // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
-    // the run holds, looks again now and then, and calls resumeAfterWait() once it may.
+    // the run holds, looks again now and then, and calls resumeAfterWait() once it may. When a
+    // folder of it was deleted, the job fails (jobSettled() follows) and the run does not hold.
     bool mayStart(qsizetype job);
     // The job that the run waited for may start now.
     virtual void resumeAfterWait() {}
@@ -200,6 +201,10 @@ private:
     // Why the job may not start now: a folder of it is away or its disk lacks room; empty when
     // it may.
     QString holdStatusOf(qsizetype job);
+    // The folder of the job that was deleted: its file cannot be converted; none when none was.
+    std::optional<QString> goneFolderOf(qsizetype job);
+    // The job fails as its folder was deleted, and the run goes on with the others.
+    void failGoneJob(qsizetype job, const QString &folder);
     void waitFor(qsizetype job, const QString &status);
     void lookAgain();
     void endWait();

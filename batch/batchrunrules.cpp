@@ -256,6 +256,14 @@ QString skippedReport(const QString &displayPath, const QString &outputPath)
            lineEnd;
 }
 
+QString folderDeletedReport(const QString &displayPath, const QString &folder)
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "'%1': not converted: its folder %2 was deleted.")
+               .arg(displayPath, folder) +
+           lineEnd;
+}
+
 QString placingFailedReport(const QString &displayPath, const QString &outputPath,
                             const QString &reason)
 {

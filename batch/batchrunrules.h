@@ -53,6 +53,8 @@ QString waitingForFolderText(const QString &folder);
 QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededBytes);
 // The output path held a file before the run, and the user keeps existing files.
 QString skippedReport(const QString &displayPath, const QString &outputPath);
+// A folder of the file, its source's or its output's, was deleted.
+QString folderDeletedReport(const QString &displayPath, const QString &folder);
 // The checked result could not be moved to its final name.
 QString placingFailedReport(const QString &displayPath, const QString &outputPath,
                             const QString &reason);

@@ -153,7 +153,8 @@ bool ParallelBatchRun::prepareRound()
 
 void ParallelBatchRun::startRoundWhenReady()
 {
-    if (mayStart(roundJobs.constFirst()))
+    // A first file whose folder was deleted has failed; the others go on.
+    if (mayStart(roundJobs.constFirst()) || !isWaiting())
         startParallel();
     else
         phase = Phase::Waiting;
@@ -461,6 +462,9 @@ void ParallelBatchRun::remoteJobEnded(qsizetype jobNumber, int exitValue, const 
         jobEnded(job, reported.status.value_or(exitValue), output, host);
         return;
     }
+    // It failed before it ran (its folder was deleted): what its command did is no news.
+    if (hasEnded(job))
+        return;
     // Every try but the one that ended the job lost its computer.
     const QString lastTry = reported.tryId + u' ' + reported.login;
     for (const QString &lost : seenTries.take(job))

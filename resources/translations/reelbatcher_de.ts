@@ -319,6 +319,10 @@
         <translation>&apos;%1&apos;: übersprungen: &apos;%2&apos; ist bereits vorhanden.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: sein Ordner %2 wurde gelöscht.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis konnte nicht nach &apos;%2&apos; verschoben werden: %3</translation>
     </message>

@@ -319,6 +319,10 @@
         <translation>&apos;%1&apos;: omitido: &apos;%2&apos; ya existe.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos;: no convertido: su carpeta %2 fue eliminada.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos;: no convertido: el resultado no se pudo mover a &apos;%2&apos;: %3</translation>
     </message>

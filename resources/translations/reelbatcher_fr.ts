@@ -319,6 +319,10 @@
         <translation>&apos;%1&apos; : ignoré : &apos;%2&apos; existe déjà.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos; : non converti : son dossier %2 a été supprimé.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos; : non converti : le résultat n&apos;a pas pu être déplacé vers &apos;%2&apos; : %3</translation>
     </message>

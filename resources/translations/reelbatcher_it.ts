@@ -319,6 +319,10 @@
         <translation>&apos;%1&apos;: saltato: &apos;%2&apos; esiste già.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos;: non convertito: la sua cartella %2 è stata eliminata.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos;: non convertito: non è stato possibile spostare il risultato in &apos;%2&apos;: %3</translation>
     </message>

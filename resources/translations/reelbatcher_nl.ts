@@ -319,6 +319,10 @@
         <translation>&apos;%1&apos;: overgeslagen: &apos;%2&apos; bestaat al.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: de map %2 ervan is verwijderd.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos;: niet geconverteerd: het resultaat kon niet naar &apos;%2&apos; worden verplaatst: %3</translation>
     </message>

@@ -52,17 +52,24 @@ QList<std::pair<const char *, QByteArray>> TestFiles::hostileTexts()
 
 namespace {
 
+// Empty when the program ran to success; else what it said.
+QString ran(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0)
+        return {};
+    const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
+    return said.isEmpty() ? process.errorString() : said;
+}
+
 QString mounted(const QStringList &arguments)
 {
-    QProcess mount;
-    mount.setProcessChannelMode(QProcess::MergedChannels);
-    mount.start(QStringLiteral("mount"), arguments);
-    if (mount.waitForFinished(60000) && mount.exitStatus() == QProcess::NormalExit &&
-        mount.exitCode() == 0)
-        return {};
-    const QString said = QString::fromLocal8Bit(mount.readAll()).trimmed();
-    return QStringLiteral("a file system cannot be mounted here: ") +
-           (said.isEmpty() ? mount.errorString() : said);
+    const QString failure = ran(QStringLiteral("mount"), arguments);
+    return failure.isEmpty() ? QString()
+                             : QStringLiteral("a file system cannot be mounted here: ") + failure;
 }
 
 } // namespace
@@ -75,6 +82,27 @@ QString TestFiles::mountSmallFileSystem(const QString &folder, const QString &si
 QString TestFiles::bindFolder(const QString &from, const QString &onto)
 {
     return mounted({"--bind", from, onto});
+}
+
+QString TestFiles::mountNewImage(const QString &image, const QString &size, const QString &folder)
+{
+    QString failure = ran(QStringLiteral("truncate"), {"-s", size, image});
+    if (failure.isEmpty())
+        failure = ran(QStringLiteral("mkfs.ext4"), {"-q", "-F", image});
+    if (!failure.isEmpty())
+        return QStringLiteral("an ext4 image cannot be made here: ") + failure;
+    return mounted({"-o", "loop", image, folder});
+}
+
+QString TestFiles::mountImageAgain(const QString &image, const QString &copy, const QString &folder)
+{
+    // A mount taken away keeps its writes until they are synced; the copy then holds them all.
+    QString failure = ran(QStringLiteral("sync"), {});
+    if (failure.isEmpty())
+        failure = ran(QStringLiteral("cp"), {"--sparse=always", image, copy});
+    if (!failure.isEmpty())
+        return QStringLiteral("the image cannot be copied: ") + failure;
+    return mounted({"-o", "loop", copy, folder});
 }
 
 bool TestFiles::writeBallast(const QString &path, int mebibytes)
