@@ -306,6 +306,20 @@ void BatchPlan::add(BatchPlan &&following)
     anyEntry = anyEntry || following.anyEntry;
 }
 
+void moveToWorkPath(PlannedJob &job, const QString &workPlain)
+{
+    // The work folder's name is of the program's own and nobody could foresee it: where a
+    // command names it, it is the work path or, for subtitles, the work folder.
+    const QList<std::pair<QString, QString>> moves{
+        {shellQuoted(job.workPlain), shellQuoted(workPlain)},
+        {shellQuoted(QFileInfo(job.workPlain).path()), shellQuoted(QFileInfo(workPlain).path())}};
+    for (const auto &[from, to] : moves) {
+        job.command.replace(from, to);
+        job.sharedFolderCommand.replace(from, to);
+    }
+    job.workPlain = workPlain;
+}
+
 BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices)
 {
     BatchPlanner planner(app, choices);

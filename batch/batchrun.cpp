@@ -200,6 +200,18 @@ qsizetype BatchRun::addJob(PlannedJob job)
     return keepJob(std::move(job));
 }
 
+void BatchRun::planWorkPathAgain(qsizetype job)
+{
+    PlannedJob &planned = plannedJobs[job];
+    const QString workPlain = WorkFolders::workPathFor(planned.outputPlain);
+    // No work folder can be made while the output folder is away: the job keeps its own, and
+    // the next wait brings it here again.
+    if (workPlain == planned.workPlain || !QFileInfo(QFileInfo(workPlain).path()).isDir())
+        return;
+    moveToWorkPath(planned, workPlain);
+    WorkFolders::prepare(workPlain);
+}
+
 qsizetype BatchRun::keepJob(PlannedJob job)
 {
     plannedJobs.append(std::move(job));

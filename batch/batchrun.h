@@ -120,6 +120,9 @@ protected:
     bool mayStart(qsizetype job);
     // The job that the run waited for may start now.
     virtual void resumeAfterWait() {}
+    // Before a job's command runs again: the work folder it was planned with may have gone with
+    // a share while the run waited, and it writes into the one that is there now.
+    void planWorkPathAgain(qsizetype job);
     // The run begins to wait: a place that starts files on its own holds them.
     virtual void waitBegan() {}
     // The job's command failed while a folder of it was away or its disk was full, or with a

@@ -52,8 +52,10 @@ void OneAtATimeRun::convertTakenUp()
 
 void OneAtATimeRun::startCurrentWhenReady()
 {
-    if (mayStart(currentJob))
-        runner.start(jobs().at(currentJob).command);
+    if (!mayStart(currentJob))
+        return;
+    planWorkPathAgain(currentJob);
+    runner.start(jobs().at(currentJob).command);
 }
 
 void OneAtATimeRun::jobInterrupted(qsizetype job)

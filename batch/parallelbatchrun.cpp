@@ -163,8 +163,10 @@ void ParallelBatchRun::startRoundWhenReady()
 void ParallelBatchRun::startNextRound()
 {
     roundJobs = std::exchange(putBack, {});
-    for (const qsizetype job : std::as_const(roundJobs))
+    for (const qsizetype job : std::as_const(roundJobs)) {
         outputRead[job] = 0;
+        planWorkPathAgain(job);
+    }
     if (!prepareRound() || (runTarget.onOtherComputers() && !writeLogins(reachableLogins))) {
         concludeRun();
         return;
