@@ -203,9 +203,11 @@ qsizetype BatchRun::addJob(PlannedJob job)
 void BatchRun::planWorkPathAgain(qsizetype job)
 {
     PlannedJob &planned = plannedJobs[job];
+    // While the output folder is away, a work folder made at its path would be on the disk
+    // below the mount point: the job keeps its own, and goes on waiting or comes here again.
+    if (presence.isAway(QFileInfo(planned.outputPlain).absolutePath()))
+        return;
     const QString workPlain = WorkFolders::workPathFor(planned.outputPlain);
-    // No work folder can be made while the output folder is away: the job keeps its own, and
-    // the next wait brings it here again.
     if (workPlain == planned.workPlain || !QFileInfo(QFileInfo(workPlain).path()).isDir())
         return;
     moveToWorkPath(planned, workPlain);
