@@ -200,6 +200,32 @@ qsizetype BatchRun::addJob(PlannedJob job)
     return keepJob(std::move(job));
 }
 
+QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &jobNumbers)
+{
+    QHash<QString, bool> deleted;
+    const auto isDeleted = [this, &deleted](const QString &folder) {
+        auto known = deleted.constFind(folder);
+        if (known == deleted.cend())
+            known = deleted.insert(folder, presence.stateOf(folder) == FolderPresence::State::Gone);
+        return *known;
+    };
+    QList<qsizetype> left;
+    const quint64 thisRun = runGeneration;
+    for (const qsizetype job : jobNumbers) {
+        const PlannedJob &planned = plannedJobs.at(job);
+        const QString sourceFolder = QFileInfo(planned.sourcePlain).absolutePath();
+        const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
+        if (isDeleted(sourceFolder) || isDeleted(outputFolder)) {
+            failGoneJob(job, isDeleted(sourceFolder) ? sourceFolder : outputFolder);
+            if (thisRun != runGeneration)
+                return {};
+        } else {
+            left.append(job);
+        }
+    }
+    return left;
+}
+
 void BatchRun::planWorkPathAgain(qsizetype job)
 {
     PlannedJob &planned = plannedJobs[job];

@@ -120,6 +120,9 @@ protected:
     bool mayStart(qsizetype job);
     // The job that the run waited for may start now.
     virtual void resumeAfterWait() {}
+    // The jobs whose folder was deleted fail now; the others, in their order. Each folder is
+    // looked at once.
+    QList<qsizetype> withoutJobsOfDeletedFolders(const QList<qsizetype> &jobNumbers);
     // Before a job's command runs again: the work folder it was planned with may have gone with
     // a share while the run waited, and it writes into the one that is there now.
     void planWorkPathAgain(qsizetype job);

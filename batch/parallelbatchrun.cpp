@@ -138,6 +138,11 @@ bool ParallelBatchRun::dispatch()
 
 bool ParallelBatchRun::prepareRound()
 {
+    // A file whose folder was deleted fails before the round: fetching its result would make
+    // the folder again.
+    roundJobs = withoutJobsOfDeletedFolders(roundJobs);
+    if (roundJobs.isEmpty())
+        return false;
     const QString cache = cacheFolder();
     QDir().mkpath(cache);
     workFolder =
