@@ -467,16 +467,21 @@ void TestWorkFolders::hostileOutputFolderNames()
     QCOMPARE(QFileInfo(QFileInfo(work).path()).path(), folder);
     QCOMPARE(WorkFolders::placeResult(work, output, false).path, output);
     WorkFolders::removeIfEmpty(work);
-    const QStringList gone = leaveBehindInAnEndedProcess({folder + u"/other.mkv"_s});
-    QCOMPARE(gone.size(), 1);
+    // The record names the whole result's final path in the folder, as the text is.
+    const QStringList gone = leaveBehindInAnEndedProcess(
+        {folder + u"/whole.mkv"_s, folder + u"/other.mkv"_s}, u"whole"_s);
+    QCOMPARE(gone.size(), 2);
     QCOMPARE(QFileInfo(QFileInfo(gone.first()).path()).path(), folder);
 
-    WorkFolders::removeLeftovers();
+    const QList<WorkFolders::LeftResult> placed = WorkFolders::removeLeftovers();
 
     QVERIFY(!QFileInfo::exists(QFileInfo(gone.first()).path()));
+    QCOMPARE(placed.size(), 1);
+    QCOMPARE(placed.first().placedPath, folder + u"/whole.mkv"_s);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"movie.mkv"});
+             (QStringList{"movie.mkv", "whole.mkv"}));
     QCOMPARE(contentOf(output), QByteArray("result"));
+    QCOMPARE(contentOf(folder + u"/whole.mkv"_s), QByteArray("whole"));
 }
 
 void TestWorkFolders::nulInAnOutputFolderMakesNothing()
