@@ -274,6 +274,13 @@ void BatchPlan::add(BatchPlan &&following)
     anyEntry = anyEntry || following.anyEntry;
 }
 
+void moveToWorkPath(PlannedJob &job, const QString &workPlain)
+{
+    job.workPlain = workPlain;
+    // The subtitles' copies go to the new work folder as the job starts, with their options.
+    job.makeCommands();
+}
+
 BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices)
 {
     BatchPlanner planner(app, choices);

@@ -199,6 +199,10 @@ private:
     qsizetype nextEntry = 0;
 };
 
+// The job writes into another work folder of its output's folder: its work path and the commands
+// that name it change to it.
+void moveToWorkPath(PlannedJob &job, const QString &workPlain);
+
 // Plans the entries of app.theFiles that carry no mark, in list order, with the choices as the
 // user has them now.
 BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices);

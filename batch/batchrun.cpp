@@ -201,6 +201,46 @@ qsizetype BatchRun::addJob(PlannedJob job)
     return keepJob(std::move(job));
 }
 
+QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &jobNumbers)
+{
+    QHash<QString, bool> deleted;
+    const auto isDeleted = [this, &deleted](const QString &folder) {
+        auto known = deleted.constFind(folder);
+        if (known == deleted.cend())
+            known = deleted.insert(folder, presence.stateOf(folder) == FolderPresence::State::Gone);
+        return *known;
+    };
+    QList<qsizetype> left;
+    const quint64 thisRun = runGeneration;
+    for (const qsizetype job : jobNumbers) {
+        const PlannedJob &planned = plannedJobs.at(job);
+        const QString sourceFolder = QFileInfo(planned.sourcePlain).absolutePath();
+        const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
+        if (isDeleted(sourceFolder) || isDeleted(outputFolder)) {
+            failGoneJob(job, isDeleted(sourceFolder) ? sourceFolder : outputFolder);
+            if (thisRun != runGeneration)
+                return {};
+        } else {
+            left.append(job);
+        }
+    }
+    return left;
+}
+
+void BatchRun::planWorkPathAgain(qsizetype job)
+{
+    PlannedJob &planned = plannedJobs[job];
+    // While the output folder is away, a work folder made at its path would be on the disk
+    // below the mount point: the job keeps its own, and goes on waiting or comes here again.
+    if (presence.isAway(QFileInfo(planned.outputPlain).absolutePath()))
+        return;
+    const QString workPlain = WorkFolders::workPathFor(planned.outputPlain);
+    if (workPlain == planned.workPlain || !QFileInfo(QFileInfo(workPlain).path()).isDir())
+        return;
+    moveToWorkPath(planned, workPlain);
+    WorkFolders::prepare(workPlain);
+}
+
 qsizetype BatchRun::keepJob(PlannedJob job)
 {
     plannedJobs.append(std::move(job));
@@ -277,8 +317,14 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     // failure of its own, and its output goes with the others'.
     if (isEnding() && exitStatus != 0)
         return;
-    jobStates[job].ended = true;
     const QString failure = commandFailure(job, exitStatus, output);
+    // Its folder was deleted while it ran, or before GNU parallel started it.
+    if (!failure.isEmpty())
+        if (const std::optional<QString> gone = goneFolderOf(job)) {
+            failGoneJob(job, *gone);
+            return;
+        }
+    jobStates[job].ended = true;
     if (failure.isEmpty())
         startResultCheck(job, output, host);
     else
@@ -302,6 +348,13 @@ QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &o
 
 bool BatchRun::mayStart(qsizetype job)
 {
+    // A file that failed before its command ran holds nothing back.
+    if (jobStates.at(job).ended)
+        return true;
+    if (const std::optional<QString> gone = goneFolderOf(job)) {
+        failGoneJob(job, *gone);
+        return false;
+    }
     const QString status = holdStatusOf(job);
     if (status.isEmpty())
         return true;
@@ -366,6 +419,26 @@ QString BatchRun::holdStatusOf(qsizetype job)
     if (free && *free < need)
         return diskShortText(outputFolder, *free, need);
     return {};
+}
+
+std::optional<QString> BatchRun::goneFolderOf(qsizetype job)
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    return presence.firstGone({QFileInfo(planned.sourcePlain).absolutePath(),
+                               QFileInfo(planned.outputPlain).absolutePath()});
+}
+
+void BatchRun::failGoneJob(qsizetype job, const QString &folder)
+{
+    const quint64 thisRun = runGeneration;
+    jobStarted(job);
+    if (thisRun != runGeneration)
+        return;
+    const PlannedJob &planned = plannedJobs.at(job);
+    failJob(job, folderDeletedReport(planned.displayPath, folder));
+    emit fileEnded(static_cast<int>(planned.entryIndex));
+    if (thisRun == runGeneration)
+        jobSettled(job);
 }
 
 void BatchRun::waitFor(qsizetype job, const QString &status)

@@ -120,10 +120,17 @@ protected:
     // file left out.
     void takeSubtitles(qsizetype job);
     // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
-    // the run holds, looks again now and then, and calls resumeAfterWait() once it may.
+    // the run holds, looks again now and then, and calls resumeAfterWait() once it may. When a
+    // folder of it was deleted, the job fails (jobSettled() follows) and the run does not hold.
     bool mayStart(qsizetype job);
     // The job that the run waited for may start now.
     virtual void resumeAfterWait() {}
+    // The jobs whose folder was deleted fail now; the others, in their order. Each folder is
+    // looked at once.
+    QList<qsizetype> withoutJobsOfDeletedFolders(const QList<qsizetype> &jobNumbers);
+    // Before a job's command runs again: the work folder it was planned with may have gone with
+    // a share while the run waited, and it writes into the one that is there now.
+    void planWorkPathAgain(qsizetype job);
     // The run begins to wait: a place that starts files on its own holds them.
     virtual void waitBegan() {}
     // The job's command failed while a folder of it was away or its disk was full, or with a
@@ -205,6 +212,10 @@ private:
     // Why the job may not start now: a folder of it is away or its disk lacks room; empty when
     // it may.
     QString holdStatusOf(qsizetype job);
+    // The folder of the job that was deleted: its file cannot be converted; none when none was.
+    std::optional<QString> goneFolderOf(qsizetype job);
+    // The job fails as its folder was deleted, and the run goes on with the others.
+    void failGoneJob(qsizetype job, const QString &folder);
     void waitFor(qsizetype job, const QString &status);
     void lookAgain();
     void endWait();

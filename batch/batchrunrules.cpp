@@ -269,6 +269,33 @@ QString skippedReport(const QString &displayPath, const QString &outputPath)
            lineEnd;
 }
 
+QString leftResultsReport(const QList<WorkFolders::LeftResult> &results)
+{
+    QString report;
+    for (const WorkFolders::LeftResult &result : results)
+        report += (result.error.isEmpty()
+                       ? QCoreApplication::translate("BatchRun",
+                                                     "A conversion that an earlier start of the "
+                                                     "program did not finish placing was put at "
+                                                     "'%1'.")
+                             .arg(result.placedPath)
+                       : QCoreApplication::translate("BatchRun",
+                                                     "A conversion that an earlier start of the "
+                                                     "program did not finish placing could not be "
+                                                     "put at '%1' and was removed: %2")
+                             .arg(result.outputPlain, result.error)) +
+                  lineEnd;
+    return report;
+}
+
+QString folderDeletedReport(const QString &displayPath, const QString &folder)
+{
+    return QCoreApplication::translate("BatchRun",
+                                       "'%1': not converted: its folder %2 was deleted.")
+               .arg(displayPath, folder) +
+           lineEnd;
+}
+
 QString placingFailedReport(const QString &displayPath, const QString &outputPath,
                             const QString &reason)
 {

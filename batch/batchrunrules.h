@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/workfolders.h"
 #include "core/regularfile.h"
 
 #include <QHashFunctions>
@@ -58,6 +59,11 @@ QString waitingForFolderText(const QString &folder);
 QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededBytes);
 // The output path held a file before the run, and the user keeps existing files.
 QString skippedReport(const QString &displayPath, const QString &outputPath);
+// What the start made of the whole results that a program which ended early left in its work
+// folders, a line for each; empty when there were none.
+QString leftResultsReport(const QList<WorkFolders::LeftResult> &results);
+// A folder of the file, its source's or its output's, was deleted.
+QString folderDeletedReport(const QString &displayPath, const QString &folder);
 // The checked result could not be moved to its final name.
 QString placingFailedReport(const QString &displayPath, const QString &outputPath,
                             const QString &reason);

@@ -54,6 +54,7 @@ void OneAtATimeRun::startCurrentWhenReady()
 {
     if (!mayStart(currentJob))
         return;
+    planWorkPathAgain(currentJob);
     takeSubtitles(currentJob);
     runner.start(jobs().at(currentJob).command);
 }

@@ -138,6 +138,11 @@ bool ParallelBatchRun::dispatch()
 
 bool ParallelBatchRun::prepareRound()
 {
+    // A file whose folder was deleted fails before the round: fetching its result would make
+    // the folder again.
+    roundJobs = withoutJobsOfDeletedFolders(roundJobs);
+    if (roundJobs.isEmpty())
+        return false;
     const QString cache = cacheFolder();
     QDir().mkpath(cache);
     workFolder =
@@ -153,7 +158,8 @@ bool ParallelBatchRun::prepareRound()
 
 void ParallelBatchRun::startRoundWhenReady()
 {
-    if (mayStart(roundJobs.constFirst()))
+    // A first file whose folder was deleted has failed; the others go on.
+    if (mayStart(roundJobs.constFirst()) || !isWaiting())
         startParallel();
     else
         phase = Phase::Waiting;
@@ -162,8 +168,10 @@ void ParallelBatchRun::startRoundWhenReady()
 void ParallelBatchRun::startNextRound()
 {
     roundJobs = std::exchange(putBack, {});
-    for (const qsizetype job : std::as_const(roundJobs))
+    for (const qsizetype job : std::as_const(roundJobs)) {
         outputRead[job] = 0;
+        planWorkPathAgain(job);
+    }
     if (!prepareRound() || (runTarget.onOtherComputers() && !writeLogins(reachableLogins))) {
         concludeRun();
         return;
@@ -464,6 +472,9 @@ void ParallelBatchRun::remoteJobEnded(qsizetype jobNumber, int exitValue, const 
         jobEnded(job, reported.status.value_or(exitValue), output, host);
         return;
     }
+    // It failed before it ran (its folder was deleted): what its command did is no news.
+    if (hasEnded(job))
+        return;
     // Every try but the one that ended the job lost its computer.
     const QString lastTry = reported.tryId + u' ' + reported.login;
     for (const QString &lost : seenTries.take(job))

@@ -73,7 +73,7 @@ private:
 
     bool dispatch();
     // The run's folder and job files for the jobs of this round; false, with every job failed,
-    // when they cannot be made.
+    // when they cannot be made, or when every job of the round failed as its folder was deleted.
     bool prepareRound();
     // GNU parallel starts once the round's first file may start.
     void startRoundWhenReady();

@@ -21,6 +21,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace WorkFolders {
@@ -35,8 +36,30 @@ struct Identity
 {
     dev_t device = 0;
     ino_t inode = 0;
-    bool operator==(const Identity &) const = default;
+    // The kind and the own identity of the file system (statfs), which a share keeps when it
+    // comes back under another device number; 0 when not known (a record of an older version).
+    qint64 kind = 0;
+    quint64 fileSystem = 0;
+
+    // The same folder: the same inode on the same device, or on a file system of the same kind
+    // and identity.
+    bool isSameFolderAs(const Identity &first) const
+    {
+        return inode == first.inode &&
+               (device == first.device ||
+                (kind != 0 && kind == first.kind && fileSystem == first.fileSystem));
+    }
 };
+
+void addFileSystemOf(int fd, Identity &identity)
+{
+    struct statfs disk = {};
+    if (::fstatfs(fd, &disk) != 0)
+        return;
+    identity.kind = static_cast<qint64>(disk.f_type);
+    std::memcpy(&identity.fileSystem, &disk.f_fsid,
+                qMin(sizeof identity.fileSystem, sizeof disk.f_fsid));
+}
 
 struct MadeFolder
 {
@@ -135,6 +158,13 @@ QFile *openRecord(const QString &records)
     return &file;
 }
 
+// The line of a work folder in this process's record: its identity, then its name.
+QByteArray folderLine(const Identity &identity, const QByteArray &plainPath)
+{
+    return "folder " + identityText(identity) + ' ' + QByteArray::number(identity.kind) + ' ' +
+           QByteArray::number(identity.fileSystem) + ' ' + plainPath.toPercentEncoding() + '\n';
+}
+
 // A line of this process's record.
 QByteArray recordLine(const char *kind, const Identity &identity, const QByteArray &plainName)
 {
@@ -164,11 +194,14 @@ QSet<QString> &recordedResults(const QString &records)
     return recorded[records];
 }
 
-std::optional<Identity> identityOfOwnFolder(const struct stat &info)
+// A folder of this user's, with its file system as the descriptor (of it or of its parent) says.
+std::optional<Identity> identityOfOwnFolder(const struct stat &info, int fileSystemFd)
 {
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return std::nullopt;
-    return Identity{info.st_dev, info.st_ino};
+    Identity identity{info.st_dev, info.st_ino};
+    addFileSystemOf(fileSystemFd, identity);
+    return identity;
 }
 
 // Opens a folder without following a link at its own name; only a real folder of this user with
@@ -181,8 +214,8 @@ int openFolderOf(int parentFd, const QByteArray &name, const Identity &expected)
         return -1;
     struct stat info;
     const std::optional<Identity> identity =
-        ::fstat(fd, &info) == 0 ? identityOfOwnFolder(info) : std::nullopt;
-    if (identity && *identity == expected)
+        ::fstat(fd, &info) == 0 ? identityOfOwnFolder(info, fd) : std::nullopt;
+    if (identity && identity->isSameFolderAs(expected))
         return fd;
     ::close(fd);
     errno = ENOENT;
@@ -209,11 +242,8 @@ int openWorkFolderOf(const QString &workPlain)
 
 bool stillInPlace(const MadeFolder &made)
 {
-    struct stat info;
-    if (::lstat(plainBytes(made.path).constData(), &info) != 0)
-        return false;
-    const std::optional<Identity> identity = identityOfOwnFolder(info);
-    return identity && *identity == made.identity;
+    const OpenFolder folder(openFolderOf(AT_FDCWD, plainBytes(made.path), made.identity));
+    return folder.isOpen();
 }
 
 std::optional<MadeFolder> makeWorkFolder(const QString &outputFolder)
@@ -224,13 +254,16 @@ std::optional<MadeFolder> makeWorkFolder(const QString &outputFolder)
     if (!::mkdtemp(pattern.data()))
         return std::nullopt;
     // Made just now with mode 0700; checked all the same before anything goes in.
+    const OpenFolder made(
+        ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info;
-    const std::optional<Identity> identity =
-        ::lstat(pattern.constData(), &info) == 0 ? identityOfOwnFolder(info) : std::nullopt;
+    const std::optional<Identity> identity = made.isOpen() && ::fstat(made.get(), &info) == 0
+                                                 ? identityOfOwnFolder(info, made.get())
+                                                 : std::nullopt;
     if (!identity)
         return std::nullopt;
     // Without a record the folder still serves; only a crash would leave it for good.
-    record(recordFolder(), "folder", *identity, pattern);
+    appendToRecord(recordFolder(), folderLine(*identity, pattern));
     return MadeFolder{QFile::decodeName(pattern), *identity};
 }
 
@@ -265,38 +298,51 @@ bool renameNoReplace(int fromFolder, const QByteArray &from, const QByteArray &t
     return ::renameat(fromFolder, from.constData(), AT_FDCWD, to.constData()) == 0;
 }
 
-// What a record says: the folders by identity, and the results put in each.
+// What a record says: the folders by their device and inode, the results put in each, and the
+// final names of those that were whole.
 struct Recorded
 {
-    QHash<QByteArray, QByteArray> folders;
+    QHash<QByteArray, std::pair<Identity, QByteArray>> folders;
     QHash<QByteArray, QList<QByteArray>> results;
+    QHash<QByteArray, QHash<QByteArray, QByteArray>> wholeResults;
 };
+
+std::optional<Identity> identityFromFields(const QList<QByteArray> &fields)
+{
+    bool deviceRead = false;
+    bool inodeRead = false;
+    Identity identity{dev_t(fields.value(1).toULongLong(&deviceRead)),
+                      ino_t(fields.value(2).toULongLong(&inodeRead))};
+    if (!deviceRead || !inodeRead)
+        return std::nullopt;
+    // Older records name the device and inode only.
+    if (fields.size() == 6) {
+        identity.kind = fields.at(3).toLongLong();
+        identity.fileSystem = fields.at(4).toULongLong();
+    }
+    return identity;
+}
 
 Recorded parseRecord(const QByteArray &text)
 {
     Recorded recorded;
     for (const QByteArray &line : text.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 4)
+        if (fields.size() < 4)
             continue;
-        const QByteArray identity = fields.at(1) + ' ' + fields.at(2);
+        const QByteArray key = fields.at(1) + ' ' + fields.at(2);
         const QByteArray name = QByteArray::fromPercentEncoding(fields.at(3));
-        if (fields.at(0) == "folder")
-            recorded.folders.insert(identity, name);
-        else if (fields.at(0) == "result")
-            recorded.results[identity].append(name);
+        if (fields.at(0) == "folder" && (fields.size() == 4 || fields.size() == 6)) {
+            if (const std::optional<Identity> identity = identityFromFields(fields))
+                recorded.folders.insert(
+                    key, {*identity, QByteArray::fromPercentEncoding(fields.constLast())});
+        } else if (fields.at(0) == "result" && fields.size() == 4) {
+            recorded.results[key].append(name);
+        } else if (fields.at(0) == "whole" && fields.size() == 5) {
+            recorded.wholeResults[key].insert(name, QByteArray::fromPercentEncoding(fields.at(4)));
+        }
     }
     return recorded;
-}
-
-std::optional<Identity> identityFromText(const QByteArray &text)
-{
-    const QList<QByteArray> fields = text.split(' ');
-    bool deviceRead = false;
-    bool inodeRead = false;
-    const Identity identity{dev_t(fields.value(0).toULongLong(&deviceRead)),
-                            ino_t(fields.value(1).toULongLong(&inodeRead))};
-    return deviceRead && inodeRead ? std::optional(identity) : std::nullopt;
 }
 
 // rsync fetches a result under ".<name>.XXXXXX" and renames it when whole.
@@ -308,20 +354,52 @@ bool isTransferOf(const QByteArray &entry, const QList<QByteArray> &results)
     return false;
 }
 
-void removeRecordedFolder(const QByteArray &path, const Identity &identity,
-                          const QList<QByteArray> &results)
+// Moves a whole result, a regular file in the open work folder, to its final name or the next
+// free numbered one; removed when it cannot be.
+LeftResult placeLeftResult(int folder, const QByteArray &name, const QByteArray &outputPlain)
+{
+    LeftResult left{QFile::decodeName(outputPlain), {}, {}};
+    struct stat info;
+    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode))
+        return {};
+    for (int number = 1;; ++number) {
+        const QString target =
+            number == 1 ? left.outputPlain : numberedName(left.outputPlain, number);
+        if (renameNoReplace(folder, name, plainBytes(target))) {
+            left.placedPath = target;
+            return left;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    left.error = QString::fromLocal8Bit(std::strerror(errno));
+    ::unlinkat(folder, name.constData(), 0);
+    return left;
+}
+
+QList<LeftResult> removeRecordedFolder(const QByteArray &path, const Identity &identity,
+                                       const QList<QByteArray> &results,
+                                       const QHash<QByteArray, QByteArray> &wholeResults)
 {
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     if (slash < 0 || !QFile::decodeName(name).startsWith(folderPrefix))
-        return;
+        return {};
     const OpenFolder parent(::open(path.left(qMax<qsizetype>(slash, 1)).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent.isOpen())
-        return;
+        return {};
     const OpenFolder folder(openFolderOf(parent.get(), name, identity));
     if (!folder.isOpen())
-        return;
+        return {};
+    // A result that was whole and checked is the conversion's work: it goes to its place.
+    QList<LeftResult> placed;
+    for (auto whole = wholeResults.cbegin(); whole != wholeResults.cend(); ++whole)
+        if (!whole.key().contains('/'))
+            if (const LeftResult left = placeLeftResult(folder.get(), whole.key(), whole.value());
+                !left.outputPlain.isEmpty())
+                placed.append(left);
     for (const QByteArray &result : results)
         if (!result.contains('/'))
             ::unlinkat(folder.get(), result.constData(), 0);
@@ -333,6 +411,7 @@ void removeRecordedFolder(const QByteArray &path, const Identity &identity,
     }
     // Gone only when empty: whatever else is there was not put there by the program.
     ::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR);
+    return placed;
 }
 
 } // namespace
@@ -447,11 +526,24 @@ void removeIfEmpty(const QString &workPlain)
     const QByteArray name = plainBytes(QFileInfo(made->path).fileName());
     struct stat info;
     if (!parent.isOpen() ||
-        ::fstatat(parent.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        identityOfOwnFolder(info) != made->identity)
+        ::fstatat(parent.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    const std::optional<Identity> identity = identityOfOwnFolder(info, parent.get());
+    if (!identity || !identity->isSameFolderAs(made->identity))
         return;
     if (::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR) == 0)
         madeFolders().remove(outputFolder);
+}
+
+void noteWhole(const QString &workPlain, const QString &outputPlain)
+{
+    const MadeFolder *made = madeFolderOf(workPlain);
+    if (!made)
+        return;
+    appendToRecord(recordFolder(),
+                   "whole " + identityText(made->identity) + ' ' +
+                       plainBytes(QFileInfo(workPlain).fileName()).toPercentEncoding() + ' ' +
+                       plainBytes(outputPlain).toPercentEncoding() + '\n');
 }
 
 QString recordFolder()
@@ -460,8 +552,9 @@ QString recordFolder()
         .filePath(QStringLiteral("reelbatcher/work-folders"));
 }
 
-void removeLeftovers(const QString &records)
+QList<LeftResult> removeLeftovers(const QString &records)
 {
+    QList<LeftResult> placed;
     const QString recordPrefix = computerName() + u'-';
     const QDir recordDir(records);
     for (const QString &recordName : recordDir.entryList(QDir::Files)) {
@@ -480,11 +573,12 @@ void removeLeftovers(const QString &records)
             continue;
         const Recorded recorded = parseRecord(*text);
         for (auto folder = recorded.folders.cbegin(); folder != recorded.folders.cend(); ++folder)
-            if (const std::optional<Identity> identity = identityFromText(folder.key()))
-                removeRecordedFolder(folder.value(), *identity,
-                                     recorded.results.value(folder.key()));
+            placed += removeRecordedFolder(folder->second, folder->first,
+                                           recorded.results.value(folder.key()),
+                                           recorded.wholeResults.value(folder.key()));
         QFile::remove(recordPath);
     }
+    return placed;
 }
 
 QString numberedName(const QString &outputPlain, int number)
@@ -513,6 +607,8 @@ Placed placeResult(const QString &workPlain, const QString &outputPlain, bool re
         errno = S_ISLNK(info.st_mode) ? ELOOP : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return failed();
     }
+    // Should the program end before the move, the next start makes it.
+    noteWhole(workPlain, outputPlain);
     if (replace) {
         if (::renameat(folder.get(), from.constData(), AT_FDCWD,
                        plainBytes(outputPlain).constData()) == 0)

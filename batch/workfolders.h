@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,14 +42,30 @@ void removeResult(const QString &workPlain);
 // Removes the work folder of a work path once nothing is left in it.
 void removeIfEmpty(const QString &workPlain);
 
+// Records that the result at workPlain is whole and checked, and its final path, so that a
+// later start puts it there should this process end before it does (placeResult() records it).
+void noteWhole(const QString &workPlain, const QString &outputPlain);
+
 // The folder that holds the records of every process's work folders.
 QString recordFolder();
-// Removes, of processes of this computer that are gone, the results they recorded from the work
-// folders they recorded, then those folders once empty, and their records. A folder whose device
-// and inode are no longer the recorded ones is left alone. Called as the program starts.
-void removeLeftovers(const QString &records = recordFolder());
+// A whole result that an ended process left in its work folder: its final path, and the path it
+// was put at, or why it could not be put anywhere (it was removed then).
+struct LeftResult
+{
+    QString outputPlain;
+    QString placedPath;
+    QString error;
+};
+// Of processes of this computer that are gone: puts each result they recorded as whole at its
+// final name, or the next free numbered one ("name (2).ext"), and removes the other results they
+// recorded from the work folders they recorded, then those folders once empty, and their
+// records. A folder that is no longer the recorded one (see placeResult()) is left alone. Called
+// as the program starts; the whole results it found.
+QList<LeftResult> removeLeftovers(const QString &records = recordFolder());
 
-// Moves a whole result, a regular file, to its final name. With `replace` it takes the place of
+// Moves a whole result, a regular file, to its final name. Its work folder is the one this
+// process made when it holds the same inode on a file system of the same kind and identity,
+// whatever device number it has now (a share that came back). With `replace` it takes the place of
 // a file there; otherwise a taken name gives way to the next free "name (2).ext",
 // "name (3).ext", ... No existing file is ever overwritten without `replace`. The path it got,
 // or the error.

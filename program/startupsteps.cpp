@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/startupsteps.h"
 
+#include "batch/batchrunrules.h"
 #include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/startedprocesses.h"
@@ -31,7 +32,11 @@ void StartupSteps::start()
     // What a program that crashed or was killed left running ends now, and then what its
     // conversions left half written goes.
     StartedProcesses::endLeftovers();
-    WorkFolders::removeLeftovers();
+    // A whole result that a program which ended early left behind goes to its place, and the
+    // user learns where.
+    const QString placed = BatchRunRules::leftResultsReport(WorkFolders::removeLeftovers());
+    if (!placed.isEmpty())
+        messagePresenter.showMessage(placed);
     connect(&locator, &HandBrakeLocator::located, this, &StartupSteps::toolLocated,
             Qt::SingleShotConnection);
     locator.locateHandBrakeCLI();

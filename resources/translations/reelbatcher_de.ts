@@ -319,6 +319,18 @@
         <translation>&apos;%1&apos;: übersprungen: &apos;%2&apos; ist bereits vorhanden.</translation>
     </message>
     <message>
+        <source>A conversion that an earlier start of the program did not finish placing was put at &apos;%1&apos;.</source>
+        <translation>Eine Konvertierung, die ein früherer Start des Programms nicht fertig abgelegt hat, wurde unter &apos;%1&apos; abgelegt.</translation>
+    </message>
+    <message>
+        <source>A conversion that an earlier start of the program did not finish placing could not be put at &apos;%1&apos; and was removed: %2</source>
+        <translation>Eine Konvertierung, die ein früherer Start des Programms nicht fertig abgelegt hat, konnte nicht unter &apos;%1&apos; abgelegt werden und wurde entfernt: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos;: nicht konvertiert: sein Ordner %2 wurde gelöscht.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos;: nicht konvertiert: das Ergebnis konnte nicht nach &apos;%2&apos; verschoben werden: %3</translation>
     </message>

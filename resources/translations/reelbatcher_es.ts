@@ -319,6 +319,18 @@
         <translation>&apos;%1&apos;: omitido: &apos;%2&apos; ya existe.</translation>
     </message>
     <message>
+        <source>A conversion that an earlier start of the program did not finish placing was put at &apos;%1&apos;.</source>
+        <translation>Una conversión que un inicio anterior del programa no terminó de colocar se colocó en &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>A conversion that an earlier start of the program did not finish placing could not be put at &apos;%1&apos; and was removed: %2</source>
+        <translation>Una conversión que un inicio anterior del programa no terminó de colocar no se pudo colocar en &apos;%1&apos; y se eliminó: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos;: no convertido: su carpeta %2 fue eliminada.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos;: no convertido: el resultado no se pudo mover a &apos;%2&apos;: %3</translation>
     </message>

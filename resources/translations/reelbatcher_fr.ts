@@ -319,6 +319,18 @@
         <translation>&apos;%1&apos; : ignoré : &apos;%2&apos; existe déjà.</translation>
     </message>
     <message>
+        <source>A conversion that an earlier start of the program did not finish placing was put at &apos;%1&apos;.</source>
+        <translation>Une conversion qu&apos;un lancement précédent du programme n&apos;avait pas fini de placer a été placée à &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>A conversion that an earlier start of the program did not finish placing could not be put at &apos;%1&apos; and was removed: %2</source>
+        <translation>Une conversion qu&apos;un lancement précédent du programme n&apos;avait pas fini de placer n&apos;a pas pu être placée à &apos;%1&apos; et a été supprimée : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos; : non converti : son dossier %2 a été supprimé.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos; : non converti : le résultat n&apos;a pas pu être déplacé vers &apos;%2&apos; : %3</translation>
     </message>

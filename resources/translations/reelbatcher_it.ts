@@ -319,6 +319,18 @@
         <translation>&apos;%1&apos;: saltato: &apos;%2&apos; esiste già.</translation>
     </message>
     <message>
+        <source>A conversion that an earlier start of the program did not finish placing was put at &apos;%1&apos;.</source>
+        <translation>Una conversione che un avvio precedente del programma non aveva finito di collocare è stata collocata in &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>A conversion that an earlier start of the program did not finish placing could not be put at &apos;%1&apos; and was removed: %2</source>
+        <translation>Una conversione che un avvio precedente del programma non aveva finito di collocare non è stata collocata in &apos;%1&apos; ed è stata rimossa: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos;: non convertito: la sua cartella %2 è stata eliminata.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos;: non convertito: non è stato possibile spostare il risultato in &apos;%2&apos;: %3</translation>
     </message>

@@ -319,6 +319,18 @@
         <translation>&apos;%1&apos;: overgeslagen: &apos;%2&apos; bestaat al.</translation>
     </message>
     <message>
+        <source>A conversion that an earlier start of the program did not finish placing was put at &apos;%1&apos;.</source>
+        <translation>Een conversie die een eerdere start van het programma niet af had geplaatst, is geplaatst op &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>A conversion that an earlier start of the program did not finish placing could not be put at &apos;%1&apos; and was removed: %2</source>
+        <translation>Een conversie die een eerdere start van het programma niet af had geplaatst, kon niet op &apos;%1&apos; worden geplaatst en is verwijderd: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: not converted: its folder %2 was deleted.</source>
+        <translation>&apos;%1&apos;: niet geconverteerd: de map %2 ervan is verwijderd.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: the result could not be moved to &apos;%2&apos;: %3</source>
         <translation>&apos;%1&apos;: niet geconverteerd: het resultaat kon niet naar &apos;%2&apos; worden verplaatst: %3</translation>
     </message>

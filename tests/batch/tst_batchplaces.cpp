@@ -127,9 +127,8 @@ private:
     std::unique_ptr<WorkerHosts> workers;
     std::unique_ptr<BatchRun> batch;
     std::unique_ptr<RunRecorder> recorder;
-    // The file systems that the case mounted, and the loop device that it attached.
+    // The file systems that the case mounted.
     QStringList mountPoints;
-    QString loopDevice;
 };
 
 using TestFiles::contentOf;
@@ -181,8 +180,6 @@ void TestBatchPlaces::cleanup()
     for (auto folder = mountPoints.crbegin(); folder != mountPoints.crend(); ++folder)
         QProcess::execute(QStringLiteral("umount"), {*folder});
     mountPoints.clear();
-    if (!loopDevice.isEmpty())
-        TestFiles::detachLoopDevice(std::exchange(loopDevice, {}));
     qunsetenv("FAKECONVERTER_SCAN_WAIT_FOR");
     QCOMPARE(converterProcesses(), QStringList());
     if (dir)
@@ -963,7 +960,7 @@ void TestBatchPlaces::shareMountedAgain()
     const QString share = dir->filePath(QStringLiteral("videos/share"));
     QVERIFY(QDir().mkpath(share));
     const QString image = dir->filePath(QStringLiteral("share.img"));
-    const QString notMounted = TestFiles::mountDiskImage(image, 16, share);
+    const QString notMounted = TestFiles::mountNewImage(image, QStringLiteral("16M"), share);
     if (!notMounted.isEmpty())
         QSKIP(qPrintable(notMounted));
     mountPoints << share;
@@ -978,9 +975,9 @@ void TestBatchPlaces::shareMountedAgain()
     batch->processBatch();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(go + QStringLiteral(".scanning")), 120000);
 
-    QString error;
-    loopDevice = TestFiles::mountImageAgain(image, share, &error);
-    QVERIFY2(!loopDevice.isEmpty(), qPrintable(error));
+    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {share}), 0);
+    QCOMPARE(TestFiles::mountImageAgain(image, dir->filePath(QStringLiteral("again.img")), share),
+             QString());
     // The same file, on another device number.
     const std::optional<FileIdentity> after = fileIdentity(source);
     QVERIFY(after);

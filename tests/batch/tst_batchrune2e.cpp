@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/oneatatimerun.h"
+#include "batch/parallelbatchrun.h"
 #include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/fileentry.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +46,8 @@ private slots:
     void windowPresetConvertsAtItsOwnSize();
     void pauseHoldsTheEncodeAndResumeFinishesIt();
     void killedProgramLeavesNoResultUnderItsName();
+    void outputShareThatComesBackGetsItsResults_data();
+    void outputShareThatComesBackGetsItsResults();
 
 private:
     QString addClip(const QString &name);
@@ -54,7 +58,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<App> app;
     std::unique_ptr<TestChoices> choices;
-    std::unique_ptr<OneAtATimeRun> batch;
+    std::unique_ptr<BatchRun> batch;
     std::unique_ptr<RunRecorder> recorder;
 };
 
@@ -369,6 +373,97 @@ void TestBatchRunEndToEnd::pauseHoldsTheEncodeAndResumeFinishesIt()
     QVERIFY(MediaTools::probe(output, QStringLiteral("format=format_name")).contains("matroska"));
     QVERIFY2(MediaTools::probe(output, QStringLiteral("format=duration")).toDouble() > 5,
              qPrintable(MediaTools::probe(output, QStringLiteral("format=duration"))));
+}
+
+void TestBatchRunEndToEnd::outputShareThatComesBackGetsItsResults_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::newRow("one at a time") << false;
+    QTest::newRow("2 at once") << true;
+}
+
+// The output folder is a share that drops while HandBrakeCLI writes, with the old mount held
+// open, and comes back under another device number, as NFS and SMB shares do. Every file is
+// converted and placed, none fails, and no whole result stays in a work folder.
+void TestBatchRunEndToEnd::outputShareThatComesBackGetsItsResults()
+{
+    QFETCH(bool, filesAtOnce);
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString image = dir->filePath(QStringLiteral("out.img"));
+    const QString notMounted = TestFiles::mountNewImage(image, QStringLiteral("256M"), out);
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    const auto unmount = qScopeGuard([this, &out] {
+        // The run and its HandBrakeCLI end before the share goes.
+        recorder.reset();
+        batch.reset();
+        while (QProcess::execute(QStringLiteral("umount"), {"-q", "-l", out}) == 0) {
+        }
+    });
+    openUp(out);
+    const auto deviceOf = [&out] {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(out).constData(), &status) == 0 ? status.st_dev : dev_t(0);
+    };
+    const dev_t firstDevice = deviceOf();
+    QStringList sources;
+    for (const QString &name : {QStringLiteral("first.avi"), QStringLiteral("second.avi")}) {
+        sources << dir->filePath(QStringLiteral("videos/") + name);
+        const QString made =
+            MediaTools::makeClip(sources.constLast(), 8, QStringLiteral("320x240"));
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+        app->theFiles << makeFileEntry(sources.constLast());
+    }
+    recorder.reset();
+    if (filesAtOnce) {
+        auto parallel = std::make_unique<ParallelBatchRun>(*app, *choices);
+        parallel->setJobCount(2);
+        batch = std::move(parallel);
+    } else {
+        batch = std::make_unique<OneAtATimeRun>(*app, *choices);
+    }
+    batch->setWaitInterval(20);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    const auto resultsInWorkFolders = [&out] {
+        QStringList found;
+        for (const QString &folder :
+             QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden))
+            for (const QString &file : QDir(out + u'/' + folder).entryList(QDir::Files))
+                if (QFileInfo(out + u'/' + folder + u'/' + file).size() > 0)
+                    found << file;
+        return found;
+    };
+
+    batch->processBatch();
+    // Held where it is while the share drops: mid-file.
+    QTRY_VERIFY_WITH_TIMEOUT(!resultsInWorkFolders().isEmpty(), 60000);
+    batch->setPaused(true);
+    QVERIFY2(finished.isEmpty(), "the batch ended before the share could drop");
+    const int holder = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(holder >= 0);
+    const auto release = qScopeGuard([holder] { ::close(holder); });
+    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {"-l", out}), 0);
+    batch->setPaused(false);
+    QTRY_VERIFY2_WITH_TIMEOUT(batch->isWaiting(),
+                              qPrintable(recorder->events.join(u' ') + recorder->lastMessage()),
+                              120000);
+
+    QCOMPARE(TestFiles::mountImageAgain(image, dir->filePath(QStringLiteral("again.img")), out),
+             QString());
+    QVERIFY(deviceOf() != firstDevice);
+    QVERIFY(finished.size() == 1 || finished.wait(180000));
+
+    QVERIFY2(recorder->outcomes.constLast().failedFiles == 0,
+             qPrintable(recorder->outcomes.constLast().finalText));
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    for (const QString &name : {QStringLiteral("first.mkv"), QStringLiteral("second.mkv")})
+        QVERIFY2(
+            MediaTools::probe(out + u'/' + name, QStringLiteral("format=duration")).toDouble() > 7,
+            qPrintable(name));
+    QCOMPARE(resultsInWorkFolders(), QStringList());
+    QCOMPARE(QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden),
+             QStringList());
 }
 
 void TestBatchRunEndToEnd::killedProgramLeavesNoResultUnderItsName()

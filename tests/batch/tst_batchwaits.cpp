@@ -35,6 +35,8 @@ private slots:
     void fullOutputDiskHoldsUntilThereIsRoom();
     void outputFolderAwayWhileTheLastResultIsChecked_data();
     void outputFolderAwayWhileTheLastResultIsChecked();
+    void deletedFolderFailsItsFiles_data();
+    void deletedFolderFailsItsFiles();
     void stopWhileWaiting_data();
     void stopWhileWaiting();
     void failureWithEveryFolderThereStaysAFailure_data();
@@ -297,6 +299,71 @@ void TestBatchWaits::outputFolderAwayWhileTheLastResultIsChecked()
     QCOMPARE(app->theFiles, QStringList{doneMark(sources.at(0))});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QVERIFY(contentOf(outputOf(sources.at(0))).contains(sources.at(0).toUtf8()));
+}
+
+void TestBatchWaits::deletedFolderFailsItsFiles_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<bool>("whileItConverts");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}}) {
+        QTest::addRow("%s, the source's folder, before Process", place)
+            << filesAtOnce << "videos/gone" << false;
+        QTest::addRow("%s, the source's folder, while the file converts", place)
+            << filesAtOnce << "videos/gone" << true;
+        // Made as the run plans the file, so deleted only after that.
+        QTest::addRow("%s, the output's subfolder, while the file converts", place)
+            << filesAtOnce << "out/gone" << true;
+    }
+}
+
+// A folder deleted on a disk that is there does not come back: its file fails with the reason,
+// and the file after it, in another folder, is converted.
+void TestBatchWaits::deletedFolderFailsItsFiles()
+{
+    QFETCH(QString, deleted);
+    QFETCH(bool, whileItConverts);
+    makeRun();
+    sources << makeSource(QStringLiteral("videos/a.avi"))
+            << makeSource(QStringLiteral("videos/gone/b-late.avi"), "source",
+                          QStringLiteral("gone"))
+            << makeSource(QStringLiteral("videos/c.avi"));
+    const QString folder = dir->filePath(deleted);
+    if (!whileItConverts) {
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile(go).open(QIODevice::WriteOnly);
+    }
+    QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    if (whileItConverts) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("takenUp:1")), 60000);
+        if (const auto *oneAtATime = qobject_cast<OneAtATimeRun *>(batch.get()))
+            QTRY_VERIFY_WITH_TIMEOUT(oneAtATime->commandRunner().isRunning(), 60000);
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile(go).open(QIODevice::WriteOnly);
+    }
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+
+    QCOMPARE(waiting.size(), 0);
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    const QString report = recorder->outcomes.constLast().finalText;
+    QVERIFY2(report.contains(folderDeletedReport(sources.at(1), folder)), qPrintable(report));
+    QCOMPARE(folderDeletedReport(sources.at(1), folder).trimmed(),
+             u'\'' + sources.at(1) + QStringLiteral("': not converted: its folder ") + folder +
+                 QStringLiteral(" was deleted."));
+    const EntryOutcome *outcome = batch->entryOutcomes().find(app->theFiles.at(1));
+    QVERIFY(outcome);
+    QCOMPARE(outcome->reason, QStringLiteral("not converted: its folder ") + folder +
+                                  QStringLiteral(" was deleted."));
+    for (const int converted : {0, 2})
+        QVERIFY(
+            contentOf(outputOf(sources.at(converted))).contains(sources.at(converted).toUtf8()));
 }
 
 void TestBatchWaits::stopWhileWaiting_data()

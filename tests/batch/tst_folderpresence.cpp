@@ -11,6 +11,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestFolderPresence : public QObject
 {
@@ -21,7 +24,8 @@ private slots:
     void errorsThatMeanAway();
     void folders_data();
     void folders();
-    void unmountedFolderIsAwayUntilItIsBack();
+    void folderThatGoes_data();
+    void folderThatGoes();
     void unboundFolderIsAwayUntilItIsBound();
     void firstAwayOfSeveral();
     void bytesAvailableAsTheDiskCountsThem();
@@ -50,18 +54,21 @@ void TestFolderPresence::errorsThatMeanAway()
 void TestFolderPresence::folders_data()
 {
     QTest::addColumn<QString>("relativePath");
-    QTest::addColumn<bool>("away");
-    QTest::newRow("a folder") << QStringLiteral("there") << false;
-    QTest::newRow("a folder with blanks") << QStringLiteral("there too/and here") << false;
-    QTest::newRow("gone") << QStringLiteral("gone") << true;
-    QTest::newRow("below a folder that is gone") << QStringLiteral("gone/below") << true;
-    QTest::newRow("a file where the folder was") << QStringLiteral("a file") << true;
+    QTest::addColumn<int>("state");
+    const int there = int(FolderPresence::State::There);
+    const int away = int(FolderPresence::State::Away);
+    const int gone = int(FolderPresence::State::Gone);
+    QTest::newRow("a folder") << QStringLiteral("there") << there;
+    QTest::newRow("a folder with blanks") << QStringLiteral("there too/and here") << there;
+    QTest::newRow("not there, its parent there") << QStringLiteral("gone") << gone;
+    QTest::newRow("below a folder that is not there") << QStringLiteral("gone/below") << away;
+    QTest::newRow("a file where the folder was") << QStringLiteral("a file") << away;
 }
 
 void TestFolderPresence::folders()
 {
     QFETCH(QString, relativePath);
-    QFETCH(bool, away);
+    QFETCH(int, state);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("there")));
@@ -70,46 +77,93 @@ void TestFolderPresence::folders()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     FolderPresence presence;
-    QCOMPARE(presence.isAway(dir.filePath(relativePath)), away);
+    QCOMPARE(int(presence.stateOf(dir.filePath(relativePath))), state);
     // A second look gives the same answer.
-    QCOMPARE(presence.isAway(dir.filePath(relativePath)), away);
+    QCOMPARE(int(presence.stateOf(dir.filePath(relativePath))), state);
 }
 
-void TestFolderPresence::unmountedFolderIsAwayUntilItIsBack()
+void TestFolderPresence::folderThatGoes_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("looked");
+    QTest::addColumn<int>("state");
+    const int away = int(FolderPresence::State::Away);
+    const int gone = int(FolderPresence::State::Gone);
+    QTest::newRow("a folder deleted on its disk") << "delete"
+                                                  << "films" << gone;
+    QTest::newRow("a folder of a disk taken away") << "take away"
+                                                   << "films" << away;
+    QTest::newRow("the mount point of a disk taken away") << "take away"
+                                                          << "" << away;
+    QTest::newRow("a folder where another kind of disk was mounted") << "mount tmpfs"
+                                                                     << "films" << away;
+    QTest::newRow("the mount point where another kind of disk was mounted") << "mount tmpfs"
+                                                                            << "" << away;
+    // The same inodes and names, on a file system of the same kind: another one all the same.
+    QTest::newRow("a folder where another disk of the kind was mounted") << "mount ext4"
+                                                                         << "films" << away;
+    QTest::newRow("the mount point where another disk of the kind was mounted") << "mount ext4"
+                                                                                << "" << away;
+}
+
+// A disk at share/, with share/films on it; something keeps a folder of it open throughout, as a
+// program that reads a share does, so that the disk taken away lives on unseen.
+void TestFolderPresence::folderThatGoes()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, looked);
+    QFETCH(int, state);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString share = dir.filePath(QStringLiteral("share"));
+    const QString image = dir.filePath(QStringLiteral("share.img"));
     QVERIFY(QDir().mkpath(share));
-    const QString notMounted = TestFiles::mountSmallFileSystem(share, QStringLiteral("1m"));
+    const QString notMounted = TestFiles::mountNewImage(image, QStringLiteral("16M"), share);
     if (!notMounted.isEmpty())
         QSKIP(qPrintable(notMounted));
-    bool isMounted = true;
-    const auto unmount = qScopeGuard([&share, &isMounted] {
-        if (isMounted)
-            QProcess::execute(QStringLiteral("umount"), {share});
+    const auto unmount = qScopeGuard([&share] {
+        // Every disk mounted over the folder goes, down to the folder itself.
+        while (QProcess::execute(QStringLiteral("umount"), {"-q", "-l", share}) == 0) {
+        }
     });
-    const QString inside = share + QStringLiteral("/films");
-    QVERIFY(QDir().mkpath(inside));
+    const QString films = share + QStringLiteral("/films");
+    QVERIFY(QDir().mkpath(films));
+    const int held = ::open(QFile::encodeName(share).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0);
+    const auto release = qScopeGuard([held] { ::close(held); });
+    const QString folder = looked.isEmpty() ? share : share + u'/' + looked;
+    const auto deviceOf = [&share] {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(share).constData(), &status) == 0 ? status.st_dev
+                                                                          : dev_t(0);
+    };
+    const dev_t firstDevice = deviceOf();
     FolderPresence presence;
-    QVERIFY(!presence.isAway(share));
-    QVERIFY(!presence.isAway(inside));
+    QCOMPARE(presence.stateOf(folder), FolderPresence::State::There);
 
-    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {share}), 0);
-    isMounted = false;
-    // The mount point stays, empty, on the disk below: the share is away all the same.
-    QVERIFY(QFileInfo(share).isDir());
-    QVERIFY(presence.isAway(share));
-    QVERIFY(presence.isAway(inside));
+    if (change == QStringLiteral("delete")) {
+        QVERIFY(QDir(films).removeRecursively());
+    } else {
+        QCOMPARE(QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), share}), 0);
+        if (change == QStringLiteral("mount tmpfs"))
+            QCOMPARE(TestFiles::mountSmallFileSystem(share, QStringLiteral("1m")), QString());
+        else if (change == QStringLiteral("mount ext4"))
+            QCOMPARE(TestFiles::mountNewImage(dir.filePath(QStringLiteral("other.img")),
+                                              QStringLiteral("16M"), share),
+                     QString());
+        if (change != QStringLiteral("take away"))
+            QVERIFY(QDir().mkpath(films));
+    }
+    QCOMPARE(int(presence.stateOf(folder)), state);
+    QCOMPARE(int(presence.stateOf(folder)), state);
+    if (change != QStringLiteral("take away"))
+        return;
 
-    // Mounted again at its place, it is back, though the kernel gave it another device.
-    QVERIFY(TestFiles::mountSmallFileSystem(share, QStringLiteral("1m")).isEmpty());
-    isMounted = true;
-    QVERIFY(!presence.isAway(share));
-    // Its folder is back once it is there again.
-    QVERIFY(presence.isAway(inside));
-    QVERIFY(QDir().mkpath(inside));
-    QVERIFY(!presence.isAway(inside));
+    // The disk comes back under another device number, as a share does: the folder is back.
+    QVERIFY(TestFiles::mountImageAgain(image, dir.filePath(QStringLiteral("again.img")), share)
+                .isEmpty());
+    QVERIFY(deviceOf() != firstDevice);
+    QCOMPARE(presence.stateOf(folder), FolderPresence::State::There);
 }
 
 void TestFolderPresence::unboundFolderIsAwayUntilItIsBound()
@@ -144,8 +198,12 @@ void TestFolderPresence::firstAwayOfSeveral()
     QVERIFY(dir.isValid());
     FolderPresence presence;
     const QString gone = dir.filePath(QStringLiteral("gone"));
-    QCOMPARE(presence.firstAway({dir.path(), gone, dir.filePath(QStringLiteral("other"))}), gone);
+    const QString away = dir.filePath(QStringLiteral("gone/below"));
+    const QStringList folders{dir.path(), gone, away, dir.filePath(QStringLiteral("other"))};
+    QCOMPARE(presence.firstAway(folders), away);
+    QCOMPARE(presence.firstGone(folders), gone);
     QCOMPARE(presence.firstAway({dir.path()}), std::nullopt);
+    QCOMPARE(presence.firstGone({dir.path()}), std::nullopt);
 }
 
 void TestFolderPresence::bytesAvailableAsTheDiskCountsThem()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchrun.h"
+#include "batch/batchrunrules.h"
 #include "batch/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
@@ -33,7 +34,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Batches run on SSH worker hosts made on this machine, through the real GNU parallel, ssh and
 // rsync, with the real HandBrakeCLI on the workers. The workers have a /tmp of their own: a
@@ -63,6 +66,7 @@ private slots:
     void workerDropsInTheMiddle();
     void waitsForWhatThisComputerHolds_data();
     void waitsForWhatThisComputerHolds();
+    void deletedSourceFolderFailsItsFiles();
 
 private:
     enum class Place
@@ -840,6 +844,34 @@ void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
         QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
     }
+}
+
+// A sources' folder deleted on this computer does not come back: its file fails with the reason,
+// and the others are converted on the workers.
+void TestRemoteBatchRun::deletedSourceFolderFailsItsFiles()
+{
+    makeFolder(Place::Private);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
+    batch->setWaitInterval(20);
+    const QStringList sources{addClip(QStringLiteral("videos/a.avi")),
+                              addClip(QStringLiteral("videos/gone/b.avi")),
+                              addClip(QStringLiteral("videos/c.avi"))};
+    const QString gone = dir->filePath(QStringLiteral("videos/gone"));
+    QVERIFY(QDir(gone).removeRecursively());
+    QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
+
+    QCOMPARE(run(), QString());
+
+    QCOMPARE(waiting.size(), 0);
+    const QString report = recorder->outcomes.constLast().finalText;
+    QVERIFY2(recorder->outcomes.constLast().failedFiles == 1, qPrintable(report));
+    QVERIFY2(report.contains(BatchRunRules::folderDeletedReport(sources.at(1), gone)),
+             qPrintable(report));
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    for (const int converted : {0, 2})
+        QVERIFY2(isMatroska(outputNextTo(sources.at(converted))),
+                 qPrintable(sources.at(converted)));
 }
 
 QTEST_GUILESS_MAIN(TestRemoteBatchRun)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,9 @@ private slots:
     void plantedLinkOfTheOldNameChangesNothing();
     void plantedRealFolderIsNeverRemoved();
     void folderOfAnotherIdentityIsLeftAlone();
+    void wholeResultsLeftBehindArePlaced_data();
+    void wholeResultsLeftBehindArePlaced();
+    void workFolderOnAShareThatCameBack();
     void linkAtAResultsNameIsNotFollowed();
     void hostileOutputFolderNames_data();
     void hostileOutputFolderNames();
@@ -314,6 +318,88 @@ void TestWorkFolders::folderOfAnotherIdentityIsLeftAlone()
     QCOMPARE(contentOf(gone.first()), QByteArray("USER FILE"));
 }
 
+void TestWorkFolders::wholeResultsLeftBehindArePlaced_data()
+{
+    QTest::addColumn<bool>("nameTaken");
+    QTest::newRow("at its name") << false;
+    QTest::newRow("beside a file of its name") << true;
+}
+
+void TestWorkFolders::wholeResultsLeftBehindArePlaced()
+{
+    QFETCH(bool, nameTaken);
+    const QString output = dir->filePath(u"out/movie.mkv"_s);
+    if (nameTaken)
+        write(u"out/movie.mkv"_s, "USER FILE");
+    const QStringList gone =
+        leaveBehindInAnEndedProcess({output, dir->filePath(u"out/half.mkv"_s)}, u"whole"_s);
+    QCOMPARE(gone.size(), 2);
+    QCOMPARE(contentOf(gone.at(0)), QByteArray("whole"));
+
+    const QList<WorkFolders::LeftResult> placed = WorkFolders::removeLeftovers();
+
+    // The whole result is in its place; the unfinished one went with the work folder.
+    const QString placedAt = nameTaken ? dir->filePath(u"out/movie (2).mkv"_s) : output;
+    QCOMPARE(placed.size(), 1);
+    QCOMPARE(placed.first().outputPlain, output);
+    QCOMPARE(placed.first().placedPath, placedAt);
+    QCOMPARE(placed.first().error, QString());
+    QCOMPARE(contentOf(placedAt), QByteArray("whole"));
+    if (nameTaken)
+        QCOMPARE(contentOf(output), QByteArray("USER FILE"));
+    QVERIFY(!QFileInfo::exists(QFileInfo(gone.at(0)).path()));
+    QCOMPARE(QDir(dir->filePath(u"out"_s))
+                 .entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot)
+                 .size(),
+             nameTaken ? 2 : 1);
+    // A second start finds nothing left.
+    QCOMPARE(WorkFolders::removeLeftovers().size(), 0);
+}
+
+// The output folder is a share that drops while a result waits in its work folder, and comes
+// back under another device number: the work folder is the same, and the result reaches its name.
+void TestWorkFolders::workFolderOnAShareThatCameBack()
+{
+    const QString share = dir->filePath(u"share"_s);
+    QVERIFY(QDir().mkpath(share));
+    const QString notMounted =
+        TestFiles::mountNewImage(dir->filePath(u"share.img"_s), u"16M"_s, share);
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    const auto unmount = qScopeGuard([&share] {
+        while (QProcess::execute(u"umount"_s, {u"-q"_s, u"-l"_s, share}) == 0) {
+        }
+    });
+    const auto deviceOf = [](const QString &path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_dev : dev_t(0);
+    };
+    const QString output = share + u"/movie.mkv"_s;
+    const QString work = leaveUnfinished(output, "the whole result");
+    QVERIFY(!work.isEmpty());
+    const dev_t firstDevice = deviceOf(work);
+    {
+        // A program that reads the share keeps its old mount alive after it drops.
+        QFile holder(work);
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+        QCOMPARE(QProcess::execute(u"umount"_s, {u"-l"_s, share}), 0);
+        QVERIFY(!QFileInfo::exists(work));
+        QCOMPARE(TestFiles::mountImageAgain(dir->filePath(u"share.img"_s),
+                                            dir->filePath(u"again.img"_s), share),
+                 QString());
+    }
+    QVERIFY(deviceOf(work) != firstDevice);
+
+    // The same work folder serves the next output there, and the result is placed from it.
+    QCOMPARE(WorkFolders::workPathFor(output), work);
+    const WorkFolders::Placed placed = WorkFolders::placeResult(work, output, false);
+    QCOMPARE(placed.error, QString());
+    QCOMPARE(placed.path, output);
+    QCOMPARE(contentOf(output), QByteArray("the whole result"));
+    WorkFolders::removeIfEmpty(work);
+    QVERIFY(!QFileInfo::exists(QFileInfo(work).path()));
+}
+
 void TestWorkFolders::linkAtAResultsNameIsNotFollowed()
 {
     const QString precious = write(u"elsewhere/precious.mkv"_s, "USER FILE");
@@ -381,16 +467,21 @@ void TestWorkFolders::hostileOutputFolderNames()
     QCOMPARE(QFileInfo(QFileInfo(work).path()).path(), folder);
     QCOMPARE(WorkFolders::placeResult(work, output, false).path, output);
     WorkFolders::removeIfEmpty(work);
-    const QStringList gone = leaveBehindInAnEndedProcess({folder + u"/other.mkv"_s});
-    QCOMPARE(gone.size(), 1);
+    // The record names the whole result's final path in the folder, as the text is.
+    const QStringList gone = leaveBehindInAnEndedProcess(
+        {folder + u"/whole.mkv"_s, folder + u"/other.mkv"_s}, u"whole"_s);
+    QCOMPARE(gone.size(), 2);
     QCOMPARE(QFileInfo(QFileInfo(gone.first()).path()).path(), folder);
 
-    WorkFolders::removeLeftovers();
+    const QList<WorkFolders::LeftResult> placed = WorkFolders::removeLeftovers();
 
     QVERIFY(!QFileInfo::exists(QFileInfo(gone.first()).path()));
+    QCOMPARE(placed.size(), 1);
+    QCOMPARE(placed.first().placedPath, folder + u"/whole.mkv"_s);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"movie.mkv"});
+             (QStringList{"movie.mkv", "whole.mkv"}));
     QCOMPARE(contentOf(output), QByteArray("result"));
+    QCOMPARE(contentOf(folder + u"/whole.mkv"_s), QByteArray("whole"));
 }
 
 void TestWorkFolders::nulInAnOutputFolderMakesNothing()
@@ -478,10 +569,15 @@ int leaveBehind(const QString &plant, const QStringList &outputs)
         for (const QString &work : std::as_const(workPaths))
             WorkFolders::prepare(work);
     QByteArray works;
-    for (const QString &work : std::as_const(workPaths)) {
+    for (qsizetype index = 0; index < workPaths.size(); ++index) {
+        const QString &work = workPaths.at(index);
+        // "whole": the first result is whole and checked, and the process ends before its move.
+        const bool whole = plant == u"whole"_s && index == 0;
         QFile file(work);
-        if (!file.open(QIODevice::WriteOnly) || file.write("half") != 4)
+        if (!file.open(QIODevice::WriteOnly) || file.write(whole ? "whole" : "half") < 4)
             return 1;
+        if (whole)
+            WorkFolders::noteWhole(work, outputs.at(index));
         works += QFile::encodeName(work) + '\0';
     }
     std::fwrite(works.constData(), 1, size_t(works.size()), stdout);

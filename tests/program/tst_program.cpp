@@ -58,6 +58,7 @@
 
 #include <csignal>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The whole program in this process: its start-up, drops on the real window, conversions with
@@ -94,6 +95,7 @@ private slots:
     void batchComesBackAfterAKill();
     void keptBatchIsTakenInAnew();
     void oversizedKeptBatchIsSetAside();
+    void wholeResultLeftBehindIsPlacedAtStart();
     void killedProgramLeavesNoConversionRunning_data();
     void killedProgramLeavesNoConversionRunning();
     void killedProgramLeavesNoUsersProgramRunning();
@@ -1422,6 +1424,42 @@ QStringList filesHeldOpenIn(const QString &folder)
 }
 
 } // namespace
+
+// A program that ended between a result's check and its move left the whole result in its work
+// folder: the next start puts it at its name and says so.
+void TestProgram::wholeResultLeftBehindIsPlacedAtStart()
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    const QString out = home->filePath(QStringLiteral("converted"));
+    const QString work = out + u'/' + WorkFolders::namePrefix() + QStringLiteral("Left01");
+    QVERIFY(QDir().mkpath(work));
+    QVERIFY(QFile::copy(clip, work + QStringLiteral("/film.m4v")));
+    struct stat folder = {};
+    QVERIFY(::stat(QFile::encodeName(work).constData(), &folder) == 0);
+    const QByteArray identity = QByteArray::number(quint64(folder.st_dev)) + ' ' +
+                                QByteArray::number(quint64(folder.st_ino));
+    const QString output = out + QStringLiteral("/film.m4v");
+    // Of a process that is gone: no process has that id.
+    QVERIFY(QDir().mkpath(WorkFolders::recordFolder()));
+    QFile record(WorkFolders::recordFolder() + u'/' + QSysInfo::machineHostName() +
+                 QStringLiteral("-2147483647-1"));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.write("folder " + identity + ' ' + QFile::encodeName(work).toPercentEncoding() +
+                 "\nresult " + identity + " film.m4v\nwhole " + identity + " film.m4v " +
+                 QFile::encodeName(output).toPercentEncoding() + '\n');
+    record.close();
+
+    program = startProgram();
+    QVERIFY(waitForStartupWork());
+    QTRY_VERIFY_WITH_TIMEOUT(program->messages().isMessageOpen(), 20000);
+    QCOMPARE(program->messages().message()->TextArea1->toPlainText(),
+             QStringLiteral("A conversion that an earlier start of the program did not finish "
+                            "placing was put at '") +
+                 output + QStringLiteral("'.\n"));
+    QCOMPARE(TestFiles::contentOf(output), TestFiles::contentOf(clip));
+    QVERIFY(!QFileInfo::exists(work));
+    QVERIFY(!record.exists());
+}
 
 void TestProgram::killedProgramLeavesNoConversionRunning_data()
 {

@@ -52,27 +52,24 @@ QList<std::pair<const char *, QByteArray>> TestFiles::hostileTexts()
 
 namespace {
 
-// Runs the program to its end; empty, or what it said when it failed. What it printed is in
-// `printed`.
-QString ran(const QString &program, const QStringList &arguments, QString *printed = nullptr)
+// Empty when the program ran to success; else what it said.
+QString ran(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    const bool ended = process.waitForFinished(60000);
-    const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
-    if (printed)
-        *printed = said;
-    if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0)
         return {};
-    return program + QStringLiteral(": ") + (said.isEmpty() ? process.errorString() : said);
+    const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
+    return said.isEmpty() ? process.errorString() : said;
 }
 
 QString mounted(const QStringList &arguments)
 {
-    const QString failed = ran(QStringLiteral("mount"), arguments);
-    return failed.isEmpty() ? failed
-                            : QStringLiteral("a file system cannot be mounted here: ") + failed;
+    const QString failure = ran(QStringLiteral("mount"), arguments);
+    return failure.isEmpty() ? QString()
+                             : QStringLiteral("a file system cannot be mounted here: ") + failure;
 }
 
 } // namespace
@@ -87,38 +84,25 @@ QString TestFiles::bindFolder(const QString &from, const QString &onto)
     return mounted({"--bind", from, onto});
 }
 
-QString TestFiles::mountDiskImage(const QString &image, int mebibytes, const QString &folder)
+QString TestFiles::mountNewImage(const QString &image, const QString &size, const QString &folder)
 {
-    QFile file(image);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(mebibytes) * 1024 * 1024))
-        return QStringLiteral("the disk image cannot be written: ") + file.errorString();
-    file.close();
-    if (const QString failed = ran(QStringLiteral("mkfs.ext4"), {"-q", "-F", image});
-        !failed.isEmpty())
-        return QStringLiteral("a file system cannot be made here: ") + failed;
+    QString failure = ran(QStringLiteral("truncate"), {"-s", size, image});
+    if (failure.isEmpty())
+        failure = ran(QStringLiteral("mkfs.ext4"), {"-q", "-F", image});
+    if (!failure.isEmpty())
+        return QStringLiteral("an ext4 image cannot be made here: ") + failure;
     return mounted({"-o", "loop", image, folder});
 }
 
-QString TestFiles::mountImageAgain(const QString &image, const QString &folder, QString *error)
+QString TestFiles::mountImageAgain(const QString &image, const QString &copy, const QString &folder)
 {
-    // Attached before the first one goes, so that it cannot be the same loop device.
-    QString device;
-    *error = ran(QStringLiteral("losetup"), {"--find", "--show", image}, &device);
-    if (!error->isEmpty())
-        return {};
-    *error = ran(QStringLiteral("umount"), {folder});
-    if (error->isEmpty())
-        *error = mounted({device, folder});
-    if (!error->isEmpty()) {
-        detachLoopDevice(device);
-        return {};
-    }
-    return device;
-}
-
-void TestFiles::detachLoopDevice(const QString &device)
-{
-    ran(QStringLiteral("losetup"), {"--detach", device});
+    // A mount taken away keeps its writes until they are synced; the copy then holds them all.
+    QString failure = ran(QStringLiteral("sync"), {});
+    if (failure.isEmpty())
+        failure = ran(QStringLiteral("cp"), {"--sparse=always", image, copy});
+    if (!failure.isEmpty())
+        return QStringLiteral("the image cannot be copied: ") + failure;
+    return mounted({"-o", "loop", copy, folder});
 }
 
 bool TestFiles::writeBallast(const QString &path, int mebibytes)

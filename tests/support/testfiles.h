@@ -28,15 +28,13 @@ QString mountSmallFileSystem(const QString &folder, const QString &size);
 // Mounts the folder `from` over the folder `onto` (a bind mount), so that the same files show at
 // both; empty, or why it cannot be mounted here.
 QString bindFolder(const QString &from, const QString &onto);
-// Makes an ext4 file system of the given size in MiB in the image file and mounts it over the
-// folder through a loop device; empty, or why it cannot be mounted here.
-QString mountDiskImage(const QString &image, int mebibytes, const QString &folder);
-// Unmounts the image from the folder and mounts it there again through another loop device, as
-// a share that comes back: the same files, with their inodes and times, on another device
-// number. The loop device, which the caller detaches once the folder is unmounted; empty, and
-// `error` says why, when that failed.
-QString mountImageAgain(const QString &image, const QString &folder, QString *error);
-void detachLoopDevice(const QString &device);
+// Makes an ext4 file system of the given size ("16M") in the file `image`, and mounts it over
+// the folder; empty, or why it cannot be made or mounted here.
+QString mountNewImage(const QString &image, const QString &size, const QString &folder);
+// Mounts a copy of the image, taken once every write to it has reached it (also of a mount that
+// was taken away while a process held it), over the folder: the same file system with the same
+// inodes, on another device, as a share that comes back. Empty, or why it cannot be mounted.
+QString mountImageAgain(const QString &image, const QString &copy, const QString &folder);
 // Writes a file of the given size in MiB, which takes up room on its disk; whether it could.
 bool writeBallast(const QString &path, int mebibytes);
 
