@@ -6,6 +6,8 @@
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "core/translations.h"
+#include "intake/fileentrybuilder.h"
+#include "mediatools.h"
 #include "processes.h"
 #include "runfixture.h"
 #include "testfiles.h"
@@ -16,6 +18,8 @@
 #include <QStorageInfo>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
 #include <functional>
 
 using namespace BatchRunRules;
@@ -41,6 +45,8 @@ private slots:
     void failureWithEveryFolderThereStaysAFailure();
     void failureThatMayPassIsTriedAgain_data();
     void failureThatMayPassIsTriedAgain();
+    void converterKilledBySignalIsTriedAgain_data();
+    void converterKilledBySignalIsTriedAgain();
 
 private:
     // One row for each place on this computer.
@@ -399,6 +405,55 @@ void TestBatchWaits::failureThatMayPassIsTriedAgain()
     QCOMPARE(app->theFiles, QStringList{converts ? doneMark(source) : inProgressMark(source)});
     if (converts)
         QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
+}
+\nvoid TestBatchWaits::converterKilledBySignalIsTriedAgain_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::addColumn<int>("signalNumber");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}})
+        for (const int signalNumber : {SIGKILL, SIGSEGV})
+            QTest::addRow("%s, SIG%s", place, sigabbrev_np(signalNumber))
+                << filesAtOnce << signalNumber;
+}
+
+// The real HandBrakeCLI dies under its shell, as by the kernel's out-of-memory killer or a crash:
+// the shell lives on and tells the signal as 128 + n, and the file is tried again.
+void TestBatchWaits::converterKilledBySignalIsTriedAgain()
+{
+    QFETCH(int, signalNumber);
+    const QString source = dir->filePath(QStringLiteral("videos/killed.avi"));
+    const QString made = MediaTools::makeClip(source, 40, QStringLiteral("640x480"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    app->theFiles << makeFileEntry(source);
+    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->thePreset = QStringLiteral("Very Fast 480p30");
+    choices.triesAgain = 1;
+    makeRun();
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    // Only the converter, once it converts: not its shell, not its process group.
+    QList<qint64> converter;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            converter =
+                Processes::livingProgramIdsMentioning(QStringLiteral("HandBrakeCLI"), source);
+            return converter.size() == 1 && Processes::statOf(converter.constFirst()).cpuTicks > 0;
+        },
+        60000));
+    QCOMPARE(::kill(pid_t(converter.constFirst()), signalNumber), 0);
+    QVERIFY(finished.size() == 1 || finished.wait(120000));
+
+    const QString report = recorder->outcomes.constLast().finalText;
+    const QString reason = QStringLiteral("killed by signal ") + QString::number(signalNumber) +
+                           QStringLiteral(" (SIG") + QLatin1String(sigabbrev_np(signalNumber)) +
+                           u')';
+    QVERIFY2(report.contains(triedAgainReport(source, 2, reason)), qPrintable(report));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QVERIFY(MediaTools::probe(outputOf(source), QStringLiteral("format=format_name"))
+                .contains("matroska"));
 }
 
 QTEST_GUILESS_MAIN(TestBatchWaits)
