@@ -281,6 +281,24 @@ QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededByte
         .arg(folder, locale.formattedDataSize(freeBytes), locale.formattedDataSize(neededBytes));
 }
 
+bool namesFullDisk(const QString &output)
+{
+    return output.contains(QStringLiteral("No space left on device"));
+}
+
+QString tooBigForDiskReport(const QString &displayPath, qint64 writtenBytes, qint64 diskBytes,
+                            const QString &output)
+{
+    const QLocale locale;
+    const QString reason =
+        QCoreApplication::translate("BatchRun", "needs more room than the disk has: %1 "
+                                                "written, %2 in all")
+            .arg(locale.formattedDataSize(writtenBytes), locale.formattedDataSize(diskBytes));
+    return QCoreApplication::translate("BatchRun", "'%1': not converted: %2.")
+               .arg(displayPath, reason) +
+           lineEnd + output + lineEnd;
+}
+
 QString skippedReport(const QString &displayPath, const QString &outputPath)
 {
     return QCoreApplication::translate("BatchRun", "'%1': skipped: '%2' already exists.")

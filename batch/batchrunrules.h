@@ -57,6 +57,12 @@ QString stoppedReport();
 // <folder> has <free>; this file may need <need>. The batch goes on when there is room."
 QString waitingForFolderText(const QString &folder);
 QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededBytes);
+// Whether a command's output says that it found its disk full.
+bool namesFullDisk(const QString &output);
+// A file whose result is more than its output's disk can hold: "'<file>': not converted: needs
+// more room than the disk has: 80 MB written, 74 MiB in all.", then the command's output.
+QString tooBigForDiskReport(const QString &displayPath, qint64 writtenBytes, qint64 diskBytes,
+                            const QString &output);
 // The output path held a file before the run, and the user keeps existing files.
 QString skippedReport(const QString &displayPath, const QString &outputPath);
 // The checked result could not be moved to its final name.

@@ -3,6 +3,7 @@
 // the folder is back or there is room; the files it held are not failed. A failure that a second
 // try may cure is tried again, as many times as the user chose.
 #include "batch/batchrunrules.h"
+#include "batch/folderpresence.h"
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "core/translations.h"
@@ -14,6 +15,7 @@
 
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTest>
@@ -47,6 +49,10 @@ private slots:
     void failureThatMayPassIsTriedAgain();
     void converterKilledBySignalIsTriedAgain_data();
     void converterKilledBySignalIsTriedAgain();
+    void resultTooBigForItsDiskFailsOnce_data();
+    void resultTooBigForItsDiskFailsOnce();
+    void failuresWhileWaitingCountAsTries_data();
+    void failuresWhileWaitingCountAsTries();
 
 private:
     // One row for each place on this computer.
@@ -179,6 +185,8 @@ void TestBatchWaits::sourceFolderAwayAndBack()
     if (!notBound.isEmpty())
         QSKIP(qPrintable(notBound));
     makeRun();
+    // A try that a wait cost counts: the one try again that the program offers at first.
+    choices.triesAgain = 1;
     QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     if (!duringTheFile) {
@@ -281,6 +289,8 @@ void TestBatchWaits::outputFolderAwayWhileTheLastResultIsChecked()
     QFile(go).open(QIODevice::WriteOnly);
     sources << makeSource(QStringLiteral("videos/last-late.avi"));
     makeRun();
+    // A try that a wait cost counts: the one try again that the program offers at first.
+    choices.triesAgain = 1;
     QSignalSpy finished(batch.get(), &BatchRun::finished);
 
     batch->processBatch();
@@ -316,6 +326,8 @@ void TestBatchWaits::stopWhileWaiting()
     if (!notBound.isEmpty())
         QSKIP(qPrintable(notBound));
     makeRun();
+    // A try that a wait cost counts: the one try again that the program offers at first.
+    choices.triesAgain = 1;
     const QStringList before = app->theFiles;
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     batch->processBatch();
@@ -406,7 +418,8 @@ void TestBatchWaits::failureThatMayPassIsTriedAgain()
     if (converts)
         QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
 }
-\nvoid TestBatchWaits::converterKilledBySignalIsTriedAgain_data()
+
+void TestBatchWaits::converterKilledBySignalIsTriedAgain_data()
 {
     QTest::addColumn<bool>("filesAtOnce");
     QTest::addColumn<int>("signalNumber");
@@ -454,6 +467,103 @@ void TestBatchWaits::converterKilledBySignalIsTriedAgain()
     QCOMPARE(app->theFiles, QStringList{doneMark(source)});
     QVERIFY(MediaTools::probe(outputOf(source), QStringLiteral("format=format_name"))
                 .contains("matroska"));
+}
+
+void TestBatchWaits::resultTooBigForItsDiskFailsOnce_data()
+{
+    addPlaces();
+}
+
+// The result of one file is bigger than its whole disk: its own half result, which filled the
+// disk, is no reason to wait, and the file fails once with that reason while the others convert.
+void TestBatchWaits::resultTooBigForItsDiskFailsOnce()
+{
+    makeRun();
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("80m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << out;
+    choices.triesAgain = 1;
+    const QString runs = dir->filePath(QStringLiteral("runs"));
+    qputenv("FAKECONVERTER_RUNS", QFile::encodeName(runs));
+    const auto runsAsItWas = qScopeGuard([] { qunsetenv("FAKECONVERTER_RUNS"); });
+    sources << makeSource(QStringLiteral("videos/a.avi"))
+            << makeSource(QStringLiteral("videos/huge.avi"))
+            << makeSource(QStringLiteral("videos/b.avi"));
+
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    QCOMPARE(contentOf(runs).count(sources.at(1).toUtf8() + '\n'), 1);
+    QVERIFY(!QFileInfo::exists(outputOf(sources.at(1))));
+    const QString report = recorder->outcomes.constLast().finalText;
+    const QRegularExpressionMatch wrote =
+        QRegularExpression(QStringLiteral("wrote (\\d+) bytes")).match(report);
+    QVERIFY2(wrote.hasMatch(), qPrintable(report));
+    const std::optional<qint64> inAll = FolderPresence::bytesInAll(out);
+    QVERIFY(inAll);
+    const QString reason = QStringLiteral("needs more room than the disk has: ") +
+                           QLocale().formattedDataSize(wrote.captured(1).toLongLong()) +
+                           QStringLiteral(" written, ") + QLocale().formattedDataSize(*inAll) +
+                           QStringLiteral(" in all.");
+    QVERIFY2(report.contains(u'\'' + sources.at(1) + QStringLiteral("': not converted: ") + reason),
+             qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report));
+    for (const int file : {0, 2})
+        QVERIFY(contentOf(outputOf(sources.at(file))).contains(sources.at(file).toUtf8()));
+}
+
+void TestBatchWaits::failuresWhileWaitingCountAsTries_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::addColumn<int>("triesAgain");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}}) {
+        QTest::addRow("%s, never tried again", place) << filesAtOnce << 0;
+        QTest::addRow("%s, tried again once", place) << filesAtOnce << 1;
+    }
+}
+
+// The sources' share drops during every try of a file: each try that a wait cost counts, and the
+// file runs no more than once plus the tries again.
+void TestBatchWaits::failuresWhileWaitingCountAsTries()
+{
+    QFETCH(int, triesAgain);
+    const QString notBound = bindThreeSources();
+    if (!notBound.isEmpty())
+        QSKIP(qPrintable(notBound));
+    // The first file converts; the second is the one whose share drops.
+    app->theFiles.removeLast();
+    makeRun();
+    choices.triesAgain = triesAgain;
+    const QString runs = dir->filePath(QStringLiteral("runs"));
+    qputenv("FAKECONVERTER_RUNS", QFile::encodeName(runs));
+    const auto runsAsItWas = qScopeGuard([] { qunsetenv("FAKECONVERTER_RUNS"); });
+    const QByteArray second = sources.at(1).toUtf8() + '\n';
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("fileEnded:0")), 60000);
+    for (int run = 1; run <= triesAgain + 1; ++run) {
+        // The second file's try runs, the share drops under it, and it fails.
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(runs).count(second) == run, 60000);
+        unmountSources();
+        QFile(go).open(QIODevice::WriteOnly);
+        if (run > triesAgain)
+            break;
+        // With a try left, the run waits for the share and tries the file again.
+        QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
+        QVERIFY(QFile::remove(go));
+        bindSourcesAgain();
+    }
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+
+    QCOMPARE(contentOf(runs).count(second), triesAgain + 1);
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1))}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
 }
 
 QTEST_GUILESS_MAIN(TestBatchWaits)
