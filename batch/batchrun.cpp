@@ -339,20 +339,27 @@ bool BatchRun::cannotFit(qsizetype job) const
 {
     const PlannedJob &planned = plannedJobs.at(job);
     const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
+    const qint64 need = roomNeedOf(job);
     const std::optional<qint64> inAll = FolderPresence::bytesInAll(outputFolder);
-    if (inAll && jobStates.at(job).writtenForRoom + roomMargin > *inAll)
+    if (inAll && need > *inAll)
         return true;
-    // With no other file of the run on its disk, no end of theirs can give it more room.
+    const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
+    if (!free)
+        return false;
+    // No wait gives it more room than is free now and what the other files of the run under way
+    // hold on its disk, should they fail.
+    qint64 room = *free;
     const std::optional<FileIdentity> disk = fileIdentity(outputFolder);
-    for (qsizetype other = 0; other < plannedJobs.size(); ++other) {
+    for (qsizetype other = 0; other < plannedJobs.size() && disk; ++other) {
         const JobState &state = jobStates.at(other);
         if (other == job || !state.started || state.settled)
             continue;
-        const std::optional<FileIdentity> work = fileIdentity(plannedJobs.at(other).workPlain);
-        if (work && disk && work->device == disk->device)
-            return false;
+        const QString &work = plannedJobs.at(other).workPlain;
+        const std::optional<FileIdentity> written = fileIdentity(work);
+        if (written && written->device == disk->device)
+            room += QFileInfo(work).size();
     }
-    return true;
+    return need > room;
 }
 
 qint64 BatchRun::roomNeedOf(qsizetype job) const

@@ -227,7 +227,7 @@ private:
     // output's disk (its output says so, or the disk is full); none when it failed otherwise.
     std::optional<qint64> writtenWhenDiskFull(qsizetype job, const QString &output) const;
     // Whether the room that the job has shown it needs is more than its disk can give it: more
-    // than the disk holds in all, or all it had while no other file of the run was on it.
+    // than the disk holds in all, or than is free there with the other files of the run gone.
     bool cannotFit(qsizetype job) const;
     // What the job may need on its output's disk: its source's size, or what a try that failed
     // for room wrote, and the margin.

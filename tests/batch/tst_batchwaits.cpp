@@ -471,19 +471,33 @@ void TestBatchWaits::converterKilledBySignalIsTriedAgain()
 
 void TestBatchWaits::resultTooBigForItsDiskFailsOnce_data()
 {
-    addPlaces();
+    QTest::addColumn<bool>("filesAtOnce");
+    // Files that are not the run's own take this much of the disk, and the margin is small
+    // enough that what the file writes and the margin are less than the whole disk.
+    QTest::addColumn<int>("ballastMebibytes");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}}) {
+        QTest::addRow("%s, more than the whole disk", place) << filesAtOnce << 0;
+        QTest::addRow("%s, more than the disk has beside other files", place) << filesAtOnce << 40;
+    }
 }
 
-// The result of one file is bigger than its whole disk: its own half result, which filled the
-// disk, is no reason to wait, and the file fails once with that reason while the others convert.
+// The result of one file is bigger than its disk can hold: its own half result, which filled the
+// disk, is no reason to wait, and the file fails with that reason while the others convert.
 void TestBatchWaits::resultTooBigForItsDiskFailsOnce()
 {
+    QFETCH(bool, filesAtOnce);
+    QFETCH(int, ballastMebibytes);
     makeRun();
     const QString out = dir->filePath(QStringLiteral("out"));
     const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("80m"));
     if (!notMounted.isEmpty())
         QSKIP(qPrintable(notMounted));
     mounted << out;
+    if (ballastMebibytes > 0) {
+        QVERIFY(TestFiles::writeBallast(out + QStringLiteral("/ballast"), ballastMebibytes));
+        batch->setRoomMargin(1024 * 1024);
+    }
     choices.triesAgain = 1;
     const QString runs = dir->filePath(QStringLiteral("runs"));
     qputenv("FAKECONVERTER_RUNS", QFile::encodeName(runs));
@@ -497,7 +511,10 @@ void TestBatchWaits::resultTooBigForItsDiskFailsOnce()
     QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
                                          doneMark(sources.at(2))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
-    QCOMPARE(contentOf(runs).count(sources.at(1).toUtf8() + '\n'), 1);
+    // Once, or where another file of the run was on the disk as it filled, once more at most.
+    const qsizetype runsOfIt = contentOf(runs).count(sources.at(1).toUtf8() + '\n');
+    QVERIFY2(runsOfIt == 1 || (filesAtOnce && runsOfIt == 2),
+             qPrintable(QString::number(runsOfIt)));
     QVERIFY(!QFileInfo::exists(outputOf(sources.at(1))));
     const QString report = recorder->outcomes.constLast().finalText;
     const QRegularExpressionMatch wrote =
@@ -511,7 +528,6 @@ void TestBatchWaits::resultTooBigForItsDiskFailsOnce()
                            QStringLiteral(" in all.");
     QVERIFY2(report.contains(u'\'' + sources.at(1) + QStringLiteral("': not converted: ") + reason),
              qPrintable(report));
-    QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report));
     for (const int file : {0, 2})
         QVERIFY(contentOf(outputOf(sources.at(file))).contains(sources.at(file).toUtf8()));
 }
