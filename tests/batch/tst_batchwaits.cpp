@@ -51,6 +51,8 @@ private slots:
     void converterKilledBySignalIsTriedAgain();
     void resultTooBigForItsDiskFailsOnce_data();
     void resultTooBigForItsDiskFailsOnce();
+    void realResultTooBigForItsDiskFailsOnce_data();
+    void realResultTooBigForItsDiskFailsOnce();
     void failuresWhileWaitingCountAsTries_data();
     void failuresWhileWaitingCountAsTries();
 
@@ -530,6 +532,49 @@ void TestBatchWaits::resultTooBigForItsDiskFailsOnce()
              qPrintable(report));
     for (const int file : {0, 2})
         QVERIFY(contentOf(outputOf(sources.at(file))).contains(sources.at(file).toUtf8()));
+}
+
+void TestBatchWaits::realResultTooBigForItsDiskFailsOnce_data()
+{
+    addPlaces();
+}
+
+// The real HandBrakeCLI converts a clip of noise at a high bit rate onto a disk of 16 MiB, which
+// its result does not fit, beside a clip whose result does.
+void TestBatchWaits::realResultTooBigForItsDiskFailsOnce()
+{
+    makeRun();
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("16m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << out;
+    // The margin that a real disk needs would not leave this one room for any file.
+    batch->setRoomMargin(1024 * 1024);
+    choices.triesAgain = 1;
+    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->thePreset = QStringLiteral("Production Max");
+    const QString noise = dir->filePath(QStringLiteral("videos/noise.avi"));
+    const QString clip = dir->filePath(QStringLiteral("videos/clip.avi"));
+    for (const QString &made : {MediaTools::makeNoiseClip(noise, 8), MediaTools::makeClip(clip, 1)})
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+    app->theFiles << makeFileEntry(noise) << makeFileEntry(clip);
+
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
+
+    QCOMPARE(app->theFiles, (QStringList{inProgressMark(noise), doneMark(clip)}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    const QString report = recorder->outcomes.constLast().finalText;
+    QVERIFY2(report.contains(u'\'' + noise +
+                             QStringLiteral("': not converted: needs more room than "
+                                            "the disk has: ")),
+             qPrintable(report.left(2000)));
+    QVERIFY2(report.contains(QLocale().formattedDataSize(*FolderPresence::bytesInAll(out)) +
+                             QStringLiteral(" in all.\r")),
+             qPrintable(report.left(2000)));
+    QVERIFY(!QFileInfo::exists(outputOf(noise)));
+    QVERIFY(MediaTools::probe(outputOf(clip), QStringLiteral("format=format_name"))
+                .contains("matroska"));
 }
 
 void TestBatchWaits::failuresWhileWaitingCountAsTries_data()
