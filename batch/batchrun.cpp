@@ -412,7 +412,9 @@ QString BatchRun::holdStatusOf(qsizetype job)
         return waitingForFolderText(*away);
     const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
     const qint64 need = roomNeedOf(job);
-    if (free && *free < need)
+    // A file that failed for room was judged by what it wrote as it failed: its next try tells.
+    // Here a wait holds the run's other files, so it could wait for room that only they give.
+    if (free && *free < need && jobStates.at(job).writtenForRoom == 0)
         return diskShortText(outputFolder, *free, need);
     return {};
 }

@@ -51,6 +51,7 @@ private slots:
     void converterKilledBySignalIsTriedAgain();
     void resultTooBigForItsDiskFailsOnce_data();
     void resultTooBigForItsDiskFailsOnce();
+    void resultTooBigBesideAResultThatStays();
     void realResultTooBigForItsDiskFailsOnce_data();
     void realResultTooBigForItsDiskFailsOnce();
     void failuresWhileWaitingCountAsTries_data();
@@ -532,6 +533,51 @@ void TestBatchWaits::resultTooBigForItsDiskFailsOnce()
              qPrintable(report));
     for (const int file : {0, 2})
         QVERIFY(contentOf(outputOf(sources.at(file))).contains(sources.at(file).toUtf8()));
+}
+
+// Two at once: one file fills the disk while another one's result, which stays, is written
+// beside it. It waits for no room that the other holds, and fails with the plain reason once
+// the other's result has stayed.
+void TestBatchWaits::resultTooBigBesideAResultThatStays()
+{
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("80m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << out;
+    auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
+    parallel->setJobCount(2);
+    batch = std::move(parallel);
+    batch->setWaitInterval(20);
+    batch->setRoomMargin(1024 * 1024);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+    choices.triesAgain = 1;
+    const QString runs = dir->filePath(QStringLiteral("runs"));
+    qputenv("FAKECONVERTER_RUNS", QFile::encodeName(runs));
+    const auto runsAsItWas = qScopeGuard([] { qunsetenv("FAKECONVERTER_RUNS"); });
+    sources << makeSource(QStringLiteral("videos/big-late.avi"))
+            << makeSource(QStringLiteral("videos/huge.avi"));
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    // The file has filled the disk and failed, and what it wrote is gone; then the other one
+    // ends, and its result stays.
+    QTRY_VERIFY_WITH_TIMEOUT(contentOf(runs).contains(sources.at(1).toUtf8()) &&
+                                 Processes::livingProcessesMentioning(sources.at(1)).isEmpty() &&
+                                 QStorageInfo(out).bytesAvailable() > 10 * 1024 * 1024,
+                             60000);
+    QFile(go).open(QIODevice::WriteOnly);
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1))}));
+    // Once, or once more when its failure was read while the other file was still under way.
+    const qsizetype runsOfIt = contentOf(runs).count(sources.at(1).toUtf8() + '\n');
+    QVERIFY2(runsOfIt == 1 || runsOfIt == 2, qPrintable(QString::number(runsOfIt)));
+    const QString report = recorder->outcomes.constLast().finalText;
+    QVERIFY2(
+        report.contains(u'\'' + sources.at(1) +
+                        QStringLiteral("': not converted: needs more room than the disk has: ")),
+        qPrintable(report));
 }
 
 void TestBatchWaits::realResultTooBigForItsDiskFailsOnce_data()

@@ -7,7 +7,8 @@
 //                  variable FAKECONVERTER_WAIT_FOR names exists, and then fails as HandBrakeCLI
 //                  does (status 3) when the source can no longer be read; one whose name holds
 //                  "huge" writes until its disk is full and fails as HandBrakeCLI does there
-//                  (status 4, "No space left on device"), after a line "wrote <bytes> bytes".
+//                  (status 4, "No space left on device"), after a line "wrote <bytes> bytes";
+//                  one whose name holds "big" first writes 30 MiB, and its arguments after them.
 //                  After the arguments,
 //                  a line "<option> <file>: <first line>" for each file of the comma-separated
 //                  lists of --srt-file and --ssa-file, read as HandBrakeCLI reads them
@@ -151,6 +152,9 @@ int main(int argc, char *argv[])
     }
     // "write:" with any text after it writes as "write" does: the text is only carried.
     if (mode == "write" || mode.rfind("write:", 0) == 0 || mode == "killonce") {
+        const bool big = argumentAfter(argc, argv, "-i").find("big") != std::string::npos;
+        if (big)
+            writeFile(output, std::string(30 * 1024 * 1024, 'x'));
         const char *waitFor = std::getenv("FAKECONVERTER_WAIT_FOR");
         if (waitFor && argumentAfter(argc, argv, "-i").find("late") != std::string::npos) {
             for (int tries = 0; tries < 3000 && ::access(waitFor, F_OK) != 0; ++tries)
@@ -175,6 +179,10 @@ int main(int argc, char *argv[])
         std::string arguments;
         for (int i = 1; i < argc; ++i)
             arguments += std::string(argv[i]) + "\n";
+        if (big) {
+            appendLine(output.c_str(), arguments + subtitleLines(argc, argv));
+            return 0;
+        }
         writeFile(output, arguments + subtitleLines(argc, argv));
         return 0;
     }
