@@ -26,6 +26,8 @@ namespace {
 constexpr qsizetype entriesPerSlice = 1000;
 constexpr qsizetype entriesPerStep = 50;
 constexpr qint64 sliceMs = 10;
+// A disk with less room than this left is full: no writer can go on there.
+constexpr qint64 fullDiskBytes = 1024 * 1024;
 
 } // namespace
 
@@ -362,15 +364,28 @@ bool BatchRun::mayStart(qsizetype job)
     return false;
 }
 
-bool BatchRun::interruptedByHold(qsizetype job)
+BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString &output)
 {
+    // The job's own half result would make its disk look short: it goes before the disk is
+    // judged.
+    const std::optional<qint64> writtenForRoom = writtenWhenDiskFull(job, output);
+    removePartialOutput(job);
+    if (writtenForRoom) {
+        JobState &state = jobStates[job];
+        state.writtenForRoom = qMax(state.writtenForRoom, *writtenForRoom);
+        if (cannotFit(job))
+            return Interruption::CannotFit;
+    }
     const QString status = holdStatusOf(job);
     // What the run waited for while the job ran may have failed it, even when it is back by the
     // time the failure is seen (a share that dropped for a moment).
     const bool waitedMeanwhile = waitsBegun > jobStates.at(job).waitsBefore;
-    if (status.isEmpty() && !waitedMeanwhile)
-        return false;
-    removePartialOutput(job);
+    if (!writtenForRoom && status.isEmpty() && !waitedMeanwhile)
+        return Interruption::None;
+    // A try that a wait cost is a try all the same: no file runs more often than the user chose.
+    if (retries.value(job) >= choices.timesToTryAgain())
+        return Interruption::None;
+    ++retries[job];
     jobStates[job].ended = false;
     const quint64 thisRun = runGeneration;
     if (!status.isEmpty())
@@ -378,7 +393,61 @@ bool BatchRun::interruptedByHold(qsizetype job)
     jobStates[job].waitsBefore = waitsBegun;
     if (thisRun == runGeneration)
         jobInterrupted(job);
-    return true;
+    return Interruption::RunsAgain;
+}
+
+std::optional<qint64> BatchRun::writtenWhenDiskFull(qsizetype job, const QString &output) const
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    const std::optional<qint64> free =
+        FolderPresence::bytesAvailable(QFileInfo(planned.outputPlain).absolutePath());
+    if (!namesFullDisk(output) && (!free || *free >= fullDiskBytes))
+        return std::nullopt;
+    // A result that came back from another computer left nothing here, but its muxer counted it.
+    return qMax(QFileInfo(planned.workPlain).size(), muxedBytes(output));
+}
+
+bool BatchRun::cannotFit(qsizetype job) const
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
+    const qint64 need = roomNeedOf(job);
+    const std::optional<qint64> inAll = FolderPresence::bytesInAll(outputFolder);
+    if (inAll && need > *inAll)
+        return true;
+    const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
+    if (!free)
+        return false;
+    // No wait gives it more room than is free now and what the other files of the run under way
+    // hold on its disk, should they fail.
+    qint64 room = *free;
+    const std::optional<FileIdentity> disk = fileIdentity(outputFolder);
+    for (qsizetype other = 0; other < plannedJobs.size() && disk; ++other) {
+        const JobState &state = jobStates.at(other);
+        if (other == job || !state.started || state.settled)
+            continue;
+        const QString &work = plannedJobs.at(other).workPlain;
+        const std::optional<FileIdentity> written = fileIdentity(work);
+        if (written && written->device == disk->device)
+            room += QFileInfo(work).size();
+    }
+    return need > room;
+}
+
+qint64 BatchRun::roomNeedOf(qsizetype job) const
+{
+    // The source's size is a fair ceiling of its result's, until a try has shown more.
+    const qint64 written = jobStates.at(job).writtenForRoom;
+    return (written > 0 ? written : QFileInfo(plannedJobs.at(job).sourcePlain).size()) + roomMargin;
+}
+
+QString BatchRun::cannotFitReport(qsizetype job, const QString &output) const
+{
+    const PlannedJob &planned = plannedJobs.at(job);
+    const std::optional<qint64> inAll =
+        FolderPresence::bytesInAll(QFileInfo(planned.outputPlain).absolutePath());
+    return tooBigForDiskReport(planned.displayPath, jobStates.at(job).writtenForRoom,
+                               inAll.value_or(0), output);
 }
 
 bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
@@ -413,10 +482,11 @@ QString BatchRun::holdStatusOf(qsizetype job)
     if (const std::optional<QString> away =
             presence.firstAway({QFileInfo(planned.sourcePlain).absolutePath(), outputFolder}))
         return waitingForFolderText(*away);
-    // The source's size is a fair ceiling of its result's.
     const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
-    const qint64 need = QFileInfo(planned.sourcePlain).size() + roomMarginBytes;
-    if (free && *free < need)
+    const qint64 need = roomNeedOf(job);
+    // A file that failed for room was judged by what it wrote as it failed: its next try tells.
+    // Here a wait holds the run's other files, so it could wait for room that only they give.
+    if (free && *free < need && jobStates.at(job).writtenForRoom == 0)
         return diskShortText(outputFolder, *free, need);
     return {};
 }
@@ -516,8 +586,21 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
 void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
                          const QString &host, bool checkPassed)
 {
-    if (!failure.isEmpty() && (interruptedByHold(job) || triedAgain(job, exitStatus, output)))
-        return;
+    QString reason = exitStatus != 0 ? failureReason(exitStatus, output) : QString();
+    if (!failure.isEmpty()) {
+        switch (interruptedByHold(job, output)) {
+        case Interruption::RunsAgain:
+            return;
+        case Interruption::CannotFit:
+            failure = cannotFitReport(job, output);
+            reason.clear();
+            break;
+        case Interruption::None:
+            if (triedAgain(job, exitStatus, output))
+                return;
+            break;
+        }
+    }
     const PlannedJob &planned = plannedJobs.at(job);
     jobStates[job].settled = true;
     WorkFolders::Placed placed;
@@ -537,9 +620,7 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         if (!host.isEmpty() && !planned.userPresetName.isEmpty())
             lines +=
                 sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
-        noteOutcome(
-            planned.entryIndex, EntryOutcome::Kind::Failed,
-            addFailure(lines, exitStatus != 0 ? failureReason(exitStatus, output) : QString()));
+        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Failed, addFailure(lines, reason));
     } else {
         planner->noteWritten(placed.path);
         ++convertedFiles;
@@ -588,9 +669,18 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
 
 void BatchRun::failJobUnlessHeld(qsizetype job, const QString &reportLines)
 {
-    if (!jobStates.at(job).ended && interruptedByHold(job))
+    if (jobStates.at(job).ended)
         return;
-    failJob(job, reportLines);
+    switch (interruptedByHold(job, reportLines)) {
+    case Interruption::RunsAgain:
+        return;
+    case Interruption::CannotFit:
+        failJob(job, cannotFitReport(job, reportLines));
+        return;
+    case Interruption::None:
+        failJob(job, reportLines);
+        return;
+    }
 }
 
 void BatchRun::runCommandAfter(qsizetype job, const QString &result)

@@ -47,6 +47,9 @@ public:
     BatchRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
 
     void setWaitInterval(int milliseconds) { waitTimer.setInterval(milliseconds); }
+    // What a file may need beyond its estimate, from the next file on (roomMarginBytes unless
+    // set).
+    void setRoomMargin(qint64 bytes) { roomMargin = bytes; }
     bool isWaiting() const { return !waitStatus.isEmpty(); }
 
     bool isRunning() const { return running; }
@@ -206,6 +209,19 @@ private:
         qint64 startedAtMs = 0;
         // How many waits the run had begun when the job started, or was put back to run again.
         int waitsBefore = 0;
+        // The most that a try of it had written when it failed for lack of room; 0 while none
+        // did.
+        qint64 writtenForRoom = 0;
+    };
+    // What a failed try of a job that met a folder away or a disk without room comes to.
+    enum class Interruption
+    {
+        // It failed on its own, or has no try left.
+        None,
+        // It runs again, after the wait when the run waits.
+        RunsAgain,
+        // It failed for room that its disk can never give it.
+        CannotFit
     };
 
     void endEarly(EarlyEnd how);
@@ -220,8 +236,20 @@ private:
     void lookAgain();
     void endWait();
     // A command that failed because its folder went away or its disk filled did not fail on
-    // its own: what it wrote goes, and it runs again after the wait.
-    bool interruptedByHold(qsizetype job);
+    // its own: what it wrote goes first, so that it is no reason to wait, and the job runs again
+    // after the wait while it has tries left. A job whose disk cannot hold what it writes fails.
+    Interruption interruptedByHold(qsizetype job, const QString &output);
+    // The bytes that the job's failed try had written when it failed for lack of room on its
+    // output's disk (its output says so, or the disk is full); none when it failed otherwise.
+    std::optional<qint64> writtenWhenDiskFull(qsizetype job, const QString &output) const;
+    // Whether the room that the job has shown it needs is more than its disk can give it: more
+    // than the disk holds in all, or than is free there with the other files of the run gone.
+    bool cannotFit(qsizetype job) const;
+    // What the job may need on its output's disk: its source's size, or what a try that failed
+    // for room wrote, and the margin.
+    qint64 roomNeedOf(qsizetype job) const;
+    // The report lines of a job that cannot fit on its disk.
+    QString cannotFitReport(qsizetype job, const QString &output) const;
     // A failure that may pass is tried again while the user's count of tries allows it; the
     // report names the reason of each try.
     bool triedAgain(qsizetype job, int exitStatus, const QString &output);
@@ -294,8 +322,9 @@ private:
     BatchProgress progress;
     bool paused = false;
     FolderPresence presence;
-    // How many times each job was tried again.
+    // How many times each job was tried again, whatever its failures were.
     QHash<qsizetype, int> retries;
+    qint64 roomMargin = roomMarginBytes;
     QTimer waitTimer;
     qsizetype waitingJob = -1;
     QString waitStatus;

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -44,6 +46,16 @@ QString downHostsLines(const QList<BatchRunRules::UnreachableHost> &hosts)
                                    : host.reason) +
             lineEnd;
     return lines;
+}
+
+// "SIGKILL"; the real-time signals, which have no name of their own, as "SIGRTMIN+2".
+QString signalName(int signalNumber)
+{
+    if (const char *name = ::sigabbrev_np(signalNumber))
+        return QStringLiteral("SIG") + QLatin1String(name);
+    if (signalNumber >= SIGRTMIN)
+        return QStringLiteral("SIGRTMIN+") + QString::number(signalNumber - SIGRTMIN);
+    return QStringLiteral("SIG") + QString::number(signalNumber);
 }
 
 // HandBrake counts in ticks of a 90 kHz clock.
@@ -110,14 +122,34 @@ QString failureReport(const QString &displayPath, int exitStatus, const QString 
 
 QString failureReason(int exitStatus, const QString &output)
 {
-    const QString status = App::ltErr() + u' ' + QString::number(exitStatus);
     const QString toolLine = toolErrorLine(output);
+    if (const std::optional<int> signalNumber = signalOfStatus(exitStatus)) {
+        const QString signal = signalName(*signalNumber);
+        return toolLine.isEmpty()
+                   ? QCoreApplication::translate("BatchRun", "killed by signal %1 (%2)")
+                         .arg(QString::number(*signalNumber), signal)
+                   : QCoreApplication::translate("BatchRun", "killed by signal %1 (%2): %3")
+                         .arg(QString::number(*signalNumber), signal, toolLine);
+    }
+    const QString status = App::ltErr() + u' ' + QString::number(exitStatus);
     return toolLine.isEmpty() ? status : status + QStringLiteral(" (") + toolLine + u')';
+}
+
+std::optional<int> signalOfStatus(int exitStatus)
+{
+    constexpr int shellSignalBase = 128;
+    constexpr int highestSignal = 64;
+    if (exitStatus < 0 && exitStatus >= -highestSignal)
+        return -exitStatus;
+    if (exitStatus > shellSignalBase && exitStatus <= shellSignalBase + highestSignal)
+        return exitStatus - shellSignalBase;
+    return std::nullopt;
 }
 
 bool mayPassAgain(int exitStatus, const QString &output)
 {
-    return exitStatus < 0 || output.contains(QStringLiteral("Input/output error")) ||
+    return signalOfStatus(exitStatus).has_value() ||
+           output.contains(QStringLiteral("Input/output error")) ||
            output.contains(QStringLiteral("I/O error"), Qt::CaseInsensitive);
 }
 
@@ -260,6 +292,24 @@ QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededByte
                                        "The disk of %1 has %2; this file may need %3. The batch "
                                        "goes on when there is room.")
         .arg(folder, locale.formattedDataSize(freeBytes), locale.formattedDataSize(neededBytes));
+}
+
+bool namesFullDisk(const QString &output)
+{
+    return output.contains(QStringLiteral("No space left on device"));
+}
+
+QString tooBigForDiskReport(const QString &displayPath, qint64 writtenBytes, qint64 diskBytes,
+                            const QString &output)
+{
+    const QLocale locale;
+    const QString reason =
+        QCoreApplication::translate("BatchRun", "needs more room than the disk has: %1 "
+                                                "written, %2 in all")
+            .arg(locale.formattedDataSize(writtenBytes), locale.formattedDataSize(diskBytes));
+    return QCoreApplication::translate("BatchRun", "'%1': not converted: %2.")
+               .arg(displayPath, reason) +
+           lineEnd + output + lineEnd;
 }
 
 QString skippedReport(const QString &displayPath, const QString &outputPath)

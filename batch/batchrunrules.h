@@ -30,10 +30,16 @@ QString sameFileReport(const QString &displayPath);
 // "'<file>': Error <status>", with HandBrakeCLI's own error line when it printed one.
 QString failureReport(const QString &displayPath, int exitStatus, const QString &output,
                       bool fullDiskAccessAdvice);
+// "Error <status>", with HandBrakeCLI's error line when it printed one; for a converter killed
+// by a signal, "killed by signal 9 (SIGKILL)".
 QString failureReason(int exitStatus, const QString &output);
-// Whether a second try may cure the failure: the converter was killed by a signal (a negative
-// status) or its output names an input/output error. A source that HandBrakeCLI cannot read
-// fails the same way every time.
+// The signal that ended the converter: a negative status is the signal that ended the shell
+// itself, and 128 + n is how a shell (through it GNU parallel's job log and a worker's report)
+// tells that what it ran was killed by signal n (1 to 64). None for any other status.
+std::optional<int> signalOfStatus(int exitStatus);
+// Whether a second try may cure the failure: the converter was killed by a signal or its output
+// names an input/output error. A source that HandBrakeCLI cannot read fails the same way every
+// time.
 bool mayPassAgain(int exitStatus, const QString &output);
 // "'<file>': tried again (try 2) after: <reason>."
 QString triedAgainReport(const QString &displayPath, int nextTry, const QString &reason);
@@ -57,6 +63,12 @@ QString stoppedReport();
 // <folder> has <free>; this file may need <need>. The batch goes on when there is room."
 QString waitingForFolderText(const QString &folder);
 QString diskShortText(const QString &folder, qint64 freeBytes, qint64 neededBytes);
+// Whether a command's output says that it found its disk full.
+bool namesFullDisk(const QString &output);
+// A file whose result is more than its output's disk can hold: "'<file>': not converted: needs
+// more room than the disk has: 80 MB written, 74 MiB in all.", then the command's output.
+QString tooBigForDiskReport(const QString &displayPath, qint64 writtenBytes, qint64 diskBytes,
+                            const QString &output);
 // The output path held a file before the run, and the user keeps existing files.
 QString skippedReport(const QString &displayPath, const QString &outputPath);
 // What the start made of the whole results that a program which ended early left in its work

@@ -96,6 +96,16 @@ std::optional<qint64> FolderPresence::bytesAvailable(const QString &folder)
     return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
 }
 
+std::optional<qint64> FolderPresence::bytesInAll(const QString &folder)
+{
+    struct statvfs disk = {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return std::nullopt;
+    // The blocks kept for the system are no room of the user's.
+    const fsblkcnt_t blocks = disk.f_blocks - (disk.f_bfree - disk.f_bavail);
+    return static_cast<qint64>(blocks) * static_cast<qint64>(disk.f_frsize);
+}
+
 std::optional<QString> FolderPresence::firstIn(const QStringList &folders, State state)
 {
     for (const QString &folder : folders)

@@ -37,6 +37,9 @@ public:
 
     // The bytes that the user may still write on the folder's disk; none when it cannot be told.
     static std::optional<qint64> bytesAvailable(const QString &folder);
+    // The bytes that the user could write on the folder's disk if nothing were on it; none when
+    // it cannot be told.
+    static std::optional<qint64> bytesInAll(const QString &folder);
 
 private:
     // A folder as a look found it: its device and inode, and its file system's kind and identity

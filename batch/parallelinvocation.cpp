@@ -126,11 +126,8 @@ ReportedJob reportedJob(const QString &output, const QString &token)
     if (!isNumber)
         return job;
     // The worker's shell reports a converter killed by signal n as 128 + n.
-    constexpr int shellSignalBase = 128;
-    constexpr int highestSignal = 64;
-    job.status = status > shellSignalBase && status <= shellSignalBase + highestSignal
-                     ? shellSignalBase - status
-                     : status;
+    const std::optional<int> signalNumber = BatchRunRules::signalOfStatus(status);
+    job.status = signalNumber ? -*signalNumber : status;
     job.output.truncate(at);
     return job;
 }

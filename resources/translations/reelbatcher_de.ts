@@ -283,6 +283,18 @@
         <translation>&apos;%1&apos;: erneut versucht (Versuch %2) nach: %3.</translation>
     </message>
     <message>
+        <source>killed by signal %1 (%2)</source>
+        <translation>durch Signal %1 (%2) beendet</translation>
+    </message>
+    <message>
+        <source>killed by signal %1 (%2): %3</source>
+        <translation>durch Signal %1 (%2) beendet: %3</translation>
+    </message>
+    <message>
+        <source>needs more room than the disk has: %1 written, %2 in all</source>
+        <translation>braucht mehr Platz, als der Datenträger hat: %1 geschrieben, %2 insgesamt</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>Warten, bis %1 wieder da ist…</translation>
     </message>

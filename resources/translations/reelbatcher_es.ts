@@ -283,6 +283,18 @@
         <translation>&apos;%1&apos;: se volvió a intentar (intento %2) tras: %3.</translation>
     </message>
     <message>
+        <source>killed by signal %1 (%2)</source>
+        <translation>terminado por la señal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>killed by signal %1 (%2): %3</source>
+        <translation>terminado por la señal %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>needs more room than the disk has: %1 written, %2 in all</source>
+        <translation>necesita más espacio del que tiene el disco: %1 escritos, %2 en total</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>Esperando a que %1 vuelva…</translation>
     </message>

@@ -283,6 +283,18 @@
         <translation>&apos;%1&apos; : nouvel essai (essai %2) après : %3.</translation>
     </message>
     <message>
+        <source>killed by signal %1 (%2)</source>
+        <translation>tué par le signal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>killed by signal %1 (%2): %3</source>
+        <translation>tué par le signal %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>needs more room than the disk has: %1 written, %2 in all</source>
+        <translation>demande plus de place que le disque n&apos;en a : %1 écrits, %2 en tout</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>En attente du retour de %1…</translation>
     </message>

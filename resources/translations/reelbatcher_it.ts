@@ -283,6 +283,18 @@
         <translation>&apos;%1&apos;: ritentato (tentativo %2) dopo: %3.</translation>
     </message>
     <message>
+        <source>killed by signal %1 (%2)</source>
+        <translation>terminato dal segnale %1 (%2)</translation>
+    </message>
+    <message>
+        <source>killed by signal %1 (%2): %3</source>
+        <translation>terminato dal segnale %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>needs more room than the disk has: %1 written, %2 in all</source>
+        <translation>richiede più spazio di quanto ne abbia il disco: %1 scritti, %2 in tutto</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>In attesa che %1 torni disponibile…</translation>
     </message>

@@ -283,6 +283,18 @@
         <translation>&apos;%1&apos;: opnieuw geprobeerd (poging %2) na: %3.</translation>
     </message>
     <message>
+        <source>killed by signal %1 (%2)</source>
+        <translation>beëindigd door signaal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>killed by signal %1 (%2): %3</source>
+        <translation>beëindigd door signaal %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>needs more room than the disk has: %1 written, %2 in all</source>
+        <translation>heeft meer ruimte nodig dan de schijf heeft: %1 geschreven, %2 in totaal</translation>
+    </message>
+    <message>
         <source>Waiting for %1 to come back…</source>
         <translation>Wachten tot %1 terug is…</translation>
     </message>

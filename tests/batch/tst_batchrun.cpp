@@ -133,9 +133,9 @@ void TestBatchRun::outcomeOfOneFile_data()
                                 << "'" + path +
                                        "': Error 255\rout 1\nerr 1\nout 2\nerr 2\nout 3\nerr 3\n\r"
                                 << false;
-    QTest::newRow("shell killed: negative status")
+    QTest::newRow("shell killed by a signal")
         << "killgroup"
-        << "'" + path + "': Error -9\rending the group\n\r" << false;
+        << "'" + path + "': killed by signal 9 (SIGKILL)\rending the group\n\r" << false;
     QTest::newRow("status 0 without output file")
         << "nothing"
         << "'" + path +

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 using namespace BatchRunRules;
 
 // The run's decisions, without processes or windows.
@@ -23,6 +25,8 @@ private slots:
     void fullDiskAccessAdvice();
     void failureReport_data();
     void failureReport();
+    void failureThatMayPass_data();
+    void failureThatMayPass();
     void reportLines_data();
     void reportLines();
     void toolErrorLine_data();
@@ -121,8 +125,13 @@ void TestBatchRunRules::failureReport_data()
 
     QTest::newRow("ordinary") << 3 << "Failed to open output\n"
                               << false << "'/v/a.avi': Error 3\rFailed to open output\n\r";
-    QTest::newRow("negative status keeps its sign")
-        << -9 << "" << false << "'/v/a.avi': Error -9\r\r";
+    QTest::newRow("shell killed by a signal")
+        << -9 << "" << false << "'/v/a.avi': killed by signal 9 (SIGKILL)\r\r";
+    QTest::newRow("converter killed by a signal, through its shell")
+        << 139 << "Encode failed (error 1).\n"
+        << false
+        << "'/v/a.avi': killed by signal 11 (SIGSEGV): Encode failed (error 1).\r"
+           "Encode failed (error 1).\n\r";
     QTest::newRow("HandBrakeCLI's error line beside the status")
         << 2 << "HandBrake 1.6.1\n2 CPUs detected\nInvalid preset Fast\nValid presets are:\n"
         << false
@@ -141,6 +150,47 @@ void TestBatchRunRules::failureReport()
     QFETCH(bool, advice);
     QFETCH(QString, report);
     QCOMPARE(BatchRunRules::failureReport("/v/a.avi", exitStatus, output, advice), report);
+}
+
+void TestBatchRunRules::failureThatMayPass_data()
+{
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("mayPass");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("status 1") << 1 << "" << false << "Error 1";
+    QTest::newRow("a preset it has not got") << 2 << "Invalid preset Fast\n"
+                                             << false << "Error 2 (Invalid preset Fast)";
+    QTest::newRow("input/output error") << 3 << "Read error: Input/output error\n"
+                                        << true << "Error 3";
+    QTest::newRow("I/O error in capitals") << 4 << "I/O ERROR on the source\n" << true << "Error 4";
+    // QProcess tells the signal that ended the shell itself as a negative status.
+    QTest::newRow("the shell killed") << -9 << "" << true << "killed by signal 9 (SIGKILL)";
+    QTest::newRow("the shell crashed") << -11 << "" << true << "killed by signal 11 (SIGSEGV)";
+    // The shell, GNU parallel's job log and a worker's report tell a killed converter as 128 + n.
+    QTest::newRow("the converter killed, as its shell tells it")
+        << 137 << "" << true << "killed by signal 9 (SIGKILL)";
+    QTest::newRow("the converter crashed, as its shell tells it")
+        << 139 << "" << true << "killed by signal 11 (SIGSEGV)";
+    QTest::newRow("the first signal") << 129 << "" << true << "killed by signal 1 (SIGHUP)";
+    QTest::newRow("the last real-time signal")
+        << 128 + 64 << "" << true
+        << "killed by signal 64 (SIGRTMIN+" + QString::number(64 - SIGRTMIN) + ")";
+    QTest::newRow("128 is no signal") << 128 << "" << false << "Error 128";
+    QTest::newRow("past the last signal") << 128 + 65 << "" << false << "Error 193";
+    QTest::newRow("status 255") << 255 << "" << false << "Error 255";
+    QTest::newRow("past the first negative signals") << -65 << "" << false << "Error -65";
+}
+
+void TestBatchRunRules::failureThatMayPass()
+{
+    QFETCH(int, exitStatus);
+    QFETCH(QString, output);
+    QFETCH(bool, mayPass);
+    QFETCH(QString, reason);
+    QCOMPARE(mayPassAgain(exitStatus, output), mayPass);
+    QCOMPARE(failureReason(exitStatus, output), reason);
 }
 
 void TestBatchRunRules::reportLines_data()

@@ -3,19 +3,25 @@
 // the folder is back or there is room; the files it held are not failed. A failure that a second
 // try may cure is tried again, as many times as the user chose.
 #include "batch/batchrunrules.h"
+#include "batch/folderpresence.h"
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
 #include "core/translations.h"
+#include "intake/fileentrybuilder.h"
+#include "mediatools.h"
 #include "processes.h"
 #include "runfixture.h"
 #include "testfiles.h"
 
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
 #include <functional>
 
 using namespace BatchRunRules;
@@ -43,6 +49,15 @@ private slots:
     void failureWithEveryFolderThereStaysAFailure();
     void failureThatMayPassIsTriedAgain_data();
     void failureThatMayPassIsTriedAgain();
+    void converterKilledBySignalIsTriedAgain_data();
+    void converterKilledBySignalIsTriedAgain();
+    void resultTooBigForItsDiskFailsOnce_data();
+    void resultTooBigForItsDiskFailsOnce();
+    void resultTooBigBesideAResultThatStays();
+    void realResultTooBigForItsDiskFailsOnce_data();
+    void realResultTooBigForItsDiskFailsOnce();
+    void failuresWhileWaitingCountAsTries_data();
+    void failuresWhileWaitingCountAsTries();
 
 private:
     // One row for each place on this computer.
@@ -175,6 +190,8 @@ void TestBatchWaits::sourceFolderAwayAndBack()
     if (!notBound.isEmpty())
         QSKIP(qPrintable(notBound));
     makeRun();
+    // A try that a wait cost counts: the one try again that the program offers at first.
+    choices.triesAgain = 1;
     QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     if (!duringTheFile) {
@@ -277,6 +294,8 @@ void TestBatchWaits::outputFolderAwayWhileTheLastResultIsChecked()
     QFile(go).open(QIODevice::WriteOnly);
     sources << makeSource(QStringLiteral("videos/last-late.avi"));
     makeRun();
+    // A try that a wait cost counts: the one try again that the program offers at first.
+    choices.triesAgain = 1;
     QSignalSpy finished(batch.get(), &BatchRun::finished);
 
     batch->processBatch();
@@ -377,6 +396,8 @@ void TestBatchWaits::stopWhileWaiting()
     if (!notBound.isEmpty())
         QSKIP(qPrintable(notBound));
     makeRun();
+    // A try that a wait cost counts: the one try again that the program offers at first.
+    choices.triesAgain = 1;
     const QStringList before = app->theFiles;
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     batch->processBatch();
@@ -466,6 +487,257 @@ void TestBatchWaits::failureThatMayPassIsTriedAgain()
     QCOMPARE(app->theFiles, QStringList{converts ? doneMark(source) : inProgressMark(source)});
     if (converts)
         QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
+}
+
+void TestBatchWaits::converterKilledBySignalIsTriedAgain_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::addColumn<int>("signalNumber");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}})
+        for (const int signalNumber : {SIGKILL, SIGSEGV})
+            QTest::addRow("%s, SIG%s", place, sigabbrev_np(signalNumber))
+                << filesAtOnce << signalNumber;
+}
+
+// The real HandBrakeCLI dies under its shell, as by the kernel's out-of-memory killer or a crash:
+// the shell lives on and tells the signal as 128 + n, and the file is tried again.
+void TestBatchWaits::converterKilledBySignalIsTriedAgain()
+{
+    QFETCH(int, signalNumber);
+    const QString source = dir->filePath(QStringLiteral("videos/killed.avi"));
+    const QString made = MediaTools::makeClip(source, 40, QStringLiteral("640x480"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    app->theFiles << makeFileEntry(source);
+    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->thePreset = QStringLiteral("Very Fast 480p30");
+    choices.triesAgain = 1;
+    makeRun();
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    // Only the converter, once it converts: not its shell, not its process group.
+    QList<qint64> converter;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            converter =
+                Processes::livingProgramIdsMentioning(QStringLiteral("HandBrakeCLI"), source);
+            return converter.size() == 1 && Processes::statOf(converter.constFirst()).cpuTicks > 0;
+        },
+        60000));
+    QCOMPARE(::kill(pid_t(converter.constFirst()), signalNumber), 0);
+    QVERIFY(finished.size() == 1 || finished.wait(120000));
+
+    const QString report = recorder->outcomes.constLast().finalText;
+    const QString reason = QStringLiteral("killed by signal ") + QString::number(signalNumber) +
+                           QStringLiteral(" (SIG") + QLatin1String(sigabbrev_np(signalNumber)) +
+                           u')';
+    QVERIFY2(report.contains(triedAgainReport(source, 2, reason)), qPrintable(report));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QVERIFY(MediaTools::probe(outputOf(source), QStringLiteral("format=format_name"))
+                .contains("matroska"));
+}
+
+void TestBatchWaits::resultTooBigForItsDiskFailsOnce_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    // Files that are not the run's own take this much of the disk, and the margin is small
+    // enough that what the file writes and the margin are less than the whole disk.
+    QTest::addColumn<int>("ballastMebibytes");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}}) {
+        QTest::addRow("%s, more than the whole disk", place) << filesAtOnce << 0;
+        QTest::addRow("%s, more than the disk has beside other files", place) << filesAtOnce << 40;
+    }
+}
+
+// The result of one file is bigger than its disk can hold: its own half result, which filled the
+// disk, is no reason to wait, and the file fails with that reason while the others convert.
+void TestBatchWaits::resultTooBigForItsDiskFailsOnce()
+{
+    QFETCH(bool, filesAtOnce);
+    QFETCH(int, ballastMebibytes);
+    makeRun();
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("80m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << out;
+    if (ballastMebibytes > 0) {
+        QVERIFY(TestFiles::writeBallast(out + QStringLiteral("/ballast"), ballastMebibytes));
+        batch->setRoomMargin(1024 * 1024);
+    }
+    choices.triesAgain = 1;
+    const QString runs = dir->filePath(QStringLiteral("runs"));
+    qputenv("FAKECONVERTER_RUNS", QFile::encodeName(runs));
+    const auto runsAsItWas = qScopeGuard([] { qunsetenv("FAKECONVERTER_RUNS"); });
+    sources << makeSource(QStringLiteral("videos/a.avi"))
+            << makeSource(QStringLiteral("videos/huge.avi"))
+            << makeSource(QStringLiteral("videos/b.avi"));
+
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    // Once, or where another file of the run was on the disk as it filled, once more at most.
+    const qsizetype runsOfIt = contentOf(runs).count(sources.at(1).toUtf8() + '\n');
+    QVERIFY2(runsOfIt == 1 || (filesAtOnce && runsOfIt == 2),
+             qPrintable(QString::number(runsOfIt)));
+    QVERIFY(!QFileInfo::exists(outputOf(sources.at(1))));
+    const QString report = recorder->outcomes.constLast().finalText;
+    const QRegularExpressionMatch wrote =
+        QRegularExpression(QStringLiteral("wrote (\\d+) bytes")).match(report);
+    QVERIFY2(wrote.hasMatch(), qPrintable(report));
+    const std::optional<qint64> inAll = FolderPresence::bytesInAll(out);
+    QVERIFY(inAll);
+    const QString reason = QStringLiteral("needs more room than the disk has: ") +
+                           QLocale().formattedDataSize(wrote.captured(1).toLongLong()) +
+                           QStringLiteral(" written, ") + QLocale().formattedDataSize(*inAll) +
+                           QStringLiteral(" in all.");
+    QVERIFY2(report.contains(u'\'' + sources.at(1) + QStringLiteral("': not converted: ") + reason),
+             qPrintable(report));
+    for (const int file : {0, 2})
+        QVERIFY(contentOf(outputOf(sources.at(file))).contains(sources.at(file).toUtf8()));
+}
+
+// Two at once: one file fills the disk while another one's result, which stays, is written
+// beside it. It waits for no room that the other holds, and fails with the plain reason once
+// the other's result has stayed.
+void TestBatchWaits::resultTooBigBesideAResultThatStays()
+{
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("80m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << out;
+    auto parallel = std::make_unique<ParallelBatchRun>(*app, choices);
+    parallel->setJobCount(2);
+    batch = std::move(parallel);
+    batch->setWaitInterval(20);
+    batch->setRoomMargin(1024 * 1024);
+    recorder = std::make_unique<RunRecorder>(*batch, *app);
+    choices.triesAgain = 1;
+    const QString runs = dir->filePath(QStringLiteral("runs"));
+    qputenv("FAKECONVERTER_RUNS", QFile::encodeName(runs));
+    const auto runsAsItWas = qScopeGuard([] { qunsetenv("FAKECONVERTER_RUNS"); });
+    sources << makeSource(QStringLiteral("videos/big-late.avi"))
+            << makeSource(QStringLiteral("videos/huge.avi"));
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    // The file has filled the disk and failed, and what it wrote is gone; then the other one
+    // ends, and its result stays.
+    QTRY_VERIFY_WITH_TIMEOUT(contentOf(runs).contains(sources.at(1).toUtf8()) &&
+                                 Processes::livingProcessesMentioning(sources.at(1)).isEmpty() &&
+                                 QStorageInfo(out).bytesAvailable() > 10 * 1024 * 1024,
+                             60000);
+    QFile(go).open(QIODevice::WriteOnly);
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1))}));
+    // Once, or once more when its failure was read while the other file was still under way.
+    const qsizetype runsOfIt = contentOf(runs).count(sources.at(1).toUtf8() + '\n');
+    QVERIFY2(runsOfIt == 1 || runsOfIt == 2, qPrintable(QString::number(runsOfIt)));
+    const QString report = recorder->outcomes.constLast().finalText;
+    QVERIFY2(
+        report.contains(u'\'' + sources.at(1) +
+                        QStringLiteral("': not converted: needs more room than the disk has: ")),
+        qPrintable(report));
+}
+
+void TestBatchWaits::realResultTooBigForItsDiskFailsOnce_data()
+{
+    addPlaces();
+}
+
+// The real HandBrakeCLI converts a clip of noise at a high bit rate onto a disk of 16 MiB, which
+// its result does not fit, beside a clip whose result does.
+void TestBatchWaits::realResultTooBigForItsDiskFailsOnce()
+{
+    makeRun();
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("16m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << out;
+    // The margin that a real disk needs would not leave this one room for any file.
+    batch->setRoomMargin(1024 * 1024);
+    choices.triesAgain = 1;
+    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->thePreset = QStringLiteral("Production Max");
+    const QString noise = dir->filePath(QStringLiteral("videos/noise.avi"));
+    const QString clip = dir->filePath(QStringLiteral("videos/clip.avi"));
+    for (const QString &made : {MediaTools::makeNoiseClip(noise, 8), MediaTools::makeClip(clip, 1)})
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+    app->theFiles << makeFileEntry(noise) << makeFileEntry(clip);
+
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
+
+    QCOMPARE(app->theFiles, (QStringList{inProgressMark(noise), doneMark(clip)}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    const QString report = recorder->outcomes.constLast().finalText;
+    QVERIFY2(report.contains(u'\'' + noise +
+                             QStringLiteral("': not converted: needs more room than "
+                                            "the disk has: ")),
+             qPrintable(report.left(2000)));
+    QVERIFY2(report.contains(QLocale().formattedDataSize(*FolderPresence::bytesInAll(out)) +
+                             QStringLiteral(" in all.\r")),
+             qPrintable(report.left(2000)));
+    QVERIFY(!QFileInfo::exists(outputOf(noise)));
+    QVERIFY(MediaTools::probe(outputOf(clip), QStringLiteral("format=format_name"))
+                .contains("matroska"));
+}
+
+void TestBatchWaits::failuresWhileWaitingCountAsTries_data()
+{
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::addColumn<int>("triesAgain");
+    for (const auto &[filesAtOnce, place] :
+         {std::pair{false, "one at a time"}, {true, "2 at once"}}) {
+        QTest::addRow("%s, never tried again", place) << filesAtOnce << 0;
+        QTest::addRow("%s, tried again once", place) << filesAtOnce << 1;
+    }
+}
+
+// The sources' share drops during every try of a file: each try that a wait cost counts, and the
+// file runs no more than once plus the tries again.
+void TestBatchWaits::failuresWhileWaitingCountAsTries()
+{
+    QFETCH(int, triesAgain);
+    const QString notBound = bindThreeSources();
+    if (!notBound.isEmpty())
+        QSKIP(qPrintable(notBound));
+    // The first file converts; the second is the one whose share drops.
+    app->theFiles.removeLast();
+    makeRun();
+    choices.triesAgain = triesAgain;
+    const QString runs = dir->filePath(QStringLiteral("runs"));
+    qputenv("FAKECONVERTER_RUNS", QFile::encodeName(runs));
+    const auto runsAsItWas = qScopeGuard([] { qunsetenv("FAKECONVERTER_RUNS"); });
+    const QByteArray second = sources.at(1).toUtf8() + '\n';
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("fileEnded:0")), 60000);
+    for (int run = 1; run <= triesAgain + 1; ++run) {
+        // The second file's try runs, the share drops under it, and it fails.
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(runs).count(second) == run, 60000);
+        unmountSources();
+        QFile(go).open(QIODevice::WriteOnly);
+        if (run > triesAgain)
+            break;
+        // With a try left, the run waits for the share and tries the file again.
+        QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 60000);
+        QVERIFY(QFile::remove(go));
+        bindSourcesAgain();
+    }
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+
+    QCOMPARE(contentOf(runs).count(second), triesAgain + 1);
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1))}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
 }
 
 QTEST_GUILESS_MAIN(TestBatchWaits)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchrun.h"
 #include "batch/batchrunrules.h"
+#include "batch/folderpresence.h"
 #include "batch/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
@@ -67,6 +68,7 @@ private slots:
     void waitsForWhatThisComputerHolds_data();
     void waitsForWhatThisComputerHolds();
     void deletedSourceFolderFailsItsFiles();
+    void resultTooBigForThisComputersDisk();
 
 private:
     enum class Place
@@ -657,7 +659,7 @@ void TestRemoteBatchRun::workerDropsInTheMiddle_data()
     QTest::addColumn<int>("storage");
     QTest::addColumn<int>("triesAgain");
     // What happens, in turn, to the first or second file's conversion once it runs: its worker
-    // drops, or only HandBrakeCLI is killed (as by the kernel, short of memory).
+    // drops, or only HandBrakeCLI is killed (as by the kernel, short of memory) or crashes.
     QTest::addColumn<QStringList>("events");
     QTest::newRow("shared folders, tried again")
         << int(WorkerStorage::SharedFolders) << 1 << QStringList{"drop first"};
@@ -665,6 +667,8 @@ void TestRemoteBatchRun::workerDropsInTheMiddle_data()
         << int(WorkerStorage::Copying) << 1 << QStringList{"drop first"};
     QTest::newRow("copying, never tried again")
         << int(WorkerStorage::Copying) << 0 << QStringList{"drop first"};
+    QTest::newRow("copying, converter crashed, tried again")
+        << int(WorkerStorage::Copying) << 1 << QStringList{"crash first"};
     // The first file runs again in a round of its own, after the other worker has dropped: only
     // the computer that still answers may take it.
     QTest::newRow("shared folders, converter killed, then the other worker drops")
@@ -734,9 +738,11 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
         const bool triedAgain = nextTry <= triesAgain + 1;
         if (!triedAgain)
             failed << name;
-        if (event.startsWith(QStringLiteral("kill"))) {
-            QCOMPARE(::kill(pid_t(encoder), SIGKILL), 0);
-            const QString reason = BatchRunRules::failureReason(-9, {});
+        if (!event.startsWith(QStringLiteral("drop"))) {
+            const int signalNumber = event.startsWith(QStringLiteral("kill")) ? SIGKILL : SIGSEGV;
+            QCOMPARE(::kill(pid_t(encoder), signalNumber), 0);
+            // The worker's shell tells it as 128 + the signal's number.
+            const QString reason = BatchRunRules::failureReason(128 + signalNumber, {});
             expectedLines << (triedAgain ? BatchRunRules::triedAgainReport(source, nextTry, reason)
                                          : u'\'' + source + QStringLiteral("': ") + reason);
             continue;
@@ -788,6 +794,8 @@ void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
     makeFolder(Place::Private);
     batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
     batch->setWaitInterval(20);
+    // A try that a wait cost counts: the one try again that the program offers at first.
+    choices->triesAgain = 1;
     const QString videos = dir->filePath(QStringLiteral("videos"));
     const QString real = dir->filePath(QStringLiteral("real"));
     QVERIFY(QDir().mkpath(videos) && QDir().mkpath(real));
@@ -872,6 +880,53 @@ void TestRemoteBatchRun::deletedSourceFolderFailsItsFiles()
     for (const int converted : {0, 2})
         QVERIFY2(isMatroska(outputNextTo(sources.at(converted))),
                  qPrintable(sources.at(converted)));
+}
+
+// The outputs' disk is on this computer, the conversions on the workers: a result bigger than
+// the disk cannot come back, and the file fails once with that reason while the others convert.
+void TestRemoteBatchRun::resultTooBigForThisComputersDisk()
+{
+    makeFolder(Place::Private);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
+    // A disk of 16 MiB: the margin that a real disk needs would not leave it room for any file.
+    batch->setRoomMargin(1024 * 1024);
+    app->thePreset = QStringLiteral("Production Max");
+    choices->triesAgain = 1;
+    const QString videos = dir->filePath(QStringLiteral("videos"));
+    QVERIFY(QDir().mkpath(videos));
+    const QString notMounted = TestFiles::mountSmallFileSystem(videos, QStringLiteral("16m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    const auto unmount =
+        qScopeGuard([&videos] { QProcess::execute(QStringLiteral("umount"), {videos}); });
+    openUp(videos);
+    const QString noise = clips.filePath(QStringLiteral("noise.avi"));
+    if (!QFileInfo::exists(noise)) {
+        const QString made = MediaTools::makeNoiseClip(noise, 8);
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+    }
+    const QStringList sources{addClip(QStringLiteral("videos/a.avi")),
+                              addClip(QStringLiteral("videos/noise.avi"), noise),
+                              addClip(QStringLiteral("videos/b.avi"))};
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    QVERIFY(!QFileInfo::exists(outputNextTo(sources.at(1))));
+    for (const int file : {0, 2})
+        QVERIFY(isMatroska(outputNextTo(sources.at(file))));
+    // What HandBrakeCLI wrote there, by its muxer's count in its log, which the report carries.
+    const QString report = recorder->outcomes.constLast().finalText;
+    const qint64 written = BatchRunRules::muxedBytes(report);
+    const std::optional<qint64> inAll = FolderPresence::bytesInAll(videos);
+    QVERIFY(inAll && written > *inAll);
+    const QString reportLine =
+        BatchRunRules::tooBigForDiskReport(sources.at(1), written, *inAll, {}).section(u'\r', 0, 0);
+    QVERIFY2(report.contains(reportLine + u'\r'), qPrintable(report.left(2000)));
+    QCOMPARE(report.count(u'\'' + sources.at(1) + u'\''), 1);
+    QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report.left(2000)));
 }
 
 QTEST_GUILESS_MAIN(TestRemoteBatchRun)

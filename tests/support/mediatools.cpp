@@ -26,6 +26,21 @@ QString makeClip(const QString &path, int seconds, const QString &frameSize)
     return {};
 }
 
+QString makeNoiseClip(const QString &path, int seconds)
+{
+    const QString duration = QString::number(seconds);
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "color=c=gray:s=640x480:r=25:d=" + duration + ",noise=alls=100:allf=t+u", "-f",
+                  "lavfi", "-i", "sine=frequency=440:duration=" + duration, "-c:v", "mpeg4", "-q:v",
+                  "31", "-c:a", "aac", "-shortest", path});
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
+        return "ffmpeg failed: " + QString::fromUtf8(ffmpeg.readAll());
+    return {};
+}
+
 QString probe(const QString &path, const QString &entry)
 {
     QProcess ffprobe;

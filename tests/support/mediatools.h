@@ -11,6 +11,9 @@ namespace MediaTools {
 // Makes a clip with ffmpeg: a test picture with a tone, in the container that the path's
 // extension names. Empty on success, else what went wrong.
 QString makeClip(const QString &path, int seconds, const QString &frameSize = "160x120");
+// Makes an AVI clip of noise at 640x480, kept at a low bit rate: converted at a high one (the
+// preset "Production Max"), its result is about three times its size.
+QString makeNoiseClip(const QString &path, int seconds);
 
 // One entry of ffprobe's report on a file (for example "format=format_name").
 QString probe(const QString &path, const QString &entry);

@@ -5,7 +5,11 @@
 //                  whose name holds "fail" is refused with status 1 instead; one whose name
 //                  holds "late" first waits (up to 30 s) until the file that the environment
 //                  variable FAKECONVERTER_WAIT_FOR names exists, and then fails as HandBrakeCLI
-//                  does (status 3) when the source can no longer be read. After the arguments,
+//                  does (status 3) when the source can no longer be read; one whose name holds
+//                  "huge" writes until its disk is full and fails as HandBrakeCLI does there
+//                  (status 4, "No space left on device"), after a line "wrote <bytes> bytes";
+//                  one whose name holds "big" first writes 30 MiB, and its arguments after them.
+//                  After the arguments,
 //                  a line "<option> <file>: <first line>" for each file of the comma-separated
 //                  lists of --srt-file and --ssa-file, read as HandBrakeCLI reads them
 //                  ("<missing>" for one it cannot open)
@@ -18,6 +22,8 @@
 //                  makes it first), else as "write"
 //   "hang"         writes part of the -o file, starts a grandchild that ignores SIGTERM, prints
 //                  "pids <own> <grandchild>" and waits until it is killed
+// Each conversion (not a scan) first adds its source, one a line, to the file that the environment
+// variable FAKECONVERTER_RUNS names, when it is set.
 // With --scan it reads a file as HandBrakeCLI does: its findings on standard output (a title of
 // one second for a file that is there and not empty; none, and status 2, otherwise), a message on
 // standard error. A file whose name holds "late" is read only once the file that
@@ -29,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +46,29 @@ std::string argumentAfter(int argc, char *argv[], const char *option)
         if (std::strcmp(argv[i], option) == 0)
             return argv[i + 1];
     return {};
+}
+
+void appendLine(const char *path, const std::string &line)
+{
+    if (FILE *file = std::fopen(path, "a")) {
+        std::fputs((line + "\n").c_str(), file);
+        std::fclose(file);
+    }
+}
+
+// Writes until the disk is full, as a result too big for it does; how many bytes it wrote.
+long long fillDisk(const std::string &path)
+{
+    FILE *file = std::fopen(path.c_str(), "w");
+    if (!file)
+        return 0;
+    static const std::string mebibyte(1024 * 1024, 'x');
+    while (std::fwrite(mebibyte.data(), 1, mebibyte.size(), file) == mebibyte.size() &&
+           std::fflush(file) == 0) {
+    }
+    std::fclose(file);
+    struct stat written = {};
+    return ::stat(path.c_str(), &written) == 0 ? static_cast<long long>(written.st_size) : 0;
 }
 
 void writeFile(const std::string &path, const std::string &content)
@@ -110,6 +140,8 @@ int main(int argc, char *argv[])
                                  ? argumentAfter(argc, argv, "-Z")
                                  : argumentAfter(argc, argv, "--preset");
     const std::string output = argumentAfter(argc, argv, "-o");
+    if (const char *runs = std::getenv("FAKECONVERTER_RUNS"))
+        appendLine(runs, argumentAfter(argc, argv, "-i"));
 
     if (mode == "killonce") {
         const char *once = std::getenv("FAKECONVERTER_ONCE");
@@ -120,6 +152,9 @@ int main(int argc, char *argv[])
     }
     // "write:" with any text after it writes as "write" does: the text is only carried.
     if (mode == "write" || mode.rfind("write:", 0) == 0 || mode == "killonce") {
+        const bool big = argumentAfter(argc, argv, "-i").find("big") != std::string::npos;
+        if (big)
+            writeFile(output, std::string(30 * 1024 * 1024, 'x'));
         const char *waitFor = std::getenv("FAKECONVERTER_WAIT_FOR");
         if (waitFor && argumentAfter(argc, argv, "-i").find("late") != std::string::npos) {
             for (int tries = 0; tries < 3000 && ::access(waitFor, F_OK) != 0; ++tries)
@@ -129,6 +164,14 @@ int main(int argc, char *argv[])
                 return 3;
             }
         }
+        if (argumentAfter(argc, argv, "-i").find("huge") != std::string::npos) {
+            std::printf("wrote %lld bytes\n", fillDisk(output));
+            std::fflush(stdout);
+            std::fputs("ERROR: avformatMux: track 0, av_interleaved_write_frame failed with error "
+                       "'No space left on device'\nEncode failed (error 4).\n",
+                       stderr);
+            return 4;
+        }
         if (argumentAfter(argc, argv, "-i").find("fail") != std::string::npos) {
             std::fputs("cannot read the source\n", stderr);
             return 1;
@@ -136,6 +179,10 @@ int main(int argc, char *argv[])
         std::string arguments;
         for (int i = 1; i < argc; ++i)
             arguments += std::string(argv[i]) + "\n";
+        if (big) {
+            appendLine(output.c_str(), arguments + subtitleLines(argc, argv));
+            return 0;
+        }
         writeFile(output, arguments + subtitleLines(argc, argv));
         return 0;
     }
