@@ -486,9 +486,14 @@ QString BatchRun::holdStatusOf(qsizetype job)
     const qint64 need = roomNeedOf(job);
     // A file that failed for room was judged by what it wrote as it failed: its next try tells.
     // Here a wait holds the run's other files, so it could wait for room that only they give.
-    if (free && *free < need && jobStates.at(job).writtenForRoom == 0)
-        return diskShortText(outputFolder, *free, need);
-    return {};
+    if (!free || *free >= need || jobStates.at(job).writtenForRoom > 0)
+        return {};
+    // The estimate is a ceiling: on a disk smaller than it no wait could ever end, and the try
+    // tells whether the file fits.
+    const std::optional<qint64> inAll = FolderPresence::bytesInAll(outputFolder);
+    if (inAll && need > *inAll)
+        return {};
+    return diskShortText(outputFolder, *free, need);
 }
 
 std::optional<QString> BatchRun::goneFolderOf(qsizetype job)

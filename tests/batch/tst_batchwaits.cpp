@@ -39,6 +39,8 @@ private slots:
     void sourceFolderAwayAndBack();
     void fullOutputDiskHoldsUntilThereIsRoom_data();
     void fullOutputDiskHoldsUntilThereIsRoom();
+    void diskSmallerThanTheEstimateHoldsNothing_data();
+    void diskSmallerThanTheEstimateHoldsNothing();
     void outputFolderAwayWhileTheLastResultIsChecked_data();
     void outputFolderAwayWhileTheLastResultIsChecked();
     void deletedFolderFailsItsFiles_data();
@@ -270,6 +272,34 @@ void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
     QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(waiting.constLast().constFirst().toString(), QString());
+}
+
+void TestBatchWaits::diskSmallerThanTheEstimateHoldsNothing_data()
+{
+    addPlaces();
+}
+
+// A source's size and the margin are only a ceiling of what its result takes: on a disk that
+// holds less in all, waiting for that much room could never end, so the files are converted.
+void TestBatchWaits::diskSmallerThanTheEstimateHoldsNothing()
+{
+    makeRun();
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("16m"));
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    mounted << out;
+    QVERIFY(BatchRun::roomMarginBytes > *FolderPresence::bytesInAll(out));
+    QFile(go).open(QIODevice::WriteOnly);
+    sources << makeSource(QStringLiteral("videos/a.avi"))
+            << makeSource(QStringLiteral("videos/b.avi"));
+    QSignalSpy waiting(batch.get(), &BatchRun::waitingChanged);
+
+    QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
+
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(waiting.size(), 0);
 }
 
 void TestBatchWaits::outputFolderAwayWhileTheLastResultIsChecked_data()
