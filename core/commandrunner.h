@@ -16,8 +16,9 @@ class CommandRunner : public QObject
     Q_OBJECT
 
 public:
-    // Exit status reported when /bin/sh could not be started at all.
-    static constexpr int failedToStartStatus = -1;
+    // Exit status reported when /bin/sh could not be started at all: what a shell says of a
+    // program it cannot start, never the status of a signal (a crash's is negative).
+    static constexpr int failedToStartStatus = 127;
 
     explicit CommandRunner(QObject *parent = nullptr);
     ~CommandRunner() override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchrunrules.h"
 #include "core/app.h"
+#include "core/commandrunner.h"
 #include "core/translations.h"
 
 #include <QDir>
@@ -180,6 +181,9 @@ void TestBatchRunRules::failureThatMayPass_data()
     QTest::newRow("128 is no signal") << 128 << "" << false << "Error 128";
     QTest::newRow("past the last signal") << 128 + 65 << "" << false << "Error 193";
     QTest::newRow("status 255") << 255 << "" << false << "Error 255";
+    QTest::newRow("the shell could not start")
+        << CommandRunner::failedToStartStatus << "Could not start /bin/sh: No such file" << false
+        << "Error 127";
     QTest::newRow("past the first negative signals") << -65 << "" << false << "Error -65";
 }
 
