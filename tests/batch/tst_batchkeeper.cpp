@@ -140,7 +140,7 @@ void TestBatchKeeper::finishedFileReachesTheDiskWhileTheNextConverts()
     const QString go = dir->filePath(QStringLiteral("go"));
     qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
     const QStringList sources{makeSource(QStringLiteral("videos/a late.avi")),
-                              makeSource(QStringLiteral("more/b.avi"))};
+                              makeSource(QStringLiteral("share/more/b.avi"))};
     const QStringList before = app->theFiles;
     OneAtATimeRun run(*app, choices);
     keeper->follow(run);
@@ -153,8 +153,9 @@ void TestBatchKeeper::finishedFileReachesTheDiskWhileTheNextConverts()
 
     // Nothing calls for a write: the run's changes are written by themselves, a moment later.
     QTRY_COMPARE_WITH_TIMEOUT(onDisk(), before, 20000);
-    // The first file ends; the second one's folder is away, so the run holds before it.
-    QVERIFY(QDir(dir->path()).rename(QStringLiteral("more"), QStringLiteral("away")));
+    // The first file ends; the second one's folder is away with the share that holds it (a
+    // folder deleted from a disk that is there would not come back), so the run holds before it.
+    QVERIFY(QDir(dir->path()).rename(QStringLiteral("share"), QStringLiteral("away")));
     QVERIFY(QFile(go).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(run.isWaiting(), 20000);
     // A crash from a moment after the first file ended keeps it done.
