@@ -744,11 +744,13 @@ void TestBatchPlaces::fullDisk()
 {
     useHandBrake();
     const QString out = dir->filePath(QStringLiteral("out"));
-    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("64k"));
+    const QString notMounted = TestFiles::mountSmallFileSystem(out, QStringLiteral("80m"));
     if (!notMounted.isEmpty())
         QSKIP(qPrintable(notMounted));
     mountPoints << out;
-    // Its result is far bigger than the 64 KB of the output folder.
+    // The disk could hold what the file may need, but other files leave it less than that.
+    QVERIFY(TestFiles::writeBallast(out + QStringLiteral("/ballast"), 70));
+    const QStringList outBefore = outputFolderState();
     const QString source = addClip(QStringLiteral("videos/big.avi"), 10, QStringLiteral("320x240"));
     const QString entryBefore = app->theFiles.constFirst();
 
@@ -767,7 +769,7 @@ void TestBatchPlaces::fullDisk()
     QCOMPARE(app->theFiles, QStringList{entryBefore});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QVERIFY(!QFileInfo::exists(outputOf(source)));
-    QCOMPARE(outputFolderState(), QStringList());
+    QCOMPARE(outputFolderState(), outBefore);
 }
 
 void TestBatchPlaces::corpus()
@@ -975,9 +977,14 @@ void TestBatchPlaces::shareMountedAgain()
     batch->processBatch();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(go + QStringLiteral(".scanning")), 120000);
 
-    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {share}), 0);
+    // Held while it is taken away, the old disk keeps its device, so the one that comes back
+    // gets another, as a share does.
+    QFile holder(share + QStringLiteral("/held"));
+    QVERIFY(holder.open(QIODevice::WriteOnly));
+    QCOMPARE(QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), share}), 0);
     QCOMPARE(TestFiles::mountImageAgain(image, dir->filePath(QStringLiteral("again.img")), share),
              QString());
+    holder.close();
     // The same file, on another device number.
     const std::optional<FileIdentity> after = fileIdentity(source);
     QVERIFY(after);
