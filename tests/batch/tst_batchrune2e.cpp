@@ -423,6 +423,8 @@ void TestBatchRunEndToEnd::outputShareThatComesBackGetsItsResults()
         batch = std::make_unique<OneAtATimeRun>(*app, *choices);
     }
     batch->setWaitInterval(20);
+    // The try that the share's drop cost counts as one.
+    choices->triesAgain = 1;
     recorder = std::make_unique<RunRecorder>(*batch, *app);
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     const auto resultsInWorkFolders = [&out] {
