@@ -215,6 +215,8 @@ void TestLogind::lockGivenBackWhileTheRunWaits()
     const QString go = dir->filePath(QStringLiteral("go"));
     qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
     makeSource(QStringLiteral("videos/late.avi"));
+    // The try that the folder's going cost counts as one.
+    choices.triesAgain = 1;
     OneAtATimeRun run(*app, choices);
     run.setWaitInterval(20);
     SleepInhibitor inhibitor(clientBus());

@@ -327,7 +327,8 @@ void TestProgram::folderTreeKeepsItsShapeInTheOutput()
         const QString made = MediaTools::makeClip(tree + u'/' + name, 1);
         QVERIFY2(made.isEmpty(), qPrintable(made));
     }
-    for (const char *name : {"a.srt", "notes.txt", "Season 1/b.ass", "Season 1/Disc 2/c.nfo",
+    // No video has the name of these, so that none is taken as its subtitles.
+    for (const char *name : {"z.srt", "notes.txt", "Season 1/y.ass", "Season 1/Disc 2/c.nfo",
                              ".hidden/e.mkv", "converted/old.mkv"}) {
         QVERIFY(QDir().mkpath(QFileInfo(tree + u'/' + QLatin1String(name)).path()));
         QVERIFY(QFile::copy(tree + QStringLiteral("/a.mkv"), tree + u'/' + QLatin1String(name)));
