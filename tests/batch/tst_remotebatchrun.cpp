@@ -741,6 +741,8 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
         if (!event.startsWith(QStringLiteral("drop"))) {
             const int signalNumber = event.startsWith(QStringLiteral("kill")) ? SIGKILL : SIGSEGV;
             QCOMPARE(::kill(pid_t(encoder), signalNumber), 0);
+            // A held process takes any signal but SIGKILL once it goes on.
+            QCOMPARE(::kill(pid_t(encoder), SIGCONT), 0);
             // The worker's shell tells it as 128 + the signal's number.
             const QString reason = BatchRunRules::failureReason(128 + signalNumber, {});
             expectedLines << (triedAgain ? BatchRunRules::triedAgainReport(source, nextTry, reason)
