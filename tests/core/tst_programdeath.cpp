@@ -201,7 +201,12 @@ void TestProgramDeath::leftoversEndAtTheNextStart()
     marked.setChildProcessModifier([] { ::setsid(); });
     marked.start(u"sleep"_s, {marker});
     QVERIFY(marked.waitForStarted(30000));
-    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProcessesMentioning(marker).size(), 3, 30000);
+    // Both sleeps run `sleep`: a process shows no command line while it is in the middle of
+    // starting its program, so a count of the processes that mention the marker may miss one
+    // until then.
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProgramIdsMentioning(u"sleep"_s, marker).size(), 2,
+                              30000);
+    QCOMPARE(Processes::livingProcessesMentioning(marker).size(), 3);
     const QList<qint64> pids = Processes::livingProcessIdsMentioning(marker);
     if (held)
         for (const qint64 pid : pids)
