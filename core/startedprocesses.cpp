@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace StartedProcesses {
@@ -37,6 +38,16 @@ QString computerName()
     return name.isEmpty() ? QStringLiteral("localhost") : name;
 }
 
+// Process ids count in the process namespace that they belong to: a program in a container that
+// shares the home folder numbers its processes from 1 again, and its records name processes that
+// a program outside cannot see, nor another with the same numbers mistake for them.
+QString processNamespace()
+{
+    struct stat status;
+    return ::stat("/proc/self/ns/pid", &status) == 0 ? QString::number(status.st_ino)
+                                                     : QStringLiteral("0");
+}
+
 struct Record
 {
     qint64 ownerId = 0;
@@ -48,7 +59,7 @@ struct Record
 
 std::optional<Record> parseName(const QString &name)
 {
-    const QString computer = computerName() + u'-';
+    const QString computer = computerName() + u'-' + processNamespace() + u'-';
     if (!name.startsWith(computer))
         return std::nullopt;
     const QStringList fields = name.mid(computer.size()).split(u'-');
@@ -115,11 +126,11 @@ QString record(Kind kind, qint64 leaderId, const QString &folder)
     if (leaderId <= 1 || !QDir().mkpath(folder))
         return {};
     const qint64 programId = QCoreApplication::applicationPid();
-    const QString path = folder + u'/' + computerName() + u'-' + QString::number(programId) + u'-' +
-                         QString::number(processStartTime(programId)) + u'-' +
-                         (kind == Kind::Group ? groupWord : sessionWord) + u'-' +
-                         QString::number(leaderId) + u'-' +
-                         QString::number(processStartTime(leaderId));
+    const QString path =
+        folder + u'/' + computerName() + u'-' + processNamespace() + u'-' +
+        QString::number(programId) + u'-' + QString::number(processStartTime(programId)) + u'-' +
+        (kind == Kind::Group ? groupWord : sessionWord) + u'-' + QString::number(leaderId) + u'-' +
+        QString::number(processStartTime(leaderId));
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)

@@ -7,7 +7,8 @@
 // has started and not yet seen end, each with its leader's start time, so that a later start can
 // end what a program that died left running (its watchers end it at once, unless they were
 // ended too). A record is an empty file whose name says everything:
-// "<computer>-<program id>-<program start>-<group|session>-<leader id>-<leader start>".
+// "<computer>-<process namespace>-<program id>-<program start>-<group|session>-<leader id>-
+// <leader start>"; only the records of this computer and process namespace are read.
 namespace StartedProcesses {
 
 enum class Kind

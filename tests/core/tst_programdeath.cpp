@@ -87,6 +87,18 @@ bool allHeld(const QList<qint64> &pids)
                        [](qint64 pid) { return Processes::statOf(pid).state == 'T'; });
 }
 
+// The arguments of unshare that run a program in a process namespace of its own, as a container
+// does, with /proc showing that namespace.
+const QStringList inOwnProcessNamespace{u"--pid"_s, u"--fork"_s, u"--mount-proc"_s};
+
+bool canMakeProcessNamespace()
+{
+    QProcess probe;
+    probe.start(u"unshare"_s, inOwnProcessNamespace + QStringList{u"true"_s});
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
 qint64 endedProcessId()
 {
     QProcess gone;
@@ -167,12 +179,19 @@ void TestProgramDeath::leftoversEndAtTheNextStart_data()
     QTest::addColumn<bool>("ownerDead");
     QTest::addColumn<bool>("sameLeader");
     QTest::addColumn<bool>("held");
+    // The next start is one in a process namespace of its own, which numbers its processes anew.
+    QTest::addColumn<bool>("otherNamespace");
     QTest::addColumn<bool>("ended");
 
-    QTest::newRow("dead program") << true << true << false << true;
-    QTest::newRow("dead program, held processes") << true << true << true << true;
-    QTest::newRow("living program") << false << true << false << false;
-    QTest::newRow("leader id now of another process") << true << false << false << false;
+    QTest::newRow("dead program") << true << true << false << false << true;
+    QTest::newRow("dead program, held processes") << true << true << true << false << true;
+    QTest::newRow("living program") << false << true << false << false << false;
+    QTest::newRow("leader id now of another process") << true << false << false << false << false;
+    // Its ids name other processes there, or none: the record is left to a start where it was made.
+    QTest::newRow("living program, start in another namespace")
+        << false << true << false << true << false;
+    QTest::newRow("dead program, start in another namespace")
+        << true << true << false << true << false;
 }
 
 void TestProgramDeath::leftoversEndAtTheNextStart()
@@ -180,7 +199,10 @@ void TestProgramDeath::leftoversEndAtTheNextStart()
     QFETCH(bool, ownerDead);
     QFETCH(bool, sameLeader);
     QFETCH(bool, held);
+    QFETCH(bool, otherNamespace);
     QFETCH(bool, ended);
+    if (otherNamespace && !canMakeProcessNamespace())
+        QSKIP("unshare cannot make a process namespace here (it needs root or user namespaces)");
     // A session as a dead program leaves it when its watcher was ended too: a shell and its job,
     // both deaf to SIGTERM, and a process that GNU parallel marked as the leader's but that left
     // the session.
@@ -201,7 +223,12 @@ void TestProgramDeath::leftoversEndAtTheNextStart()
     marked.setChildProcessModifier([] { ::setsid(); });
     marked.start(u"sleep"_s, {marker});
     QVERIFY(marked.waitForStarted(30000));
-    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProcessesMentioning(marker).size(), 3, 30000);
+    // Both sleeps run `sleep`: a process shows no command line while it is in the middle of
+    // starting its program, so a count of the processes that mention the marker may miss one
+    // until then.
+    QTRY_COMPARE_WITH_TIMEOUT(Processes::livingProgramIdsMentioning(u"sleep"_s, marker).size(), 2,
+                              30000);
+    QCOMPARE(Processes::livingProcessesMentioning(marker).size(), 3);
     const QList<qint64> pids = Processes::livingProcessIdsMentioning(marker);
     if (held)
         for (const qint64 pid : pids)
@@ -212,7 +239,7 @@ void TestProgramDeath::leftoversEndAtTheNextStart()
     const QString record =
         StartedProcesses::record(StartedProcesses::Kind::Session, leader.processId(), folder);
     QVERIFY(!record.isEmpty());
-    // "<computer>-<program id>-<program start>-session-<leader id>-<leader start>"
+    // "<computer>-<namespace>-<program id>-<program start>-session-<leader id>-<leader start>"
     QStringList fields = QFileInfo(record).fileName().split(u'-');
     const qsizetype last = fields.size() - 1;
     QCOMPARE(fields.at(last - 4), QString::number(QCoreApplication::applicationPid()));
@@ -224,18 +251,32 @@ void TestProgramDeath::leftoversEndAtTheNextStart()
     if (ownerDead || !sameLeader)
         QVERIFY(QFile::rename(record, folder + u'/' + fields.join(u'-')));
 
-    StartedProcesses::endLeftovers(folder, 500);
+    if (otherNamespace) {
+        QProcess nextStart;
+        nextStart.start(u"unshare"_s,
+                        inOwnProcessNamespace + QStringList{QCoreApplication::applicationFilePath(),
+                                                            u"--end-leftovers"_s, folder});
+        QVERIFY(nextStart.waitForFinished(30000));
+        QCOMPARE(nextStart.exitCode(), 0);
+    } else {
+        StartedProcesses::endLeftovers(folder, 500);
+    }
 
     if (ended)
         QCOMPARE(Processes::livingProcessesMentioning(marker), QStringList());
     else
         QCOMPARE(Processes::livingProcessesMentioning(marker).size(), 3);
-    // The record of a dead program goes, whatever was left of it.
-    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), ownerDead ? 0 : 1);
+    // The record of a dead program goes at a start in its own namespace, whatever was left of it.
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), ownerDead && !otherNamespace ? 0 : 1);
 }
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--end-leftovers") == 0) {
+        QCoreApplication application(argc, argv);
+        StartedProcesses::endLeftovers(QString::fromLocal8Bit(argv[2]), 500);
+        return 0;
+    }
     if (argc == 5 && qstrcmp(argv[1], "--run-until-killed") == 0) {
         QCoreApplication application(argc, argv);
         return runUntilKilled(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "hold") == 0,

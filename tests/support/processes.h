@@ -11,7 +11,9 @@ namespace Processes {
 
 bool isAlive(qint64 pid);
 
-// The command lines of the living processes that mention the text.
+// The command lines of the living processes that mention the text. A process in the middle of
+// starting a program shows none for a moment: wait for what a process runs with
+// livingProgramIdsMentioning().
 QStringList livingProcessesMentioning(const QString &text);
 
 // The command lines of the living processes that mention the text and ignore SIGTERM.
