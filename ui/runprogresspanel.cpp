@@ -96,9 +96,11 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     whenDoneRow->addWidget(whenDoneChoice);
     whenDoneRow->addStretch();
     grid->addLayout(whenDoneRow, 6, 0, 1, 3);
-    grid->addWidget(remainingLabel, 7, 0);
-    grid->addWidget(pauseButton, 7, 1, Qt::AlignRight);
-    grid->addWidget(stopButton, 7, 2, Qt::AlignRight);
+    // The count has a line of its own, so that a long one in a narrow window leaves the buttons
+    // their room.
+    grid->addWidget(remainingLabel, 7, 0, 1, 3);
+    grid->addWidget(pauseButton, 8, 1, Qt::AlignRight);
+    grid->addWidget(stopButton, 8, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
 
     connect(whenDoneChoice, &QComboBox::activated, this,

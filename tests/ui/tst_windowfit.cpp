@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language, at the design font and at one half as large again: each caption
 // has the room it needs, each control lies inside its parent, and each window fits the screen's
-// available area. Run on a 1280x1024 screen, once as it is and once at 144 dpi (ctest does both).
+// available area with its buttons in view. Run on a 1280x1024 screen, once as it is and once at
+// 144 dpi, and on 1366x768 and 1024x768 screens at 96, 144 and 192 dpi (ctest does each).
 #include "batch/batchprogress.h"
 #include "core/app.h"
 #include "core/fileentry.h"
@@ -160,6 +161,29 @@ const struct
     {"commands", commandsDialog},
 };
 
+// The fonts of the rows: the desktop's, and one half as large again unless WINDOWFIT_FONT_SCALES
+// names others (the small screens take the dpi alone).
+QList<double> fontScales()
+{
+    const QString named = qEnvironmentVariable("WINDOWFIT_FONT_SCALES", QStringLiteral("1 1.5"));
+    QList<double> scales;
+    for (const QString &scale : named.split(u' ', Qt::SkipEmptyParts))
+        scales.append(scale.toDouble());
+    return scales;
+}
+
+// Why the user cannot reach this button where it is, or empty when it lies whole in view.
+QString buttonProblem(const QPushButton *button, const QRect &available)
+{
+    const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    const QString name = button->objectName() + u' ' + withoutAccessKey(button->text());
+    if (!available.contains(onScreen))
+        return name + QStringLiteral(" lies beyond the screen");
+    if (button->visibleRegion().boundingRect() != button->rect())
+        return name + QStringLiteral(" is scrolled or cut out of view");
+    return {};
+}
+
 const QLocale languages[] = {
     QLocale(QLocale::English), QLocale(QLocale::Dutch),   QLocale(QLocale::French),
     QLocale(QLocale::German),  QLocale(QLocale::Italian), QLocale(QLocale::Spanish),
@@ -191,7 +215,7 @@ void TestWindowFit::fitsInEveryLanguage_data()
     QTest::addColumn<int>("window");
 
     for (const QLocale &language : languages) {
-        for (const double scale : {1.0, 1.5}) {
+        for (const double scale : fontScales()) {
             for (int window = 0; window < int(std::size(windows)); ++window) {
                 QTest::addRow("%s %gx %s", qPrintable(language.bcp47Name()), scale,
                               windows[window].name)
@@ -262,6 +286,17 @@ void TestWindowFit::fitsInEveryLanguage()
                             .arg(made->frameGeometry().y())
                             .arg(available.width())
                             .arg(available.height())));
+
+    // The buttons that the keyboard and the mouse reach are in view; the main window's content
+    // alone scrolls as a whole.
+    if (made != &shown.main) {
+        for (const QPushButton *button : made->findChildren<QPushButton *>()) {
+            if (!button->isVisible() || button->focusPolicy() == Qt::NoFocus)
+                continue;
+            const QString problem = buttonProblem(button, available);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
 }
 
 // The report of a run, as a French user gets it: "Enregistrer le rapport..." is read whole.
