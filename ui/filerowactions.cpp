@@ -4,6 +4,7 @@
 #include "batch/batchrun.h"
 #include "core/app.h"
 #include "intake/filelist.h"
+#include "ui/desktopopener.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 
@@ -110,8 +111,12 @@ void FileRowActions::popUpMenu(const QPoint &viewportPos, bool fromKeyboard)
 
 void FileRowActions::openResult(int row)
 {
-    if (const EntryOutcome *outcome = outcomeOf(row); outcome && !outcome->resultPath.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(outcome->resultPath));
+    const EntryOutcome *outcome = outcomeOf(row);
+    if (!outcome || outcome->resultPath.isEmpty())
+        return;
+    const QString why = openWithDesktop(QUrl::fromLocalFile(outcome->resultPath));
+    if (!why.isEmpty())
+        emit cannotOpen(tr("'%1' cannot be opened: %2.").arg(outcome->resultPath, why));
 }
 
 void FileRowActions::showResultInFolder(int row)

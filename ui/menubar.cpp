@@ -5,12 +5,12 @@
 #include "core/buildsettings.h"
 #include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
+#include "ui/desktopopener.h"
 #include "ui/pictures.h"
 
 #include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -416,7 +416,9 @@ void MenuBar1::About_Action()
 
 void MenuBar1::HelpHelp_Action()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(BuildSettings::webPageUrl)));
+    const QString why = openWithDesktop(QUrl(QString::fromUtf8(BuildSettings::webPageUrl)));
+    if (!why.isEmpty())
+        emit cannotOpen(tr("The manual cannot be opened: %1.").arg(why));
 }
 
 Toolbar1::Toolbar1(QWidget *parent)
