@@ -20,11 +20,11 @@ void describeCommandLine(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("paths"),
+        QCoreApplication::translate("CommandLine", "paths"),
         QCoreApplication::translate("CommandLine",
                                     "Video files or folders to add to the list. A running "
                                     "program takes them into its window."),
-        QStringLiteral("[paths...]"));
+        QCoreApplication::translate("CommandLine", "[paths...]"));
 }
 
 // --help and --version print and end the program before any window, display or running

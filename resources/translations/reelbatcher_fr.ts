@@ -463,6 +463,14 @@
         <source>Video files or folders to add to the list. A running program takes them into its window.</source>
         <translation>Fichiers vidéo ou dossiers à ajouter à la liste. Un programme déjà ouvert les reprend dans sa fenêtre.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>chemins</translation>
+    </message>
+    <message>
+        <source>[paths...]</source>
+        <translation>[chemins...]</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -523,6 +531,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>the file is gone</source>
+        <translation>le fichier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>this computer has no program that opens web pages</source>
+        <translation>cet ordinateur n&apos;a aucun programme qui ouvre les pages web</translation>
+    </message>
+    <message>
+        <source>this computer has no program for this type of file (%1)</source>
+        <translation>cet ordinateur n&apos;a aucun programme pour ce type de fichier (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>
@@ -576,6 +599,10 @@
     <message>
         <source>Remove from the list</source>
         <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2.</source>
+        <translation>Impossible d&apos;ouvrir &apos;%1&apos; : %2.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +840,10 @@
     <message>
         <source>Commands…</source>
         <translation>Commandes…</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1.</source>
+        <translation>Impossible d&apos;ouvrir le manuel : %1.</translation>
     </message>
 </context>
 <context>
