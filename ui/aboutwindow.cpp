@@ -12,7 +12,6 @@
 #include "ui/pictures.h"
 #include "ui/screenfittedarea.h"
 
-#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
@@ -188,8 +187,8 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
 
 void Splash::fillOnOpening()
 {
-    const QDate today = QDate::currentDate();
-    StaticText1->setText(withDisplayLineBreaks(AboutContent::headline(today)));
+    // The years run to the newest release, not to the clock's year.
+    StaticText1->setText(withDisplayLineBreaks(AboutContent::headline(BuildSettings::releaseYear)));
     StaticText1->setAccessibleName(StaticText1->text());
 
     if (app.hasDonated == 1) {
@@ -209,6 +208,7 @@ void Splash::fillOnOpening()
 
     const QString history = AboutContent::readReleaseHistory(
         QDir(resourceFolder()).filePath(QStringLiteral("releasehistory.txt")));
+
     EditField1->setPlainText(
         withDisplayLineBreaks(AboutContent::longText(app.osversionText, app.theToolPath, history)));
 }

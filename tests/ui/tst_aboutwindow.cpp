@@ -96,7 +96,9 @@ void TestAboutWindow::texts()
     MenuBar1 menus(app);
     Splash about(app, menus);
 
-    const QString year = QString::number(QDate::currentDate().year());
+    // The years run to the newest release of the history (tst_releasehistory checks that year),
+    // whatever the clock says.
+    const QString year = QString::number(BuildSettings::releaseYear);
     QCOMPARE(about.StaticText1->text(), "ReelBatcher v" + App::versionText() + "\n\n2011-" + year +
                                             "\n" + QString::fromUtf8(BuildSettings::makerName));
     QCOMPARE(about.StaticText1->textFormat(), Qt::PlainText);
