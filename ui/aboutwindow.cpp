@@ -140,6 +140,8 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The inner area would report the text's focus as its own: a screen reader hears one focus.
+    EditField1->viewport()->setFocusProxy(nullptr);
     QPalette page = EditField1->palette();
     page.setColor(QPalette::Base, Qt::white);
     page.setColor(QPalette::Text, Qt::black);

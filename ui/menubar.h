@@ -105,6 +105,8 @@ private:
     App &app;
     QPointer<Splash> splash;
     Options options;
+    // The focused read-only text's selection, which Copy follows.
+    QMetaObject::Connection selectionFollowed;
 };
 
 // The main window's toolbar: Process, Start over, and an item that carries no command.

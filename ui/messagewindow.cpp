@@ -62,6 +62,8 @@ Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
     TextArea1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The inner area would report the text's focus as its own: a screen reader hears one focus.
+    TextArea1->viewport()->setFocusProxy(nullptr);
     content->place(TextArea1, {96, 20, 399, 84}, Qt::LeftEdge | Qt::TopEdge | bottomRight);
 
     PushButton1 = new QPushButton(tr("OK"), content);

@@ -12,10 +12,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 
-// The bars count tenths of a percent, as the percentage line shows them.
-constexpr int barSteps = 1000;
+// The bars count whole percents, as they show them: a screen reader reads the bar's value.
+constexpr int barSteps = 100;
 
 QLabel *plainLabel(const QString &name, QWidget *parent)
 {
@@ -37,7 +39,8 @@ QProgressBar *progressBar(const QString &name, const QString &accessibleName, QW
 
 int barValue(double percent)
 {
-    return qBound(0, qRound(percent * barSteps / 100.0), barSteps);
+    // Whole percents as the bar has always drawn them: 45.7 % fills and reads 45.
+    return qBound(0, int(std::floor(percent * barSteps / 100.0)), barSteps);
 }
 
 } // namespace

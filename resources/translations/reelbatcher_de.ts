@@ -845,6 +845,10 @@
         <source>The manual cannot be opened: %1.</source>
         <translation>Das Handbuch kann nicht geöffnet werden: %1.</translation>
     </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1181,6 +1185,10 @@
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,10 @@
         <source>The manual cannot be opened: %1.</source>
         <translation>No se puede abrir el manual: %1.</translation>
     </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1181,6 +1185,10 @@
     <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barra de herramientas</translation>
     </message>
 </context>
 <context>

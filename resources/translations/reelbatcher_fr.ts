@@ -845,6 +845,10 @@
         <source>The manual cannot be opened: %1.</source>
         <translation>Impossible d&apos;ouvrir le manuel : %1.</translation>
     </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1181,6 +1185,10 @@
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,10 @@
         <source>The manual cannot be opened: %1.</source>
         <translation>Impossibile aprire il manuale: %1.</translation>
     </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra dei menu</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1181,6 +1185,10 @@
     <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barra degli strumenti</translation>
     </message>
 </context>
 <context>

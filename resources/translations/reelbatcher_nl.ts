@@ -845,6 +845,10 @@
         <source>The manual cannot be opened: %1.</source>
         <translation>De handleiding kan niet worden geopend: %1.</translation>
     </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menubalk</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1181,6 +1185,10 @@
     <message>
         <source>Untitled</source>
         <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Werkbalk</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -118,6 +122,11 @@ private slots:
     void statusLineAndFolderRead_data();
     void statusLineAndFolderRead();
     void newStatusIsAnnounced();
+    void barsHaveNames_data();
+    void barsHaveNames();
+    void progressReadsAsShown();
+    void oneFocusInTheMessageWindow();
+    void editMenuOffersWhatActs();
 
 private:
     // Shows the window named in the row and returns it; what it needs stays with the test.
@@ -285,6 +294,127 @@ void TestWindowAccessibility::newStatusIsAnnounced()
     sentEvents().clear();
     window->setStatusText(finished);
     QVERIFY(!sentEvents().contains(announced));
+}
+
+void TestWindowAccessibility::barsHaveNames_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The menu bars of every window and the main window's tool bar say what they are.
+void TestWindowAccessibility::barsHaveNames()
+{
+    QFETCH(QString, language);
+    QVERIFY(usesLanguage(language));
+    for (const char *window : {"main", "message during a run", "about, not donated"}) {
+        QWidget *shown = openWindow(QString::fromLatin1(window));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QList<QWidget *> bars;
+        for (QMenuBar *bar : shown->findChildren<QMenuBar *>(Qt::FindDirectChildrenOnly))
+            bars << bar;
+        for (QToolBar *bar : shown->findChildren<QToolBar *>())
+            bars << bar;
+        QVERIFY(!bars.isEmpty());
+        for (QWidget *bar : bars) {
+            QVERIFY2(!accessibleText(bar, QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QString::fromLatin1(window) + u' ' + bar->objectName()));
+        }
+        dialog.reset();
+        messages.reset();
+    }
+    QVERIFY(mainWindow->findChild<QToolBar *>());
+}
+
+// A screen reader reads the bars' values as the bars show them.
+void TestWindowAccessibility::progressReadsAsShown()
+{
+    openWindow(QStringLiteral("message during a run"));
+    RunProgressPanel *panel = messages->message()->progressPanel();
+    BatchProgress progress{2, 9, QStringLiteral("/v/b.avi"), 99.4, {}, {}};
+    progress.pauseOffered = true;
+    panel->setProgress(progress);
+    for (QProgressBar *bar : {panel->fileBar, panel->batchBar}) {
+        const QString shown = bar->text();
+        QVERIFY(shown.endsWith(u'%'));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(reader && reader->valueInterface());
+        QCOMPARE(reader->valueInterface()->currentValue().toString() + u'%', shown);
+        QCOMPARE(reader->valueInterface()->maximumValue().toInt(), 100);
+    }
+    QCOMPARE(panel->fileBar->text(), QStringLiteral("99%"));
+}
+
+// The parts of one window that say they have the focus, below the given one.
+void collectFocused(QAccessibleInterface *part, QStringList &focused)
+{
+    if (!part || !part->isValid())
+        return;
+    if (part->state().focused)
+        focused << part->text(QAccessible::Name) + QStringLiteral(" (") +
+                       QString::number(int(part->role()), 16) + u')';
+    for (int i = 0; i < part->childCount(); ++i)
+        collectFocused(part->child(i), focused);
+}
+
+// With the report in focus, one part of the window says so, not also the area inside it; the
+// same in the about window's text.
+void TestWindowAccessibility::oneFocusInTheMessageWindow()
+{
+    QWidget *about = openWindow(QStringLiteral("about, not donated"));
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QPlainTextEdit *history = static_cast<Splash *>(about)->EditField1;
+    history->setFocus();
+    QTRY_VERIFY(history->hasFocus());
+    QStringList focused;
+    collectFocused(QAccessible::queryAccessibleInterface(about), focused);
+    QCOMPARE(focused.size(), 1);
+    about->close();
+    QTRY_VERIFY(!menus->aboutWindow());
+
+    QWidget *shown = openWindow(QStringLiteral("message during a run"));
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    Message *window = messages->message();
+    window->TextArea1->setFocus();
+    QTRY_VERIFY(window->TextArea1->hasFocus());
+    focused.clear();
+    collectFocused(QAccessible::queryAccessibleInterface(shown), focused);
+    QCOMPARE(focused.size(), 1);
+    QVERIFY2(focused.constFirst().startsWith(Message::tr("Message")),
+             qPrintable(focused.join(u',')));
+    // A click on the text still gives it the focus.
+    window->PushButton1->setFocus();
+    QTRY_VERIFY(!window->TextArea1->hasFocus());
+    QTest::mouseClick(window->TextArea1->viewport(), Qt::LeftButton);
+    QTRY_VERIFY(window->TextArea1->hasFocus());
+}
+
+// In the message window's report, which cannot be changed, the Edit menu offers Copy once text
+// is selected, and Select All; nothing that would change the text.
+void TestWindowAccessibility::editMenuOffersWhatActs()
+{
+    QWidget *shown = openWindow(QStringLiteral("message during a run"));
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    Message *window = messages->message();
+    window->TextArea1->setFocus();
+    QTRY_VERIFY(window->TextArea1->hasFocus());
+    for (const QAction *idle :
+         {menus->EditUndo, menus->EditCut, menus->EditPaste, menus->EditClear, menus->EditCopy})
+        QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
+    QVERIFY(menus->EditSelectAll->isEnabled());
+    menus->EditSelectAll->trigger();
+    QVERIFY(window->TextArea1->textCursor().hasSelection());
+    QVERIFY(menus->EditCopy->isEnabled());
+    for (const QAction *idle :
+         {menus->EditUndo, menus->EditCut, menus->EditPaste, menus->EditClear})
+        QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
+    // On a button there is nothing to edit or select.
+    window->PushButton2->setVisible(true);
+    window->PushButton2->setEnabled(true);
+    window->PushButton2->setFocus();
+    QTRY_VERIFY(window->PushButton2->hasFocus());
+    QVERIFY(!menus->EditCopy->isEnabled() && !menus->EditSelectAll->isEnabled());
 }
 
 QTEST_MAIN(TestWindowAccessibility)
