@@ -3,6 +3,7 @@
 #include "core/translations.h"
 #include "handover/instancehandover.h"
 #include "program/programcontroller.h"
+#include "ui/programaccessible.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     // windows get the icon itself once the main window has been drawn.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.reelbatcher.ReelBatcher"));
     installTranslations(application);
+    listContextMenusAmongWindows();
     // Every other argument is a path; an unknown option ends the program with a hint.
     QCommandLineParser parser;
     describeCommandLine(parser);

@@ -77,6 +77,9 @@ QMenu *FileRowActions::menuForRow(int row)
     const EntryOutcome *outcome = app.isProcessing ? nullptr : outcomeOf(row);
     const bool hasResult = outcome && !outcome->resultPath.isEmpty();
     auto *menu = new QMenu(window.FileList);
+    menu->setObjectName(QStringLiteral("RowMenu"));
+    // A screen reader names the menu by the row it is for.
+    menu->setAccessibleName(window.FileList->model()->index(row, 0).data().toString());
     const auto add = [this, menu, row](const QString &caption, bool enabled,
                                        void (FileRowActions::*act)(int)) {
         QAction *action = menu->addAction(caption, this, [this, row, act] { (this->*act)(row); });

@@ -6,9 +6,11 @@
 #include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/commandsdialog.h"
+#include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
+#include "ui/programaccessible.h"
 #include "ui/runplacedialog.h"
 #include "ui/runprogresspanel.h"
 #include "ui/screenfittedarea.h"
@@ -24,10 +26,13 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -127,6 +132,7 @@ private slots:
     void progressReadsAsShown();
     void oneFocusInTheMessageWindow();
     void editMenuOffersWhatActs();
+    void rowMenuItemsInTheTree();
 
 private:
     // Shows the window named in the row and returns it; what it needs stays with the test.
@@ -142,6 +148,8 @@ private:
 
 void TestWindowAccessibility::initTestCase()
 {
+    // As the program does at its start.
+    listContextMenusAmongWindows();
     QAccessible::installUpdateHandler(keepEvent);
 }
 
@@ -415,6 +423,55 @@ void TestWindowAccessibility::editMenuOffersWhatActs()
     window->PushButton2->setFocus();
     QTRY_VERIFY(window->PushButton2->hasFocus());
     QVERIFY(!menus->EditCopy->isEnabled() && !menus->EditSelectAll->isEnabled());
+}
+
+// The row menu and its items are in the tree that a screen reader walks from the program, named
+// by the row's file; the menus of the menu bar stay below their bar.
+void TestWindowAccessibility::rowMenuItemsInTheTree()
+{
+    Window1 *window = static_cast<Window1 *>(openWindow(QStringLiteral("main")));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    FileRowActions actions(*app, *window);
+    app->theFiles = {FileEntry{"/v/a.avi", "/v/", "/v/a.avi", {}}.toText()};
+    window->ShowFileList(QStringLiteral("S"));
+    window->FileList->setFocus();
+    window->FileList->setCurrentIndex(window->FileList->model()->index(0, 0));
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(root);
+    const int windowsAlone = root->childCount();
+    QTest::keyClick(window->FileList, Qt::Key_Menu);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+    const auto closeMenu = qScopeGuard([menu] { menu->close(); });
+
+    QCOMPARE(root->childCount(), windowsAlone + 1);
+    QAccessibleInterface *found = root->child(windowsAlone);
+    QVERIFY(found);
+    QCOMPARE(found->object(), menu);
+    QCOMPARE(root->indexOfChild(found), windowsAlone);
+    QCOMPARE(found->text(QAccessible::Name),
+             window->FileList->model()->index(0, 0).data().toString());
+    QStringList items;
+    for (int i = 0; i < found->childCount(); ++i) {
+        if (found->child(i)->role() == QAccessible::MenuItem)
+            items << found->child(i)->text(QAccessible::Name);
+    }
+    QStringList captions;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            captions << withoutAccessKey(action->text());
+    }
+    QCOMPARE(captions.size(), 5);
+    QCOMPARE(items, captions);
+
+    // A menu of the menu bar is no window of its own.
+    menu->close();
+    QTRY_COMPARE(root->childCount(), windowsAlone);
+    QMenu *fileMenu = window->findChild<QMenuBar *>()->actions().constFirst()->menu();
+    fileMenu->popup(window->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(fileMenu->isVisible());
+    QCOMPARE(root->childCount(), windowsAlone);
+    fileMenu->close();
 }
 
 QTEST_MAIN(TestWindowAccessibility)
