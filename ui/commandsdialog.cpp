@@ -45,6 +45,8 @@ CommandsDialog::CommandsDialog(const UserCommand &afterEachFile, const UserComma
 {
     setObjectName(QStringLiteral("CommandsDialog"));
     setWindowTitle(tr("Commands"));
+    // A screen reader names the box around OK and Cancel by the dialog they answer.
+    buttons->setAccessibleName(windowTitle());
     fileProgram->setObjectName(QStringLiteral("FileProgram"));
     chooseFileProgram->setObjectName(QStringLiteral("ChooseFileProgram"));
     fileArguments->setObjectName(QStringLiteral("FileArguments"));

@@ -133,6 +133,8 @@ private slots:
     void oneFocusInTheMessageWindow();
     void editMenuOffersWhatActs();
     void rowMenuItemsInTheTree();
+    void dialogButtonsLieInNamedParts_data();
+    void dialogButtonsLieInNamedParts();
 
 private:
     // Shows the window named in the row and returns it; what it needs stays with the test.
@@ -472,6 +474,43 @@ void TestWindowAccessibility::rowMenuItemsInTheTree()
     QTRY_VERIFY(fileMenu->isVisible());
     QCOMPARE(root->childCount(), windowsAlone);
     fileMenu->close();
+}
+
+void TestWindowAccessibility::dialogButtonsLieInNamedParts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString &language : languages) {
+        for (const char *window : {"where batches run", "commands"})
+            QTest::addRow("%s, %s", qPrintable(language), window) << language << window;
+    }
+}
+
+// From each button of a dialog up to the dialog, every part that a screen reader names says what
+// it is: OK and Cancel lie in a box named by the dialog.
+void TestWindowAccessibility::dialogButtonsLieInNamedParts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QVERIFY(usesLanguage(language));
+    QWidget *shown = openWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+    QVERIFY(buttons.size() >= 3);
+    for (QPushButton *button : buttons) {
+        QAccessibleInterface *part = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(part);
+        for (part = part->parent(); part && part->object() != shown; part = part->parent()) {
+            // A plain filler (the area that scrolls the fields) is passed over unheard.
+            if (part->role() == QAccessible::Client)
+                continue;
+            QVERIFY2(!part->text(QAccessible::Name).isEmpty(),
+                     qPrintable(withoutAccessKey(button->text()) + u' ' +
+                                QString::fromLatin1(part->object()->metaObject()->className())));
+        }
+        QVERIFY(part);
+        QCOMPARE(part->text(QAccessible::Name), shown->windowTitle());
+    }
 }
 
 QTEST_MAIN(TestWindowAccessibility)
