@@ -19,6 +19,7 @@
 #include "ui/messagewindow.h"
 #include "ui/runplacedialog.h"
 #include "ui/runprogresspanel.h"
+#include "ui/screenfittedarea.h"
 
 #include "intakefakes.h"
 
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -286,6 +288,16 @@ void TestWindowFit::fitsInEveryLanguage()
                             .arg(made->frameGeometry().y())
                             .arg(available.width())
                             .arg(available.height())));
+
+    // Content that scrolls up and down, but would fit the screen's width beside its scroll bar,
+    // does not scroll sideways too.
+    for (const ScreenFittedArea *view : made->findChildren<ScreenFittedArea *>()) {
+        const int wanted =
+            view->widget()->minimumSizeHint().expandedTo(view->widget()->minimumSize()).width() +
+            view->verticalScrollBar()->sizeHint().width();
+        if (wanted <= available.width())
+            QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    }
 
     // The buttons that the keyboard and the mouse reach are in view; the main window's content
     // alone scrolls as a whole.
