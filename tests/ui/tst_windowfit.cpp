@@ -203,6 +203,7 @@ private slots:
     void fitsInEveryLanguage();
     void frenchReportShowsItsSaveButtonWhole();
     void longRowsWidenTheMainWindowAsFarAsTheScreen();
+    void growingMessageWindowStaysOnTheScreen();
 };
 
 void TestWindowFit::cleanup()
@@ -353,6 +354,32 @@ void TestWindowFit::longRowsWidenTheMainWindowAsFarAsTheScreen()
     QTRY_COMPARE(shown.main.width(), 700);
     shown.main.setRowText(0, QString(400, u'y'));
     QTRY_VERIFY(reachesTheEdge());
+}
+
+// A message window near the screen's lower edge that grows by the run's progress moves up, so
+// that Pause and Stop do not fall below the edge.
+void TestWindowFit::growingMessageWindowStaysOnTheScreen()
+{
+    ShownWindow shown;
+    MessagePresenter messages(shown.app, shown.menus);
+    messages.setMainWindow(&shown.main);
+    shown.main.show();
+    messages.showReport(QStringLiteral("Processing..."));
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect available = window->screen()->availableGeometry();
+    window->move(available.left(), available.bottom() + 1 - window->frameGeometry().height());
+    QTRY_COMPARE(window->frameGeometry().bottom(), available.bottom());
+
+    BatchProgress progress{1, 3, QStringLiteral("/v/a.avi"), 5, {}, {}};
+    progress.pauseOffered = true;
+    messages.showRunProgress(progress);
+    RunProgressPanel *panel = window->progressPanel();
+    QVERIFY(panel);
+    QTRY_VERIFY(window->frameGeometry().height() > panel->height());
+    QTRY_VERIFY(available.contains(window->frameGeometry()));
+    for (const QPushButton *button : {panel->pauseButton, panel->stopButton})
+        QTRY_COMPARE(buttonProblem(button, available), QString());
 }
 
 QTEST_MAIN(TestWindowFit)
