@@ -139,6 +139,7 @@ private slots:
 private:
     // Shows the window named in the row and returns it; what it needs stays with the test.
     QWidget *openWindow(const QString &window);
+    void closeWindows();
 
     std::unique_ptr<App> app;
     std::unique_ptr<MenuBar1> menus;
@@ -155,19 +156,26 @@ void TestWindowAccessibility::initTestCase()
     QAccessible::installUpdateHandler(keepEvent);
 }
 
-void TestWindowAccessibility::cleanup()
+void TestWindowAccessibility::closeWindows()
 {
+    // The windows go before the state and menus they use.
     dialog.reset();
     messages.reset();
     mainWindow.reset();
     menus.reset();
     app.reset();
+}
+
+void TestWindowAccessibility::cleanup()
+{
+    closeWindows();
     sentEvents().clear();
     installTranslations(*qApp, QLocale(QLocale::English));
 }
 
 QWidget *TestWindowAccessibility::openWindow(const QString &window)
 {
+    closeWindows();
     app = std::make_unique<App>();
     app->hasDonated = window == "about, donated" ? 1 : 0;
     menus = std::make_unique<MenuBar1>(*app);
@@ -318,23 +326,24 @@ void TestWindowAccessibility::barsHaveNames()
 {
     QFETCH(QString, language);
     QVERIFY(usesLanguage(language));
+    int toolBars = 0;
     for (const char *window : {"main", "message during a run", "about, not donated"}) {
         QWidget *shown = openWindow(QString::fromLatin1(window));
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QList<QWidget *> bars;
         for (QMenuBar *bar : shown->findChildren<QMenuBar *>(Qt::FindDirectChildrenOnly))
             bars << bar;
-        for (QToolBar *bar : shown->findChildren<QToolBar *>())
+        for (QToolBar *bar : shown->findChildren<QToolBar *>()) {
             bars << bar;
+            ++toolBars;
+        }
         QVERIFY(!bars.isEmpty());
         for (QWidget *bar : bars) {
             QVERIFY2(!accessibleText(bar, QAccessible::Name).trimmed().isEmpty(),
                      qPrintable(QString::fromLatin1(window) + u' ' + bar->objectName()));
         }
-        dialog.reset();
-        messages.reset();
     }
-    QVERIFY(mainWindow->findChild<QToolBar *>());
+    QCOMPARE(toolBars, 1);
 }
 
 // A screen reader reads the bars' values as the bars show them.
@@ -380,8 +389,6 @@ void TestWindowAccessibility::oneFocusInTheMessageWindow()
     QStringList focused;
     collectFocused(QAccessible::queryAccessibleInterface(about), focused);
     QCOMPARE(focused.size(), 1);
-    about->close();
-    QTRY_VERIFY(!menus->aboutWindow());
 
     QWidget *shown = openWindow(QStringLiteral("message during a run"));
     QVERIFY(QTest::qWaitForWindowActive(shown));
