@@ -15,10 +15,12 @@ constexpr int ruleLength = 37;
 
 namespace AboutContent {
 
-QString headline(const QDate &today)
+QString headline(int lastYear)
 {
-    return QStringLiteral("ReelBatcher v") + App::versionText() + lineBreak + lineBreak +
-           QString::number(firstReleaseYear) + QLatin1Char('-') + QString::number(today.year()) +
+    QString years = QString::number(firstReleaseYear);
+    if (lastYear > firstReleaseYear)
+        years += QLatin1Char('-') + QString::number(lastYear);
+    return QStringLiteral("ReelBatcher v") + App::versionText() + lineBreak + lineBreak + years +
            lineBreak + QString::fromUtf8(BuildSettings::makerName);
 }
 

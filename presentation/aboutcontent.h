@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 // The texts of the about window. Line breaks are carriage returns (character 13).
 namespace AboutContent {
 
-// The version line, an empty line, the year line and the maker's name.
-QString headline(const QDate &today);
+// The version line, an empty line, the year line up to the given year (the first year alone
+// without one) and the maker's name.
+QString headline(int lastYear);
 
 // The release history and description shipped with the program, with its line ends turned into
 // carriage returns; empty when the file is missing or unreadable.

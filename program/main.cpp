@@ -3,6 +3,7 @@
 #include "core/translations.h"
 #include "handover/instancehandover.h"
 #include "program/programcontroller.h"
+#include "ui/programaccessible.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,11 +21,11 @@ void describeCommandLine(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("paths"),
+        QCoreApplication::translate("CommandLine", "paths"),
         QCoreApplication::translate("CommandLine",
                                     "Video files or folders to add to the list. A running "
                                     "program takes them into its window."),
-        QStringLiteral("[paths...]"));
+        QCoreApplication::translate("CommandLine", "[paths...]"));
 }
 
 // --help and --version print and end the program before any window, display or running
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     // windows get the icon itself once the main window has been drawn.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.reelbatcher.ReelBatcher"));
     installTranslations(application);
+    listContextMenusAmongWindows();
     // Every other argument is a path; an unknown option ends the program with a hint.
     QCommandLineParser parser;
     describeCommandLine(parser);

@@ -99,6 +99,9 @@ void ProgramController::connectMainWindow()
     runPresenter = std::make_unique<BatchRunPresenter>(state, *window, messagePresenter);
     rowActions = std::make_unique<FileRowActions>(state, *window);
     rowActions->useMenus(menuBar);
+    connect(rowActions.get(), &FileRowActions::cannotOpen, &messagePresenter,
+            &MessagePresenter::showMessage);
+    connect(&menuBar, &MenuBar1::cannotOpen, &messagePresenter, &MessagePresenter::showMessage);
     chosenPlace = readRunPlace(places.runPlaceFile);
     const Options options = readOptions(places.optionsFile);
     menuBar.showOptions(options);

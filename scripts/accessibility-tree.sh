@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes what a screen reader is told of the about window and of the main window's status line
-# after a run: first as Qt gives it, then as the desktop's accessibility bus (AT-SPI, which Orca
+# Writes what a screen reader is told of the about window, of the main window's status line
+# after a run and of a row's menu: first as Qt gives it, then as the desktop's accessibility bus (AT-SPI, which Orca
 # reads) holds it, on a virtual screen with a session bus and an accessibility bus of its own.
 # Usage: scripts/accessibility-tree.sh [build folder] [text folder]
 set -euo pipefail
@@ -19,8 +19,12 @@ onTheBus() {
         tests/ui/with-accessibility-bus.sh "$@" 2>/dev/null | grep -v '^SpiRegistry daemon'
 }
 
-for window in about status; do
-    file="$out/$([ "$window" = about ] && echo about-window || echo status-line).txt"
+for window in about status rowmenu; do
+    case "$window" in
+    about) file="$out/about-window.txt" ;;
+    status) file="$out/status-line.txt" ;;
+    rowmenu) file="$out/row-menu.txt" ;;
+    esac
     {
         echo "# As Qt gives it (tests/ui/accessibletree $window)"
         echo

@@ -3,7 +3,8 @@
 # Starts ReelBatcher on a virtual screen (Xvfb) and saves pictures of its main window, its
 # message window, its about window and its message window during a run with progress, of the
 # main window under a dark Fusion palette and after a run in which some files failed, of the main
-# window at a font one half as large again, and of a French report.
+# window at a font one half as large again, of a French report, and of the message window during a
+# run at 192 dpi on a 1024x768 screen, in English and in German.
 # Usage: scripts/screenshots.sh [build folder] [picture folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -156,3 +157,32 @@ capture "$message" "$out/message-window-fr.png"
 kill "$program"
 wait "$program" || true
 program=""
+
+# The message window during a run at 192 dpi on a 1024x768 screen, where it must give up room to
+# keep Pause, Stop and "When done" on the screen; in English and in German. Process is pressed
+# with its key, Ctrl+Return, since the toolbar's place grows with the dpi.
+kill "$xvfb" 2>/dev/null || true
+wait "$xvfb" 2>/dev/null || true
+Xvfb "$screen" -screen 0 1024x768x24 -nolisten tcp &
+xvfb=$!
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+for language in en de; do
+    mkdir -p "$work/$language/config" "$work/$language/runtime" "$work/$language/state"
+    chmod 700 "$work/$language/runtime"
+    cp "$work/config/rlb-prefs.ini" "$work/$language/config/"
+    LANG="${language}_$([ "$language" = en ] && echo GB || echo DE).UTF-8" LANGUAGE="$language" \
+        QT_FONT_DPI=192 XDG_CONFIG_HOME="$work/$language/config" \
+        XDG_RUNTIME_DIR="$work/$language/runtime" XDG_STATE_HOME="$work/$language/state" \
+        "$build/reelbatcher" "$work/Holiday at the sea.avi" &
+    program=$!
+    main=$(xdotool search --sync --onlyvisible --name '^reelbatcher$')
+    sleep 1
+    xdotool windowfocus --sync "$main" key ctrl+Return
+    message=$(messageWindowBeside "$main") ||
+        { echo "the message window did not appear during the run at 192 dpi" >&2; exit 1; }
+    sleep 6
+    capture "$message" "$out/progress-192dpi-1024x768-$language.png"
+    xdotool windowfocus --sync "$main" key ctrl+q
+    wait "$program" || true
+    program=""
+done

@@ -12,7 +12,6 @@
 #include "ui/pictures.h"
 #include "ui/screenfittedarea.h"
 
-#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
@@ -25,7 +24,9 @@
 
 namespace {
 
-const QSize designSize(398, 454);
+// The text, pictures and link scroll on a small screen; the buttons below them stay in view.
+const QSize designSize(398, 404);
+const QSize buttonRowDesignSize(398, 50);
 const QSize donationPictureSize(259, 62);
 constexpr Qt::Edges fixed = Qt::LeftEdge | Qt::TopEdge;
 
@@ -101,6 +102,12 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     content->setPalette(background);
     auto *contentView = new ScreenFittedArea(content, this);
     layout->addWidget(contentView);
+    buttonRow = new AnchoredArea(buttonRowDesignSize, this);
+    buttonRow->setObjectName(QStringLiteral("buttonRow"));
+    buttonRow->setFixedSize(buttonRow->sizeHint());
+    buttonRow->setAutoFillBackground(true);
+    buttonRow->setPalette(background);
+    layout->addWidget(buttonRow);
 
     StaticText1 = new QLabel(content);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -133,6 +140,8 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditField1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The inner area would report the text's focus as its own: a screen reader hears one focus.
+    EditField1->viewport()->setFocusProxy(nullptr);
     QPalette page = EditField1->palette();
     page.setColor(QPalette::Base, Qt::white);
     page.setColor(QPalette::Text, Qt::black);
@@ -150,8 +159,8 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
                                   tr("Buy me something"), content);
     content->place(PPbutton1, {70, 201, 259, 62}, fixed);
 
-    PushButton1 = makeButton("PushButton1", App::ltClose(), content);
-    content->place(PushButton1, {261, 414, 117, 20}, fixed);
+    PushButton1 = makeButton("PushButton1", App::ltClose(), buttonRow);
+    buttonRow->place(PushButton1, {261, 10, 117, 20}, fixed);
 
     Canvas2 = new QLabel(content);
     Canvas2->setObjectName(QStringLiteral("Canvas2"));
@@ -159,8 +168,8 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
     Canvas2->setPixmap(picture(QStringLiteral("telly_128")).pixmap(QSize(128, 128)));
     content->place(Canvas2, {20, 30, 128, 128}, fixed);
 
-    btnDonate = makeButton("btnDonate", tr("Donate..."), content);
-    content->place(btnDonate, {20, 414, 80, 20}, fixed);
+    btnDonate = makeButton("btnDonate", tr("Donate..."), buttonRow);
+    buttonRow->place(btnDonate, {20, 10, 80, 20}, fixed);
 
     // The window opens with the text in focus, as before the link took the focus.
     EditField1->setFocus();
@@ -180,8 +189,8 @@ Splash::Splash(App &application, MenuBar1 &menus, QWidget *parent)
 
 void Splash::fillOnOpening()
 {
-    const QDate today = QDate::currentDate();
-    StaticText1->setText(withDisplayLineBreaks(AboutContent::headline(today)));
+    // The years run to the newest release, not to the clock's year.
+    StaticText1->setText(withDisplayLineBreaks(AboutContent::headline(BuildSettings::releaseYear)));
     StaticText1->setAccessibleName(StaticText1->text());
 
     if (app.hasDonated == 1) {
@@ -201,6 +210,7 @@ void Splash::fillOnOpening()
 
     const QString history = AboutContent::readReleaseHistory(
         QDir(resourceFolder()).filePath(QStringLiteral("releasehistory.txt")));
+
     EditField1->setPlainText(
         withDisplayLineBreaks(AboutContent::longText(app.osversionText, app.theToolPath, history)));
 }
@@ -264,9 +274,16 @@ bool Splash::eventFilter(QObject *watched, QEvent *event)
 
 void Splash::keyPressEvent(QKeyEvent *event)
 {
-    // Neither Return nor Escape closes this window; only its buttons and close box do.
-    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    // Return presses the focused button; in the text it presses nothing, as no button is the
+    // default one.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
+            button && isAncestorOf(button))
+            button->click();
         event->accept();
         return;
     }

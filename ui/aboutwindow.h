@@ -20,6 +20,8 @@ public:
     Splash(App &app, MenuBar1 &menus, QWidget *parent = nullptr);
 
     AnchoredArea *content;
+    // Close and Donate..., below the content.
+    AnchoredArea *buttonRow;
     QLabel *StaticText1;
     QLabel *StaticText2;
     QPlainTextEdit *EditField1;

@@ -4,6 +4,7 @@
 #include "batch/usercommands.h"
 #include "intake/filedialogs.h"
 #include "ui/captionkeys.h"
+#include "ui/screenfittedarea.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -44,6 +45,8 @@ CommandsDialog::CommandsDialog(const UserCommand &afterEachFile, const UserComma
 {
     setObjectName(QStringLiteral("CommandsDialog"));
     setWindowTitle(tr("Commands"));
+    // A screen reader names the box around OK and Cancel by the dialog they answer.
+    buttons->setAccessibleName(windowTitle());
     fileProgram->setObjectName(QStringLiteral("FileProgram"));
     chooseFileProgram->setObjectName(QStringLiteral("ChooseFileProgram"));
     fileArguments->setObjectName(QStringLiteral("FileArguments"));
@@ -76,6 +79,8 @@ CommandsDialog::CommandsDialog(const UserCommand &afterEachFile, const UserComma
         this);
     explanation->setWordWrap(true);
     auto *form = new QFormLayout;
+    // Where the screen is too narrow for a caption beside its field, it goes above it.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     QList<QWidget *> captioned;
     const auto addCommand = [this, form,
                              &captioned](const QString &caption, const QString &argumentsName,
@@ -101,10 +106,18 @@ CommandsDialog::CommandsDialog(const UserCommand &afterEachFile, const UserComma
     for (QAbstractButton *button : buttons->buttons())
         captioned.append(button);
     giveCaptionKeys(captioned);
+    // On a small screen the fields scroll; OK and Cancel stay in view below them.
+    auto *fields = new QWidget(this);
+    fields->setObjectName(QStringLiteral("fields"));
+    auto *fieldsLayout = new QVBoxLayout(fields);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    fieldsLayout->addWidget(explanation);
+    fieldsLayout->addLayout(form);
+    auto *fieldsView = new ScreenFittedArea(fields, this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(explanation);
-    layout->addLayout(form);
+    layout->addWidget(fieldsView);
     layout->addWidget(buttons);
+    fieldsView->fitWindowToScreen();
 }
 
 UserCommand CommandsDialog::afterEachFile() const

@@ -4,6 +4,7 @@
 #include "batch/batchrun.h"
 #include "core/app.h"
 #include "intake/filelist.h"
+#include "ui/desktopopener.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 
@@ -76,6 +77,9 @@ QMenu *FileRowActions::menuForRow(int row)
     const EntryOutcome *outcome = app.isProcessing ? nullptr : outcomeOf(row);
     const bool hasResult = outcome && !outcome->resultPath.isEmpty();
     auto *menu = new QMenu(window.FileList);
+    menu->setObjectName(QStringLiteral("RowMenu"));
+    // A screen reader names the menu by the row it is for.
+    menu->setAccessibleName(window.FileList->model()->index(row, 0).data().toString());
     const auto add = [this, menu, row](const QString &caption, bool enabled,
                                        void (FileRowActions::*act)(int)) {
         QAction *action = menu->addAction(caption, this, [this, row, act] { (this->*act)(row); });
@@ -110,8 +114,12 @@ void FileRowActions::popUpMenu(const QPoint &viewportPos, bool fromKeyboard)
 
 void FileRowActions::openResult(int row)
 {
-    if (const EntryOutcome *outcome = outcomeOf(row); outcome && !outcome->resultPath.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(outcome->resultPath));
+    const EntryOutcome *outcome = outcomeOf(row);
+    if (!outcome || outcome->resultPath.isEmpty())
+        return;
+    const QString why = openWithDesktop(QUrl::fromLocalFile(outcome->resultPath));
+    if (!why.isEmpty())
+        emit cannotOpen(tr("'%1' cannot be opened: %2.").arg(outcome->resultPath, why));
 }
 
 void FileRowActions::showResultInFolder(int row)

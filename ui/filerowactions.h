@@ -49,6 +49,10 @@ public:
     // The desktop's file manager over D-Bus (org.freedesktop.FileManager1.ShowItems).
     static bool showItemOverDBus(const QString &plainPath);
 
+signals:
+    // A result could not be opened, and why, as one line for the message window.
+    void cannotOpen(const QString &line);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -5,12 +5,12 @@
 #include "core/buildsettings.h"
 #include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
+#include "ui/desktopopener.h"
 #include "ui/pictures.h"
 
 #include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -130,10 +130,41 @@ void giveAccessKeys(const QList<QAction *> &items)
         named.at(i)->setText(marked.at(i));
 }
 
-bool canEdit(const QWidget *focus)
+// What the Edit menu can do in the focused control.
+enum class EditScope
 {
-    return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QPlainTextEdit *>(focus) ||
-           qobject_cast<const QTextEdit *>(focus);
+    // Nothing to edit or select: a button, a label.
+    None,
+    // A list: Select All only.
+    Selection,
+    // A text that can be read but not changed (a report): Copy what is selected, Select All.
+    ReadOnlyText,
+    // A text field: every command.
+    Text,
+};
+
+EditScope editScope(const QWidget *focus)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(focus))
+        return line->isReadOnly() ? EditScope::ReadOnlyText : EditScope::Text;
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(focus))
+        return plain->isReadOnly() ? EditScope::ReadOnlyText : EditScope::Text;
+    if (const auto *rich = qobject_cast<const QTextEdit *>(focus))
+        return rich->isReadOnly() ? EditScope::ReadOnlyText : EditScope::Text;
+    if (qobject_cast<const QAbstractItemView *>(focus))
+        return EditScope::Selection;
+    return EditScope::None;
+}
+
+bool hasSelectedText(const QWidget *focus)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(focus))
+        return line->hasSelectedText();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(focus))
+        return plain->textCursor().hasSelection();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(focus))
+        return rich->textCursor().hasSelection();
+    return false;
 }
 
 } // namespace
@@ -252,6 +283,7 @@ QMenuBar *MenuBar1::buildMenuBar(QWidget *window) const
 {
     auto *bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
+    bar->setAccessibleName(tr("Menu bar"));
     const auto addMenu = [bar](const char *name, const QString &caption) {
         QMenu *menu = bar->addMenu(caption);
         menu->setObjectName(QLatin1String(name));
@@ -326,10 +358,24 @@ void MenuBar1::setRunUnderWay(bool underWay)
 void MenuBar1::updateEditCommands()
 {
     QWidget *focus = QApplication::focusWidget();
-    const bool editable = canEdit(focus);
-    for (QAction *action : {EditUndo, EditCut, EditCopy, EditPaste, EditClear})
-        action->setEnabled(editable);
-    EditSelectAll->setEnabled(editable || qobject_cast<QAbstractItemView *>(focus));
+    const EditScope scope = editScope(focus);
+    // Only what acts is offered: a report can be copied from, not changed.
+    for (QAction *action : {EditUndo, EditCut, EditPaste, EditClear})
+        action->setEnabled(scope == EditScope::Text);
+    EditCopy->setEnabled(scope == EditScope::Text ||
+                         (scope == EditScope::ReadOnlyText && hasSelectedText(focus)));
+    EditSelectAll->setEnabled(scope != EditScope::None);
+    // Copy follows the selection of a read-only text.
+    disconnect(selectionFollowed);
+    if (auto *line = qobject_cast<QLineEdit *>(focus); line && line->isReadOnly())
+        selectionFollowed =
+            connect(line, &QLineEdit::selectionChanged, this, &MenuBar1::updateEditCommands);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus); plain && plain->isReadOnly())
+        selectionFollowed =
+            connect(plain, &QPlainTextEdit::selectionChanged, this, &MenuBar1::updateEditCommands);
+    else if (auto *rich = qobject_cast<QTextEdit *>(focus); rich && rich->isReadOnly())
+        selectionFollowed =
+            connect(rich, &QTextEdit::selectionChanged, this, &MenuBar1::updateEditCommands);
 }
 
 void MenuBar1::showOptions(const Options &shown)
@@ -416,7 +462,9 @@ void MenuBar1::About_Action()
 
 void MenuBar1::HelpHelp_Action()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(BuildSettings::webPageUrl)));
+    const QString why = openWithDesktop(QUrl(QString::fromUtf8(BuildSettings::webPageUrl)));
+    if (!why.isEmpty())
+        emit cannotOpen(tr("The manual cannot be opened: %1.").arg(why));
 }
 
 Toolbar1::Toolbar1(QWidget *parent)
@@ -426,6 +474,7 @@ Toolbar1::Toolbar1(QWidget *parent)
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setAccessibleName(tr("Tool bar"));
 
     const auto addItem = [this](const char *name, const QString &caption, const QIcon &icon) {
         QAction *item = addAction(icon, caption);

@@ -90,6 +90,8 @@ signals:
     void stopTriggered();
     // The about window changed a remembered setting (the donation state).
     void preferencesChanged();
+    // Help > Manual could not open the manual, and why, as one line for the message window.
+    void cannotOpen(const QString &line);
     // The user changed an option of the Options menu.
     void optionsChanged(const Options &options);
 
@@ -103,6 +105,8 @@ private:
     App &app;
     QPointer<Splash> splash;
     Options options;
+    // The focused read-only text's selection, which Copy follows.
+    QMetaObject::Connection selectionFollowed;
 };
 
 // The main window's toolbar: Process, Start over, and an item that carries no command.

@@ -9,6 +9,7 @@
 #include "ui/menubar.h"
 #include "ui/pictures.h"
 #include "ui/runprogresspanel.h"
+#include "ui/screenfittedarea.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QResizeEvent>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,7 +38,7 @@ Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    QMenuBar *menuBar = menus.buildMenuBar(this);
+    menuBar = menus.buildMenuBar(this);
     layout->setMenuBar(menuBar);
 
     content = new AnchoredArea(MessageWindowSize::designed, this);
@@ -59,6 +62,8 @@ Message::Message(App &application, MenuBar1 &menus, QWidget *mainWin)
     TextArea1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The inner area would report the text's focus as its own: a screen reader hears one focus.
+    TextArea1->viewport()->setFocusProxy(nullptr);
     content->place(TextArea1, {96, 20, 399, 84}, Qt::LeftEdge | Qt::TopEdge | bottomRight);
 
     PushButton1 = new QPushButton(tr("OK"), content);
@@ -110,6 +115,8 @@ RunProgressPanel *Message::addProgressPanel()
         runProgress = new RunProgressPanel(this);
         runProgress->giveAccessKeys(captionKeys);
         layout()->addWidget(runProgress);
+        // The window grows by the panel: the text gives up what the screen has no room for.
+        applySizeLimits();
     }
     return runProgress;
 }
@@ -118,15 +125,37 @@ void Message::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     applySizeLimits();
+    if (isVisible())
+        ScreenFittedArea::keepOnScreen(this);
+}
+
+void Message::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ScreenFittedArea::keepOnScreen(this);
 }
 
 void Message::applySizeLimits()
 {
     const SizeLimits limits = messageWindowLimits(mainWindow ? mainWindow->size() : QSize());
-    if (content->minimumSize() != limits.minimum)
-        content->setMinimumSize(limits.minimum);
-    if (content->maximumSize() != limits.maximum)
-        content->setMaximumSize(limits.maximum);
+    // The text takes what the screen leaves beside the menu bar and the run's progress, so that
+    // the window's buttons stay on the screen.
+    int around = menuBar->sizeHint().height();
+    if (runProgress) {
+        around +=
+            std::max(runProgress->minimumSizeHint().height(), runProgress->heightForWidth(width()));
+    }
+    const QSize room =
+        (ScreenFittedArea::largestWindowSize(this) - QSize(0, around)).expandedTo(QSize(1, 1));
+    const QSize minimum = limits.minimum.boundedTo(room);
+    const QSize maximum = limits.maximum.boundedTo(room);
+    if (content->minimumSize() != minimum)
+        content->setMinimumSize(minimum);
+    if (content->maximumSize() != maximum) {
+        content->setMaximumSize(maximum);
+        // The window takes its new bounds now, not after the next turn of the event loop.
+        layout()->activate();
+    }
 }
 
 MessagePresenter::MessagePresenter(App &application, MenuBar1 &menuBar, QObject *parent)

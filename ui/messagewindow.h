@@ -14,6 +14,7 @@ class AnchoredArea;
 class App;
 class MenuBar1;
 class QLabel;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class RunProgressPanel;
@@ -45,12 +46,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applySizeLimits();
 
     App &app;
     QPointer<QWidget> mainWindow;
+    QMenuBar *menuBar;
     RunProgressPanel *runProgress = nullptr;
     // The access keys of the menus and buttons, which the progress panel leaves free.
     QSet<QChar> captionKeys;

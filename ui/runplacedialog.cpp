@@ -30,6 +30,8 @@ RunPlaceDialog::RunPlaceDialog(const RunPlace &current, FileDialogs &fileDialogs
 {
     setObjectName(QStringLiteral("RunPlaceDialog"));
     setWindowTitle(tr("Where batches run"));
+    // A screen reader names the box around OK and Cancel by the dialog they answer.
+    buttons->setAccessibleName(windowTitle());
     oneAtATime->setObjectName(QStringLiteral("OneAtATime"));
     severalAtOnce->setObjectName(QStringLiteral("SeveralAtOnce"));
     jobCount->setObjectName(QStringLiteral("JobCount"));

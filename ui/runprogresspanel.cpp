@@ -12,10 +12,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 
-// The bars count tenths of a percent, as the percentage line shows them.
-constexpr int barSteps = 1000;
+// The bars count whole percents, as they show them: a screen reader reads the bar's value.
+constexpr int barSteps = 100;
 
 QLabel *plainLabel(const QString &name, QWidget *parent)
 {
@@ -37,7 +39,8 @@ QProgressBar *progressBar(const QString &name, const QString &accessibleName, QW
 
 int barValue(double percent)
 {
-    return qBound(0, qRound(percent * barSteps / 100.0), barSteps);
+    // Whole percents as the bar has always drawn them: 45.7 % fills and reads 45.
+    return qBound(0, int(std::floor(percent * barSteps / 100.0)), barSteps);
 }
 
 } // namespace
@@ -96,9 +99,11 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     whenDoneRow->addWidget(whenDoneChoice);
     whenDoneRow->addStretch();
     grid->addLayout(whenDoneRow, 6, 0, 1, 3);
-    grid->addWidget(remainingLabel, 7, 0);
-    grid->addWidget(pauseButton, 7, 1, Qt::AlignRight);
-    grid->addWidget(stopButton, 7, 2, Qt::AlignRight);
+    // The count has a line of its own, so that a long one in a narrow window leaves the buttons
+    // their room.
+    grid->addWidget(remainingLabel, 7, 0, 1, 3);
+    grid->addWidget(pauseButton, 8, 1, Qt::AlignRight);
+    grid->addWidget(stopButton, 8, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
 
     connect(whenDoneChoice, &QComboBox::activated, this,

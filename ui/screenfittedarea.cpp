@@ -2,8 +2,10 @@
 #include "ui/screenfittedarea.h"
 
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,6 +44,19 @@ QSize ScreenFittedArea::largestWindowSize(QWidget *window)
            QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
+void ScreenFittedArea::keepOnScreen(QWidget *window)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QPoint topLeft = frame.topLeft();
+    topLeft.setX(
+        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - frame.width())));
+    topLeft.setY(
+        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - frame.height())));
+    if (topLeft != frame.topLeft())
+        window->move(topLeft);
+}
+
 void ScreenFittedArea::fitWindowToScreen()
 {
     QWidget *shownWindow = window();
@@ -56,8 +71,15 @@ void ScreenFittedArea::fitWindowToScreen()
 
 QSize ScreenFittedArea::sizeHint() const
 {
-    // QScrollArea's own hint stops at 36 by 24 lines of text.
-    return widget()->sizeHint().boundedTo(room);
+    // QScrollArea's own hint stops at 36 by 24 lines of text. Content that scrolls one way
+    // leaves room for its scroll bar, so that it need not scroll the other way too.
+    const QSize wanted = widget()->sizeHint();
+    QSize withBars = wanted;
+    if (wanted.height() > room.height())
+        withBars.rwidth() += verticalScrollBar()->sizeHint().width();
+    if (wanted.width() > room.width())
+        withBars.rheight() += horizontalScrollBar()->sizeHint().height();
+    return withBars.boundedTo(room);
 }
 
 QSize ScreenFittedArea::minimumSizeHint() const

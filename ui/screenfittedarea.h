@@ -18,6 +18,9 @@ public:
     void fitWindowToScreen();
     // The largest size of the window with its frame on the available part of its screen.
     static QSize largestWindowSize(QWidget *window);
+    // Moves the window, with its frame, into the available part of its screen where it reaches
+    // past an edge (a window that grew downwards).
+    static void keepOnScreen(QWidget *window);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -487,6 +487,14 @@
         <source>Video files or folders to add to the list. A running program takes them into its window.</source>
         <translation>Videodateien oder Ordner für die Liste. Ein bereits laufendes Programm übernimmt sie in sein Fenster.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>Pfade</translation>
+    </message>
+    <message>
+        <source>[paths...]</source>
+        <translation>[Pfade...]</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -547,6 +555,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>the file is gone</source>
+        <translation>die Datei ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>this computer has no program that opens web pages</source>
+        <translation>auf diesem Computer gibt es kein Programm, das Webseiten öffnet</translation>
+    </message>
+    <message>
+        <source>this computer has no program for this type of file (%1)</source>
+        <translation>auf diesem Computer gibt es kein Programm für diese Art von Datei (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>
@@ -600,6 +623,10 @@
     <message>
         <source>Remove from the list</source>
         <translation>Aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2.</source>
+        <translation>&apos;%1&apos; kann nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +864,14 @@
     <message>
         <source>Commands…</source>
         <translation>Befehle…</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1.</source>
+        <translation>Das Handbuch kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1209,10 @@
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
     </message>
 </context>
 <context>

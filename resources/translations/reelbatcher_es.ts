@@ -487,6 +487,14 @@
         <source>Video files or folders to add to the list. A running program takes them into its window.</source>
         <translation>Archivos de vídeo o carpetas que añadir a la lista. Un programa ya abierto los recibe en su ventana.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>rutas</translation>
+    </message>
+    <message>
+        <source>[paths...]</source>
+        <translation>[rutas...]</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -547,6 +555,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>the file is gone</source>
+        <translation>el archivo ya no está</translation>
+    </message>
+    <message>
+        <source>this computer has no program that opens web pages</source>
+        <translation>este ordenador no tiene ningún programa que abra páginas web</translation>
+    </message>
+    <message>
+        <source>this computer has no program for this type of file (%1)</source>
+        <translation>este ordenador no tiene ningún programa para este tipo de archivo (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>
@@ -600,6 +623,10 @@
     <message>
         <source>Remove from the list</source>
         <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2.</source>
+        <translation>No se puede abrir &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +864,14 @@
     <message>
         <source>Commands…</source>
         <translation>Comandos…</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1.</source>
+        <translation>No se puede abrir el manual: %1.</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1209,10 @@
     <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barra de herramientas</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,14 @@
         <source>Video files or folders to add to the list. A running program takes them into its window.</source>
         <translation>Fichiers vidéo ou dossiers à ajouter à la liste. Un programme déjà ouvert les reprend dans sa fenêtre.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>chemins</translation>
+    </message>
+    <message>
+        <source>[paths...]</source>
+        <translation>[chemins...]</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -547,6 +555,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>the file is gone</source>
+        <translation>le fichier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>this computer has no program that opens web pages</source>
+        <translation>cet ordinateur n&apos;a aucun programme qui ouvre les pages web</translation>
+    </message>
+    <message>
+        <source>this computer has no program for this type of file (%1)</source>
+        <translation>cet ordinateur n&apos;a aucun programme pour ce type de fichier (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>
@@ -600,6 +623,10 @@
     <message>
         <source>Remove from the list</source>
         <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2.</source>
+        <translation>Impossible d&apos;ouvrir &apos;%1&apos; : %2.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +864,14 @@
     <message>
         <source>Commands…</source>
         <translation>Commandes…</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1.</source>
+        <translation>Impossible d&apos;ouvrir le manuel : %1.</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1209,10 @@
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,14 @@
         <source>Video files or folders to add to the list. A running program takes them into its window.</source>
         <translation>File video o cartelle da aggiungere all&apos;elenco. Un programma già aperto li accoglie nella sua finestra.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>percorsi</translation>
+    </message>
+    <message>
+        <source>[paths...]</source>
+        <translation>[percorsi...]</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -547,6 +555,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>the file is gone</source>
+        <translation>il file non c&apos;è più</translation>
+    </message>
+    <message>
+        <source>this computer has no program that opens web pages</source>
+        <translation>questo computer non ha alcun programma che apra le pagine web</translation>
+    </message>
+    <message>
+        <source>this computer has no program for this type of file (%1)</source>
+        <translation>questo computer non ha alcun programma per questo tipo di file (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>
@@ -600,6 +623,10 @@
     <message>
         <source>Remove from the list</source>
         <translation>Togli dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2.</source>
+        <translation>Impossibile aprire &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +864,14 @@
     <message>
         <source>Commands…</source>
         <translation>Comandi…</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1.</source>
+        <translation>Impossibile aprire il manuale: %1.</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra dei menu</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1209,10 @@
     <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Barra degli strumenti</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,14 @@
         <source>Video files or folders to add to the list. A running program takes them into its window.</source>
         <translation>Videobestanden of mappen om aan de lijst toe te voegen. Een programma dat al draait, neemt ze op in zijn venster.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>paden</translation>
+    </message>
+    <message>
+        <source>[paths...]</source>
+        <translation>[paden...]</translation>
+    </message>
 </context>
 <context>
     <name>CommandRunner</name>
@@ -547,6 +555,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>the file is gone</source>
+        <translation>het bestand is er niet meer</translation>
+    </message>
+    <message>
+        <source>this computer has no program that opens web pages</source>
+        <translation>deze computer heeft geen programma dat webpagina&apos;s opent</translation>
+    </message>
+    <message>
+        <source>this computer has no program for this type of file (%1)</source>
+        <translation>deze computer heeft geen programma voor dit soort bestand (%1)</translation>
+    </message>
+</context>
+<context>
     <name>EndAction</name>
     <message>
         <source>The batch is done. ReelBatcher quits in %1 s.</source>
@@ -600,6 +623,10 @@
     <message>
         <source>Remove from the list</source>
         <translation>Uit de lijst verwijderen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2.</source>
+        <translation>&apos;%1&apos; kan niet worden geopend: %2.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +864,14 @@
     <message>
         <source>Commands…</source>
         <translation>Opdrachten…</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1.</source>
+        <translation>De handleiding kan niet worden geopend: %1.</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menubalk</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1209,10 @@
     <message>
         <source>Untitled</source>
         <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Werkbalk</translation>
     </message>
 </context>
 <context>

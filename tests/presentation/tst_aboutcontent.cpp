@@ -24,9 +24,12 @@ private slots:
 
 void TestAboutContent::headline()
 {
-    QCOMPARE(AboutContent::headline(QDate(2031, 5, 2)),
-             "ReelBatcher v" + App::versionText() + "\r\r2011-2031\r" +
-                 QString::fromUtf8(BuildSettings::makerName));
+    QCOMPARE(AboutContent::headline(2031), "ReelBatcher v" + App::versionText() +
+                                               "\r\r2011-2031\r" +
+                                               QString::fromUtf8(BuildSettings::makerName));
+    // Within the first year, that year stands alone.
+    QCOMPARE(AboutContent::headline(2011), "ReelBatcher v" + App::versionText() + "\r\r2011\r" +
+                                               QString::fromUtf8(BuildSettings::makerName));
 }
 
 void TestAboutContent::history_data()

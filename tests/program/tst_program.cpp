@@ -80,6 +80,8 @@ private slots:
     void squattedSocketFolderStillOpensTheWindow();
     void commandLine_data();
     void commandLine();
+    void helpInEveryLanguage_data();
+    void helpInEveryLanguage();
     void keyboardOnlyUserAddsStartsStopsAndQuits();
     void rowsAfterACorpusRunByKeyboardAlone();
     void updateCheckCanBeTurnedOff();
@@ -538,6 +540,55 @@ void TestProgram::commandLine()
     for (const QString &path : std::as_const(handedOver))
         expected << home->filePath(path);
     QCOMPARE(handed.first().first().toStringList(), expected);
+}
+
+void TestProgram::helpInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("paths");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("en") << "en_GB.UTF-8"
+                        << "[paths...]"
+                        << "Converts many video files";
+    QTest::newRow("de") << "de_DE.UTF-8"
+                        << "[Pfade...]"
+                        << "Videodateien oder Ordner";
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "[rutas...]"
+                        << "";
+    QTest::newRow("fr") << "fr_FR.UTF-8"
+                        << "[chemins...]"
+                        << "";
+    QTest::newRow("it") << "it_IT.UTF-8"
+                        << "[percorsi...]"
+                        << "";
+    QTest::newRow("nl") << "nl_NL.UTF-8"
+                        << "[paden...]"
+                        << "";
+}
+
+// --help speaks the desktop's language, the name of its arguments too.
+void TestProgram::helpInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, paths);
+    QFETCH(QString, description);
+    QProcess start;
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANGUAGE"), locale.left(2));
+    start.setProcessEnvironment(environment);
+    start.start(QStringLiteral(PROGRAM_BINARY), {QStringLiteral("--help")});
+    QTRY_VERIFY_WITH_TIMEOUT(start.state() == QProcess::NotRunning, 60000);
+    const QString output = QString::fromUtf8(start.readAll());
+    QCOMPARE(start.exitCode(), 0);
+    QVERIFY2(output.contains(paths), qPrintable(output));
+    QVERIFY2(output.contains(description), qPrintable(output));
+    if (!locale.startsWith(u"en"))
+        QVERIFY2(!output.contains(u"paths"), qPrintable(output));
 }
 
 void TestProgram::keyboardOnlyUserAddsStartsStopsAndQuits()

@@ -2,19 +2,25 @@
 // Prints what a screen reader is told of a window: the tree of its accessible parts with each
 // part's role, name, description, value, text and state. "about" prints the about window;
 // "status" prints the main window after a run of three files, and the events that the end of the
-// run sends (these only while Qt speaks to an accessibility bus). With "--stay" the window stays
+// run sends (these only while Qt speaks to an accessibility bus); "rowmenu" prints the menu of a
+// row of the main window, open as the Menu key opens it. With "--stay" the window stays
 // open for the desktop's accessibility tools to read until the program is ended.
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "ui/aboutwindow.h"
+#include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
+#include "ui/programaccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
+#include <QMenu>
 #include <QMetaEnum>
+#include <QTest>
 #include <QTextStream>
 
 namespace {
@@ -100,6 +106,7 @@ QString entry(const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    listContextMenusAmongWindows();
     const QString shown = application.arguments().value(1);
     const bool stay = application.arguments().value(2) == QLatin1String("--stay");
     App app;
@@ -113,8 +120,8 @@ int main(int argc, char *argv[])
         out.flush();
         return stay ? application.exec() : 0;
     }
-    if (shown != QLatin1String("status")) {
-        QTextStream(stderr) << "usage: accessibletree about|status\n";
+    if (shown != QLatin1String("status") && shown != QLatin1String("rowmenu")) {
+        QTextStream(stderr) << "usage: accessibletree about|status|rowmenu\n";
         return 2;
     }
 
@@ -126,6 +133,22 @@ int main(int argc, char *argv[])
                     entry(QStringLiteral("/home/ann/Videos/Tom & Jerry.mkv")),
                     entry(QStringLiteral("/home/ann/Videos/wedding.mov"))};
     window.ShowFileList(QStringLiteral("S"));
+    if (shown == QLatin1String("rowmenu")) {
+        FileRowActions actions(app, window);
+        window.FileList->setFocus();
+        window.FileList->setCurrentIndex(window.FileList->model()->index(1, 0));
+        QTest::keyClick(window.FileList, Qt::Key_Menu);
+        QApplication::processEvents();
+        out << QStringLiteral("The menu of a row before a run, among the program's windows as a "
+                              "screen reader finds them:\n\n");
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(qApp);
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (qobject_cast<QMenu *>(root->child(i)->object()))
+                print(root->child(i), 0);
+        }
+        out.flush();
+        return stay ? application.exec() : 0;
+    }
     window.TextAreaOutput->setText(QStringLiteral("/home/ann/Videos/converted/"));
     QAccessible::installUpdateHandler(keepEvent);
     // What the end of a run that converted every file does to the window.

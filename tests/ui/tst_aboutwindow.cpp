@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app.h"
 #include "core/buildsettings.h"
+#include "core/translations.h"
 #include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/anchoredarea.h"
@@ -37,8 +38,9 @@ private slots:
     void pressingAPicture_data();
     void pressingAPicture();
     void donateButtonAndLink();
-    void returnAndEscapeKeepItOpen_data();
-    void returnAndEscapeKeepItOpen();
+    void cleanup();
+    void keysThatClose_data();
+    void keysThatClose();
     void oneAtATime();
     void selectionHiddenWhileUnfocused();
     void linkFollowsTheKeyboard_data();
@@ -56,9 +58,10 @@ void TestAboutWindow::layout_data()
     QTest::newRow("EditField1") << "EditField1" << QRect(20, 181, 358, 221);
     QTest::newRow("PPbutton") << "PPbutton" << QRect(70, 320, 259, 62);
     QTest::newRow("PPbutton1") << "PPbutton1" << QRect(70, 201, 259, 62);
-    QTest::newRow("PushButton1") << "PushButton1" << QRect(261, 414, 117, 20);
     QTest::newRow("Canvas2") << "Canvas2" << QRect(20, 30, 128, 128);
-    QTest::newRow("btnDonate") << "btnDonate" << QRect(20, 414, 80, 20);
+    // The buttons lie in the row below the content, which scrolls on a small screen.
+    QTest::newRow("PushButton1") << "PushButton1" << QRect(261, 10, 117, 20);
+    QTest::newRow("btnDonate") << "btnDonate" << QRect(20, 10, 80, 20);
 }
 
 void TestAboutWindow::layout()
@@ -70,13 +73,17 @@ void TestAboutWindow::layout()
     Splash about(app, menus);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(about.content->size(), QSize(398, 454));
+    QCOMPARE(about.content->size(), QSize(398, 404));
+    QCOMPARE(about.buttonRow->size(), QSize(398, 50));
+    QCOMPARE(about.buttonRow->palette().color(QPalette::Window), QColor("#F5F5EE"));
     QCOMPARE(about.content->palette().color(QPalette::Window), QColor("#F5F5EE"));
     QCOMPARE(about.windowTitle(), App::ltAbout());
     QVERIFY(about.findChild<QMenuBar *>());
     QCOMPARE(about.minimumSize(), about.maximumSize());
 
     auto *control = about.content->findChild<QWidget *>(name);
+    if (!control)
+        control = about.buttonRow->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), expected);
 }
@@ -89,7 +96,9 @@ void TestAboutWindow::texts()
     MenuBar1 menus(app);
     Splash about(app, menus);
 
-    const QString year = QString::number(QDate::currentDate().year());
+    // The years run to the newest release of the history (tst_releasehistory checks that year),
+    // whatever the clock says.
+    const QString year = QString::number(BuildSettings::releaseYear);
     QCOMPARE(about.StaticText1->text(), "ReelBatcher v" + App::versionText() + "\n\n2011-" + year +
                                             "\n" + QString::fromUtf8(BuildSettings::makerName));
     QCOMPARE(about.StaticText1->textFormat(), Qt::PlainText);
@@ -195,29 +204,56 @@ void TestAboutWindow::donateButtonAndLink()
     QCOMPARE(app.hasDonated, 1);
 }
 
-void TestAboutWindow::returnAndEscapeKeepItOpen_data()
+void TestAboutWindow::cleanup()
 {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    installTranslations(*qApp, QLocale(QLocale::English));
 }
 
-void TestAboutWindow::returnAndEscapeKeepItOpen()
+void TestAboutWindow::keysThatClose_data()
 {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    for (const char *language : {"en", "nl", "fr", "de", "it", "es"}) {
+        const auto row = [language](const char *focus, const char *keyName, int key, bool closes) {
+            QTest::addRow("%s, %s on %s", language, keyName, focus)
+                << QString::fromLatin1(language) << QString::fromLatin1(focus) << key << closes;
+        };
+        row("text", "Escape", Qt::Key_Escape, true);
+        row("Close", "Escape", Qt::Key_Escape, true);
+        row("Close", "Return", Qt::Key_Return, true);
+        row("Close", "Enter", Qt::Key_Enter, true);
+        // No button is the default one: Return in the text presses none.
+        row("text", "Return", Qt::Key_Return, false);
+    }
+}
+
+// Escape closes the window and Return presses the focused button, whatever the language makes
+// of the buttons' captions and access keys.
+void TestAboutWindow::keysThatClose()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, focus);
     QFETCH(int, key);
+    QFETCH(bool, closes);
+    const QString expected = language == u"en" ? QString() : language;
+    QCOMPARE(installTranslations(*qApp, QLocale(language)), expected);
     App app;
     MenuBar1 menus(app);
     QPointer<Splash> about = menus.showAboutWindow();
     QVERIFY(QTest::qWaitForWindowActive(about));
-    for (QWidget *focus :
-         {static_cast<QWidget *>(about->EditField1), static_cast<QWidget *>(about->PushButton1)}) {
-        focus->setFocus();
-        QTest::keyClick(focus, Qt::Key(key));
-        QVERIFY(about && about->isVisible());
+    QWidget *focused = focus == u"text" ? static_cast<QWidget *>(about->EditField1)
+                                        : static_cast<QWidget *>(about->PushButton1);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClick(focused, Qt::Key(key));
+    if (closes) {
+        QTRY_VERIFY(about.isNull());
+        return;
     }
+    QVERIFY(about && about->isVisible());
     QVERIFY(!about->PushButton1->isDefault() && !about->PushButton1->autoDefault());
-    QVERIFY(!about->btnDonate->isDefault() && !about->btnDonate->autoDefault());
-
     about->PushButton1->click();
     QTRY_VERIFY(about.isNull());
 }

@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMutex>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +77,9 @@ private slots:
     void resultShownByTheFileManager();
     void nothingActsDuringARun();
     void rowOpensItsLatestResult();
+    void resultThatCannotOpenSaysWhy_data();
+    void resultThatCannotOpenSaysWhy();
+    void manualThatCannotOpenSaysWhy();
 
 private:
     QString makeSource(const QString &name);
@@ -130,6 +134,10 @@ void TestFileRowActions::init()
     actions = std::make_unique<FileRowActions>(*app, *window);
     actions->follow(*run);
     actions->useMenus(*menus);
+    // As the program tells the user.
+    connect(actions.get(), &FileRowActions::cannotOpen, messages.get(),
+            &MessagePresenter::showMessage);
+    connect(menus.get(), &MenuBar1::cannotOpen, messages.get(), &MessagePresenter::showMessage);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -375,6 +383,71 @@ void TestFileRowActions::rowOpensItsLatestResult()
     QTest::keyClick(window->FileList, Qt::Key_Return);
     QCOMPARE(catcher.opened.constLast(),
              QUrl::fromLocalFile(dir->filePath(QStringLiteral("out/film.mkv"))));
+}
+
+void TestFileRowActions::resultThatCannotOpenSaysWhy_data()
+{
+    QTest::addColumn<bool>("handlerForFiles");
+    QTest::addColumn<bool>("resultRemoved");
+    QTest::addColumn<QString>("reason");
+    // The offscreen platform, as a desktop without a launcher, has no program for any file.
+    QTest::newRow("no program for the type") << false << false
+                                             << "this computer has no program for this type of "
+                                                "file (Matroska video)";
+    QTest::newRow("the file is gone") << true << true << "the file is gone";
+    QTest::newRow("opened") << true << false << QString();
+}
+
+// "Open the result" says in the message window why nothing opens.
+void TestFileRowActions::resultThatCannotOpenSaysWhy()
+{
+    QFETCH(bool, handlerForFiles);
+    QFETCH(bool, resultRemoved);
+    QFETCH(QString, reason);
+    std::unique_ptr<UrlCatcher> catcher;
+    if (handlerForFiles)
+        catcher = std::make_unique<UrlCatcher>(QStringList{QStringLiteral("file")});
+    makeSource(QStringLiteral("film.avi"));
+    runToItsEnd();
+    messages->closeMessage();
+    const QString result = dir->filePath(QStringLiteral("out/film.mkv"));
+    QVERIFY(QFileInfo::exists(result));
+    if (resultRemoved)
+        QVERIFY(QFile::remove(result));
+
+    QSignalSpy told(actions.get(), &FileRowActions::cannotOpen);
+    actions->openResult(0);
+    if (reason.isEmpty()) {
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(catcher->opened, QList<QUrl>{QUrl::fromLocalFile(result)});
+        QVERIFY(!messages->isMessageOpen());
+        return;
+    }
+    const QString line = QStringLiteral("'%1' cannot be opened: %2.").arg(result, reason);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), line);
+    QVERIFY(messages->isMessageOpen());
+    QCOMPARE(messages->message()->TextArea1->toPlainText(), line);
+    if (catcher)
+        QVERIFY(catcher->opened.isEmpty());
+}
+
+// Help > Manual on a desktop without a web browser says so.
+void TestFileRowActions::manualThatCannotOpenSaysWhy()
+{
+    QSignalSpy told(menus.get(), &MenuBar1::cannotOpen);
+    menus->HelpHelp->trigger();
+    QCOMPARE(told.count(), 1);
+    const QString line = QStringLiteral(
+        "The manual cannot be opened: this computer has no program that opens web pages.");
+    QCOMPARE(told.at(0).at(0).toString(), line);
+    QCOMPARE(messages->message()->TextArea1->toPlainText(), line);
+
+    // With a browser it opens, and nothing is said.
+    UrlCatcher browser;
+    menus->HelpHelp->trigger();
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(told.count(), 1);
 }
 
 QTEST_MAIN(TestFileRowActions)

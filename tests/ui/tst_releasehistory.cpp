@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/buildsettings.h"
+
 #include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
@@ -95,6 +98,7 @@ private slots:
     void descriptionAfterFirstRelease();
     void descriptionShape();
     void noClosingBlock();
+    void newestReleaseAgreesWithThePackage();
 
 private:
     QString m_text;
@@ -129,7 +133,7 @@ void TestReleaseHistory::releaseAtEnd_data()
     QTest::addColumn<QString>("date");
 
     QTest::newRow("newest") << 0 << "v3.6"
-                            << "(03-Oct-2025)";
+                            << "(01-Dec-2026)";
     QTest::newRow("oldest") << 26 << "v1.0"
                             << "(24-jun-2011)";
 }
@@ -226,6 +230,40 @@ void TestReleaseHistory::descriptionShape()
 void TestReleaseHistory::noClosingBlock()
 {
     QVERIFY(!m_text.contains(QString(37, QLatin1Char('-'))));
+}
+
+// The about window dates its years (through the build) and the newest release from this file; the
+// package's changelog, its metainfo and its copyright years say the same.
+void TestReleaseHistory::newestReleaseAgreesWithThePackage()
+{
+    const QDate newest = parseDate(m_releases.constFirst().date);
+    QVERIFY(newest.isValid());
+    QCOMPARE(BuildSettings::releaseYear, newest.year());
+    const auto read = [](const char *path) {
+        QFile file(QString::fromUtf8(path));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+
+    const QRegularExpression changelogDate(
+        QStringLiteral("^ -- .*  \\w{3}, (\\d{2} \\w{3} \\d{4}) "),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch signedOff = changelogDate.match(read(CHANGELOG_FILE));
+    QVERIFY2(signedOff.hasMatch(), CHANGELOG_FILE);
+    QCOMPARE(QLocale(QLocale::English).toDate(signedOff.captured(1), QStringLiteral("dd MMM yyyy")),
+             newest);
+
+    const QRegularExpression metainfoDate(
+        QStringLiteral("<release version=\"[^\"]*\" date=\"([^\"]*)\""));
+    const QRegularExpressionMatch released = metainfoDate.match(read(METAINFO_FILE));
+    QVERIFY2(released.hasMatch(), METAINFO_FILE);
+    QCOMPARE(QDate::fromString(released.captured(1), Qt::ISODate), newest);
+
+    const QRegularExpression years(QStringLiteral("^Copyright: 2011-(\\d{4}) "),
+                                   QRegularExpression::MultilineOption);
+    auto matches = years.globalMatch(read(COPYRIGHT_FILE));
+    QVERIFY2(matches.hasNext(), COPYRIGHT_FILE);
+    while (matches.hasNext())
+        QCOMPARE(matches.next().captured(1).toInt(), newest.year());
 }
 
 QTEST_GUILESS_MAIN(TestReleaseHistory)

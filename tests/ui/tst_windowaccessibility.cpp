@@ -6,9 +6,11 @@
 #include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/commandsdialog.h"
+#include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
+#include "ui/programaccessible.h"
 #include "ui/runplacedialog.h"
 #include "ui/runprogresspanel.h"
 #include "ui/screenfittedarea.h"
@@ -24,8 +26,15 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -118,10 +127,19 @@ private slots:
     void statusLineAndFolderRead_data();
     void statusLineAndFolderRead();
     void newStatusIsAnnounced();
+    void barsHaveNames_data();
+    void barsHaveNames();
+    void progressReadsAsShown();
+    void oneFocusInTheMessageWindow();
+    void editMenuOffersWhatActs();
+    void rowMenuItemsInTheTree();
+    void dialogButtonsLieInNamedParts_data();
+    void dialogButtonsLieInNamedParts();
 
 private:
     // Shows the window named in the row and returns it; what it needs stays with the test.
     QWidget *openWindow(const QString &window);
+    void closeWindows();
 
     std::unique_ptr<App> app;
     std::unique_ptr<MenuBar1> menus;
@@ -133,22 +151,31 @@ private:
 
 void TestWindowAccessibility::initTestCase()
 {
+    // As the program does at its start.
+    listContextMenusAmongWindows();
     QAccessible::installUpdateHandler(keepEvent);
 }
 
-void TestWindowAccessibility::cleanup()
+void TestWindowAccessibility::closeWindows()
 {
+    // The windows go before the state and menus they use.
     dialog.reset();
     messages.reset();
     mainWindow.reset();
     menus.reset();
     app.reset();
+}
+
+void TestWindowAccessibility::cleanup()
+{
+    closeWindows();
     sentEvents().clear();
     installTranslations(*qApp, QLocale(QLocale::English));
 }
 
 QWidget *TestWindowAccessibility::openWindow(const QString &window)
 {
+    closeWindows();
     app = std::make_unique<App>();
     app->hasDonated = window == "about, donated" ? 1 : 0;
     menus = std::make_unique<MenuBar1>(*app);
@@ -285,6 +312,212 @@ void TestWindowAccessibility::newStatusIsAnnounced()
     sentEvents().clear();
     window->setStatusText(finished);
     QVERIFY(!sentEvents().contains(announced));
+}
+
+void TestWindowAccessibility::barsHaveNames_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The menu bars of every window and the main window's tool bar say what they are.
+void TestWindowAccessibility::barsHaveNames()
+{
+    QFETCH(QString, language);
+    QVERIFY(usesLanguage(language));
+    int toolBars = 0;
+    for (const char *window : {"main", "message during a run", "about, not donated"}) {
+        QWidget *shown = openWindow(QString::fromLatin1(window));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QList<QWidget *> bars;
+        for (QMenuBar *bar : shown->findChildren<QMenuBar *>(Qt::FindDirectChildrenOnly))
+            bars << bar;
+        for (QToolBar *bar : shown->findChildren<QToolBar *>()) {
+            bars << bar;
+            ++toolBars;
+        }
+        QVERIFY(!bars.isEmpty());
+        for (QWidget *bar : bars) {
+            QVERIFY2(!accessibleText(bar, QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QString::fromLatin1(window) + u' ' + bar->objectName()));
+        }
+    }
+    QCOMPARE(toolBars, 1);
+}
+
+// A screen reader reads the bars' values as the bars show them.
+void TestWindowAccessibility::progressReadsAsShown()
+{
+    openWindow(QStringLiteral("message during a run"));
+    RunProgressPanel *panel = messages->message()->progressPanel();
+    BatchProgress progress{2, 9, QStringLiteral("/v/b.avi"), 99.4, {}, {}};
+    progress.pauseOffered = true;
+    panel->setProgress(progress);
+    for (QProgressBar *bar : {panel->fileBar, panel->batchBar}) {
+        const QString shown = bar->text();
+        QVERIFY(shown.endsWith(u'%'));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(reader && reader->valueInterface());
+        QCOMPARE(reader->valueInterface()->currentValue().toString() + u'%', shown);
+        QCOMPARE(reader->valueInterface()->maximumValue().toInt(), 100);
+    }
+    QCOMPARE(panel->fileBar->text(), QStringLiteral("99%"));
+}
+
+// The parts of one window that say they have the focus, below the given one.
+void collectFocused(QAccessibleInterface *part, QStringList &focused)
+{
+    if (!part || !part->isValid())
+        return;
+    if (part->state().focused)
+        focused << part->text(QAccessible::Name) + QStringLiteral(" (") +
+                       QString::number(int(part->role()), 16) + u')';
+    for (int i = 0; i < part->childCount(); ++i)
+        collectFocused(part->child(i), focused);
+}
+
+// With the report in focus, one part of the window says so, not also the area inside it; the
+// same in the about window's text.
+void TestWindowAccessibility::oneFocusInTheMessageWindow()
+{
+    QWidget *about = openWindow(QStringLiteral("about, not donated"));
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QPlainTextEdit *history = static_cast<Splash *>(about)->EditField1;
+    history->setFocus();
+    QTRY_VERIFY(history->hasFocus());
+    QStringList focused;
+    collectFocused(QAccessible::queryAccessibleInterface(about), focused);
+    QCOMPARE(focused.size(), 1);
+
+    QWidget *shown = openWindow(QStringLiteral("message during a run"));
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    Message *window = messages->message();
+    window->TextArea1->setFocus();
+    QTRY_VERIFY(window->TextArea1->hasFocus());
+    focused.clear();
+    collectFocused(QAccessible::queryAccessibleInterface(shown), focused);
+    QCOMPARE(focused.size(), 1);
+    QVERIFY2(focused.constFirst().startsWith(Message::tr("Message")),
+             qPrintable(focused.join(u',')));
+    // A click on the text still gives it the focus.
+    window->PushButton1->setFocus();
+    QTRY_VERIFY(!window->TextArea1->hasFocus());
+    QTest::mouseClick(window->TextArea1->viewport(), Qt::LeftButton);
+    QTRY_VERIFY(window->TextArea1->hasFocus());
+}
+
+// In the message window's report, which cannot be changed, the Edit menu offers Copy once text
+// is selected, and Select All; nothing that would change the text.
+void TestWindowAccessibility::editMenuOffersWhatActs()
+{
+    QWidget *shown = openWindow(QStringLiteral("message during a run"));
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    Message *window = messages->message();
+    window->TextArea1->setFocus();
+    QTRY_VERIFY(window->TextArea1->hasFocus());
+    for (const QAction *idle :
+         {menus->EditUndo, menus->EditCut, menus->EditPaste, menus->EditClear, menus->EditCopy})
+        QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
+    QVERIFY(menus->EditSelectAll->isEnabled());
+    menus->EditSelectAll->trigger();
+    QVERIFY(window->TextArea1->textCursor().hasSelection());
+    QVERIFY(menus->EditCopy->isEnabled());
+    for (const QAction *idle :
+         {menus->EditUndo, menus->EditCut, menus->EditPaste, menus->EditClear})
+        QVERIFY2(!idle->isEnabled(), qPrintable(idle->objectName()));
+    // On a button there is nothing to edit or select.
+    window->PushButton2->setVisible(true);
+    window->PushButton2->setEnabled(true);
+    window->PushButton2->setFocus();
+    QTRY_VERIFY(window->PushButton2->hasFocus());
+    QVERIFY(!menus->EditCopy->isEnabled() && !menus->EditSelectAll->isEnabled());
+}
+
+// The row menu and its items are in the tree that a screen reader walks from the program, named
+// by the row's file; the menus of the menu bar stay below their bar.
+void TestWindowAccessibility::rowMenuItemsInTheTree()
+{
+    Window1 *window = static_cast<Window1 *>(openWindow(QStringLiteral("main")));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    FileRowActions actions(*app, *window);
+    app->theFiles = {FileEntry{"/v/a.avi", "/v/", "/v/a.avi", {}}.toText()};
+    window->ShowFileList(QStringLiteral("S"));
+    window->FileList->setFocus();
+    window->FileList->setCurrentIndex(window->FileList->model()->index(0, 0));
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(root);
+    const int windowsAlone = root->childCount();
+    QTest::keyClick(window->FileList, Qt::Key_Menu);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+    const auto closeMenu = qScopeGuard([menu] { menu->close(); });
+
+    QCOMPARE(root->childCount(), windowsAlone + 1);
+    QAccessibleInterface *found = root->child(windowsAlone);
+    QVERIFY(found);
+    QCOMPARE(found->object(), menu);
+    QCOMPARE(root->indexOfChild(found), windowsAlone);
+    QCOMPARE(found->text(QAccessible::Name),
+             window->FileList->model()->index(0, 0).data().toString());
+    QStringList items;
+    for (int i = 0; i < found->childCount(); ++i) {
+        if (found->child(i)->role() == QAccessible::MenuItem)
+            items << found->child(i)->text(QAccessible::Name);
+    }
+    QStringList captions;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            captions << withoutAccessKey(action->text());
+    }
+    QCOMPARE(captions.size(), 5);
+    QCOMPARE(items, captions);
+
+    // A menu of the menu bar is no window of its own.
+    menu->close();
+    QTRY_COMPARE(root->childCount(), windowsAlone);
+    QMenu *fileMenu = window->findChild<QMenuBar *>()->actions().constFirst()->menu();
+    fileMenu->popup(window->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(fileMenu->isVisible());
+    QCOMPARE(root->childCount(), windowsAlone);
+    fileMenu->close();
+}
+
+void TestWindowAccessibility::dialogButtonsLieInNamedParts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString &language : languages) {
+        for (const char *window : {"where batches run", "commands"})
+            QTest::addRow("%s, %s", qPrintable(language), window) << language << window;
+    }
+}
+
+// From each button of a dialog up to the dialog, every part that a screen reader names says what
+// it is: OK and Cancel lie in a box named by the dialog.
+void TestWindowAccessibility::dialogButtonsLieInNamedParts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QVERIFY(usesLanguage(language));
+    QWidget *shown = openWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+    QVERIFY(buttons.size() >= 3);
+    for (QPushButton *button : buttons) {
+        QAccessibleInterface *part = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(part);
+        for (part = part->parent(); part && part->object() != shown; part = part->parent()) {
+            // A plain filler (the area that scrolls the fields) is passed over unheard.
+            if (part->role() == QAccessible::Client)
+                continue;
+            QVERIFY2(!part->text(QAccessible::Name).isEmpty(),
+                     qPrintable(withoutAccessKey(button->text()) + u' ' +
+                                QString::fromLatin1(part->object()->metaObject()->className())));
+        }
+        QVERIFY(part);
+        QCOMPARE(part->text(QAccessible::Name), shown->windowTitle());
+    }
 }
 
 QTEST_MAIN(TestWindowAccessibility)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language, at the design font and at one half as large again: each caption
 // has the room it needs, each control lies inside its parent, and each window fits the screen's
-// available area. Run on a 1280x1024 screen, once as it is and once at 144 dpi (ctest does both).
+// available area with its buttons in view. Run on a 1280x1024 screen, once as it is and once at
+// 144 dpi, and on 1366x768 and 1024x768 screens at 96, 144 and 192 dpi (ctest does each).
 #include "batch/batchprogress.h"
 #include "core/app.h"
 #include "core/fileentry.h"
@@ -18,6 +19,7 @@
 #include "ui/messagewindow.h"
 #include "ui/runplacedialog.h"
 #include "ui/runprogresspanel.h"
+#include "ui/screenfittedarea.h"
 
 #include "intakefakes.h"
 
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -160,6 +163,29 @@ const struct
     {"commands", commandsDialog},
 };
 
+// The fonts of the rows: the desktop's, and one half as large again unless WINDOWFIT_FONT_SCALES
+// names others (the small screens take the dpi alone).
+QList<double> fontScales()
+{
+    const QString named = qEnvironmentVariable("WINDOWFIT_FONT_SCALES", QStringLiteral("1 1.5"));
+    QList<double> scales;
+    for (const QString &scale : named.split(u' ', Qt::SkipEmptyParts))
+        scales.append(scale.toDouble());
+    return scales;
+}
+
+// Why the user cannot reach this button where it is, or empty when it lies whole in view.
+QString buttonProblem(const QPushButton *button, const QRect &available)
+{
+    const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    const QString name = button->objectName() + u' ' + withoutAccessKey(button->text());
+    if (!available.contains(onScreen))
+        return name + QStringLiteral(" lies beyond the screen");
+    if (button->visibleRegion().boundingRect() != button->rect())
+        return name + QStringLiteral(" is scrolled or cut out of view");
+    return {};
+}
+
 const QLocale languages[] = {
     QLocale(QLocale::English), QLocale(QLocale::Dutch),   QLocale(QLocale::French),
     QLocale(QLocale::German),  QLocale(QLocale::Italian), QLocale(QLocale::Spanish),
@@ -177,6 +203,7 @@ private slots:
     void fitsInEveryLanguage();
     void frenchReportShowsItsSaveButtonWhole();
     void longRowsWidenTheMainWindowAsFarAsTheScreen();
+    void growingMessageWindowStaysOnTheScreen();
 };
 
 void TestWindowFit::cleanup()
@@ -191,7 +218,7 @@ void TestWindowFit::fitsInEveryLanguage_data()
     QTest::addColumn<int>("window");
 
     for (const QLocale &language : languages) {
-        for (const double scale : {1.0, 1.5}) {
+        for (const double scale : fontScales()) {
             for (int window = 0; window < int(std::size(windows)); ++window) {
                 QTest::addRow("%s %gx %s", qPrintable(language.bcp47Name()), scale,
                               windows[window].name)
@@ -262,6 +289,27 @@ void TestWindowFit::fitsInEveryLanguage()
                             .arg(made->frameGeometry().y())
                             .arg(available.width())
                             .arg(available.height())));
+
+    // Content that scrolls up and down, but would fit the screen's width beside its scroll bar,
+    // does not scroll sideways too.
+    for (const ScreenFittedArea *view : made->findChildren<ScreenFittedArea *>()) {
+        const int wanted =
+            view->widget()->minimumSizeHint().expandedTo(view->widget()->minimumSize()).width() +
+            view->verticalScrollBar()->sizeHint().width();
+        if (wanted <= available.width())
+            QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // The buttons that the keyboard and the mouse reach are in view; the main window's content
+    // alone scrolls as a whole.
+    if (made != &shown.main) {
+        for (const QPushButton *button : made->findChildren<QPushButton *>()) {
+            if (!button->isVisible() || button->focusPolicy() == Qt::NoFocus)
+                continue;
+            const QString problem = buttonProblem(button, available);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
 }
 
 // The report of a run, as a French user gets it: "Enregistrer le rapport..." is read whole.
@@ -306,6 +354,32 @@ void TestWindowFit::longRowsWidenTheMainWindowAsFarAsTheScreen()
     QTRY_COMPARE(shown.main.width(), 700);
     shown.main.setRowText(0, QString(400, u'y'));
     QTRY_VERIFY(reachesTheEdge());
+}
+
+// A message window near the screen's lower edge that grows by the run's progress moves up, so
+// that Pause and Stop do not fall below the edge.
+void TestWindowFit::growingMessageWindowStaysOnTheScreen()
+{
+    ShownWindow shown;
+    MessagePresenter messages(shown.app, shown.menus);
+    messages.setMainWindow(&shown.main);
+    shown.main.show();
+    messages.showReport(QStringLiteral("Processing..."));
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect available = window->screen()->availableGeometry();
+    window->move(available.left(), available.bottom() + 1 - window->frameGeometry().height());
+    QTRY_COMPARE(window->frameGeometry().bottom(), available.bottom());
+
+    BatchProgress progress{1, 3, QStringLiteral("/v/a.avi"), 5, {}, {}};
+    progress.pauseOffered = true;
+    messages.showRunProgress(progress);
+    RunProgressPanel *panel = window->progressPanel();
+    QVERIFY(panel);
+    QTRY_VERIFY(window->frameGeometry().height() > panel->height());
+    QTRY_VERIFY(available.contains(window->frameGeometry()));
+    for (const QPushButton *button : {panel->pauseButton, panel->stopButton})
+        QTRY_COMPARE(buttonProblem(button, available), QString());
 }
 
 QTEST_MAIN(TestWindowFit)
