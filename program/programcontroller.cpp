@@ -211,8 +211,10 @@ void ProgramController::showPresetNotes()
     if (presetNotes.isEmpty() || state.isProcessing)
         return;
     if (Message *open = messagePresenter.message()) {
+        // Queued: while the window is being destroyed it is no message window any more, and
+        // the controller may be going too.
         connect(open, &QObject::destroyed, this, &ProgramController::showPresetNotes,
-                Qt::UniqueConnection);
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
         return;
     }
     messagePresenter.showMessage(std::exchange(presetNotes, {}).join(QString(2, QChar(13))));
