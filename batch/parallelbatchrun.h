@@ -40,6 +40,13 @@ public:
     // How many files run at once on this computer, from the next run on.
     void setJobCount(int count) { target.jobs = qMax(1, count); }
     int jobCount() const { return target.jobs; }
+    // Between SIGTERM and SIGKILL for the sessions of GNU parallel and the helper.
+    void setGracePeriodMs(int ms)
+    {
+        parallel.setGracePeriodMs(ms);
+        helper.setGracePeriodMs(ms);
+    }
+    int gracePeriodMs() const { return parallel.gracePeriodMs(); }
     // Where the next run's jobs run: this computer or the computers of a login file.
     void setTarget(const ParallelTarget &where);
 

@@ -36,6 +36,7 @@ QProcessEnvironment environmentOf(const UserCommands::Invocation &invocation)
 UserCommands::UserCommands(int limitMs, QObject *parent)
     : QObject(parent)
     , timeLimitMs(limitMs)
+    , sessionGraceMs(ProcessSession::defaultGracePeriodMs)
 {
     timeLimit.setSingleShot(true);
     connect(&timeLimit, &QTimer::timeout, this, [this] {
@@ -89,6 +90,7 @@ void UserCommands::startNext()
     running = waiting.takeFirst();
     output.clear();
     current = new ProcessSession({}, this);
+    current->setGracePeriodMs(sessionGraceMs);
     QProcess &process = current->leader();
     process.setProcessChannelMode(QProcess::MergedChannels);
     connect(&process, &QProcess::readyReadStandardOutput, this, [this] {

@@ -64,6 +64,11 @@ public:
     // that runs gets the Stop's grace; idle() follows once nothing of it is left.
     void stop();
 
+    // Between SIGTERM and SIGKILL for the session of a program that is being ended, from the
+    // next program on.
+    void setGracePeriodMs(int ms) { sessionGraceMs = ms; }
+    int gracePeriodMs() const { return sessionGraceMs; }
+
 signals:
     // A command failed or did not run: the report lines that say how, with what it wrote.
     void failed(const QString &reportLines);
@@ -85,6 +90,7 @@ private:
     void sessionGone();
 
     const int timeLimitMs;
+    int sessionGraceMs;
     QList<Invocation> waiting;
     Invocation running;
     ProcessSession *current = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/lifeline.h"
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstddef>
@@ -20,7 +21,8 @@ namespace {
 int readingEnd = -1;
 
 // The watcher's part: "$1" is the child's process id, also its process group's and, for a
-// session, its session's. `read` returns when the pipe breaks.
+// session, its session's; "$2" the session's grace in rounds of 0.2 s. `read` returns when the
+// pipe breaks.
 const char *const killGroupScript = "read -r _; kill -s KILL -- \"-$1\"";
 // The session's processes are found by its id in /proc, whatever process group they are in
 // (`timeout` and `set -m` make groups of their own); a name in the stat line may hold blanks,
@@ -29,6 +31,7 @@ const char *const killGroupScript = "read -r _; kill -s KILL -- \"-$1\"";
 // own signals; whatever starts meanwhile is found in the next round.
 const char *const endSessionScript = R"(read -r _; (
 session=$1
+graceRounds=$2
 each() {
   signal=$1
   none=1
@@ -50,10 +53,13 @@ each() {
 kill -s TERM -- "$session"
 each CONT
 rounds=0
-while [ $rounds -lt 25 ] && each 0; do sleep 0.2; rounds=$((rounds + 1)); done
+while [ $rounds -lt "$graceRounds" ] && each 0; do sleep 0.2; rounds=$((rounds + 1)); done
 rounds=0
 while [ $rounds -lt 50 ] && each KILL; do sleep 0.1; rounds=$((rounds + 1)); done
 ) &)";
+
+// The length of a round of the grace in the script above, its `sleep 0.2`.
+constexpr int graceRoundMs = 200;
 
 // The decimal digits of a process id, without anything that is unsafe after fork.
 void writeNumber(long number, char (&text)[24])
@@ -85,6 +91,7 @@ struct WatcherStart
 {
     pid_t child;
     Ending ending;
+    int graceRounds;
 };
 
 // Enough for the few calls that the watcher makes before it runs the shell.
@@ -108,12 +115,15 @@ int startWatcher(void *argument)
     closeAllFrom(STDERR_FILENO + 1);
     char childId[24];
     writeNumber(start.child, childId);
+    char graceRounds[24];
+    writeNumber(start.graceRounds, graceRounds);
     const char *script = start.ending == Ending::KillGroup ? killGroupScript : endSessionScript;
     char *const arguments[] = {const_cast<char *>("sh"),
                                const_cast<char *>("-c"),
                                const_cast<char *>(script),
                                const_cast<char *>("reelbatcher-watcher"),
                                childId,
+                               graceRounds,
                                nullptr};
     char *const environment[] = {const_cast<char *>("PATH=/usr/bin:/bin"), nullptr};
     ::execve("/bin/sh", arguments, environment);
@@ -131,11 +141,12 @@ void open()
         readingEnd = ends[0];
 }
 
-void watchFromChild(Ending ending)
+void watchFromChild(Ending ending, int graceMs)
 {
     if (readingEnd < 0)
         return;
-    WatcherStart start{::getpid(), ending};
+    WatcherStart start{::getpid(), ending,
+                       (std::max(graceMs, 0) + graceRoundMs - 1) / graceRoundMs};
     // The watcher shares the child's memory until it runs the shell, as the child shares the
     // program's: nothing of the program's memory is copied, however big its list. It gets a
     // stack of its own, since the child's may be a small one inside the program's; the child

@@ -15,7 +15,7 @@ enum class Ending
     // The child's whole process group gets SIGKILL, held or not: a shell and what it runs.
     KillGroup,
     // The child, a session's leader, gets SIGTERM and every process of its session SIGCONT,
-    // then SIGKILL once a grace period has passed or none of them is left: GNU parallel ends its
+    // then SIGKILL once the grace has passed or none of them is left: GNU parallel ends its
     // jobs, held ones too, on SIGTERM, and a user's program may end its own. Also the processes
     // of the session in process groups of their own.
     EndSession,
@@ -25,7 +25,7 @@ enum class Ending
 void open();
 
 // Called in a child between fork and exec, after the child has its process group: starts the
-// child's watcher. Only calls that are safe there.
-void watchFromChild(Ending ending);
+// child's watcher. Only calls that are safe there. The grace is EndSession's.
+void watchFromChild(Ending ending, int graceMs = 0);
 
 } // namespace LifeLine

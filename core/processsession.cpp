@@ -34,13 +34,12 @@ ProcessSession::ProcessSession(const QByteArray &leaderPidVariable, QObject *par
     // ends: the leader gets SIGTERM (GNU parallel then ends its jobs), held or not, and what
     // is left of the session then SIGKILL, whatever process group it is in.
     LifeLine::open();
-    process.setChildProcessModifier([] {
+    process.setChildProcessModifier([this] {
         ::setsid();
-        LifeLine::watchFromChild(LifeLine::Ending::EndSession);
+        LifeLine::watchFromChild(LifeLine::Ending::EndSession, graceMs);
     });
     connectLeader();
     killTimer.setSingleShot(true);
-    killTimer.setInterval(gracePeriodMs);
     connect(&killTimer, &QTimer::timeout, this, [this] {
         killed = true;
         signalMembers(SIGKILL);
@@ -70,7 +69,7 @@ void ProcessSession::endNow()
     else
         signalMembers(SIGTERM);
     signalMembers(SIGCONT);
-    QDeadlineTimer grace(gracePeriodMs);
+    QDeadlineTimer grace(graceMs);
     while (!livingMembers().isEmpty() && !grace.hasExpired())
         QThread::msleep(pollIntervalMs);
     signalMembers(SIGKILL);
@@ -180,7 +179,7 @@ void ProcessSession::end()
             return;
         }
     }
-    killTimer.start();
+    killTimer.start(graceMs);
     pollUntilGone();
 }
 

@@ -18,7 +18,8 @@ class ProcessSession : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int gracePeriodMs = 5000;
+    // What the program gives a session between SIGTERM and SIGKILL.
+    static constexpr int defaultGracePeriodMs = 5000;
 
     // A process whose environment holds `leaderPidVariable` set to the leader's process id
     // counts as part of the session even if it has left it (GNU parallel marks its jobs so).
@@ -27,6 +28,10 @@ public:
     ~ProcessSession() override;
 
     QProcess &leader() { return process; }
+    // How long end() and endNow() wait between SIGTERM and SIGKILL; also the grace of the end
+    // that the program's own end brings, from the next start on.
+    void setGracePeriodMs(int ms) { graceMs = ms; }
+    int gracePeriodMs() const { return graceMs; }
     void start(const QString &program, const QStringList &arguments,
                const QProcessEnvironment &environment);
     qint64 sessionId() const { return session; }
@@ -65,6 +70,7 @@ private:
     void becomeGone();
 
     QByteArray pidVariable;
+    int graceMs = defaultGracePeriodMs;
     QProcess process;
     qint64 session = 0;
     bool started = false;

@@ -55,6 +55,7 @@ private slots:
     void destroyedRunLeavesNoJobBehind();
     void stopEndsAJobThatIgnoresTerm_data();
     void stopEndsAJobThatIgnoresTerm();
+    void runGivesItsSessionsTheDefaultGrace();
 
 private:
     QString run();
@@ -72,6 +73,10 @@ private:
 using TestFiles::contentOf;
 
 namespace {
+
+// The cases that wait out the grace before SIGKILL give a short one, still longer than GNU
+// parallel's own signals to its jobs (TERM, 200 ms, TERM, 100 ms, TERM, 50 ms, KILL).
+constexpr int shortGraceMs = 1000;
 
 QStringList sorted(QStringList list)
 {
@@ -542,6 +547,7 @@ void TestParallelBatchRun::destroyedRunLeavesNoJobBehind()
         app->theToolPath = makeDeafTool(withStray);
         QVERIFY(!app->theToolPath.isEmpty());
     }
+    batch->setGracePeriodMs(shortGraceMs);
     app->thePreset = QStringLiteral("hang");
     makeSource(QStringLiteral("videos/movie.avi"));
     batch->processBatch();
@@ -572,6 +578,7 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     QFETCH(bool, withStray);
     app->theToolPath = makeDeafTool(withStray);
     QVERIFY(!app->theToolPath.isEmpty());
+    batch->setGracePeriodMs(shortGraceMs);
     app->thePreset = QStringLiteral("hang");
     const QString source = makeSource(QStringLiteral("videos/movie.avi"));
     const QString entryBefore = app->theFiles.at(0);
@@ -588,13 +595,18 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     batch->stop();
     // SIGKILL follows once the grace period is over; the margin is for a busy machine.
     constexpr int marginMs = 25000;
-    QVERIFY(finished.wait(ProcessSession::gracePeriodMs + marginMs));
+    QVERIFY(finished.wait(shortGraceMs + marginMs));
     QCOMPARE(ended.size(), 1);
     QVERIFY(!app->isProcessing);
     QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
     QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
     QCOMPARE(app->theFiles.at(0), entryBefore);
     QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
+}
+
+void TestParallelBatchRun::runGivesItsSessionsTheDefaultGrace()
+{
+    QCOMPARE(ParallelBatchRun(*app, choices).gracePeriodMs(), ProcessSession::defaultGracePeriodMs);
 }
 
 QTEST_GUILESS_MAIN(TestParallelBatchRun)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchrunrules.h"
 #include "batch/usercommands.h"
+#include "core/processsession.h"
 
 #include "processes.h"
 #include "testfiles.h"
@@ -210,6 +211,10 @@ void TestUserCommands::lowPriority()
 void TestUserCommands::endAllEndsTheRunningProgram()
 {
     UserCommands commands;
+    QCOMPARE(commands.gracePeriodMs(), ProcessSession::defaultGracePeriodMs);
+    // SIGTERM reaches the shell alone; its sleep goes on until the SIGKILL after the grace.
+    constexpr int shortGraceMs = 300;
+    commands.setGracePeriodMs(shortGraceMs);
     QSignalSpy failed(&commands, &UserCommands::failed);
     QSignalSpy idle(&commands, &UserCommands::idle);
     const UserCommand sleeping{

@@ -3,6 +3,7 @@
 
 #include "processes.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -27,6 +28,7 @@ private slots:
     void destroyedSessionLeavesNothing();
     void endBeforeStartDoesNothing();
     void leaderHeldAloneWhileItsChildrenGoOn();
+    void programGivesTheDefaultGrace();
 
 private:
     // Starts the shell script as the leader; returns the pids that it wrote, leader first.
@@ -50,6 +52,13 @@ void TestProcessSession::cleanup()
         if (Processes::isAlive(pid.toLongLong()))
             ::kill(static_cast<pid_t>(pid.toLongLong()), SIGKILL);
 }
+
+namespace {
+
+// The cases that wait out the grace before SIGKILL give a short one.
+constexpr int shortGraceMs = 300;
+
+} // namespace
 
 QStringList TestProcessSession::startScript(ProcessSession &session, const QString &script)
 {
@@ -91,6 +100,7 @@ void TestProcessSession::endReachesEveryProcess()
 {
     QFETCH(QString, script);
     ProcessSession session("SESSIONMARK");
+    session.setGracePeriodMs(shortGraceMs);
     const QStringList pids = startScript(session, script);
     QCOMPARE(pids.size() > 1, true);
     for (const QString &pid : pids)
@@ -98,8 +108,12 @@ void TestProcessSession::endReachesEveryProcess()
     QVERIFY(session.isActive());
 
     QSignalSpy gone(&session, &ProcessSession::gone);
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
     session.end();
-    QVERIFY(gone.size() == 1 || gone.wait(ProcessSession::gracePeriodMs + 30000));
+    QVERIFY(gone.size() == 1 || gone.wait(shortGraceMs + 30000));
+    // Deaf to SIGTERM, they lived until the grace was over.
+    QVERIFY2(sinceEnd.elapsed() >= shortGraceMs, qPrintable(QString::number(sinceEnd.elapsed())));
     QCOMPARE(gone.size(), 1);
     for (const QString &pid : pids)
         QVERIFY2(!Processes::isAlive(pid.toLongLong()), qPrintable(pid));
@@ -117,7 +131,7 @@ void TestProcessSession::leftoversOfALeaderThatEndedAreEnded()
     const QStringList pids = startScript(
         session, "echo $$ > \"$1\"; sleep 300 & echo $! >> \"$1\"; echo ready >> \"$1\"");
     QCOMPARE(pids.size(), 2);
-    QVERIFY(gone.size() == 1 || gone.wait(ProcessSession::gracePeriodMs + 30000));
+    QVERIFY(gone.size() == 1 || gone.wait(ProcessSession::defaultGracePeriodMs + 30000));
     QCOMPARE(leaderFinished.size(), 1);
     QVERIFY(!Processes::isAlive(pids.at(1).toLongLong()));
 }
@@ -125,11 +139,15 @@ void TestProcessSession::leftoversOfALeaderThatEndedAreEnded()
 void TestProcessSession::destroyedSessionLeavesNothing()
 {
     auto session = std::make_unique<ProcessSession>();
+    session->setGracePeriodMs(shortGraceMs);
     const QStringList pids =
         startScript(*session, "trap '' TERM; echo $$ > \"$1\"; sleep 300 & echo $! >> \"$1\"; "
                               "echo ready >> \"$1\"; wait");
     QCOMPARE(pids.size(), 2);
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
     session.reset();
+    QVERIFY2(sinceEnd.elapsed() >= shortGraceMs, qPrintable(QString::number(sinceEnd.elapsed())));
     for (const QString &pid : pids)
         QVERIFY2(!Processes::isAlive(pid.toLongLong()), qPrintable(pid));
 }
@@ -146,6 +164,8 @@ void TestProcessSession::endBeforeStartDoesNothing()
 void TestProcessSession::leaderHeldAloneWhileItsChildrenGoOn()
 {
     ProcessSession session;
+    // The child does not hear the leader's SIGTERM.
+    session.setGracePeriodMs(shortGraceMs);
     const QString beats = dir->filePath(QStringLiteral("beats"));
     const QStringList pids = startScript(
         session, QStringLiteral("echo $$ > \"$1\"; while :; do echo >> %1; sleep 0.05; done & "
@@ -166,7 +186,13 @@ void TestProcessSession::leaderHeldAloneWhileItsChildrenGoOn()
     QTRY_VERIFY(Processes::statOf(leader).state != 'T');
     QSignalSpy gone(&session, &ProcessSession::gone);
     session.end();
-    QVERIFY(gone.size() == 1 || gone.wait(ProcessSession::gracePeriodMs + 30000));
+    QVERIFY(gone.size() == 1 || gone.wait(shortGraceMs + 30000));
+}
+
+void TestProcessSession::programGivesTheDefaultGrace()
+{
+    QCOMPARE(ProcessSession::defaultGracePeriodMs, 5000);
+    QCOMPARE(ProcessSession().gracePeriodMs(), ProcessSession::defaultGracePeriodMs);
 }
 
 QTEST_GUILESS_MAIN(TestProcessSession)

@@ -55,6 +55,8 @@ int runUntilKilled(const QString &kind, bool hold, const QString &marker)
     CommandRunner runner;
     ProcessSession session{"PARALLEL_PID"};
     ProcessSession userProgram;
+    // Its work does not hear the SIGTERM to its leader and waits for the SIGKILL after the grace.
+    userProgram.setGracePeriodMs(300);
     if (kind == u"runner")
         runner.start(u"sleep "_s + marker + u" & sleep "_s + marker + u"; wait"_s);
     else if (kind == u"session")
