@@ -19,8 +19,6 @@
 
 namespace {
 
-// A running first instance accepts at once; the wait only covers a machine under load.
-constexpr int socketWaitMs = 3000;
 // Between two tries at a running instance that closed the connection.
 constexpr unsigned long retryPauseMs = 50;
 // What one connection may hold unread at a time.
@@ -70,7 +68,7 @@ InstanceHandover::Role InstanceHandover::start(const QStringList &absolutePaths)
         return Role::Alone;
     // Two starts at the same moment must not both take the first role.
     QLockFile lock(socketPath + QStringLiteral(".lock"));
-    lock.tryLock(socketWaitMs);
+    lock.tryLock(limits.answerWaitMs);
     switch (handOver(absolutePaths)) {
     case HandOver::Done:
         return Role::HandedOver;
@@ -89,8 +87,8 @@ InstanceHandover::Role InstanceHandover::start(const QStringList &absolutePaths)
 
 InstanceHandover::HandOver InstanceHandover::handOver(const QStringList &absolutePaths) const
 {
-    const QDeadlineTimer deadline(socketWaitMs);
-    HandOver outcome = handOverOnce(absolutePaths, socketWaitMs);
+    const QDeadlineTimer deadline(limits.answerWaitMs);
+    HandOver outcome = handOverOnce(absolutePaths, limits.answerWaitMs);
     // A running instance that has all its connections open closes new ones: it is asked again
     // until the wait is over.
     while (outcome == HandOver::Busy && !deadline.hasExpired()) {

@@ -37,6 +37,9 @@ public:
         int connectionTimeMs = 10000;
         // Connections open at once; more are closed as they come.
         int maxConnections = 16;
+        // What a later start waits for a running instance to take its paths. It accepts at
+        // once; the wait only covers a machine under load.
+        int answerWaitMs = 3000;
     };
 
     explicit InstanceHandover(const QString &socketPath, QObject *parent = nullptr);

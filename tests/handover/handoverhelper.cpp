@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A later start of the program in miniature: hands its arguments to the instance that listens
-// on the socket given first, or says that none did. Usage: handoverhelper <socket> [paths...]
+// on the socket given first, or says that none did.
+// Usage: handoverhelper [--answer-wait <ms>] <socket> [paths...]
 //
 // With --flood <socket> <megabytes> it is a careless neighbour instead: it announces a message
 // of that size and sends its bytes as fast as the socket takes them, then says whether the
@@ -50,9 +51,14 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() == 3 && arguments.first() == QStringLiteral("--flood"))
         return flood(arguments.at(1), arguments.at(2).toLongLong());
+    InstanceHandover::Limits limits;
+    if (arguments.size() >= 2 && arguments.first() == QStringLiteral("--answer-wait")) {
+        arguments.removeFirst();
+        limits.answerWaitMs = arguments.takeFirst().toInt();
+    }
     if (arguments.isEmpty())
         return 2;
-    InstanceHandover handover(arguments.takeFirst());
+    InstanceHandover handover(arguments.takeFirst(), limits);
     const auto role =
         handover.start(InstanceHandover::absolutePaths(arguments, QDir::currentPath()));
     std::puts(role == InstanceHandover::Role::HandedOver ? "handed over"

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <array>
+#include <optional>
 
 #include <unistd.h>
 
@@ -40,19 +41,33 @@ private slots:
     void tooManyConnectionsAreClosed();
     void busyProgramLeavesTheSecondStartAlone();
     void handOverWaitsForTheAnswer();
+    void programWaitsTheDefaultForTheAnswer();
 
 private:
-    // Runs the helper as a later start in a working folder; gives what it printed.
+    // Runs the helper as a later start in a working folder; gives what it printed. The later
+    // start waits as long as the program's does for the answer, unless told otherwise.
     static void runSecondStart(const QString &socket, const QStringList &paths,
-                               const QString &workingFolder, QString &printed);
+                               const QString &workingFolder, QString &printed,
+                               std::optional<int> answerWaitMs = std::nullopt);
 };
 
+namespace {
+
+// The cases whose later start waits out its wait for an answer give it a short one.
+constexpr int shortAnswerWaitMs = 300;
+
+} // namespace
+
 void TestInstanceHandover::runSecondStart(const QString &socket, const QStringList &paths,
-                                          const QString &workingFolder, QString &printed)
+                                          const QString &workingFolder, QString &printed,
+                                          std::optional<int> answerWaitMs)
 {
+    QStringList arguments{socket};
+    if (answerWaitMs)
+        arguments = QStringList{"--answer-wait", QString::number(*answerWaitMs)} + arguments;
     QProcess second;
     second.setWorkingDirectory(workingFolder);
-    second.start(qEnvironmentVariable("HANDOVERHELPER"), QStringList{socket} + paths);
+    second.start(qEnvironmentVariable("HANDOVERHELPER"), arguments + paths);
     // The test's own event loop keeps running, so the first instance can take the message.
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 30000);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
@@ -368,9 +383,9 @@ void TestInstanceHandover::busyProgramLeavesTheSecondStartAlone()
     }
 
     // The running program takes no more connections: the later start's paths never reach it,
-    // so it does not claim to have handed them over.
+    // so it does not claim to have handed them over, once its wait is over.
     QString printed;
-    runSecondStart(dir.filePath("s"), {"clip.avi"}, dir.path(), printed);
+    runSecondStart(dir.filePath("s"), {"clip.avi"}, dir.path(), printed, shortAnswerWaitMs);
     QCOMPARE(printed, "alone");
     QCOMPARE(paths.count(), 0);
 }
@@ -391,11 +406,16 @@ void TestInstanceHandover::handOverWaitsForTheAnswer()
     });
 
     QString printed;
-    runSecondStart(dir.filePath("s"), {"clip.avi"}, dir.path(), printed);
+    runSecondStart(dir.filePath("s"), {"clip.avi"}, dir.path(), printed, shortAnswerWaitMs);
     QCOMPARE(printed, "alone");
     QCOMPARE(received.left(HandoverMessage::headerSize),
              HandoverMessage::encode({dir.filePath("clip.avi")}, 1000)
                  .left(HandoverMessage::headerSize));
+}
+
+void TestInstanceHandover::programWaitsTheDefaultForTheAnswer()
+{
+    QCOMPARE(InstanceHandover::Limits().answerWaitMs, 3000);
 }
 
 QTEST_GUILESS_MAIN(TestInstanceHandover)
