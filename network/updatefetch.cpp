@@ -36,7 +36,7 @@ void UpdateFetch::get(const QUrl &url)
     auto *limit = new QTimer(reply);
     limit->setSingleShot(true);
     connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    limit->start(timeLimitMs);
+    limit->start(limitMs);
     auto answer = std::make_shared<QByteArray>();
     const auto takeIn = [reply, answer] {
         *answer += reply->read(maxAnswerBytes + 1 - answer->size());

@@ -11,15 +11,15 @@
 
 class QNetworkAccessManager;
 
-// One HTTPS GET with a limit of five seconds, during which the event loop keeps running. The
-// server's certificate is always verified; a failure of any kind, or an answer longer than a
-// version file can be, gives an empty body.
+// One HTTPS GET with a time limit, five seconds unless set, during which the event loop keeps
+// running. The server's certificate is always verified; a failure of any kind, or an answer longer
+// than a version file can be, gives an empty body.
 class UpdateFetch : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int timeLimitMs = 5000;
+    static constexpr int defaultTimeLimitMs = 5000;
     static constexpr qint64 maxAnswerBytes = UpdateCheck::maxAnswerBytes;
 
     explicit UpdateFetch(QObject *parent = nullptr);
@@ -27,6 +27,9 @@ public:
     // certificate of its own. Verification stays on.
     UpdateFetch(const QList<QSslCertificate> &trustedAuthorities, QObject *parent);
 
+    // From the next get() on.
+    void setTimeLimitMs(int ms) { limitMs = ms; }
+    int timeLimitMs() const { return limitMs; }
     void get(const QUrl &url);
 
 signals:
@@ -35,4 +38,5 @@ signals:
 private:
     QNetworkAccessManager *network;
     QList<QSslCertificate> extraAuthorities;
+    int limitMs = defaultTimeLimitMs;
 };

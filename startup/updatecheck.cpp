@@ -101,6 +101,8 @@ void UpdateCheck::checkForUpdate()
     QStringList arguments;
     if (!authoritiesFile.isEmpty())
         arguments << QStringLiteral("--trust") << authoritiesFile;
+    if (fetchLimitMs)
+        arguments << QStringLiteral("--time-limit") << QString::number(*fetchLimitMs);
     arguments << QStringLiteral("--") << versionFile.toString();
     auto *limit = new QTimer(this);
     limit->setSingleShot(true);

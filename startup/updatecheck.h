@@ -57,6 +57,8 @@ public:
     UpdateCheck(const QString &helperProgram, const QUrl &versionFileToCheck,
                 const QString &trustedAuthoritiesFile = {}, QObject *parent = nullptr);
 
+    // The helper's own time limit instead of its five seconds, from the next check on.
+    void setFetchTimeLimitMs(int ms) { fetchLimitMs = ms; }
     void checkForUpdate();
 
 signals:
@@ -69,6 +71,7 @@ private:
     QString helper;
     QUrl versionFile;
     QString authoritiesFile;
+    std::optional<int> fetchLimitMs;
     QProcess *process;
     bool ended = false;
 };

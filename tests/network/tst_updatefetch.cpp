@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "network/updatefetch.h"
 #include "startup/updatecheck.h"
 
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <QTimer>
 
 namespace {
+
+// Long enough for the TLS handshake with a server on this computer.
+constexpr int shortLimitMs = 1000;
 
 // A one-file HTTPS server on 127.0.0.1 that answers every request with the same status and body,
 // optionally only after a delay.
@@ -74,6 +78,7 @@ private slots:
     void offerOverHttps_data();
     void offerOverHttps();
     void authorityTrustedByTheSystem();
+    void fetchGivesTheServerFiveSeconds();
 
 private:
     bool openssl(const QStringList &arguments);
@@ -144,42 +149,50 @@ void TestUpdateFetch::offerOverHttps_data()
     QTest::addColumn<QString>("certificate");
     QTest::addColumn<bool>("trustTestAuthority");
     QTest::addColumn<QStringList>("offers");
+    // The helper gives up after a short time limit instead of the program's.
+    QTest::addColumn<bool>("shortLimit");
 
     const QByteArray ok = "200 OK";
     const QString good = "trusted-server.crt";
-    QTest::newRow("3.7 is offered")
-        << ok << QByteArray("document.write('v3.7');\n") << 0 << good << true << QStringList{"3.7"};
+    QTest::newRow("3.7 is offered") << ok << QByteArray("document.write('v3.7');\n") << 0 << good
+                                    << true << QStringList{"3.7"} << false;
     QTest::newRow("3.6 is not") << ok << QByteArray("document.write('v3.6');\n") << 0 << good
-                                << true << QStringList{};
-    QTest::newRow("3.10 is below 3.6")
-        << ok << QByteArray("document.write('v3.10');\n") << 0 << good << true << QStringList{};
+                                << true << QStringList{} << false;
+    QTest::newRow("3.10 is below 3.6") << ok << QByteArray("document.write('v3.10');\n") << 0
+                                       << good << true << QStringList{} << false;
     QTest::newRow("3.7.1 is offered whole") << ok << QByteArray("document.write('v3.7.1');\n") << 0
-                                            << good << true << QStringList{"3.7.1"};
-    QTest::newRow("marker in other case")
-        << ok << QByteArray("DOCUMENT.WRITE('V3.8');\n") << 0 << good << true << QStringList{"3.8"};
-    QTest::newRow("missing end marker")
-        << ok << QByteArray("document.write('v3.7'\n") << 0 << good << true << QStringList{};
-    QTest::newRow("empty body") << ok << QByteArray() << 0 << good << true << QStringList{};
+                                            << good << true << QStringList{"3.7.1"} << false;
+    QTest::newRow("marker in other case") << ok << QByteArray("DOCUMENT.WRITE('V3.8');\n") << 0
+                                          << good << true << QStringList{"3.8"} << false;
+    QTest::newRow("missing end marker") << ok << QByteArray("document.write('v3.7'\n") << 0 << good
+                                        << true << QStringList{} << false;
+    QTest::newRow("empty body") << ok << QByteArray() << 0 << good << true << QStringList{}
+                                << false;
     QTest::newRow("error status") << QByteArray("404 Not Found")
                                   << QByteArray("document.write('v3.7');\n") << 0 << good << true
-                                  << QStringList{};
-    QTest::newRow("answer after 6 seconds")
-        << ok << QByteArray("document.write('v3.7');\n") << 6000 << good << true << QStringList{};
+                                  << QStringList{} << false;
+    QTest::newRow("answer within a short time limit")
+        << ok << QByteArray("document.write('v3.7');\n") << 0 << good << true << QStringList{"3.7"}
+        << true;
+    QTest::newRow("answer after the time limit")
+        << ok << QByteArray("document.write('v3.7');\n") << shortLimitMs + 1000 << good << true
+        << QStringList{} << true;
     QTest::newRow("certificate from a stranger")
         << ok << QByteArray("document.write('v3.7');\n") << 0 << "stranger-server.crt" << true
-        << QStringList{};
+        << QStringList{} << false;
     // Far more than a version file: not taken in at all, however it begins.
     QTest::newRow("answer of 8 MB")
         << ok << QByteArray("document.write('v3.7');\n") + QByteArray(8 << 20, ' ') << 0 << good
-        << true << QStringList{};
+        << true << QStringList{} << false;
     QTest::newRow("version text of 8 MB")
         << ok << "document.write('v3.7" + QByteArray(8 << 20, '1') + "');\n"
-        << 0 << good << true << QStringList{};
+        << 0 << good << true << QStringList{} << false;
     QTest::newRow("answer just within the limit")
         << ok << QByteArray("document.write('v3.7');\n").leftJustified(16 * 1024, ' ') << 0 << good
-        << true << QStringList{"3.7"};
+        << true << QStringList{"3.7"} << false;
     QTest::newRow("test authority unknown to normal use")
-        << ok << QByteArray("document.write('v3.7');\n") << 0 << good << false << QStringList{};
+        << ok << QByteArray("document.write('v3.7');\n") << 0 << good << false << QStringList{}
+        << false;
 }
 
 void TestUpdateFetch::offerOverHttps()
@@ -190,12 +203,15 @@ void TestUpdateFetch::offerOverHttps()
     QFETCH(QString, certificate);
     QFETCH(bool, trustTestAuthority);
     QFETCH(QStringList, offers);
+    QFETCH(bool, shortLimit);
 
     VersionServer server(serverTls(certificate), status, body, delayMs);
     QVERIFY(server.listen());
     const QUrl url = versionFileUrl("127.0.0.1:" + QString::number(server.port()));
     UpdateCheck check(UPDATE_CHECK_PROGRAM, url,
                       trustTestAuthority ? folder.filePath("trusted-ca.crt") : QString());
+    if (shortLimit)
+        check.setFetchTimeLimitMs(shortLimitMs);
     QSignalSpy offered(&check, &UpdateCheck::newVersionOffered);
     QSignalSpy finished(&check, &UpdateCheck::finished);
 
@@ -250,6 +266,12 @@ void TestUpdateFetch::authorityTrustedByTheSystem()
         QSKIP(qPrintable("no mount of its own for this user: " + QString::fromLocal8Bit(output)));
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              output.constData());
+}
+
+void TestUpdateFetch::fetchGivesTheServerFiveSeconds()
+{
+    QCOMPARE(UpdateFetch::defaultTimeLimitMs, 5000);
+    QCOMPARE(UpdateFetch().timeLimitMs(), UpdateFetch::defaultTimeLimitMs);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateFetch)
