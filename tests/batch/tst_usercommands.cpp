@@ -149,7 +149,7 @@ void TestUserCommands::failuresAreReported()
     QFETCH(QString, failure);
     QFETCH(QString, written);
     // A time limit that the sleeping row outlasts.
-    UserCommands commands(failure == BatchRunRules::commandTimedOut() ? 1000 : 60000);
+    UserCommands commands(failure == BatchRunRules::commandTimedOut() ? 200 : 60000);
     QSignalSpy failed(&commands, &UserCommands::failed);
     commands.run({{program, arguments},
                   QStringLiteral("/videos/a.avi"),
