@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/workfolders.h"
+#include "batch/result/workfolders.h"
 #include "core/regularfile.h"
 
 #include <QHashFunctions>

@@ -3,8 +3,8 @@
 // time, kept on disk as the program keeps it, seen through a view that does nothing. Also writes
 // the same N commands, one a line, for the plain shell loop that scripts/benchmark.sh runs as the
 // reference. Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
-#include "batch/batchkeeper.h"
-#include "batch/oneatatimerun.h"
+#include "batch/keeping/batchkeeper.h"
+#include "batch/run/oneatatimerun.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"

@@ -5,8 +5,8 @@
 // Usage: bench_places <clips folder> <output folder> one
 //        bench_places <clips folder> <output folder> jobs <count>
 //        bench_places <clips folder> <output folder> workers <login file> shared|copying
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"

@@ -4,7 +4,7 @@
 // the event loop meanwhile, as the window would feel it. GNU parallel is kept out of reach, so
 // that the run ends there: each job then fails with the report that says it is missing.
 // Usage: bench_planning <folder of source files> <output folder>
-#include "batch/parallelbatchrun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"

@@ -2,7 +2,7 @@
 // The check of one converted result, as the batch run makes it from the conversion's log: the
 // time it adds after the conversion.
 // Usage: bench_resultcheck <result> <source> <conversion log>
-#include "batch/resultcheck.h"
+#include "batch/result/resultcheck.h"
 #include "measure.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "program/startupsteps.h"
 
 #include "batch/batchrunrules.h"
-#include "batch/workfolders.h"
+#include "batch/result/workfolders.h"
 #include "core/app.h"
 #include "core/startedprocesses.h"
 #include "startup/outputformats.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchplan.h"
-#include "batch/parallelinvocation.h"
-#include "batch/subtitlecopies.h"
-#include "batch/workfolders.h"
+#include "batch/planning/batchplan.h"
+#include "batch/remote/parallelinvocation.h"
+#include "batch/result/workfolders.h"
+#include "batch/subtitles/subtitlecopies.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"

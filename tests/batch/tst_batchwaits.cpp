@@ -3,9 +3,9 @@
 // the folder is back or there is room; the files it held are not failed. A failure that a second
 // try may cure is tried again, as many times as the user chose.
 #include "batch/batchrunrules.h"
-#include "batch/folderpresence.h"
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/result/folderpresence.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/translations.h"
 #include "intake/fileentrybuilder.h"
 #include "mediatools.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchplan.h"
-#include "batch/parallelinvocation.h"
+#include "batch/planning/batchplan.h"
+#include "batch/remote/parallelinvocation.h"
 #include "core/app.h"
 #include "core/plaintext.h"
 #include "core/shellquoting.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchrun.h"
 #include "batch/batchrunrules.h"
-#include "batch/folderpresence.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/result/folderpresence.h"
+#include "batch/run/batchrun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/plaintext.h"

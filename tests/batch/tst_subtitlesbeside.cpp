@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchrunrules.h"
-#include "batch/subtitlecopies.h"
-#include "batch/subtitlesbeside.h"
-#include "batch/workfolders.h"
+#include "batch/result/workfolders.h"
+#include "batch/subtitles/subtitlecopies.h"
+#include "batch/subtitles/subtitlesbeside.h"
 #include "core/regularfile.h"
 
 #include "testfiles.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batchrunrules.h"
-#include "batch/usercommands.h"
+#include "batch/usercommands/usercommands.h"
 
 #include "processes.h"
 #include "testfiles.h"

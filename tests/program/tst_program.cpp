@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchkeeper.h"
-#include "batch/batchrun.h"
 #include "batch/batchrunrules.h"
-#include "batch/workfolders.h"
+#include "batch/keeping/batchkeeper.h"
+#include "batch/result/workfolders.h"
+#include "batch/run/batchrun.h"
 #include "core/savedbatch.h"
 #include "core/shellquoting.h"
 #include "core/startedprocesses.h"

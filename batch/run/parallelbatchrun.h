@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchrun.h"
-#include "batch/parallelinvocation.h"
+#include "batch/remote/parallelinvocation.h"
+#include "batch/run/batchrun.h"
 #include "core/processsession.h"
 
 #include <QHash>

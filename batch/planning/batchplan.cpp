@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchplan.h"
+#include "batch/planning/batchplan.h"
 
-#include "batch/batchchoices.h"
-#include "batch/parallelinvocation.h"
-#include "batch/workfolders.h"
+#include "batch/remote/parallelinvocation.h"
+#include "batch/result/workfolders.h"
+#include "batch/run/batchchoices.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"

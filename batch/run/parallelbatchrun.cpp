@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/parallelbatchrun.h"
+#include "batch/run/parallelbatchrun.h"
 
 #include "core/app.h"
 

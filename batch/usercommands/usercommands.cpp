@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/usercommands.h"
+#include "batch/usercommands/usercommands.h"
 
 #include "batch/batchrunrules.h"
 #include "core/processsession.h"

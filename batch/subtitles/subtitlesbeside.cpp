@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/subtitlesbeside.h"
+#include "batch/subtitles/subtitlesbeside.h"
 
 #include <QFile>
 #include <QFileInfo>

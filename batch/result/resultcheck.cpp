@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/resultcheck.h"
+#include "batch/result/resultcheck.h"
 
 #include "core/commandline.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/entryoutcomes.h"
+#include "batch/run/entryoutcomes.h"
 
 #include "core/fileentry.h"
 #include "core/shellquoting.h"

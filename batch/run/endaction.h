@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/runendnotice.h"
+#include "batch/run/runendnotice.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/parallelinvocation.h"
+#include "batch/remote/parallelinvocation.h"
 
 #include "core/plaintext.h"
 

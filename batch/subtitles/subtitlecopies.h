@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/subtitlesbeside.h"
+#include "batch/subtitles/subtitlesbeside.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchkeeper.h"
+#include "batch/keeping/batchkeeper.h"
 
-#include "batch/batchchoices.h"
-#include "batch/batchrun.h"
 #include "batch/batchrunrules.h"
+#include "batch/run/batchchoices.h"
+#include "batch/run/batchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 

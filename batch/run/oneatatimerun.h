@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchrun.h"
+#include "batch/run/batchrun.h"
 #include "core/commandrunner.h"
 
 // The batch run on this computer, one file after the other, each command run through the shell

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchplan.h"
-#include "batch/batchprogress.h"
-#include "batch/encodeprogress.h"
-#include "batch/entryoutcomes.h"
-#include "batch/folderpresence.h"
-#include "batch/resultcheck.h"
-#include "batch/runendnotice.h"
+#include "batch/handbrakeoutput/encodeprogress.h"
+#include "batch/planning/batchplan.h"
+#include "batch/result/folderpresence.h"
+#include "batch/result/resultcheck.h"
+#include "batch/run/batchprogress.h"
+#include "batch/run/entryoutcomes.h"
+#include "batch/run/runendnotice.h"
 #include "core/fileentry.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "batch/batchrunrules.h"
-#include "batch/subtitlesbeside.h"
+#include "batch/subtitles/subtitlesbeside.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/subtitlecopies.h"
+#include "batch/subtitles/subtitlecopies.h"
 
 #include "batch/batchrunrules.h"
-#include "batch/parallelinvocation.h"
-#include "batch/workfolders.h"
+#include "batch/remote/parallelinvocation.h"
+#include "batch/result/workfolders.h"
 #include "core/commandline.h"
 #include "core/regularfile.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchrun.h"
+#include "batch/run/batchrun.h"
 
-#include "batch/batchchoices.h"
-#include "batch/sourcetrash.h"
-#include "batch/subtitlecopies.h"
-#include "batch/usercommands.h"
-#include "batch/workfolders.h"
+#include "batch/result/sourcetrash.h"
+#include "batch/result/workfolders.h"
+#include "batch/run/batchchoices.h"
+#include "batch/subtitles/subtitlecopies.h"
+#include "batch/usercommands/usercommands.h"
 #include "core/app.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/sourcetrash.h"
+#include "batch/result/sourcetrash.h"
 
 #include <QDir>
 #include <QFile>
