@@ -87,19 +87,6 @@ std::optional<double> durationTicks(const QJsonValue &holder)
 
 namespace BatchRunRules {
 
-QString versionTag(const QString &osVersionText)
-{
-    return osVersionText.right(8).trimmed().left(5);
-}
-
-bool advisesFullDiskAccess(const QString &productType, const QString &versionTag, int exitStatus)
-{
-    // The advice is about a macOS setting; any other system's version text says nothing.
-    if (productType.compare(QStringLiteral("macos"), Qt::CaseInsensitive) != 0)
-        return false;
-    return exitStatus > 0 && versionTag.compare(QStringLiteral("10.14"), Qt::CaseInsensitive) >= 0;
-}
-
 QString noFolderReport()
 {
     return App::ltErrNoFolder() + lineEnd;
@@ -110,13 +97,8 @@ QString sameFileReport(const QString &displayPath)
     return u'\'' + displayPath + QStringLiteral("': ") + App::ltErrSameFile() + u'.' + lineEnd;
 }
 
-QString failureReport(const QString &displayPath, int exitStatus, const QString &output,
-                      bool fullDiskAccessAdvice)
+QString failureReport(const QString &displayPath, int exitStatus, const QString &output)
 {
-    if (fullDiskAccessAdvice)
-        return fileLine(displayPath, App::ltErr() + u' ' + QString::number(exitStatus)) +
-               App::ltErrProcessing() + QStringLiteral(" (") + output + QStringLiteral(").") +
-               lineEnd + App::ltErrFDA() + lineEnd;
     return fileLine(displayPath, failureReason(exitStatus, output)) + output + lineEnd;
 }
 

@@ -17,19 +17,12 @@
 // line ends with a carriage return.
 namespace BatchRunRules {
 
-// The operating-system version text's last 8 characters, trimmed, of them the first 5.
-QString versionTag(const QString &osVersionText);
-// Whether a failure is reported with the Full Disk Access advice: only on macOS (as
-// QSysInfo::productType() names it), for an exit status above 0 and a tag at or above "10.14".
-bool advisesFullDiskAccess(const QString &productType, const QString &versionTag, int exitStatus);
-
 // Every failed or refused file's lines begin with one line that names the file and the reason;
 // its details (HandBrakeCLI's output) follow.
 QString noFolderReport();
 QString sameFileReport(const QString &displayPath);
 // "'<file>': Error <status>", with HandBrakeCLI's own error line when it printed one.
-QString failureReport(const QString &displayPath, int exitStatus, const QString &output,
-                      bool fullDiskAccessAdvice);
+QString failureReport(const QString &displayPath, int exitStatus, const QString &output);
 // "Error <status>", with HandBrakeCLI's error line when it printed one; for a converter killed
 // by a signal, "killed by signal 9 (SIGKILL)".
 QString failureReason(int exitStatus, const QString &output);

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -337,9 +336,7 @@ QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &o
 {
     const PlannedJob &planned = plannedJobs.at(job);
     if (exitStatus != 0)
-        return failureReport(planned.displayPath, exitStatus, output,
-                             advisesFullDiskAccess(QSysInfo::productType(),
-                                                   versionTag(app.osversionText), exitStatus));
+        return failureReport(planned.displayPath, exitStatus, output);
     // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
     // worker says, its result must have come back.
     const OutputCheck written = checkOutputFile(planned.workPlain);

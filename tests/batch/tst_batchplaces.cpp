@@ -441,7 +441,7 @@ void TestBatchPlaces::failingFile(Place place)
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
     const QString report = recorder->lastMessage();
     const QString failure =
-        failureReport(sources.at(1), 1, QStringLiteral("cannot read the source\n"), false);
+        failureReport(sources.at(1), 1, QStringLiteral("cannot read the source\n"));
     if (place == Place::OtherComputers) {
         // After the converter's own output come rsync's words on the missing output, and the
         // computer that ran it.

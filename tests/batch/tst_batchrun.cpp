@@ -53,7 +53,7 @@ private slots:
     void outputThatIsAnotherSourceIsRefused();
     void guards_data();
     void guards();
-    void fullDiskAccessAdviceNotOnLinux();
+    void failedFileReportsItsStatus();
     void processDuringARunIsIgnored();
     void choicesReadForEveryFile();
     void abortWhileConverting_data();
@@ -688,9 +688,8 @@ void TestBatchRun::guards()
     QCOMPARE(recorder->lastMessage(), message);
 }
 
-void TestBatchRun::fullDiskAccessAdviceNotOnLinux()
+void TestBatchRun::failedFileReportsItsStatus()
 {
-    app->osversionText = QStringLiteral("macOS 10.15.7");
     app->thePreset = QStringLiteral("chatter:2");
     makeSource(QStringLiteral("videos/clip.avi"));
     QCOMPARE(run(), QString());

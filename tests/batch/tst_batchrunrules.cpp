@@ -20,10 +20,6 @@ class TestBatchRunRules : public QObject
 
 private slots:
     void initTestCase();
-    void versionTag_data();
-    void versionTag();
-    void fullDiskAccessAdvice_data();
-    void fullDiskAccessAdvice();
     void failureReport_data();
     void failureReport();
     void failureThatMayPass_data();
@@ -59,98 +55,32 @@ void TestBatchRunRules::initTestCase()
     installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
 }
 
-void TestBatchRunRules::versionTag_data()
-{
-    QTest::addColumn<QString>("osVersionText");
-    QTest::addColumn<QString>("tag");
-
-    QTest::newRow("macOS text") << "macOS 10.15.7"
-                                << "10.15";
-    QTest::newRow("trailing blanks trimmed") << "macOS 11.2.3  "
-                                             << "11.2.";
-    QTest::newRow("kernel text") << "6.1.0-18-amd64"
-                                 << "18-am";
-    QTest::newRow("Linux product name") << "Debian GNU/Linux 12 (bookworm)"
-                                        << "ookwo";
-    QTest::newRow("shorter than 8") << " 12.1"
-                                    << "12.1";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TestBatchRunRules::versionTag()
-{
-    QFETCH(QString, osVersionText);
-    QFETCH(QString, tag);
-    QCOMPARE(BatchRunRules::versionTag(osVersionText), tag);
-}
-
-void TestBatchRunRules::fullDiskAccessAdvice_data()
-{
-    QTest::addColumn<QString>("productType");
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<int>("exitStatus");
-    QTest::addColumn<bool>("advice");
-
-    QTest::newRow("macOS 10.14, status 1") << "macos"
-                                           << "10.14" << 1 << true;
-    QTest::newRow("macOS 11.2, status 3") << "macos"
-                                          << "11.2" << 3 << true;
-    QTest::newRow("macOS 10.13") << "macos"
-                                 << "10.13" << 1 << false;
-    QTest::newRow("macOS 10.15, negative status") << "macos"
-                                                  << "10.15" << -1 << false;
-    QTest::newRow("Linux, tag above 10.14") << "debian"
-                                            << "6.1.0" << 1 << false;
-    QTest::newRow("Linux, macOS-like tag") << "debian"
-                                           << "10.15" << 2 << false;
-    QTest::newRow("unknown system") << "unknown"
-                                    << "99.9" << 1 << false;
-}
-
-void TestBatchRunRules::fullDiskAccessAdvice()
-{
-    QFETCH(QString, productType);
-    QFETCH(QString, tag);
-    QFETCH(int, exitStatus);
-    QFETCH(bool, advice);
-    QCOMPARE(advisesFullDiskAccess(productType, tag, exitStatus), advice);
-}
-
 void TestBatchRunRules::failureReport_data()
 {
     QTest::addColumn<int>("exitStatus");
     QTest::addColumn<QString>("output");
-    QTest::addColumn<bool>("advice");
     QTest::addColumn<QString>("report");
 
     QTest::newRow("ordinary") << 3 << "Failed to open output\n"
-                              << false << "'/v/a.avi': Error 3\rFailed to open output\n\r";
-    QTest::newRow("shell killed by a signal")
-        << -9 << "" << false << "'/v/a.avi': killed by signal 9 (SIGKILL)\r\r";
+                              << "'/v/a.avi': Error 3\rFailed to open output\n\r";
+    QTest::newRow("shell killed by a signal") << -9 << ""
+                                              << "'/v/a.avi': killed by signal 9 (SIGKILL)\r\r";
     QTest::newRow("converter killed by a signal, through its shell")
         << 139 << "Encode failed (error 1).\n"
-        << false
         << "'/v/a.avi': killed by signal 11 (SIGSEGV): Encode failed (error 1).\r"
            "Encode failed (error 1).\n\r";
     QTest::newRow("HandBrakeCLI's error line beside the status")
         << 2 << "HandBrake 1.6.1\n2 CPUs detected\nInvalid preset Fast\nValid presets are:\n"
-        << false
         << "'/v/a.avi': Error 2 (Invalid preset Fast)\rHandBrake 1.6.1\n2 CPUs detected\n"
            "Invalid preset Fast\nValid presets are:\n\r";
-    QTest::newRow("with the advice")
-        << 1 << "oops" << true
-        << "'/v/a.avi': Error 1\rThere was an error processing your movie files (oops).\r" +
-               App::ltErrFDA() + "\r";
 }
 
 void TestBatchRunRules::failureReport()
 {
     QFETCH(int, exitStatus);
     QFETCH(QString, output);
-    QFETCH(bool, advice);
     QFETCH(QString, report);
-    QCOMPARE(BatchRunRules::failureReport("/v/a.avi", exitStatus, output, advice), report);
+    QCOMPARE(BatchRunRules::failureReport("/v/a.avi", exitStatus, output), report);
 }
 
 void TestBatchRunRules::failureThatMayPass_data()

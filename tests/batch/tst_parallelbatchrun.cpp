@@ -195,7 +195,7 @@ void TestParallelBatchRun::severalFilesWithAFailure()
     QCOMPARE(app->theFiles.at(1), inProgressMark(dir->filePath("videos/fail.avi")));
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
     const QString report = BatchRunRules::failureReport(dir->filePath("videos/fail.avi"), 1,
-                                                        "cannot read the source\n", false);
+                                                        "cannot read the source\n");
     QCOMPARE(recorder->lastMessage(), report);
     QCOMPARE(ended.size(), 1);
     RunOutcome expected{1, report, false};
