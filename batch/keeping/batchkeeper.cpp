@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/keeping/batchkeeper.h"
 
-#include "batch/batchrunrules.h"
+#include "batch/planning/runentries.h"
 #include "batch/run/batchchoices.h"
 #include "batch/run/batchrun.h"
 #include "core/app.h"
@@ -65,7 +65,7 @@ SavedBatch BatchKeeper::keptBatch() const
 bool BatchKeeper::holdsWork() const
 {
     return app.isProcessing || !converting.isEmpty() ||
-           BatchRunRules::entriesToConvert(app.theFiles) > 0;
+           RunEntries::entriesToConvert(app.theFiles) > 0;
 }
 
 QString BatchKeeper::restoredText(const QStringList &entries)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/planning/batchplan.h"
 
+#include "batch/planning/runentries.h"
 #include "batch/remote/parallelinvocation.h"
+#include "batch/report/filereport.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/batchchoices.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
+#include "core/fileidentity.h"
 #include "core/regularfile.h"
 #include "core/shellquoting.h"
 
@@ -17,7 +20,8 @@
 #include <cerrno>
 #include <dirent.h>
 
-using namespace BatchRunRules;
+using namespace BatchReport;
+using namespace RunEntries;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchrunrules.h"
 #include "batch/subtitles/subtitlesbeside.h"
+#include "core/fileidentity.h"
 
 #include <QHash>
 #include <QList>
@@ -63,7 +63,7 @@ struct PlannedJob
     // The source goes to the trash once its result has passed the check, if it is still the
     // version that the run planned (none when the planner could not look at it).
     bool trashSource = false;
-    std::optional<BatchRunRules::FileVersion> sourceVersion = {};
+    std::optional<FileVersion> sourceVersion = {};
     JobCommandParts commandParts = {};
     // The subtitle files found beside the source as the job was planned.
     QList<SubtitleBeside> subtitlesBeside = {};
@@ -128,7 +128,7 @@ private:
     // system knows it and the file name.
     struct OutputPlace
     {
-        std::optional<BatchRunRules::FileIdentity> folder;
+        std::optional<FileIdentity> folder;
         QString folderPath;
         QString fileName;
         bool operator==(const OutputPlace &) const = default;
@@ -152,15 +152,15 @@ private:
     const BatchChoices &choices;
     const QString folderText;
     // Sets, so that each file of a run of 100,000 is looked up in constant time.
-    QSet<BatchRunRules::FileIdentity> sources;
+    QSet<FileIdentity> sources;
     QSet<OutputPlace> plannedOutputs;
-    QSet<BatchRunRules::FileIdentity> plannedFiles;
+    QSet<FileIdentity> plannedFiles;
     // The identity of each output folder, by its cleaned path, as the run's first output there
     // found it.
-    QHash<QString, std::optional<BatchRunRules::FileIdentity>> folderIdentities;
+    QHash<QString, std::optional<FileIdentity>> folderIdentities;
     bool wholeRunAtOnce = false;
     // What the look at each entry's source found as it was added, by the entry's index.
-    QList<BatchRunRules::FileAtPath> sourceLooks;
+    QList<FileAtPath> sourceLooks;
     // The work folder of each output folder, by its path, found once.
     QHash<QString, QString> workFolders;
     QHash<QString, FolderNames> outputFolderNames;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/remote/parallelinvocation.h"
 
+#include "batch/handbrakeoutput/toolreading.h"
+#include "batch/remote/unreachablehost.h"
 #include "core/plaintext.h"
 
 #include <QCoreApplication>
@@ -126,7 +128,7 @@ ReportedJob reportedJob(const QString &output, const QString &token)
     if (!isNumber)
         return job;
     // The worker's shell reports a converter killed by signal n as 128 + n.
-    const std::optional<int> signalNumber = BatchRunRules::signalOfStatus(status);
+    const std::optional<int> signalNumber = HandBrakeOutput::signalOfStatus(status);
     job.status = signalNumber ? -*signalNumber : status;
     job.output.truncate(at);
     return job;

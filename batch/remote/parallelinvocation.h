@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchrunrules.h"
+#include "batch/remote/unreachablehost.h"
 #include "settings/runplace.h"
 
 #include <QString>
@@ -106,8 +106,6 @@ QString newWorkerFolder();
 
 // The host check before dispatch: every computer of the login file runs `true` once.
 QStringList hostCheckArguments(const QString &loginFile, const RunFiles &files);
-
-using BatchRunRules::UnreachableHost;
 
 // The computers whose check failed, from the check's job log ("Seq Host ... Exitval Signal")
 // and its output, which carries each computer's name in front of its lines.

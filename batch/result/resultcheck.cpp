@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/result/resultcheck.h"
 
+#include "batch/handbrakeoutput/toolreading.h"
+#include "batch/result/conversioncheck.h"
 #include "core/commandline.h"
 
 #include <QFileInfo>
@@ -8,7 +10,8 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-using namespace BatchRunRules;
+using namespace ConversionVerdict;
+using namespace HandBrakeOutput;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchrunrules.h"
+#include "batch/result/conversioncheck.h"
 
 #include <QObject>
 #include <QProcess>
@@ -42,7 +42,7 @@ public:
 
     // done() follows, never before this returns.
     void start();
-    const BatchRunRules::ConversionCheck &outcome() const { return check; }
+    const ConversionVerdict::ConversionCheck &outcome() const { return check; }
 
 signals:
     void done();
@@ -62,10 +62,10 @@ private:
     void startScan(Scan &scan, const QString &plainPath);
     void scanEnded(Scan &scan);
     void concludeWhenBothEnded();
-    void conclude(BatchRunRules::ConversionCheck::Verdict verdict);
+    void conclude(ConversionVerdict::ConversionCheck::Verdict verdict);
 
     const Request request;
-    BatchRunRules::ConversionCheck check;
+    ConversionVerdict::ConversionCheck check;
     Scan resultScan;
     Scan sourceScan;
     QTimer timeLimit;

@@ -30,13 +30,13 @@ bool homeTrashStands()
 } // namespace
 
 SourceTrash::Outcome SourceTrash::moveToTrash(const QString &plainPath,
-                                              const BatchRunRules::FileVersion &converted)
+                                              const FileVersion &converted)
 {
     if (!homeTrashStands())
         return Outcome::NoTrash;
     // Looked at right before the move, which goes by the path: the system offers no move of an
     // open file.
-    if (BatchRunRules::fileVersion(plainPath) != converted)
+    if (fileVersion(plainPath) != converted)
         return Outcome::Changed;
     return QFile::moveToTrash(plainPath) ? Outcome::Moved : Outcome::NoTrash;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchrunrules.h"
+#include "core/fileidentity.h"
 
 #include <QString>
 
@@ -21,6 +21,6 @@ enum class Outcome
 // Moves the file at the path to the trash of its disk (the user's own trash on the home disk),
 // where the file manager can put it back, when it is still the converted version; otherwise it
 // stays where it is. Never deletes.
-Outcome moveToTrash(const QString &plainPath, const BatchRunRules::FileVersion &converted);
+Outcome moveToTrash(const QString &plainPath, const FileVersion &converted);
 
 } // namespace SourceTrash

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run/batchprogress.h"
 
-#include "batch/batchrunrules.h"
+#include "batch/report/runreport.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -41,7 +41,7 @@ QString BatchProgress::batchPercentLine() const
 QString BatchProgress::remainingLine() const
 {
     // The files after the previous one, as the run counts them after each converted file.
-    return BatchRunRules::remainingCountText(fileCount, fileNumber - 1);
+    return BatchReport::remainingCountText(fileCount, fileNumber - 1);
 }
 
 std::optional<double> batchSecondsLeft(const BatchPace &pace)

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run/batchrun.h"
 
+#include "batch/handbrakeoutput/toolreading.h"
+#include "batch/planning/runentries.h"
+#include "batch/report/commandreport.h"
+#include "batch/report/filereport.h"
+#include "batch/report/remotereport.h"
+#include "batch/report/runreport.h"
+#include "batch/result/conversioncheck.h"
 #include "batch/result/sourcetrash.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/batchchoices.h"
 #include "batch/subtitles/subtitlecopies.h"
 #include "batch/usercommands/usercommands.h"
 #include "core/app.h"
+#include "core/fileidentity.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +23,10 @@
 #include <algorithm>
 #include <utility>
 
-using namespace BatchRunRules;
+using namespace BatchReport;
+using namespace ConversionVerdict;
+using namespace HandBrakeOutput;
+using namespace RunEntries;
 
 namespace {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run/parallelbatchrun.h"
 
+#include "batch/remote/unreachablehost.h"
+#include "batch/report/remotereport.h"
 #include "core/app.h"
 
 #include <QDir>
@@ -12,7 +14,7 @@
 
 #include <utility>
 
-using namespace BatchRunRules;
+using namespace BatchReport;
 using namespace ParallelInvocation;
 
 namespace {

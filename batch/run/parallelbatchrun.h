@@ -129,7 +129,7 @@ private:
     // The login file's lines that may be used, as read once at the start of the run.
     QString usableLogins;
     // The login lines left out and the computers that did not answer.
-    QList<ParallelInvocation::UnreachableHost> downHosts;
+    QList<UnreachableHost> downHosts;
     // The logins of the computers that answered the host check.
     QString reachableLogins;
     bool firstRound = true;

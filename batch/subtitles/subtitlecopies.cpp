@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/subtitles/subtitlecopies.h"
 
-#include "batch/batchrunrules.h"
 #include "batch/remote/parallelinvocation.h"
+#include "batch/report/filereport.h"
 #include "batch/result/workfolders.h"
 #include "core/commandline.h"
 #include "core/regularfile.h"
@@ -28,7 +28,7 @@ TakenSubtitles take(const QList<SubtitleBeside> &subtitles, const QString &workP
         // For the report only: the file is read by its bytes.
         const QString path = QFile::decodeName(subtitle.path);
         const auto leaveOut = [&taken, &displayPath, &path](const QString &reason) {
-            taken.report += BatchRunRules::subtitleLeftOutReport(displayPath, path, reason);
+            taken.report += BatchReport::subtitleLeftOutReport(displayPath, path, reason);
         };
         QString reason;
         const std::optional<QByteArray> content =
@@ -38,7 +38,7 @@ TakenSubtitles take(const QList<SubtitleBeside> &subtitles, const QString &workP
             continue;
         }
         if (!SubtitlesBeside::isSubtitleText(subtitle.format, content)) {
-            leaveOut(BatchRunRules::notSubtitleTextReason());
+            leaveOut(BatchReport::notSubtitleTextReason());
             continue;
         }
         const bool isSrt = subtitle.format == SubtitleBeside::Format::Srt;

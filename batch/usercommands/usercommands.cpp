@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/usercommands/usercommands.h"
 
-#include "batch/batchrunrules.h"
+#include "batch/report/commandreport.h"
 #include "core/processsession.h"
 
 #include <QProcessEnvironment>
@@ -70,8 +70,8 @@ void UserCommands::endAll()
 void UserCommands::stop()
 {
     for (const Invocation &notRun : std::exchange(waiting, {}))
-        emit failed(BatchRunRules::commandFailedReport(
-            notRun.displayPath, BatchRunRules::commandNotRunAfterStop(), {}));
+        emit failed(BatchReport::commandFailedReport(notRun.displayPath,
+                                                     BatchReport::commandNotRunAfterStop(), {}));
     // A limit that passes sooner stays as it is.
     if (!current || ending != Ending::None || timeLimit.remainingTime() <= stopGraceMs)
         return;
@@ -123,18 +123,18 @@ void UserCommands::leaderFinished()
         return;
     QString failure;
     if (ending == Ending::StopGrace)
-        failure = BatchRunRules::commandEndedByStop();
+        failure = BatchReport::commandEndedByStop();
     else if (ending == Ending::TimeLimit)
-        failure = BatchRunRules::commandTimedOut();
+        failure = BatchReport::commandTimedOut();
     else if (process.error() == QProcess::FailedToStart)
-        failure = BatchRunRules::commandNotStarted(process.errorString());
+        failure = BatchReport::commandNotStarted(process.errorString());
     else if (process.exitStatus() == QProcess::CrashExit)
-        failure = BatchRunRules::commandKilled();
+        failure = BatchReport::commandKilled();
     else if (process.exitCode() != 0)
-        failure = BatchRunRules::commandStatus(process.exitCode());
+        failure = BatchReport::commandStatus(process.exitCode());
     if (!failure.isEmpty())
-        emit failed(BatchRunRules::commandFailedReport(running.displayPath, failure,
-                                                       QString::fromUtf8(output)));
+        emit failed(BatchReport::commandFailedReport(running.displayPath, failure,
+                                                     QString::fromUtf8(output)));
 }
 
 void UserCommands::sessionGone()

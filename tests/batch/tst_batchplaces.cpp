@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/report/commandreport.h"
+#include "batch/report/filereport.h"
+#include "batch/report/runreport.h"
+#include "batch/result/conversioncheck.h"
 #include "batch/run/oneatatimerun.h"
 #include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
+#include "core/fileidentity.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
@@ -132,7 +137,8 @@ private:
 };
 
 using TestFiles::contentOf;
-using namespace BatchRunRules;
+using namespace BatchReport;
+using namespace ConversionVerdict;
 
 void TestBatchPlaces::initTestCase()
 {

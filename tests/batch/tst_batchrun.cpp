@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/report/commandreport.h"
+#include "batch/report/filereport.h"
+#include "batch/result/conversioncheck.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/oneatatimerun.h"
 #include "core/app.h"
@@ -80,7 +83,8 @@ private:
 };
 
 using TestFiles::contentOf;
-using namespace BatchRunRules;
+using namespace BatchReport;
+using namespace ConversionVerdict;
 
 void TestBatchRun::initTestCase()
 {
