@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/remote/unreachablehost.h"
+#include "settings/loginfile.h"
 #include "settings/runplace.h"
 
 #include <QString>
@@ -110,24 +110,6 @@ QStringList hostCheckArguments(const QString &loginFile, const RunFiles &files);
 // The computers whose check failed, from the check's job log ("Seq Host ... Exitval Signal")
 // and its output, which carries each computer's name in front of its lines.
 QList<UnreachableHost> unreachableHosts(const QByteArray &jobLog, const QByteArray &output);
-
-// The computer of a login-file line as GNU parallel names it ("2/alice@pc" is "alice@pc");
-// empty for blank lines and comments.
-QString loginHost(const QString &loginLine);
-// A login file's lines split into those that GNU parallel may be given and those left out, each
-// named with why. A line is the user's ssh command, run as written, so its words must be plain
-// (letters, digits and - _ . / = : , @ % + ~): no shell sees anything in them but words. Its
-// last word is the login, "[user@]computer[:port]" (or ":" for this computer, or an IPv6
-// address), whose names begin with a letter, digit, dot or underscore, so that ssh cannot take
-// one for an option.
-struct CheckedLogins
-{
-    QString usable;
-    QList<UnreachableHost> refused;
-};
-CheckedLogins checkedLogins(const QByteArray &loginFileContent);
-// The login file without the lines of the given computers.
-QString loginsWithout(const QString &loginFileText, const QList<UnreachableHost> &unreachable);
 
 // Removes the run's work folders on every computer of the login file.
 QStringList workerCleanupArguments(const RunFiles &files, const QString &workerFolder);

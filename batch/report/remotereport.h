@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/remote/unreachablehost.h"
+#include "settings/loginfile.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run/parallelbatchrun.h"
 
-#include "batch/remote/unreachablehost.h"
 #include "batch/report/remotereport.h"
 #include "core/app.h"
+#include "settings/loginfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +121,7 @@ bool ParallelBatchRun::dispatch()
             failAllJobs(loginFileReport(runTarget.loginFile, reason));
             return false;
         }
-        const CheckedLogins checked = checkedLogins(*logins);
+        const LoginFile::CheckedLogins checked = LoginFile::checkedLogins(*logins);
         if (checked.usable.isEmpty()) {
             failAllJobs(noLoginReport(runTarget.loginFile, checked.refused));
             return false;
@@ -345,7 +345,7 @@ void ParallelBatchRun::hostCheckEnded()
     const QList<UnreachableHost> unreachable = unreachableHosts(
         jobLog, helper.leader().readAllStandardOutput() + helper.leader().readAllStandardError());
     downHosts += unreachable;
-    const QString reachable = loginsWithout(usableLogins, unreachable);
+    const QString reachable = LoginFile::loginsWithout(usableLogins, unreachable);
     if (reachable.isEmpty()) {
         QStringList displayPaths;
         for (const PlannedJob &job : jobs())
