@@ -3,8 +3,9 @@
 // time, kept on disk as the program keeps it, seen through a view that does nothing. Also writes
 // the same N commands, one a line, for the plain shell loop that scripts/benchmark.sh runs as the
 // reference. Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
-#include "batch/batchkeeper.h"
-#include "batch/oneatatimerun.h"
+#include "batch/keeping/batchkeeper.h"
+#include "batch/report/runreport.h"
+#include "batch/run/oneatatimerun.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
     const double seconds = timed.seconds;
 
     // Only a run in which every file took the success path measures what it should.
-    const QString expected = BatchRunRules::finishedText(count);
+    const QString expected = BatchReport::finishedText(count);
     if (timed.outcome.finalText != expected) {
         std::fprintf(stderr, "the run did not convert every file: %s\n",
                      qPrintable(timed.outcome.finalText.left(300)));

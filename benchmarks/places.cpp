@@ -5,8 +5,9 @@
 // Usage: bench_places <clips folder> <output folder> one
 //        bench_places <clips folder> <output folder> jobs <count>
 //        bench_places <clips folder> <output folder> workers <login file> shared|copying
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/report/runreport.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
         timed = timeRun(run);
     }
     // Only a batch in which every file was converted measures what it should.
-    if (timed.outcome.finalText != BatchRunRules::finishedText(names.size())) {
+    if (timed.outcome.finalText != BatchReport::finishedText(names.size())) {
         std::fprintf(stderr, "the batch did not convert every file: %s\n",
                      qPrintable(timed.outcome.finalText.left(300)));
         return 1;

@@ -4,7 +4,8 @@
 // the event loop meanwhile, as the window would feel it. GNU parallel is kept out of reach, so
 // that the run ends there: each job then fails with the report that says it is missing.
 // Usage: bench_planning <folder of source files> <output folder>
-#include "batch/parallelbatchrun.h"
+#include "batch/report/remotereport.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
@@ -74,7 +75,7 @@ int main(int argc, char *argv[])
 
     // Only a run that planned every file and stopped at GNU parallel measures what it should.
     if (outcome.failedFiles != names.size() ||
-        !outcome.finalText.contains(BatchRunRules::parallelMissingReport())) {
+        !outcome.finalText.contains(BatchReport::parallelMissingReport())) {
         std::fprintf(stderr, "the run did not plan every file: %d of %lld, %s\n",
                      outcome.failedFiles, static_cast<long long>(names.size()),
                      qPrintable(outcome.finalText.left(300)));

@@ -2,7 +2,9 @@
 // The check of one converted result, as the batch run makes it from the conversion's log: the
 // time it adds after the conversion.
 // Usage: bench_resultcheck <result> <source> <conversion log>
-#include "batch/resultcheck.h"
+#include "batch/result/resultcheck.h"
+#include "batch/handbrakeoutput/toolreading.h"
+#include "batch/result/conversioncheck.h"
 #include "measure.h"
 
 #include <QCoreApplication>
@@ -26,17 +28,17 @@ int main(int argc, char *argv[])
         return 1;
     const QString log = QString::fromUtf8(logFile.readAll());
     const std::optional<double> intended =
-        BatchRunRules::intendedSeconds(log, QFileInfo(arguments.at(2)).fileName());
+        HandBrakeOutput::intendedSeconds(log, QFileInfo(arguments.at(2)).fileName());
     // The run scans the source only when the log has no job: this measures the run's own path.
     if (!intended) {
         std::fprintf(stderr, "the conversion's log holds no job description\n");
         return 1;
     }
     QList<double> times;
-    BatchRunRules::ConversionCheck::Verdict verdict{};
+    ConversionVerdict::ConversionCheck::Verdict verdict{};
     for (int run = 0; run < 5; ++run) {
         ResultCheck check({QStringLiteral("HandBrakeCLI"), arguments.at(1), arguments.at(2),
-                           BatchRunRules::muxedBytes(log), false, intended});
+                           HandBrakeOutput::muxedBytes(log), false, intended});
         QObject::connect(&check, &ResultCheck::done, &application, &QCoreApplication::quit);
         QElapsedTimer timer;
         timer.start();
@@ -47,6 +49,6 @@ int main(int argc, char *argv[])
     }
     std::sort(times.begin(), times.end());
     Measure::report("check_ms", times.at(times.size() / 2));
-    Measure::report("whole", verdict == BatchRunRules::ConversionCheck::Verdict::Whole ? 1 : 0);
+    Measure::report("whole", verdict == ConversionVerdict::ConversionCheck::Verdict::Whole ? 1 : 0);
     return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchrun.h"
+#include "batch/run/batchrun.h"
 #include "tests/support/testchoices.h"
 
 #include <QElapsedTimer>

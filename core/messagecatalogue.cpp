@@ -28,10 +28,6 @@ constexpr std::array<Entry, static_cast<int>(MessageCatalogue::Key::Count)> entr
     QT_TRANSLATE_NOOP3("App", "movies converted.", "ltConversionFin2"),
     QT_TRANSLATE_NOOP3("App", "Drag movies onto this window...", "ltDragFiles"),
     QT_TRANSLATE_NOOP3("App", "Error", "ltErr"),
-    QT_TRANSLATE_NOOP3("App",
-                       "Add ReelBatcher to System Preferences->Security & Privacy->Privacy->Full "
-                       "Disk Access, or uncheck/check when its already in there, and try again",
-                       "ltErrFDA"),
     QT_TRANSLATE_NOOP3("App", "Some files are not accepted because of a / in the name.",
                        "ltErrFileName"),
     QT_TRANSLATE_NOOP3("App",
@@ -42,7 +38,6 @@ constexpr std::array<Entry, static_cast<int>(MessageCatalogue::Key::Count)> entr
                        "solve it.",
                        "ltErrHBpresets"),
     QT_TRANSLATE_NOOP3("App", "No folder chosen for converted movies", "ltErrNoFolder"),
-    QT_TRANSLATE_NOOP3("App", "There was an error processing your movie files", "ltErrProcessing"),
     QT_TRANSLATE_NOOP3("App", "not converted because the output file is the same as the input file",
                        "ltErrSameFile"),
     QT_TRANSLATE_NOOP3("App", "Drag video files onto this window...", "ltFilesDrag"),

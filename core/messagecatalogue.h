@@ -15,12 +15,10 @@
     X(ltConversionFin2)                                                                            \
     X(ltDragFiles)                                                                                 \
     X(ltErr)                                                                                       \
-    X(ltErrFDA)                                                                                    \
     X(ltErrFileName)                                                                               \
     X(ltErrHBinstall)                                                                              \
     X(ltErrHBpresets)                                                                              \
     X(ltErrNoFolder)                                                                               \
-    X(ltErrProcessing)                                                                             \
     X(ltErrSameFile)                                                                               \
     X(ltFilesDrag)                                                                                 \
     X(ltFilesRead)                                                                                 \

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notification/sleepinhibitor.h"
 
-#include "batch/batchrun.h"
+#include "batch/run/batchrun.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/programcontroller.h"
 
-#include "batch/batchkeeper.h"
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/keeping/batchkeeper.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "intake/filelistmodel.h"
 #include "intake/intakecontroller.h"
 #include "notification/desktopnotifier.h"

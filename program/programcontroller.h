@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/endaction.h"
+#include "batch/run/endaction.h"
 #include "core/app.h"
 #include "core/resourcefolder.h"
 #include "core/savedbatch.h"

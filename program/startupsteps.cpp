@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/startupsteps.h"
 
-#include "batch/batchrunrules.h"
-#include "batch/workfolders.h"
+#include "batch/report/runreport.h"
+#include "batch/result/workfolders.h"
 #include "core/app.h"
 #include "core/startedprocesses.h"
 #include "startup/outputformats.h"
@@ -34,7 +34,7 @@ void StartupSteps::start()
     StartedProcesses::endLeftovers();
     // A whole result that a program which ended early left behind goes to its place, and the
     // user learns where.
-    const QString placed = BatchRunRules::leftResultsReport(WorkFolders::removeLeftovers());
+    const QString placed = BatchReport::leftResultsReport(WorkFolders::removeLeftovers());
     if (!placed.isEmpty())
         messagePresenter.showMessage(placed);
     connect(&locator, &HandBrakeLocator::located, this, &StartupSteps::toolLocated,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/batchrunpresenter.h"
 
-#include "batch/batchrun.h"
+#include "batch/run/batchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "intake/filelist.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commandsdialog.h"
 
-#include "batch/usercommands.h"
+#include "batch/usercommands/usercommands.h"
 #include "intake/filedialogs.h"
 #include "ui/captionkeys.h"
 #include "ui/screenfittedarea.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/filerowactions.h"
 
-#include "batch/batchrun.h"
+#include "batch/run/batchrun.h"
 #include "core/app.h"
 #include "intake/filelist.h"
 #include "ui/desktopopener.h"

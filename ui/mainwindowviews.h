@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchchoices.h"
+#include "batch/run/batchchoices.h"
 #include "intake/intakecontroller.h"
 #include "settings/options.h"
 #include "settings/preferences.h"

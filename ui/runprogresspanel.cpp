@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/runprogresspanel.h"
 
-#include "batch/batchprogress.h"
+#include "batch/run/batchprogress.h"
 #include "presentation/accesskeys.h"
 #include "ui/captionkeys.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/endaction.h"
+#include "batch/run/endaction.h"
 
 #include <QSet>
 #include <QString>

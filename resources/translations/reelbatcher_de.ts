@@ -64,11 +64,6 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
-        <comment>ltErrFDA</comment>
-        <translation>Fügen Sie ReelBatcher unter Systemeinstellungen-&gt;Sicherheit &amp; Datenschutz-&gt;Datenschutz-&gt;Festplattenvollzugriff hinzu oder entfernen Sie das Häkchen und setzen Sie es erneut, falls es dort bereits steht, und versuchen Sie es noch einmal</translation>
-    </message>
-    <message>
         <source>Some files are not accepted because of a / in the name.</source>
         <comment>ltErrFileName</comment>
         <translation>Einige Dateien werden nicht angenommen, weil ihr Name einen / enthält.</translation>
@@ -87,11 +82,6 @@
         <source>No folder chosen for converted movies</source>
         <comment>ltErrNoFolder</comment>
         <translation>Kein Ordner für die konvertierten Filme gewählt</translation>
-    </message>
-    <message>
-        <source>There was an error processing your movie files</source>
-        <comment>ltErrProcessing</comment>
-        <translation>Beim Verarbeiten Ihrer Filmdateien ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>not converted because the output file is the same as the input file</source>

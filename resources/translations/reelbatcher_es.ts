@@ -64,11 +64,6 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
-        <comment>ltErrFDA</comment>
-        <translation>Añada ReelBatcher en Preferencias del Sistema-&gt;Seguridad y privacidad-&gt;Privacidad-&gt;Acceso total al disco, o desmárquelo y vuelva a marcarlo si ya está ahí, e inténtelo de nuevo</translation>
-    </message>
-    <message>
         <source>Some files are not accepted because of a / in the name.</source>
         <comment>ltErrFileName</comment>
         <translation>Algunos archivos no se aceptan porque su nombre contiene una /.</translation>
@@ -87,11 +82,6 @@
         <source>No folder chosen for converted movies</source>
         <comment>ltErrNoFolder</comment>
         <translation>No se ha elegido ninguna carpeta para las películas convertidas</translation>
-    </message>
-    <message>
-        <source>There was an error processing your movie files</source>
-        <comment>ltErrProcessing</comment>
-        <translation>Se produjo un error al procesar sus archivos de película</translation>
     </message>
     <message>
         <source>not converted because the output file is the same as the input file</source>

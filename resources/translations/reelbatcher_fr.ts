@@ -64,11 +64,6 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
-        <comment>ltErrFDA</comment>
-        <translation>Ajoutez ReelBatcher dans Préférences Système-&gt;Sécurité et confidentialité-&gt;Confidentialité-&gt;Accès complet au disque, ou décochez-le puis recochez-le s&apos;il y figure déjà, et réessayez</translation>
-    </message>
-    <message>
         <source>Some files are not accepted because of a / in the name.</source>
         <comment>ltErrFileName</comment>
         <translation>Certains fichiers ne sont pas acceptés car leur nom contient un /.</translation>
@@ -87,11 +82,6 @@
         <source>No folder chosen for converted movies</source>
         <comment>ltErrNoFolder</comment>
         <translation>Aucun dossier choisi pour les vidéos converties</translation>
-    </message>
-    <message>
-        <source>There was an error processing your movie files</source>
-        <comment>ltErrProcessing</comment>
-        <translation>Une erreur s&apos;est produite lors du traitement de vos fichiers vidéo</translation>
     </message>
     <message>
         <source>not converted because the output file is the same as the input file</source>

@@ -64,11 +64,6 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
-        <comment>ltErrFDA</comment>
-        <translation>Aggiungi ReelBatcher in Preferenze di Sistema-&gt;Sicurezza e Privacy-&gt;Privacy-&gt;Accesso completo al disco, oppure deselezionalo e selezionalo di nuovo se è già presente, e riprova</translation>
-    </message>
-    <message>
         <source>Some files are not accepted because of a / in the name.</source>
         <comment>ltErrFileName</comment>
         <translation>Alcuni file non sono accettati perché il loro nome contiene una /.</translation>
@@ -87,11 +82,6 @@
         <source>No folder chosen for converted movies</source>
         <comment>ltErrNoFolder</comment>
         <translation>Nessuna cartella scelta per i filmati convertiti</translation>
-    </message>
-    <message>
-        <source>There was an error processing your movie files</source>
-        <comment>ltErrProcessing</comment>
-        <translation>Si è verificato un errore durante l&apos;elaborazione dei tuoi filmati</translation>
     </message>
     <message>
         <source>not converted because the output file is the same as the input file</source>

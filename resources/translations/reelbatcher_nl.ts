@@ -64,11 +64,6 @@
         <translation>Fout</translation>
     </message>
     <message>
-        <source>Add ReelBatcher to System Preferences-&gt;Security &amp; Privacy-&gt;Privacy-&gt;Full Disk Access, or uncheck/check when its already in there, and try again</source>
-        <comment>ltErrFDA</comment>
-        <translation>Voeg ReelBatcher toe aan Systeemvoorkeuren-&gt;Beveiliging en privacy-&gt;Privacy-&gt;Volledige schijftoegang, of vink het uit en weer aan als het er al staat, en probeer het opnieuw</translation>
-    </message>
-    <message>
         <source>Some files are not accepted because of a / in the name.</source>
         <comment>ltErrFileName</comment>
         <translation>Sommige bestanden worden niet geaccepteerd omdat hun naam een / bevat.</translation>
@@ -87,11 +82,6 @@
         <source>No folder chosen for converted movies</source>
         <comment>ltErrNoFolder</comment>
         <translation>Geen map gekozen voor de geconverteerde films</translation>
-    </message>
-    <message>
-        <source>There was an error processing your movie files</source>
-        <comment>ltErrProcessing</comment>
-        <translation>Er is een fout opgetreden bij het verwerken van uw filmbestanden</translation>
     </message>
     <message>
         <source>not converted because the output file is the same as the input file</source>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchkeeper.h"
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/keeping/batchkeeper.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/report/commandreport.h"
+#include "batch/report/filereport.h"
+#include "batch/report/runreport.h"
+#include "batch/result/conversioncheck.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
+#include "core/fileidentity.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
@@ -132,7 +137,8 @@ private:
 };
 
 using TestFiles::contentOf;
-using namespace BatchRunRules;
+using namespace BatchReport;
+using namespace ConversionVerdict;
 
 void TestBatchPlaces::initTestCase()
 {
@@ -441,7 +447,7 @@ void TestBatchPlaces::failingFile(Place place)
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
     const QString report = recorder->lastMessage();
     const QString failure =
-        failureReport(sources.at(1), 1, QStringLiteral("cannot read the source\n"), false);
+        failureReport(sources.at(1), 1, QStringLiteral("cannot read the source\n"));
     if (place == Place::OtherComputers) {
         // After the converter's own output come rsync's words on the missing output, and the
         // computer that ran it.

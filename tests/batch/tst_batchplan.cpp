@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchplan.h"
-#include "batch/parallelinvocation.h"
-#include "batch/subtitlecopies.h"
-#include "batch/workfolders.h"
+#include "batch/planning/batchplan.h"
+#include "batch/remote/parallelinvocation.h"
+#include "batch/report/filereport.h"
+#include "batch/result/workfolders.h"
+#include "batch/subtitles/subtitlecopies.h"
 #include "core/app.h"
 #include "core/commandline.h"
 #include "core/fileentry.h"
@@ -129,9 +130,9 @@ void TestBatchPlan::plan()
         const QString outputPlain = shellUnquoted(
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
         const QMap<QString, QString> kinds{
-            {BatchRunRules::sameFileReport(entry.displayPath), "same:"},
-            {BatchRunRules::outputCollisionReport(entry.displayPath, outputPlain), "collision:"},
-            {BatchRunRules::outputIsSourceReport(entry.displayPath, outputPlain), "source:"},
+            {BatchReport::sameFileReport(entry.displayPath), "same:"},
+            {BatchReport::outputCollisionReport(entry.displayPath, outputPlain), "collision:"},
+            {BatchReport::outputIsSourceReport(entry.displayPath, outputPlain), "source:"},
         };
         QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
         outcome.insert(refusal.entryIndex,
@@ -186,13 +187,12 @@ void TestBatchPlan::subfolderOutputs()
     if (saveInSource) {
         // Beside its source, the second entry would write the same output.
         QCOMPARE(plan.refusals.first().reportLines,
-                 BatchRunRules::outputCollisionReport(source.fileName(), root.filePath(output)));
+                 BatchReport::outputCollisionReport(source.fileName(), root.filePath(output)));
         QVERIFY(!QFileInfo::exists(root.filePath("out/2019")));
         return;
     }
-    QCOMPARE(
-        plan.refusals.first().reportLines,
-        BatchRunRules::outputFolderReport(source.fileName(), root.filePath("out/taken/deeper")));
+    QCOMPARE(plan.refusals.first().reportLines,
+             BatchReport::outputFolderReport(source.fileName(), root.filePath("out/taken/deeper")));
 }
 
 void TestBatchPlan::rulesHoldFarApart_data()
@@ -273,9 +273,9 @@ void TestBatchPlan::rulesHoldFarApart()
             (saveInSource ? QFileInfo(entry.displayPath).path() : root.filePath("out")) + u'/' +
             QFileInfo(entry.displayPath).completeBaseName() + app.theExtension);
         const QMap<QString, QString> kinds{
-            {BatchRunRules::sameFileReport(entry.displayPath), "same"},
-            {BatchRunRules::outputCollisionReport(entry.displayPath, outputPlain), "collision"},
-            {BatchRunRules::outputIsSourceReport(entry.displayPath, outputPlain), "source"},
+            {BatchReport::sameFileReport(entry.displayPath), "same"},
+            {BatchReport::outputCollisionReport(entry.displayPath, outputPlain), "collision"},
+            {BatchReport::outputIsSourceReport(entry.displayPath, outputPlain), "source"},
         };
         QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
         outcome.insert(refusal.entryIndex, kinds.value(refusal.reportLines));
@@ -356,7 +356,7 @@ void TestBatchPlan::whatStandsAtTheOutput()
         QCOMPARE(plan.refusals.size(), 1);
         QVERIFY(plan.refusals.first().skipped);
         QCOMPARE(plan.refusals.first().reportLines,
-                 BatchRunRules::skippedReport(source.fileName(), output));
+                 BatchReport::skippedReport(source.fileName(), output));
     } else {
         QCOMPARE(plan.refusals.size(), 0);
         QCOMPARE(plan.jobs.size(), 1);
@@ -419,7 +419,7 @@ void TestBatchPlan::boxClearedWithoutAChosenFolder()
 
     const auto *refusal = std::get_if<RefusedEntry>(&planned);
     QVERIFY(refusal);
-    QCOMPARE(refusal->reportLines, BatchRunRules::noFolderReport());
+    QCOMPARE(refusal->reportLines, BatchReport::noFolderReport());
     QCOMPARE(refusal->reason, App::ltErrNoFolder());
     QVERIFY(!refusal->skipped);
     // Nothing was made anywhere: not in the working folder, not beside the source.

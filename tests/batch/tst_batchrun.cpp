@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/oneatatimerun.h"
-#include "batch/workfolders.h"
+#include "batch/report/commandreport.h"
+#include "batch/report/filereport.h"
+#include "batch/result/conversioncheck.h"
+#include "batch/result/workfolders.h"
+#include "batch/run/oneatatimerun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
@@ -53,7 +56,7 @@ private slots:
     void outputThatIsAnotherSourceIsRefused();
     void guards_data();
     void guards();
-    void fullDiskAccessAdviceNotOnLinux();
+    void failedFileReportsItsStatus();
     void processDuringARunIsIgnored();
     void choicesReadForEveryFile();
     void abortWhileConverting_data();
@@ -80,7 +83,8 @@ private:
 };
 
 using TestFiles::contentOf;
-using namespace BatchRunRules;
+using namespace BatchReport;
+using namespace ConversionVerdict;
 
 void TestBatchRun::initTestCase()
 {
@@ -688,9 +692,8 @@ void TestBatchRun::guards()
     QCOMPARE(recorder->lastMessage(), message);
 }
 
-void TestBatchRun::fullDiskAccessAdviceNotOnLinux()
+void TestBatchRun::failedFileReportsItsStatus()
 {
-    app->osversionText = QStringLiteral("macOS 10.15.7");
     app->thePreset = QStringLiteral("chatter:2");
     makeSource(QStringLiteral("videos/clip.avi"));
     QCOMPARE(run(), QString());

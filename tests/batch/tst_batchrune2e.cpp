@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
-#include "batch/workfolders.h"
+#include "batch/report/filereport.h"
+#include "batch/result/workfolders.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/shellquoting.h"
@@ -295,7 +296,7 @@ void TestBatchRunEndToEnd::namedPipeAmongTheFiles()
     QCOMPARE(run(), QString());
 
     QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(pipe), doneMark(last)}));
-    QCOMPARE(recorder->lastMessage(), BatchRunRules::notAFileReport(pipe, FileKind::Pipe));
+    QCOMPARE(recorder->lastMessage(), BatchReport::notAFileReport(pipe, FileKind::Pipe));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
 }
 

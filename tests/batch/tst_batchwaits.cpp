@@ -2,10 +2,11 @@
 // A run that meets a folder that is away or a disk without room holds, says why, and goes on once
 // the folder is back or there is room; the files it held are not failed. A failure that a second
 // try may cure is tried again, as many times as the user chose.
-#include "batch/batchrunrules.h"
-#include "batch/folderpresence.h"
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/report/filereport.h"
+#include "batch/report/runreport.h"
+#include "batch/result/folderpresence.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/translations.h"
 #include "intake/fileentrybuilder.h"
 #include "mediatools.h"
@@ -24,7 +25,7 @@
 #include <cstring>
 #include <functional>
 
-using namespace BatchRunRules;
+using namespace BatchReport;
 using TestFiles::contentOf;
 
 class TestBatchWaits : public QObject, public RunFixture

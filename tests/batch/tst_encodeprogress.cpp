@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/encodeprogress.h"
+#include "batch/handbrakeoutput/encodeprogress.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/endaction.h"
+#include "batch/run/endaction.h"
 
 #include <QSignalSpy>
 #include <QTest>

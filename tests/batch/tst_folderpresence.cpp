@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/folderpresence.h"
+#include "batch/result/folderpresence.h"
 
 #include "testfiles.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/oneatatimerun.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/fileentry.h"
 #include "intake/fileintake.h"
 #include "intake/outputfolder.h"

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchrun.h"
-#include "batch/parallelbatchrun.h"
-#include "batch/workfolders.h"
+#include "batch/report/filereport.h"
+#include "batch/report/runreport.h"
+#include "batch/result/conversioncheck.h"
+#include "batch/result/workfolders.h"
+#include "batch/run/batchrun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/processsession.h"
@@ -199,8 +202,8 @@ void TestParallelBatchRun::severalFilesWithAFailure()
     // A failed file keeps its in-progress mark and leaves no output behind.
     QCOMPARE(app->theFiles.at(1), inProgressMark(dir->filePath("videos/fail.avi")));
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
-    const QString report = BatchRunRules::failureReport(dir->filePath("videos/fail.avi"), 1,
-                                                        "cannot read the source\n", false);
+    const QString report =
+        BatchReport::failureReport(dir->filePath("videos/fail.avi"), 1, "cannot read the source\n");
     QCOMPARE(recorder->lastMessage(), report);
     QCOMPARE(ended.size(), 1);
     RunOutcome expected{1, report, false};
@@ -237,7 +240,7 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
     QVERIFY(!QFileInfo::exists(written.path()));
     QCOMPARE(app->theFiles.at(0), doneMark(source));
     QCOMPARE(recorder->outcomes.size(), 1);
-    QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));
+    QCOMPARE(recorder->lastStatus(), BatchReport::finishedText(2));
 }
 
 void TestParallelBatchRun::hostilePresetNameRunsNothingElse_data()
@@ -274,7 +277,7 @@ void TestParallelBatchRun::hostilePresetNameRunsNothingElse()
         if (arrivesWhole)
             QCOMPARE(arguments.value(arguments.indexOf("--preset") + 1), app->thePreset);
     }
-    QCOMPARE(recorder->lastStatus(), BatchRunRules::finishedText(2));
+    QCOMPARE(recorder->lastStatus(), BatchReport::finishedText(2));
 }
 
 void TestParallelBatchRun::rowsAreMarkedAsJobsEnd()
@@ -308,8 +311,8 @@ void TestParallelBatchRun::outputCheckAfterExitZero_data()
 {
     QTest::addColumn<QString>("preset");
     QTest::addColumn<int>("check");
-    QTest::newRow("no output file") << "nothing" << int(BatchRunRules::OutputCheck::Missing);
-    QTest::newRow("empty output file") << "empty" << int(BatchRunRules::OutputCheck::Empty);
+    QTest::newRow("no output file") << "nothing" << int(ConversionVerdict::OutputCheck::Missing);
+    QTest::newRow("empty output file") << "empty" << int(ConversionVerdict::OutputCheck::Empty);
 }
 
 void TestParallelBatchRun::outputCheckAfterExitZero()
@@ -321,8 +324,8 @@ void TestParallelBatchRun::outputCheckAfterExitZero()
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(recorder->lastMessage(),
-             BatchRunRules::missingOutputReport(
-                 source, static_cast<BatchRunRules::OutputCheck>(check), QString()));
+             BatchReport::missingOutputReport(
+                 source, static_cast<ConversionVerdict::OutputCheck>(check), QString()));
     QCOMPARE(app->theFiles.at(0), inProgressMark(source));
     QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
 }
@@ -337,7 +340,7 @@ void TestParallelBatchRun::refusalsAreReportedWithoutDispatch()
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(recorder->lastMessage(),
-             BatchRunRules::sameFileReport(first) + BatchRunRules::sameFileReport(second));
+             BatchReport::sameFileReport(first) + BatchReport::sameFileReport(second));
     QCOMPARE(contentOf(first), QByteArray("source"));
     QCOMPARE(contentOf(second), QByteArray("source"));
     // A refused file is taken up and ended like any other, and keeps its in-progress mark.
@@ -384,7 +387,7 @@ void TestParallelBatchRun::stopInTheMiddle()
     QCOMPARE(app->theFiles.mid(0, 2), stoppedEntries);
     QCOMPARE(app->theFiles.at(2), untouched);
     QVERIFY(!QFileInfo::exists(outputOf("third.avi")));
-    QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
+    QCOMPARE(recorder->lastMessage(), BatchReport::stoppedReport());
 }
 
 void TestParallelBatchRun::abortEndsWithoutAMessage()
@@ -463,7 +466,7 @@ void TestParallelBatchRun::stopWhilePlanning()
     batch->stop();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     QCOMPARE(ended.size(), 1);
-    QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
+    QCOMPARE(recorder->lastMessage(), BatchReport::stoppedReport());
     // No file was taken up: every row is as it was, for the next Process.
     QCOMPARE(recorder->argumentsOf("takenUp"), QStringList());
     QCOMPARE(app->theFiles, before);
@@ -601,7 +604,7 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     QCOMPARE(Processes::livingProcessesMentioning(dir->path()), QStringList());
     QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
     QCOMPARE(app->theFiles.at(0), entryBefore);
-    QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
+    QCOMPARE(recorder->lastMessage(), BatchReport::stoppedReport());
 }
 
 void TestParallelBatchRun::runGivesItsSessionsTheDefaultGrace()

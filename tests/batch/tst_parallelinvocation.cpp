@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchplan.h"
-#include "batch/parallelinvocation.h"
+#include "batch/planning/batchplan.h"
+#include "batch/remote/parallelinvocation.h"
 #include "core/app.h"
 #include "core/plaintext.h"
 #include "core/shellquoting.h"
@@ -37,11 +37,6 @@ private slots:
     void statusReportedThroughTheShell();
     void lostWorkerReportsNoStatus();
     void unreachableHostsFromTheCheck();
-    void loginLines_data();
-    void loginLines();
-    void loginLinesThatMayBeUsed_data();
-    void loginLinesThatMayBeUsed();
-    void reachableLoginsKeepTheirJobCounts();
     void workerFoldersAreUniqueAndCleanedAsAWhole();
 
 private:
@@ -319,90 +314,6 @@ void TestParallelInvocation::unreachableHostsFromTheCheck()
     QCOMPARE(unreachableHosts(jobLog, output), expected);
     QCOMPARE(unreachableHosts(jobLog.left(jobLog.indexOf('\n') + 1), output),
              QList<UnreachableHost>());
-}
-
-void TestParallelInvocation::loginLines_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("host");
-    QTest::newRow("job count and user") << "2/alice@studio-pc"
-                                        << "alice@studio-pc";
-    QTest::newRow("no job count") << "bob@laptop"
-                                  << "bob@laptop";
-    QTest::newRow("own ssh command") << "4/ssh -p 2222 pc"
-                                     << "ssh -p 2222 pc";
-    QTest::newRow("blanks around") << "  1/pc \t"
-                                   << "pc";
-    QTest::newRow("comment") << "# 2/alice@studio-pc"
-                             << "";
-    QTest::newRow("blank line") << "   "
-                                << "";
-}
-
-void TestParallelInvocation::loginLines()
-{
-    QFETCH(QString, line);
-    QFETCH(QString, host);
-    QCOMPARE(loginHost(line), host);
-}
-
-void TestParallelInvocation::loginLinesThatMayBeUsed_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<bool>("usable");
-    const QList<std::pair<const char *, QByteArray>> usableLines{
-        {"job count and user", "2/alice@studio-pc"},
-        {"own ssh command", "ssh -p 2222 -i ~/.ssh/id_ed25519 alice@pc"},
-        {"this computer", ":"},
-        {"this computer with a job count", "4/:"},
-        {"port", "pc.example.org:2222"},
-        {"IPv6 address", "alice@2001:db8::1"},
-        {"host groups", "@studio+all/2/alice@pc"},
-        {"ssh option in one word", "ssh -oPort=2222 pc"},
-    };
-    for (const auto &[row, line] : usableLines)
-        QTest::newRow(row) << line << true;
-    const QList<std::pair<const char *, QByteArray>> refusedLines{
-        {"password", "alice:secret@pc"},
-        {"login that ssh takes for an option", "-oProxyCommand=touch${IFS}pwned"},
-        {"user that ssh takes for an option", "-oProxyCommand=x@pc"},
-        {"command substitution in the ssh command", "ssh -p 22 $(touch pwned) pc"},
-        {"backquotes in the user", "`touch pwned`@pc"},
-        {"semicolon", "pc;touch pwned"},
-        {"quotes", "ssh 'pc'"},
-        {"tab", "pc\ttouch"},
-        {"carriage return inside", "pc\rtouch pwned"},
-        {"NUL", QByteArray("pc\0touch", 8)},
-        {"not UTF-8", "caf\xe9"},
-    };
-    for (const auto &[row, line] : refusedLines)
-        QTest::newRow(row) << line << false;
-}
-
-void TestParallelInvocation::loginLinesThatMayBeUsed()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(bool, usable);
-    // Between a comment and a line ended as on Windows, which stay as they always were.
-    const CheckedLogins checked = checkedLogins("# studio\n" + line + "\n1/bob@laptop\r\n");
-    const QString shown = withVisibleControlCharacters(QString::fromUtf8(line));
-    QCOMPARE(checked.usable,
-             (usable ? shown + u'\n' : QString()) + QStringLiteral("1/bob@laptop\n"));
-    QCOMPARE(checked.refused.size(), usable ? 0 : 1);
-    if (!usable)
-        QCOMPARE(checked.refused.first().host, shown);
-}
-
-void TestParallelInvocation::reachableLoginsKeepTheirJobCounts()
-{
-    const QString logins = "# studio first\n2/alice@studio-pc\n\n1/bob@laptop\r\n3/old-pc\n";
-    QCOMPARE(loginsWithout(logins, {{"bob@laptop", "down"}}),
-             QStringLiteral("2/alice@studio-pc\n3/old-pc\n"));
-    QCOMPARE(loginsWithout(logins, {}),
-             QStringLiteral("2/alice@studio-pc\n1/bob@laptop\n3/old-pc\n"));
-    QCOMPARE(loginsWithout(logins, {{"alice@studio-pc", {}}, {"bob@laptop", {}}, {"old-pc", {}}}),
-             QString());
-    QCOMPARE(loginsWithout(QStringLiteral("# nothing but a comment\n"), {}), QString());
 }
 
 void TestParallelInvocation::workerFoldersAreUniqueAndCleanedAsAWhole()

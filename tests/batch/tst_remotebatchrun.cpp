@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchrun.h"
-#include "batch/batchrunrules.h"
-#include "batch/folderpresence.h"
-#include "batch/parallelbatchrun.h"
+#include "batch/handbrakeoutput/toolreading.h"
+#include "batch/report/filereport.h"
+#include "batch/report/runreport.h"
+#include "batch/result/folderpresence.h"
+#include "batch/run/batchrun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/plaintext.h"
@@ -286,7 +288,7 @@ void TestRemoteBatchRun::sharedFoldersOverTwoWorkers()
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(3),
+    QVERIFY2(recorder->lastStatus() == BatchReport::finishedText(3),
              qPrintable(recorder->lastMessage()));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
@@ -332,8 +334,8 @@ void TestRemoteBatchRun::subtitlesOnSharedFolders()
     for (const QString &source : sources)
         QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
     QCOMPARE(recorder->lastMessage(),
-             BatchRunRules::subtitleLeftOutReport(sources.at(1), link,
-                                                  QStringLiteral("it is a link, not a file")));
+             BatchReport::subtitleLeftOutReport(sources.at(1), link,
+                                                QStringLiteral("it is a link, not a file")));
     // The workers read the copies, made as the run handed its files to GNU parallel: the UTF-16
     // file in its character set, the last one as it was before the swap.
     QCOMPARE(MediaTools::subtitleLanguages(outputNextTo(sources.at(0))), QStringList{"eng"});
@@ -372,7 +374,7 @@ void TestRemoteBatchRun::copyingOverTwoWorkers()
         QCOMPARE(workers->logins(workers->names().at(i)), loginsBefore.at(i) + 1);
     // One end, shown in the status line: no report at all.
     QCOMPARE(recorder->outcomes.size(), 1);
-    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(sources.size()),
+    QVERIFY2(recorder->lastStatus() == BatchReport::finishedText(sources.size()),
              qPrintable(recorder->outcomes.constLast().finalText));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
@@ -480,7 +482,7 @@ void TestRemoteBatchRun::unreachableComputerAmongWorkers()
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The computers that could not be reached took no file; the others converted them all.
-    QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(3),
+    QVERIFY2(recorder->lastStatus() == BatchReport::finishedText(3),
              qPrintable(recorder->lastMessage()));
     for (qsizetype i = 0; i < sources.size(); ++i) {
         QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
@@ -639,7 +641,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
     QCOMPARE(workFoldersLeft(), QStringList());
     QCOMPARE(app->theFiles.at(2), entriesBefore.at(2));
     if (!closing) {
-        QCOMPARE(recorder->lastMessage(), BatchRunRules::stoppedReport());
+        QCOMPARE(recorder->lastMessage(), BatchReport::stoppedReport());
         // The files that the Stop ended are back as they were, for the next Process.
         QCOMPARE(app->theFiles, entriesBefore);
     }
@@ -744,8 +746,8 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
             // A held process takes any signal but SIGKILL once it goes on.
             QCOMPARE(::kill(pid_t(encoder), SIGCONT), 0);
             // The worker's shell tells it as 128 + the signal's number.
-            const QString reason = BatchRunRules::failureReason(128 + signalNumber, {});
-            expectedLines << (triedAgain ? BatchRunRules::triedAgainReport(source, nextTry, reason)
+            const QString reason = BatchReport::failureReason(128 + signalNumber, {});
+            expectedLines << (triedAgain ? BatchReport::triedAgainReport(source, nextTry, reason)
                                          : u'\'' + source + QStringLiteral("': ") + reason);
             continue;
         }
@@ -754,7 +756,7 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
         QVERIFY(own.drop(dropped));
         const QString lost =
             QStringLiteral("the connection to ") + dropped + QStringLiteral(" was lost");
-        expectedLines << (triedAgain ? BatchRunRules::triedAgainReport(source, nextTry, lost)
+        expectedLines << (triedAgain ? BatchReport::triedAgainReport(source, nextTry, lost)
                                      : u'\'' + source + QStringLiteral("': not converted: ") +
                                            lost + u'.');
     }
@@ -836,12 +838,12 @@ void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
     QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting(), 120000);
     const QString status = waiting.constFirst().constFirst().toString();
     if (away == u"room") {
-        QCOMPARE(status, BatchRunRules::diskShortText(videos, QStorageInfo(videos).bytesAvailable(),
-                                                      QFileInfo(sources.at(0)).size() +
-                                                          BatchRun::roomMarginBytes));
+        QCOMPARE(status, BatchReport::diskShortText(videos, QStorageInfo(videos).bytesAvailable(),
+                                                    QFileInfo(sources.at(0)).size() +
+                                                        BatchRun::roomMarginBytes));
         QVERIFY(QFile::remove(ballast));
     } else {
-        QCOMPARE(status, BatchRunRules::waitingForFolderText(videos));
+        QCOMPARE(status, BatchReport::waitingForFolderText(videos));
         QCOMPARE(TestFiles::bindFolder(real, videos), QString());
         mounted << videos;
     }
@@ -875,7 +877,7 @@ void TestRemoteBatchRun::deletedSourceFolderFailsItsFiles()
     QCOMPARE(waiting.size(), 0);
     const QString report = recorder->outcomes.constLast().finalText;
     QVERIFY2(recorder->outcomes.constLast().failedFiles == 1, qPrintable(report));
-    QVERIFY2(report.contains(BatchRunRules::folderDeletedReport(sources.at(1), gone)),
+    QVERIFY2(report.contains(BatchReport::folderDeletedReport(sources.at(1), gone)),
              qPrintable(report));
     QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
                                          doneMark(sources.at(2))}));
@@ -921,11 +923,11 @@ void TestRemoteBatchRun::resultTooBigForThisComputersDisk()
         QVERIFY(isMatroska(outputNextTo(sources.at(file))));
     // What HandBrakeCLI wrote there, by its muxer's count in its log, which the report carries.
     const QString report = recorder->outcomes.constLast().finalText;
-    const qint64 written = BatchRunRules::muxedBytes(report);
+    const qint64 written = HandBrakeOutput::muxedBytes(report);
     const std::optional<qint64> inAll = FolderPresence::bytesInAll(videos);
     QVERIFY(inAll && written > *inAll);
     const QString reportLine =
-        BatchRunRules::tooBigForDiskReport(sources.at(1), written, *inAll, {}).section(u'\r', 0, 0);
+        BatchReport::tooBigForDiskReport(sources.at(1), written, *inAll, {}).section(u'\r', 0, 0);
     QVERIFY2(report.contains(reportLine + u'\r'), qPrintable(report.left(2000)));
     QCOMPARE(report.count(u'\'' + sources.at(1) + u'\''), 1);
     QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report.left(2000)));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/runendnotice.h"
+#include "batch/run/runendnotice.h"
 
 #include <QTest>
 

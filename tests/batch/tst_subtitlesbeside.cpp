@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchrunrules.h"
-#include "batch/subtitlecopies.h"
-#include "batch/subtitlesbeside.h"
-#include "batch/workfolders.h"
+#include "batch/report/filereport.h"
+#include "batch/result/workfolders.h"
+#include "batch/subtitles/subtitlecopies.h"
+#include "batch/subtitles/subtitlesbeside.h"
 #include "core/regularfile.h"
 
 #include "testfiles.h"
@@ -336,7 +336,7 @@ void TestSubtitlesBeside::takenAsTheConversionStarts_data()
                           << fileKindReason(FileKind::Missing);
     QTest::newRow("a video under a subtitle's name")
         << QByteArray() << QByteArray("\x1a\x45\xdf\xa3\x00\x00", 6) << false << ""
-        << BatchRunRules::notSubtitleTextReason();
+        << BatchReport::notSubtitleTextReason();
 }
 
 void TestSubtitlesBeside::takenAsTheConversionStarts()
@@ -397,7 +397,7 @@ void TestSubtitlesBeside::takenAsTheConversionStarts()
     });
     if (!reason.isEmpty()) {
         // Left out, with a line that names it and says why; nothing stands for it.
-        QCOMPARE(taken.report, BatchRunRules::subtitleLeftOutReport(source, besideIt, reason));
+        QCOMPARE(taken.report, BatchReport::subtitleLeftOutReport(source, besideIt, reason));
         QCOMPARE(taken.copies, QStringList());
         QCOMPARE(taken.arguments, QString());
         QCOMPARE(taken.workerArguments, QString());

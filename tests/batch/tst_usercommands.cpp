@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchrunrules.h"
-#include "batch/usercommands.h"
+#include "batch/report/commandreport.h"
+#include "batch/usercommands/usercommands.h"
 #include "core/processsession.h"
 
 #include "processes.h"
@@ -116,7 +116,7 @@ void TestUserCommands::afterTheBatchTheOutcomeAlone()
 
 void TestUserCommands::failuresAreReported_data()
 {
-    using namespace BatchRunRules;
+    using namespace BatchReport;
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("lowPriority");
@@ -149,7 +149,7 @@ void TestUserCommands::failuresAreReported()
     QFETCH(QString, failure);
     QFETCH(QString, written);
     // A time limit that the sleeping row outlasts.
-    UserCommands commands(failure == BatchRunRules::commandTimedOut() ? 200 : 60000);
+    UserCommands commands(failure == BatchReport::commandTimedOut() ? 200 : 60000);
     QSignalSpy failed(&commands, &UserCommands::failed);
     commands.run({{program, arguments},
                   QStringLiteral("/videos/a.avi"),
@@ -164,7 +164,7 @@ void TestUserCommands::failuresAreReported()
     }
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.constFirst().constFirst().toString(),
-             BatchRunRules::commandFailedReport(QStringLiteral("/videos/a.avi"), failure, written));
+             BatchReport::commandFailedReport(QStringLiteral("/videos/a.avi"), failure, written));
     QCOMPARE(Processes::livingProcessesMentioning(QStringLiteral("600.25")), QStringList());
 }
 
@@ -257,8 +257,8 @@ void TestUserCommands::stopLetsTheRunningProgramEndAndStartsNoMore()
     // The waiting one is reported at once, as it will not run.
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.constFirst().constFirst().toString(),
-             BatchRunRules::commandFailedReport(QStringLiteral("b"),
-                                                BatchRunRules::commandNotRunAfterStop(), {}));
+             BatchReport::commandFailedReport(QStringLiteral("b"),
+                                              BatchReport::commandNotRunAfterStop(), {}));
     QVERIFY(QFile(go).open(QIODevice::WriteOnly));
 
     // The running one ended on its own within the grace, the other never started.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/workfolders.h"
+#include "batch/result/workfolders.h"
 
 #include "testfiles.h"
 

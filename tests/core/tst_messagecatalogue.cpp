@@ -36,7 +36,7 @@ class TestMessageCatalogue : public QObject
 private slots:
     void englishTexts_data();
     void englishTexts();
-    void catalogueHasFortyThreeKeys();
+    void catalogueHasFortyOneKeys();
     void installedTranslationReplacesOnlyItsKeys();
     void unknownLanguageFallsBackToEnglish();
     void placeholderReplacement_data();
@@ -61,9 +61,6 @@ void TestMessageCatalogue::englishTexts_data()
     row(Key::ltConversionFin2, "ltConversionFin2", "movies converted.");
     row(Key::ltDragFiles, "ltDragFiles", "Drag movies onto this window...");
     row(Key::ltErr, "ltErr", "Error");
-    row(Key::ltErrFDA, "ltErrFDA",
-        "Add ReelBatcher to System Preferences->Security & Privacy->Privacy->Full Disk Access, "
-        "or uncheck/check when its already in there, and try again");
     row(Key::ltErrFileName, "ltErrFileName",
         "Some files are not accepted because of a / in the name.");
     row(Key::ltErrHBinstall, "ltErrHBinstall",
@@ -71,7 +68,6 @@ void TestMessageCatalogue::englishTexts_data()
     row(Key::ltErrHBpresets, "ltErrHBpresets",
         "There is a problem with reading presets. Installing HandBrake might solve it.");
     row(Key::ltErrNoFolder, "ltErrNoFolder", "No folder chosen for converted movies");
-    row(Key::ltErrProcessing, "ltErrProcessing", "There was an error processing your movie files");
     row(Key::ltErrSameFile, "ltErrSameFile",
         "not converted because the output file is the same as the input file");
     row(Key::ltFilesDrag, "ltFilesDrag", "Drag video files onto this window...");
@@ -117,9 +113,9 @@ void TestMessageCatalogue::englishTexts()
     QCOMPARE(MessageCatalogue::lookupKey(key), QStringLiteral("App.") + name);
 }
 
-void TestMessageCatalogue::catalogueHasFortyThreeKeys()
+void TestMessageCatalogue::catalogueHasFortyOneKeys()
 {
-    QCOMPARE(static_cast<int>(Key::Count), 43);
+    QCOMPARE(static_cast<int>(Key::Count), 41);
     QCOMPARE(App::ltAbout(), QStringLiteral("About ReelBatcher..."));
     QCOMPARE(App::ltWebPage(), QStringLiteral("ReelBatcher webpage"));
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchkeeper.h"
-#include "batch/batchrun.h"
-#include "batch/batchrunrules.h"
-#include "batch/workfolders.h"
+#include "batch/keeping/batchkeeper.h"
+#include "batch/report/runreport.h"
+#include "batch/result/workfolders.h"
+#include "batch/run/batchrun.h"
 #include "core/savedbatch.h"
 #include "core/shellquoting.h"
 #include "core/startedprocesses.h"
@@ -1151,7 +1151,7 @@ void TestProgram::sourceToTheTrashAndACommandAfterEachFile()
     toolbarItem("tbProcess")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!program->app().isProcessing, 120000);
 
-    QCOMPARE(window->ProcInfo->text(), BatchRunRules::finishedText(1));
+    QCOMPARE(window->ProcInfo->text(), BatchReport::finishedText(1));
     const QString result = folder + QStringLiteral("/a $(film) 'one'.mkv");
     QVERIFY(MediaTools::probe(result, QStringLiteral("format=format_name")).contains("matroska"));
     // The source is in the trash, where the file manager can put it back from.
@@ -1778,7 +1778,7 @@ void TestProgram::pathsHandedOverDuringARunAreAddedAtItsEnd()
     QCOMPARE(window->fileListModel()->rows(), (QStringList{handed, "Ready : " + converted}));
     // The run's own end text stays in view, with a word about the files that joined the list.
     QCOMPARE(window->ProcInfo->text(),
-             BatchRunRules::finishedText(1) +
+             BatchReport::finishedText(1) +
                  QStringLiteral(" Files handed over during the run were added: 1"));
 }
 

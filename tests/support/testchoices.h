@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "batch/batchchoices.h"
+#include "batch/run/batchchoices.h"
 
 // The main window's choices as a test sets them; the run reads them anew on every call.
 class TestChoices : public BatchChoices

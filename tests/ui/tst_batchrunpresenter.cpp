@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/oneatatimerun.h"
+#include "batch/run/oneatatimerun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/plaintext.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/batchprogress.h"
+#include "batch/run/batchprogress.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/translations.h"

@@ -3,7 +3,7 @@
 // has the room it needs, each control lies inside its parent, and each window fits the screen's
 // available area with its buttons in view. Run on a 1280x1024 screen, once as it is and once at
 // 144 dpi, and on 1366x768 and 1024x768 screens at 96, 144 and 192 dpi (ctest does each).
-#include "batch/batchprogress.h"
+#include "batch/run/batchprogress.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/translations.h"

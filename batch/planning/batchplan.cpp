@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/planning/batchplan.h"
+
+#include "batch/planning/runentries.h"
+#include "batch/remote/parallelinvocation.h"
+#include "batch/report/filereport.h"
+#include "batch/result/workfolders.h"
+#include "batch/run/batchchoices.h"
+#include "core/app.h"
+#include "core/commandline.h"
+#include "core/fileentry.h"
+#include "core/fileidentity.h"
+#include "core/regularfile.h"
+#include "core/shellquoting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <dirent.h>
+
+using namespace BatchReport;
+using namespace RunEntries;
+
+namespace {
+
+// The conversion, at low priority when the user chose it.
+QString conversionCommand(const JobCommandParts &parts, const QString &sourcePath,
+                          const QString &outputPath, const QString &presetFile,
+                          const QString &subtitleArguments)
+{
+    const QString command = buildCommand(parts.toolPrefix, parts.presetName, parts.autoCrop,
+                                         sourcePath, outputPath, presetFile, subtitleArguments);
+    return parts.lowPriority ? atLowPriority(command) : command;
+}
+
+} // namespace
+
+void PlannedJob::makeCommands(const QString &subtitleArguments,
+                              const QString &workerSubtitleArguments)
+{
+    const JobCommandParts &parts = commandParts;
+    const bool userPreset = !parts.userPresetFile.isEmpty();
+    // Other computers get a preset of the user's own within each command.
+    const auto onWorker = [&parts, userPreset](const QString &line) {
+        return userPreset ? withPresetFileSent(parts.userPresetText, line) : line;
+    };
+    const QString workerPresetFile = userPreset ? sentPresetFile() : QString();
+    // HandBrakeCLI finds the subtitles' copies by their names in the work folder.
+    const auto inWorkFolder = [this, &parts](const QString &line) {
+        if (!parts.withSubtitles)
+            return line;
+        return QStringLiteral("cd ") + shellQuoted(QFileInfo(workPlain).absolutePath()) +
+               QStringLiteral(" && ") + line;
+    };
+    // A worker that got the subtitles sent with the source got them in a folder.
+    const auto sentWithSubtitles = [&parts](const QString &line) {
+        return parts.withSubtitles ? ParallelInvocation::withSentFolderRemoved(line) : line;
+    };
+    const QString quotedWork = shellQuoted(workPlain);
+    command = inWorkFolder(conversionCommand(parts, parts.sourceShellPath, quotedWork,
+                                             parts.userPresetFile, subtitleArguments));
+    // With one of HandBrakeCLI's own presets, a worker that shares the paths runs this computer's
+    // command as it is.
+    sharedFolderCommand =
+        userPreset
+            ? onWorker(inWorkFolder(conversionCommand(parts, parts.sourceShellPath, quotedWork,
+                                                      workerPresetFile, subtitleArguments)))
+            : command;
+    workerCommand = onWorker(sentWithSubtitles(
+        conversionCommand(parts, shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
+                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
+                          workerPresetFile, workerSubtitleArguments)));
+}
+
+BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
+    : app(application)
+    , choices(batchChoices)
+    , folderText(batchChoices.outputFolderText().trimmed())
+{}
+
+void BatchPlanner::addSources(const QStringList &entries)
+{
+    const QList<FileAtPath> looked = sourcesToConvert(entries);
+    for (const FileAtPath &source : looked)
+        if (source.identity)
+            sources.insert(*source.identity);
+    if (wholeRunAtOnce)
+        sourceLooks.append(looked);
+}
+
+BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QFileInfo &output)
+{
+    const QString folderPath = QDir::cleanPath(output.absolutePath());
+    // An output that does not exist yet has no identity of its own, so its folder's stands in;
+    // the cleaned path only where the folder has none either. Looked up once per folder: the
+    // outputs of a run mostly share a few.
+    auto folder = folderIdentities.constFind(folderPath);
+    if (folder == folderIdentities.cend())
+        folder = folderIdentities.insert(folderPath, fileIdentity(folderPath));
+    return {*folder, *folder ? QString() : folderPath, output.fileName()};
+}
+
+BatchPlanner::FolderNames BatchPlanner::namesIn(const QString &folderPath)
+{
+    QSet<QString> names;
+    DIR *folder = ::opendir(QFile::encodeName(folderPath).constData());
+    // A folder that is not there yet (a subfolder that its first output makes) holds nothing.
+    if (!folder)
+        return errno == ENOENT ? FolderNames(names) : std::nullopt;
+    while (const dirent *entry = ::readdir(folder))
+        names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
+    ::closedir(folder);
+    return names;
+}
+
+bool BatchPlanner::mayBeTaken(const QString &folderPath, const QString &fileName)
+{
+    if (!wholeRunAtOnce)
+        return true;
+    auto names = outputFolderNames.constFind(folderPath);
+    if (names == outputFolderNames.cend())
+        names = outputFolderNames.insert(folderPath, namesIn(folderPath));
+    // A folder that cannot be read, or a name in another case that a file system may take for
+    // the same, gets a look of its own.
+    return !*names || (*names)->contains(fileName.toCaseFolded());
+}
+
+QString BatchPlanner::workPathFor(const QString &folderPath, const QString &fileName)
+{
+    if (!wholeRunAtOnce)
+        return WorkFolders::workFolderFor(folderPath) + u'/' + fileName;
+    // Each slice's results are prepared together, which checks their work folders in place.
+    auto folder = workFolders.constFind(folderPath);
+    if (folder == workFolders.cend())
+        folder = workFolders.insert(folderPath, WorkFolders::workFolderFor(folderPath));
+    return *folder + u'/' + fileName;
+}
+
+void BatchPlanner::planWholeRunAtOnce()
+{
+    wholeRunAtOnce = true;
+}
+
+std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
+                                                          const FileEntry &fields)
+{
+    const bool besideSource = choices.saveInSourceTicked();
+    // "Save in source folder" cleared during a run that has no chosen folder: an empty folder
+    // would put the output, its work folder and any subfolder in the working folder.
+    if (!besideSource && folderText.isEmpty())
+        return RefusedEntry{entryIndex, noFolderReport(), App::ltErrNoFolder()};
+    QString outputFolder = besideSource ? fields.sourceShellFolder : folderText;
+    // A file found in a subfolder of an added folder keeps that subfolder below the output folder.
+    const bool mirrored = !besideSource && !fields.subfolder.isEmpty();
+    if (mirrored)
+        outputFolder += shellQuoted(fields.subfolder) + u'/';
+    const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
+                                               fields.sourceShellFolder, app.theExtension);
+    const QString outputPlain = shellUnquoted(outputPath);
+    const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
+    // Checked again as the run plans it: the file may have changed since it was added to the list.
+    const FileAtPath source =
+        entryIndex < sourceLooks.size() ? sourceLooks.at(entryIndex) : fileAt(sourcePlain);
+    if (isSpecialFile(source.kind))
+        return RefusedEntry{entryIndex, notAFileReport(fields.displayPath, source.kind),
+                            fileKindReason(source.kind)};
+    // Whatever is at the output path, looked at once for every check below.
+    const QFileInfo outputInfo(outputPlain);
+    const QString outputFolderPlain = outputInfo.path();
+    const OutputAtPath output = mayBeTaken(outputFolderPlain, outputInfo.fileName())
+                                    ? outputAt(outputPlain)
+                                    : OutputAtPath{};
+    if (refusedAsSameFile(fields.sourceShellPath, outputPath, source.identity, output.identity))
+        return RefusedEntry{entryIndex, sameFileReport(fields.displayPath), App::ltErrSameFile()};
+    // Made before the output's place is known by the folder's identity, so that every output
+    // planned into it compares alike. Workers that share the paths find it made; with copying,
+    // the output comes back into it.
+    if (mirrored && !QDir().mkpath(outputFolderPlain))
+        return RefusedEntry{entryIndex, outputFolderReport(fields.displayPath, outputFolderPlain)};
+    const OutputPlace place = outputPlace(outputInfo);
+    const std::optional<FileIdentity> &existing = output.identity;
+    if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing)))
+        return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain),
+                            outputCollisionReason()};
+    if (existing && sources.contains(*existing))
+        return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain),
+                            outputIsSourceReason()};
+    const ExistingOutput whenExists = choices.whenOutputExists();
+    if (whenExists == ExistingOutput::Skip && output.taken)
+        return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), QString(),
+                            true, fields.displayPath};
+
+    plannedOutputs.insert(place);
+    if (existing)
+        plannedFiles.insert(*existing);
+    const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
+    PlannedJob job{entryIndex,
+                   fields.displayPath,
+                   outputPlain,
+                   workPathFor(outputFolderPlain, outputInfo.fileName()),
+                   {},
+                   sourcePlain,
+                   {},
+                   {},
+                   userPreset ? userPreset->name : QString(),
+                   userPreset ? userPreset->videoEncoder : QString(),
+                   whenExists == ExistingOutput::Replace,
+                   choices.keepSourceDate(),
+                   choices.checkedSource() == CheckedSource::MoveToTrash,
+                   source.version};
+    if (choices.takeSubtitlesBeside())
+        job.subtitlesBeside = subtitles.of(sourcePlain);
+    job.commandParts = {app.theToolPath,
+                        app.thePreset,
+                        choices.autoCropTicked(),
+                        choices.lowPriorityTicked(),
+                        fields.sourceShellPath,
+                        userPreset ? shellQuoted(userPreset->file) : QString(),
+                        userPreset ? userPreset->singlePresetFile : QByteArray(),
+                        !job.subtitlesBeside.isEmpty()};
+    job.makeCommands();
+    return job;
+}
+
+void BatchPlanner::noteWritten(const QString &outputPlain)
+{
+    if (const std::optional<FileIdentity> written = fileIdentity(outputPlain))
+        plannedFiles.insert(*written);
+}
+
+BatchPlanning::BatchPlanning(const App &application, BatchPlanner &batchPlanner)
+    : app(application)
+    , planner(batchPlanner)
+{
+    // Nothing of the run is written until every file is planned.
+    planner.planWholeRunAtOnce();
+}
+
+BatchPlan BatchPlanning::planNext(qsizetype entryCount)
+{
+    BatchPlan plan;
+    if (sourcesAdded < app.theFiles.size()) {
+        const QStringList entries = app.theFiles.mid(sourcesAdded, entryCount);
+        planner.addSources(entries);
+        sourcesAdded += entries.size();
+        return plan;
+    }
+    // The list cannot change while a run is under way; its size is read anew all the same.
+    const qsizetype end = qMin(app.theFiles.size(), nextEntry + entryCount);
+    for (; nextEntry < end; ++nextEntry) {
+        const QString &entry = app.theFiles.at(nextEntry);
+        if (entry.isEmpty())
+            continue;
+        plan.anyEntry = true;
+        const FileEntry fields = FileEntry::parse(entry);
+        if (carriesMark(fields.sourceShellPath))
+            continue;
+        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(nextEntry, fields);
+        if (auto *job = std::get_if<PlannedJob>(&planned))
+            plan.jobs.append(std::move(*job));
+        else
+            plan.refusals.append(std::get<RefusedEntry>(std::move(planned)));
+    }
+    return plan;
+}
+
+bool BatchPlanning::isDone() const
+{
+    return sourcesAdded >= app.theFiles.size() && nextEntry >= app.theFiles.size();
+}
+
+void BatchPlan::add(BatchPlan &&following)
+{
+    jobs.append(std::move(following.jobs));
+    refusals.append(std::move(following.refusals));
+    anyEntry = anyEntry || following.anyEntry;
+}
+
+void moveToWorkPath(PlannedJob &job, const QString &workPlain)
+{
+    job.workPlain = workPlain;
+    // The subtitles' copies go to the new work folder as the job starts, with their options.
+    job.makeCommands();
+}
+
+BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices)
+{
+    BatchPlanner planner(app, choices);
+    BatchPlanning planning(app, planner);
+    BatchPlan plan;
+    while (!planning.isDone())
+        plan.add(planning.planNext(app.theFiles.size()));
+    return plan;
+}

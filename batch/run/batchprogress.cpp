@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/run/batchprogress.h"
+
+#include "batch/report/runreport.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+
+double BatchProgress::batchPercent() const
+{
+    if (fileCount < 1 || fileNumber < 1)
+        return 0;
+    return ((fileNumber - 1) * 100.0 + filePercent) / fileCount;
+}
+
+QString BatchProgress::fileLine() const
+{
+    return QCoreApplication::translate("BatchProgress", "File %1 of %2: %3")
+        .arg(QString::number(fileNumber), QString::number(fileCount), displayPath);
+}
+
+QString BatchProgress::percentLine() const
+{
+    const QString percent = QLocale().toString(filePercent, 'f', 1);
+    if (eta.isEmpty())
+        return QCoreApplication::translate("BatchProgress", "%1 %").arg(percent);
+    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left").arg(percent, eta);
+}
+
+QString BatchProgress::batchPercentLine() const
+{
+    const QString percent = QLocale().toString(batchPercent(), 'f', 1);
+    if (batchEta.isEmpty())
+        return QCoreApplication::translate("BatchProgress", "%1 %").arg(percent);
+    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left")
+        .arg(percent, batchEta);
+}
+
+QString BatchProgress::remainingLine() const
+{
+    // The files after the previous one, as the run counts them after each converted file.
+    return BatchReport::remainingCountText(fileCount, fileNumber - 1);
+}
+
+std::optional<double> batchSecondsLeft(const BatchPace &pace)
+{
+    const bool currentPaceKnown = pace.currentPercent > 0 && pace.currentSeconds > 0;
+    std::optional<double> perFile;
+    if (pace.convertedFiles > 0)
+        perFile = pace.secondsUntilLastConverted / pace.convertedFiles;
+    else if (currentPaceKnown)
+        perFile = pace.currentSeconds * 100 / pace.currentPercent;
+    if (!perFile)
+        return std::nullopt;
+    const double currentLeft =
+        currentPaceKnown
+            ? pace.currentSeconds * (100 - qMin(pace.currentPercent, 100.0)) / pace.currentPercent
+            : *perFile;
+    return currentLeft + *perFile * qMax(0, pace.filesAfterCurrent);
+}
+
+QString durationText(double seconds)
+{
+    const qint64 whole = static_cast<qint64>(std::ceil(qMax(0.0, seconds)));
+    return QStringLiteral("%1h%2m%3s")
+        .arg(whole / 3600, 2, 10, QLatin1Char('0'))
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
