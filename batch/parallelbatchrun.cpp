@@ -321,6 +321,14 @@ void ParallelBatchRun::onHelperGone()
         concludeRun();
         return;
     }
+    if (phase == Phase::CleaningRound) {
+        workerFolder.clear();
+        if (isEnding())
+            concludeRun();
+        else
+            startNextRound();
+        return;
+    }
     if (phase != Phase::CheckingHosts)
         return;
     // Stopped before any job ran: the rows stay as they are.
@@ -534,16 +542,19 @@ void ParallelBatchRun::onParallelGone()
     settleJobs();
     if (thisRun != generation())
         return;
-    if (!putBack.isEmpty() && !isEnding()) {
-        startNextRound();
+    // A job that failed, was stopped, lost its worker or was put back may leave its work folder
+    // behind, and the next round makes folders of its own; when every job succeeded, each one's
+    // own clean-up removed it, and another round over every computer would only cost time. A
+    // later round, which holds fewer than every job, always cleans: its host filter makes the
+    // round's folder on every computer.
+    const bool nextRound = !putBack.isEmpty() && !isEnding();
+    if (!workerFolder.isEmpty() && (nextRound || jobsSucceeded < jobs().size())) {
+        phase = nextRound ? Phase::CleaningRound : Phase::CleaningWorkers;
+        startHelper(workerCleanupArguments(files, workerFolder));
         return;
     }
-    // A job that failed, was stopped or lost its worker may leave its work folder behind; when
-    // every job succeeded, each one's own clean-up removed it, and another round over every
-    // computer would only cost time.
-    if (!workerFolder.isEmpty() && jobsSucceeded < jobs().size()) {
-        phase = Phase::CleaningWorkers;
-        startHelper(workerCleanupArguments(files, workerFolder));
+    if (nextRound) {
+        startNextRound();
         return;
     }
     concludeRun();
@@ -591,6 +602,7 @@ void ParallelBatchRun::endProcesses()
             parallel.resume();
         parallel.end();
         return;
+    case Phase::CleaningRound:
     case Phase::CleaningWorkers:
         // The work folders go in any case; the run ends once they have.
         return;

@@ -68,6 +68,8 @@ private:
         // of its own follows the wait.
         RoundDue,
         Running,
+        // A round that put jobs back removes its work folders on the workers before the next.
+        CleaningRound,
         CleaningWorkers
     };
 

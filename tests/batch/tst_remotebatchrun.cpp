@@ -3,6 +3,7 @@
 #include "batch/batchrunrules.h"
 #include "batch/folderpresence.h"
 #include "batch/parallelbatchrun.h"
+#include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/plaintext.h"
@@ -69,6 +70,8 @@ private slots:
     void waitsForWhatThisComputerHolds();
     void deletedSourceFolderFailsItsFiles();
     void resultTooBigForThisComputersDisk();
+    void shareThatComesBackGetsItsResults_data();
+    void shareThatComesBackGetsItsResults();
 
 private:
     enum class Place
@@ -246,7 +249,7 @@ QStringList TestRemoteBatchRun::workFoldersLeft() const
 {
     QStringList left;
     for (const QString &worker : workers->names()) {
-        const QString listing = workers->runOn(worker, QStringLiteral("ls -A; echo listed"));
+        const QString listing = workers->runOn(worker, QStringLiteral("ls -AR; echo listed"));
         if (!listing.contains(QStringLiteral("listed")) ||
             listing.contains(QStringLiteral(".reelbatcher-work")))
             left << worker + QStringLiteral(": ") + listing;
@@ -929,6 +932,108 @@ void TestRemoteBatchRun::resultTooBigForThisComputersDisk()
     QVERIFY2(report.contains(reportLine + u'\r'), qPrintable(report.left(2000)));
     QCOMPARE(report.count(u'\'' + sources.at(1) + u'\''), 1);
     QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report.left(2000)));
+}
+
+void TestRemoteBatchRun::shareThatComesBackGetsItsResults_data()
+{
+    // The workers' mounts are their own from the time they started: a share mounted here later
+    // never shows on them, so only copying can reach it.
+    QTest::addColumn<bool>("sourcesOnShare");
+    QTest::newRow("copying, the outputs' share") << false;
+    QTest::newRow("copying, the sources' share") << true;
+}
+
+// The share drops as the first file goes out, with the old mount held open, and comes back under
+// another device number, as NFS and SMB shares do. Every file is converted and placed, none
+// fails, no whole result stays in a work folder here, and no round leaves a work folder on a
+// worker.
+void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
+{
+    QFETCH(bool, sourcesOnShare);
+    makeFolder(Place::Private);
+    // Every file is under way at once: no file waits to start, so the share goes while results
+    // come back, and the files whose result found no folder are put back for another round.
+    batch->setTarget({1, writeLoginFile({QStringLiteral("2/worker1"), QStringLiteral("2/worker2")}),
+                      WorkerStorage::Copying});
+    batch->setWaitInterval(20);
+    choices->triesAgain = 1;
+    const QString share = dir->filePath(QStringLiteral("share"));
+    const QString plain = dir->filePath(QStringLiteral("plain"));
+    QVERIFY(QDir().mkpath(share) && QDir().mkpath(plain));
+    openUp(plain);
+    const QString image = dir->filePath(QStringLiteral("share.img"));
+    const QString notMounted = TestFiles::mountNewImage(image, QStringLiteral("256M"), share);
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    int holder = -1;
+    const auto unmount = qScopeGuard([this, &share, &holder] {
+        // The run and its processes end before the share goes.
+        recorder.reset();
+        batch.reset();
+        if (holder >= 0)
+            ::close(holder);
+        while (QProcess::execute(QStringLiteral("umount"), {"-q", "-l", share}) == 0) {
+        }
+    });
+    openUp(share);
+    const QString out = sourcesOnShare ? plain : share;
+    choices->saveInSource = false;
+    choices->folderText = shellQuoted(out) + u'/';
+    const QString videos = sourcesOnShare ? QStringLiteral("share/") : QStringLiteral("plain/");
+    QStringList sources;
+    for (const QString &name :
+         {QStringLiteral("a.avi"), QStringLiteral("b.avi"), QStringLiteral("c.avi")})
+        sources << addClip(videos + name, sources.isEmpty() ? longClip : QString());
+    const auto deviceOf = [&share] {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(share).constData(), &status) == 0 ? status.st_dev
+                                                                          : dev_t(0);
+    };
+    const dev_t firstDevice = deviceOf();
+    // Once GNU parallel runs every file, the share goes while something holds it.
+    recorder->onEvent = [&](const QString &event) {
+        if (event != QStringLiteral("takenUp:2"))
+            return;
+        holder = ::open(QFile::encodeName(share).constData(), O_RDONLY | O_DIRECTORY);
+        QProcess::execute(QStringLiteral("umount"), {"-l", share});
+    };
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    const auto resultsInWorkFolders = [&out] {
+        QStringList found;
+        for (const QString &folder :
+             QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden))
+            for (const QString &file : QDir(out + u'/' + folder).entryList(QDir::Files))
+                if (QFileInfo(out + u'/' + folder + u'/' + file).size() > 0)
+                    found << file;
+        return found;
+    };
+
+    batch->processBatch();
+    QTRY_VERIFY2_WITH_TIMEOUT(batch->isWaiting(),
+                              qPrintable(recorder->events.join(u' ') + recorder->lastMessage()),
+                              120000);
+    QVERIFY(holder >= 0);
+    QCOMPARE(TestFiles::mountImageAgain(image, dir->filePath(QStringLiteral("again.img")), share),
+             QString());
+    QVERIFY(deviceOf() != firstDevice);
+    // Within the test's own time limit, so that a hang fails here with what the run did.
+    QVERIFY2(finished.size() == 1 || finished.wait(150000),
+             qPrintable(recorder->events.join(u' ') + u' ' + recorder->lastMessage()));
+
+    QVERIFY2(recorder->outcomes.constLast().failedFiles == 0,
+             qPrintable(recorder->outcomes.constLast().finalText));
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        const QString output =
+            out + u'/' + QFileInfo(sources.at(i)).completeBaseName() + QStringLiteral(".mkv");
+        QVERIFY2(isMatroska(output), qPrintable(output));
+    }
+    QCOMPARE(resultsInWorkFolders(), QStringList());
+    QCOMPARE(QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden),
+             QStringList());
+    // Every round's work folders are gone from the workers too.
+    const QStringList left = workFoldersLeft();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestRemoteBatchRun)
