@@ -25,8 +25,9 @@ class QTemporaryDir;
 // On other computers, a host check first leaves out the computers that cannot be reached; with
 // copying, each source is sent to a work folder of its own on its worker, the output comes back
 // to its planned path, and the work folders are removed on every computer at the end of the
-// run, also after Stop. A file whose computer stops answering while it runs goes to another one,
-// as many times as the user's tries allow, and the report names the computer that dropped.
+// run, also after Stop, and after each round that puts files back for another. A file whose
+// computer stops answering while it runs goes to another one, as many times as the user's tries
+// allow, and the report names the computer that dropped.
 class ParallelBatchRun : public BatchRun
 {
     Q_OBJECT
