@@ -318,12 +318,9 @@ void ParallelBatchRun::startHostCheck()
 void ParallelBatchRun::onHelperGone()
 {
     if (phase == Phase::CleaningWorkers) {
-        concludeRun();
-        return;
-    }
-    if (phase == Phase::CleaningRound) {
         workerFolder.clear();
-        if (isEnding())
+        // Also a file whose result's check failed while the folders went.
+        if (putBack.isEmpty() || isEnding())
             concludeRun();
         else
             startNextRound();
@@ -383,7 +380,6 @@ void ParallelBatchRun::startParallel()
                    withTriesOnOtherComputers(runArguments(runTarget, files, workerFolder),
                                              runTarget, files, !firstRound),
                    parallelEnvironment());
-    firstRound = false;
     pollTimer.start();
 }
 
@@ -543,13 +539,14 @@ void ParallelBatchRun::onParallelGone()
     if (thisRun != generation())
         return;
     // A job that failed, was stopped, lost its worker or was put back may leave its work folder
-    // behind, and the next round makes folders of its own; when every job succeeded, each one's
-    // own clean-up removed it, and another round over every computer would only cost time. A
-    // later round, which holds fewer than every job, always cleans: its host filter makes the
-    // round's folder on every computer.
+    // behind, and the next round makes folders of its own; a later round's host filter makes one
+    // on every computer, named by GNU parallel's unreplaced job number. When every job of the
+    // first round succeeded, each one's own clean-up removed it, and another pass over every
+    // computer would only cost time.
     const bool nextRound = !putBack.isEmpty() && !isEnding();
-    if (!workerFolder.isEmpty() && (nextRound || jobsSucceeded < jobs().size())) {
-        phase = nextRound ? Phase::CleaningRound : Phase::CleaningWorkers;
+    const bool leftNothing = std::exchange(firstRound, false) && jobsSucceeded == jobs().size();
+    if (!workerFolder.isEmpty() && (nextRound || !leftNothing)) {
+        phase = Phase::CleaningWorkers;
         startHelper(workerCleanupArguments(files, workerFolder));
         return;
     }
@@ -602,7 +599,6 @@ void ParallelBatchRun::endProcesses()
             parallel.resume();
         parallel.end();
         return;
-    case Phase::CleaningRound:
     case Phase::CleaningWorkers:
         // The work folders go in any case; the run ends once they have.
         return;

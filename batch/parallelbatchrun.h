@@ -69,8 +69,7 @@ private:
         // of its own follows the wait.
         RoundDue,
         Running,
-        // A round that put jobs back removes its work folders on the workers before the next.
-        CleaningRound,
+        // The round's work folders go from the workers; then the next round, or the run's end.
         CleaningWorkers
     };
 
@@ -135,6 +134,8 @@ private:
     QList<ParallelInvocation::UnreachableHost> downHosts;
     // The logins of the computers that answered the host check.
     QString reachableLogins;
+    // Until the run's first round of GNU parallel has ended: a later one leaves out the computers
+    // that stopped answering.
     bool firstRound = true;
     // Marks the lines through which a job's command on a worker reports its try and status.
     QString statusToken;

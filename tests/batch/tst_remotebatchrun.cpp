@@ -939,22 +939,37 @@ void TestRemoteBatchRun::shareThatComesBackGetsItsResults_data()
     // The workers' mounts are their own from the time they started: a share mounted here later
     // never shows on them, so only copying can reach it.
     QTest::addColumn<bool>("sourcesOnShare");
-    QTest::newRow("copying, the outputs' share") << false;
-    QTest::newRow("copying, the sources' share") << true;
+    QTest::addColumn<QStringList>("logins");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("dropsAt");
+    const QStringList twoEach{QStringLiteral("2/worker1"), QStringLiteral("2/worker2")};
+    // Every file is under way at once: the share goes while their results come back, and the
+    // files whose result found no folder are put back for another round.
+    QTest::newRow("copying, the outputs' share, every file under way")
+        << false << twoEach << 3 << QStringLiteral("takenUp:2");
+    // The one file's result comes back while the share is away: the next round holds every file
+    // of the run, and its host filter makes a folder of its own on every worker.
+    QTest::newRow("copying, the outputs' share, one file")
+        << false << twoEach << 1 << QStringLiteral("takenUp:0");
+    // One file a worker: the share goes while the first two run, so the last one's source is
+    // still to be sent (with all of them under way, every source may have gone out before).
+    QTest::newRow("copying, the sources' share")
+        << true << QStringList{QStringLiteral("1/worker1"), QStringLiteral("1/worker2")} << 3
+        << QStringLiteral("takenUp:1");
 }
 
-// The share drops as the first file goes out, with the old mount held open, and comes back under
+// The share drops while files are under way, with the old mount held open, and comes back under
 // another device number, as NFS and SMB shares do. Every file is converted and placed, none
 // fails, no whole result stays in a work folder here, and no round leaves a work folder on a
 // worker.
 void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
 {
     QFETCH(bool, sourcesOnShare);
+    QFETCH(QStringList, logins);
+    QFETCH(int, files);
+    QFETCH(QString, dropsAt);
     makeFolder(Place::Private);
-    // Every file is under way at once: no file waits to start, so the share goes while results
-    // come back, and the files whose result found no folder are put back for another round.
-    batch->setTarget({1, writeLoginFile({QStringLiteral("2/worker1"), QStringLiteral("2/worker2")}),
-                      WorkerStorage::Copying});
+    batch->setTarget({1, writeLoginFile(logins), WorkerStorage::Copying});
     batch->setWaitInterval(20);
     choices->triesAgain = 1;
     const QString share = dir->filePath(QStringLiteral("share"));
@@ -981,18 +996,20 @@ void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
     choices->folderText = shellQuoted(out) + u'/';
     const QString videos = sourcesOnShare ? QStringLiteral("share/") : QStringLiteral("plain/");
     QStringList sources;
+    // The first two files run long enough for the share to go before either of them ends.
     for (const QString &name :
-         {QStringLiteral("a.avi"), QStringLiteral("b.avi"), QStringLiteral("c.avi")})
-        sources << addClip(videos + name, sources.isEmpty() ? longClip : QString());
+         QStringList{QStringLiteral("a.avi"), QStringLiteral("b.avi"), QStringLiteral("c.avi")}
+             .first(files))
+        sources << addClip(videos + name, sources.size() < 2 ? longClip : QString());
     const auto deviceOf = [&share] {
         struct stat status = {};
         return ::stat(QFile::encodeName(share).constData(), &status) == 0 ? status.st_dev
                                                                           : dev_t(0);
     };
     const dev_t firstDevice = deviceOf();
-    // Once GNU parallel runs every file, the share goes while something holds it.
+    // Once GNU parallel runs that file, the share goes while something holds it.
     recorder->onEvent = [&](const QString &event) {
-        if (event != QStringLiteral("takenUp:2"))
+        if (event != dropsAt)
             return;
         holder = ::open(QFile::encodeName(share).constData(), O_RDONLY | O_DIRECTORY);
         QProcess::execute(QStringLiteral("umount"), {"-l", share});
@@ -1009,9 +1026,10 @@ void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
     };
 
     batch->processBatch();
-    QTRY_VERIFY2_WITH_TIMEOUT(batch->isWaiting(),
-                              qPrintable(recorder->events.join(u' ') + recorder->lastMessage()),
-                              120000);
+    // A run that ends without waiting fails here at once, with what it did.
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting() || !finished.isEmpty(), 60000);
+    QVERIFY2(batch->isWaiting(),
+             qPrintable(recorder->events.join(u' ') + u' ' + recorder->lastMessage()));
     QVERIFY(holder >= 0);
     QCOMPARE(TestFiles::mountImageAgain(image, dir->filePath(QStringLiteral("again.img")), share),
              QString());
