@@ -210,10 +210,16 @@ void ParallelBatchRun::jobInterrupted(qsizetype job)
 {
     if (!putBack.contains(job))
         putBack.append(job);
-    if (phase == Phase::Idle) {
-        phase = Phase::RoundDue;
-        convertingGoesOn();
-    }
+    if (phase != Phase::Idle)
+        return;
+    phase = Phase::RoundDue;
+    convertingGoesOn();
+    // Without a wait, no wait's end would start the round: it starts once this try has settled.
+    if (!isWaiting())
+        QTimer::singleShot(0, this, [this, thisRun = generation()] {
+            if (thisRun == generation() && phase == Phase::RoundDue && !isWaiting())
+                startNextRound();
+        });
 }
 
 bool ParallelBatchRun::writeJobFiles()

@@ -65,8 +65,8 @@ private:
         CheckingHosts,
         // The next round of GNU parallel waits for a folder that is away or for room.
         Waiting,
-        // GNU parallel has ended, but a file failed its check while a folder was away: a round
-        // of its own follows the wait.
+        // GNU parallel has ended, but a file failed its check while a folder was away, or after
+        // a wait: a round of its own follows, after the wait when the run waits.
         RoundDue,
         Running,
         // The round's work folders go from the workers; then the next round, or the run's end.
