@@ -21,6 +21,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 using namespace BatchReport;
@@ -330,6 +332,17 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     if (isEnding() && exitStatus != 0)
         return;
     const QString failure = commandFailure(job, exitStatus, output);
+    // A result fetched from another computer while its output folder was away landed on the disk
+    // below the mount point: it goes, and the file runs again once the folder is back.
+    const PlannedJob &planned = plannedJobs.at(job);
+    if (!host.isEmpty() && presence.isAway(QFileInfo(planned.outputPlain).absolutePath())) {
+        failJobUnlessHeld(job,
+                          failure.isEmpty()
+                              ? placingFailedReport(planned.displayPath, planned.outputPlain,
+                                                    QString::fromLocal8Bit(std::strerror(ENOENT)))
+                              : failure);
+        return;
+    }
     // Its folder was deleted while it ran, or before GNU parallel started it.
     if (!failure.isEmpty())
         if (const std::optional<QString> gone = goneFolderOf(job)) {

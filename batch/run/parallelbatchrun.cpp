@@ -212,10 +212,16 @@ void ParallelBatchRun::jobInterrupted(qsizetype job)
 {
     if (!putBack.contains(job))
         putBack.append(job);
-    if (phase == Phase::Idle) {
-        phase = Phase::RoundDue;
-        convertingGoesOn();
-    }
+    if (phase != Phase::Idle)
+        return;
+    phase = Phase::RoundDue;
+    convertingGoesOn();
+    // Without a wait, no wait's end would start the round: it starts once this try has settled.
+    if (!isWaiting())
+        QTimer::singleShot(0, this, [this, thisRun = generation()] {
+            if (thisRun == generation() && phase == Phase::RoundDue && !isWaiting())
+                startNextRound();
+        });
 }
 
 bool ParallelBatchRun::writeJobFiles()
@@ -320,7 +326,12 @@ void ParallelBatchRun::startHostCheck()
 void ParallelBatchRun::onHelperGone()
 {
     if (phase == Phase::CleaningWorkers) {
-        concludeRun();
+        workerFolder.clear();
+        // Also a file whose result's check failed while the folders went.
+        if (putBack.isEmpty() || isEnding())
+            concludeRun();
+        else
+            startNextRound();
         return;
     }
     if (phase != Phase::CheckingHosts)
@@ -377,7 +388,6 @@ void ParallelBatchRun::startParallel()
                    withTriesOnOtherComputers(runArguments(runTarget, files, workerFolder),
                                              runTarget, files, !firstRound),
                    parallelEnvironment());
-    firstRound = false;
     pollTimer.start();
 }
 
@@ -536,16 +546,20 @@ void ParallelBatchRun::onParallelGone()
     settleJobs();
     if (thisRun != generation())
         return;
-    if (!putBack.isEmpty() && !isEnding()) {
-        startNextRound();
-        return;
-    }
-    // A job that failed, was stopped or lost its worker may leave its work folder behind; when
-    // every job succeeded, each one's own clean-up removed it, and another round over every
+    // A job that failed, was stopped, lost its worker or was put back may leave its work folder
+    // behind, and the next round makes folders of its own; a later round's host filter makes one
+    // on every computer, named by GNU parallel's unreplaced job number. When every job of the
+    // first round succeeded, each one's own clean-up removed it, and another pass over every
     // computer would only cost time.
-    if (!workerFolder.isEmpty() && jobsSucceeded < jobs().size()) {
+    const bool nextRound = !putBack.isEmpty() && !isEnding();
+    const bool leftNothing = std::exchange(firstRound, false) && jobsSucceeded == jobs().size();
+    if (!workerFolder.isEmpty() && (nextRound || !leftNothing)) {
         phase = Phase::CleaningWorkers;
         startHelper(workerCleanupArguments(files, workerFolder));
+        return;
+    }
+    if (nextRound) {
+        startNextRound();
         return;
     }
     concludeRun();

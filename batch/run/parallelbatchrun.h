@@ -25,8 +25,9 @@ class QTemporaryDir;
 // On other computers, a host check first leaves out the computers that cannot be reached; with
 // copying, each source is sent to a work folder of its own on its worker, the output comes back
 // to its planned path, and the work folders are removed on every computer at the end of the
-// run, also after Stop. A file whose computer stops answering while it runs goes to another one,
-// as many times as the user's tries allow, and the report names the computer that dropped.
+// run, also after Stop, and after each round that puts files back for another. A file whose
+// computer stops answering while it runs goes to another one, as many times as the user's tries
+// allow, and the report names the computer that dropped.
 class ParallelBatchRun : public BatchRun
 {
     Q_OBJECT
@@ -71,10 +72,11 @@ private:
         CheckingHosts,
         // The next round of GNU parallel waits for a folder that is away or for room.
         Waiting,
-        // GNU parallel has ended, but a file failed its check while a folder was away: a round
-        // of its own follows the wait.
+        // GNU parallel has ended, but a file failed its check while a folder was away, or after
+        // a wait: a round of its own follows, after the wait when the run waits.
         RoundDue,
         Running,
+        // The round's work folders go from the workers; then the next round, or the run's end.
         CleaningWorkers
     };
 
@@ -139,6 +141,8 @@ private:
     QList<UnreachableHost> downHosts;
     // The logins of the computers that answered the host check.
     QString reachableLogins;
+    // Until the run's first round of GNU parallel has ended: a later one leaves out the computers
+    // that stopped answering.
     bool firstRound = true;
     // Marks the lines through which a job's command on a worker reports its try and status.
     QString statusToken;

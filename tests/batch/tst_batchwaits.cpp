@@ -5,6 +5,7 @@
 #include "batch/report/filereport.h"
 #include "batch/report/runreport.h"
 #include "batch/result/folderpresence.h"
+#include "batch/result/workfolders.h"
 #include "batch/run/oneatatimerun.h"
 #include "batch/run/parallelbatchrun.h"
 #include "core/translations.h"
@@ -44,6 +45,8 @@ private slots:
     void diskSmallerThanTheEstimateHoldsNothing();
     void outputFolderAwayWhileTheLastResultIsChecked_data();
     void outputFolderAwayWhileTheLastResultIsChecked();
+    void checkThatFailsAfterTheLastRoundRunsItsFileAgain_data();
+    void checkThatFailsAfterTheLastRoundRunsItsFileAgain();
     void deletedFolderFailsItsFiles_data();
     void deletedFolderFailsItsFiles();
     void stopWhileWaiting_data();
@@ -349,6 +352,68 @@ void TestBatchWaits::outputFolderAwayWhileTheLastResultIsChecked()
     QCOMPARE(app->theFiles, QStringList{doneMark(sources.at(0))});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QVERIFY(contentOf(outputOf(sources.at(0))).contains(sources.at(0).toUtf8()));
+}
+
+void TestBatchWaits::checkThatFailsAfterTheLastRoundRunsItsFileAgain_data()
+{
+    // One at a time checks each result before it takes up the next file.
+    QTest::addColumn<bool>("filesAtOnce");
+    QTest::newRow("2 at once") << true;
+}
+
+// A wait began while the second file converted, for the third file's folder, and ended. GNU
+// parallel has ended with every file; then the second file's check fails, as its result is not
+// there any more. What the wait held may have failed it: it runs again, and the run ends.
+void TestBatchWaits::checkThatFailsAfterTheLastRoundRunsItsFileAgain()
+{
+    const QString other = dir->filePath(QStringLiteral("other"));
+    const QString otherReal = dir->filePath(QStringLiteral("other-real"));
+    QVERIFY(QDir().mkpath(otherReal) && QDir().mkpath(other));
+    const QString notBound = TestFiles::bindFolder(otherReal, other);
+    if (!notBound.isEmpty())
+        QSKIP(qPrintable(notBound));
+    mounted << other;
+    const QString scanGo = dir->filePath(QStringLiteral("scan-go"));
+    qputenv("FAKECONVERTER_SCAN_WAIT_FOR", QFile::encodeName(scanGo));
+    const auto unset = qScopeGuard([] { qunsetenv("FAKECONVERTER_SCAN_WAIT_FOR"); });
+    // The first two take both places and wait for `go`; the third waits for a place.
+    sources << makeSource(QStringLiteral("videos/a-late.avi"))
+            << makeSource(QStringLiteral("videos/b-late.avi"))
+            << makeSource(QStringLiteral("other/c.avi"));
+    makeRun();
+    choices.triesAgain = 1;
+    // Once both run, the third file's folder goes: the run waits before GNU parallel starts it.
+    recorder->onEvent = [&](const QString &event) {
+        if (event == QStringLiteral("takenUp:1") &&
+            QProcess::execute(QStringLiteral("umount"), {other}) == 0)
+            mounted.removeAll(other);
+    };
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+
+    batch->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting() || !finished.isEmpty(), 60000);
+    QVERIFY2(batch->isWaiting(), qPrintable(recorder->events.join(u' ')));
+    QFile(go).open(QIODevice::WriteOnly);
+    QCOMPARE(TestFiles::bindFolder(otherReal, other), QString());
+    mounted << other;
+    // The third file is converted, GNU parallel has ended, and the first two results are checked.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->events.contains(QStringLiteral("fileEnded:2")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Processes::livingProcessesMentioning(ParallelBatchRun::cacheFolder()).isEmpty(), 60000);
+    QVERIFY(QFileInfo::exists(scanGo + QStringLiteral(".scanning")));
+    const QString out = dir->filePath(QStringLiteral("out"));
+    const QStringList workFolders =
+        QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(workFolders.size(), 1);
+    QVERIFY(QFile::remove(out + u'/' + workFolders.constFirst() + QStringLiteral("/b-late.mkv")));
+    QFile(scanGo).open(QIODevice::WriteOnly);
+    QVERIFY2(finished.size() == 1 || finished.wait(60000), qPrintable(recorder->events.join(u' ')));
+
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                                         doneMark(sources.at(2))}));
+    for (const QString &source : std::as_const(sources))
+        QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
 }
 
 void TestBatchWaits::deletedFolderFailsItsFiles_data()

@@ -3,6 +3,7 @@
 #include "batch/report/filereport.h"
 #include "batch/report/runreport.h"
 #include "batch/result/folderpresence.h"
+#include "batch/result/workfolders.h"
 #include "batch/run/batchrun.h"
 #include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
@@ -71,6 +72,8 @@ private slots:
     void waitsForWhatThisComputerHolds();
     void deletedSourceFolderFailsItsFiles();
     void resultTooBigForThisComputersDisk();
+    void shareThatComesBackGetsItsResults_data();
+    void shareThatComesBackGetsItsResults();
 
 private:
     enum class Place
@@ -248,7 +251,7 @@ QStringList TestRemoteBatchRun::workFoldersLeft() const
 {
     QStringList left;
     for (const QString &worker : workers->names()) {
-        const QString listing = workers->runOn(worker, QStringLiteral("ls -A; echo listed"));
+        const QString listing = workers->runOn(worker, QStringLiteral("ls -AR; echo listed"));
         if (!listing.contains(QStringLiteral("listed")) ||
             listing.contains(QStringLiteral(".reelbatcher-work")))
             left << worker + QStringLiteral(": ") + listing;
@@ -931,6 +934,126 @@ void TestRemoteBatchRun::resultTooBigForThisComputersDisk()
     QVERIFY2(report.contains(reportLine + u'\r'), qPrintable(report.left(2000)));
     QCOMPARE(report.count(u'\'' + sources.at(1) + u'\''), 1);
     QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report.left(2000)));
+}
+
+void TestRemoteBatchRun::shareThatComesBackGetsItsResults_data()
+{
+    // The workers' mounts are their own from the time they started: a share mounted here later
+    // never shows on them, so only copying can reach it.
+    QTest::addColumn<bool>("sourcesOnShare");
+    QTest::addColumn<QStringList>("logins");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("dropsAt");
+    const QStringList twoEach{QStringLiteral("2/worker1"), QStringLiteral("2/worker2")};
+    // Every file is under way at once: the share goes while their results come back, and the
+    // files whose result found no folder are put back for another round.
+    QTest::newRow("copying, the outputs' share, every file under way")
+        << false << twoEach << 3 << QStringLiteral("takenUp:2");
+    // The one file's result comes back while the share is away: the next round holds every file
+    // of the run, and its host filter makes a folder of its own on every worker.
+    QTest::newRow("copying, the outputs' share, one file")
+        << false << twoEach << 1 << QStringLiteral("takenUp:0");
+    // One file a worker: the share goes while the first two run, so the last one's source is
+    // still to be sent (with all of them under way, every source may have gone out before).
+    QTest::newRow("copying, the sources' share")
+        << true << QStringList{QStringLiteral("1/worker1"), QStringLiteral("1/worker2")} << 3
+        << QStringLiteral("takenUp:1");
+}
+
+// The share drops while files are under way, with the old mount held open, and comes back under
+// another device number, as NFS and SMB shares do. Every file is converted and placed, none
+// fails, no whole result stays in a work folder here, and no round leaves a work folder on a
+// worker.
+void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
+{
+    QFETCH(bool, sourcesOnShare);
+    QFETCH(QStringList, logins);
+    QFETCH(int, files);
+    QFETCH(QString, dropsAt);
+    makeFolder(Place::Private);
+    batch->setTarget({1, writeLoginFile(logins), WorkerStorage::Copying});
+    batch->setWaitInterval(20);
+    choices->triesAgain = 1;
+    const QString share = dir->filePath(QStringLiteral("share"));
+    const QString plain = dir->filePath(QStringLiteral("plain"));
+    QVERIFY(QDir().mkpath(share) && QDir().mkpath(plain));
+    openUp(plain);
+    const QString image = dir->filePath(QStringLiteral("share.img"));
+    const QString notMounted = TestFiles::mountNewImage(image, QStringLiteral("256M"), share);
+    if (!notMounted.isEmpty())
+        QSKIP(qPrintable(notMounted));
+    int holder = -1;
+    const auto unmount = qScopeGuard([this, &share, &holder] {
+        // The run and its processes end before the share goes.
+        recorder.reset();
+        batch.reset();
+        if (holder >= 0)
+            ::close(holder);
+        while (QProcess::execute(QStringLiteral("umount"), {"-q", "-l", share}) == 0) {
+        }
+    });
+    openUp(share);
+    const QString out = sourcesOnShare ? plain : share;
+    choices->saveInSource = false;
+    choices->folderText = shellQuoted(out) + u'/';
+    const QString videos = sourcesOnShare ? QStringLiteral("share/") : QStringLiteral("plain/");
+    QStringList sources;
+    // The first two files run long enough for the share to go before either of them ends.
+    for (const QString &name :
+         QStringList{QStringLiteral("a.avi"), QStringLiteral("b.avi"), QStringLiteral("c.avi")}
+             .first(files))
+        sources << addClip(videos + name, sources.size() < 2 ? longClip : QString());
+    const auto deviceOf = [&share] {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(share).constData(), &status) == 0 ? status.st_dev
+                                                                          : dev_t(0);
+    };
+    const dev_t firstDevice = deviceOf();
+    // Once GNU parallel runs that file, the share goes while something holds it.
+    recorder->onEvent = [&](const QString &event) {
+        if (event != dropsAt)
+            return;
+        holder = ::open(QFile::encodeName(share).constData(), O_RDONLY | O_DIRECTORY);
+        QProcess::execute(QStringLiteral("umount"), {"-l", share});
+    };
+    QSignalSpy finished(batch.get(), &BatchRun::finished);
+    const auto resultsInWorkFolders = [&out] {
+        QStringList found;
+        for (const QString &folder :
+             QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden))
+            for (const QString &file : QDir(out + u'/' + folder).entryList(QDir::Files))
+                if (QFileInfo(out + u'/' + folder + u'/' + file).size() > 0)
+                    found << file;
+        return found;
+    };
+
+    batch->processBatch();
+    // A run that ends without waiting fails here at once, with what it did.
+    QTRY_VERIFY_WITH_TIMEOUT(batch->isWaiting() || !finished.isEmpty(), 60000);
+    QVERIFY2(batch->isWaiting(),
+             qPrintable(recorder->events.join(u' ') + u' ' + recorder->lastMessage()));
+    QVERIFY(holder >= 0);
+    QCOMPARE(TestFiles::mountImageAgain(image, dir->filePath(QStringLiteral("again.img")), share),
+             QString());
+    QVERIFY(deviceOf() != firstDevice);
+    // Within the test's own time limit, so that a hang fails here with what the run did.
+    QVERIFY2(finished.size() == 1 || finished.wait(150000),
+             qPrintable(recorder->events.join(u' ') + u' ' + recorder->lastMessage()));
+
+    QVERIFY2(recorder->outcomes.constLast().failedFiles == 0,
+             qPrintable(recorder->outcomes.constLast().finalText));
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        const QString output =
+            out + u'/' + QFileInfo(sources.at(i)).completeBaseName() + QStringLiteral(".mkv");
+        QVERIFY2(isMatroska(output), qPrintable(output));
+    }
+    QCOMPARE(resultsInWorkFolders(), QStringList());
+    QCOMPARE(QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden),
+             QStringList());
+    // Every round's work folders are gone from the workers too.
+    const QStringList left = workFoldersLeft();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestRemoteBatchRun)
