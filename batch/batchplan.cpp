@@ -2,6 +2,7 @@
 #include "batch/batchplan.h"
 
 #include "batch/batchchoices.h"
+#include "batch/outputnames.h"
 #include "batch/parallelinvocation.h"
 #include "batch/workfolders.h"
 #include "core/app.h"
@@ -98,6 +99,18 @@ BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QFileInfo &output)
     return {*folder, *folder ? QString() : folderPath, output.fileName()};
 }
 
+bool BatchPlanner::plannedForAnother(const OutputPlace &place, const OutputAtPath &output) const
+{
+    return plannedOutputs.contains(place) ||
+           (output.identity && plannedFiles.contains(*output.identity));
+}
+
+OutputAtPath BatchPlanner::outputAtPath(const QFileInfo &output)
+{
+    return mayBeTaken(output.path(), output.fileName()) ? outputAt(output.filePath())
+                                                        : OutputAtPath{};
+}
+
 BatchPlanner::FolderNames BatchPlanner::namesIn(const QString &folderPath)
 {
     QSet<QString> names;
@@ -154,7 +167,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         outputFolder += shellQuoted(fields.subfolder) + u'/';
     const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
                                                fields.sourceShellFolder, app.theExtension);
-    const QString outputPlain = shellUnquoted(outputPath);
+    QString outputPlain = shellUnquoted(outputPath);
     const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
     // Checked again as the run plans it: the file may have changed since it was added to the list.
     const FileAtPath source =
@@ -163,11 +176,9 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         return RefusedEntry{entryIndex, notAFileReport(fields.displayPath, source.kind),
                             fileKindReason(source.kind)};
     // Whatever is at the output path, looked at once for every check below.
-    const QFileInfo outputInfo(outputPlain);
+    QFileInfo outputInfo(outputPlain);
     const QString outputFolderPlain = outputInfo.path();
-    const OutputAtPath output = mayBeTaken(outputFolderPlain, outputInfo.fileName())
-                                    ? outputAt(outputPlain)
-                                    : OutputAtPath{};
+    OutputAtPath output = outputAtPath(outputInfo);
     if (refusedAsSameFile(fields.sourceShellPath, outputPath, source.identity, output.identity))
         return RefusedEntry{entryIndex, sameFileReport(fields.displayPath), App::ltErrSameFile()};
     // Made before the output's place is known by the folder's identity, so that every output
@@ -175,22 +186,48 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     // the output comes back into it.
     if (mirrored && !QDir().mkpath(outputFolderPlain))
         return RefusedEntry{entryIndex, outputFolderReport(fields.displayPath, outputFolderPlain)};
-    const OutputPlace place = outputPlace(outputInfo);
-    const std::optional<FileIdentity> &existing = output.identity;
-    if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing)))
+    OutputPlace place = outputPlace(outputInfo);
+    const ExistingOutput whenExists = choices.whenOutputExists();
+    const bool sharedInBatch = plannedForAnother(place, output);
+    // The same source listed twice is converted once.
+    if (sharedInBatch && source.identity && plannedSources.contains(*source.identity))
         return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain),
                             outputCollisionReason()};
+    const bool keptBeside = whenExists == ExistingOutput::KeepBoth && output.taken &&
+                            !(output.identity && sources.contains(*output.identity));
+    QString renamedReport;
+    if (sharedInBatch || keptBeside) {
+        // The plain name stays another file's: no later file takes it either. Each look at a
+        // name leaves what is there in `output` and `place`; the last is the name taken.
+        plannedOutputs.insert(place);
+        const QString plainOutput = std::exchange(
+            outputPlain,
+            OutputNames::firstFreeNumberedName(outputPlain, [&](const QString &candidate) {
+                outputInfo = QFileInfo(candidate);
+                output = outputAtPath(outputInfo);
+                place = outputPlace(outputInfo);
+                return plannedForAnother(place, output) ||
+                       (output.identity && sources.contains(*output.identity)) ||
+                       (whenExists == ExistingOutput::KeepBoth && output.taken);
+            }));
+        if (sharedInBatch)
+            renamedReport = outputRenamedReport(fields.displayPath, outputPlain, plainOutput);
+    }
+    const std::optional<FileIdentity> &existing = output.identity;
     if (existing && sources.contains(*existing))
         return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain),
                             outputIsSourceReason()};
-    const ExistingOutput whenExists = choices.whenOutputExists();
+    // A file skipped for its existing output has that name all the same: a later file that
+    // shares it takes the next.
+    plannedOutputs.insert(place);
+    if (existing)
+        plannedFiles.insert(*existing);
     if (whenExists == ExistingOutput::Skip && output.taken)
         return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), QString(),
                             true, fields.displayPath};
 
-    plannedOutputs.insert(place);
-    if (existing)
-        plannedFiles.insert(*existing);
+    if (source.identity)
+        plannedSources.insert(*source.identity);
     const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
     PlannedJob job{entryIndex,
                    fields.displayPath,
@@ -216,6 +253,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                         userPreset ? shellQuoted(userPreset->file) : QString(),
                         userPreset ? userPreset->singlePresetFile : QByteArray(),
                         !job.subtitlesBeside.isEmpty()};
+    job.renamedReport = renamedReport;
     job.makeCommands();
     return job;
 }

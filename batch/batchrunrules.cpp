@@ -256,6 +256,16 @@ QString outputCollisionReport(const QString &displayPath, const QString &outputP
            lineEnd;
 }
 
+QString outputRenamedReport(const QString &displayPath, const QString &namePlain,
+                            const QString &sharedPlain)
+{
+    return QCoreApplication::translate("BatchRun", "'%1': its result is named '%2' because "
+                                                   "another file of this batch has the output "
+                                                   "'%3'.")
+               .arg(displayPath, namePlain, sharedPlain) +
+           lineEnd;
+}
+
 QString outputIsSourceReport(const QString &displayPath, const QString &outputPath)
 {
     return QCoreApplication::translate("BatchRun",
