@@ -105,6 +105,16 @@ bool BatchPlanner::plannedForAnother(const OutputPlace &place, const OutputAtPat
            (output.identity && plannedFiles.contains(*output.identity));
 }
 
+bool BatchPlanner::takenForNumbering(const QFileInfo &candidate, ExistingOutput whenExists)
+{
+    const OutputAtPath output = outputAtPath(candidate);
+    // No result takes the place of a source; an existing file is replaced or skipped as the user
+    // chose, but kept when the user keeps both.
+    return plannedForAnother(outputPlace(candidate), output) ||
+           (output.identity && sources.contains(*output.identity)) ||
+           (whenExists == ExistingOutput::KeepBoth && output.taken);
+}
+
 OutputAtPath BatchPlanner::outputAtPath(const QFileInfo &output)
 {
     return mayBeTaken(output.path(), output.fileName()) ? outputAt(output.filePath())
@@ -193,23 +203,22 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     if (sharedInBatch && source.identity && plannedSources.contains(*source.identity))
         return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain),
                             outputCollisionReason()};
+    // Kept beside an existing output: the numbered name is decided here too, so that the results
+    // of a run, placed in whatever order they finish, never take each other's.
     const bool keptBeside = whenExists == ExistingOutput::KeepBoth && output.taken &&
                             !(output.identity && sources.contains(*output.identity));
     QString renamedReport;
     if (sharedInBatch || keptBeside) {
-        // The plain name stays another file's: no later file takes it either. Each look at a
-        // name leaves what is there in `output` and `place`; the last is the name taken.
+        // The plain name stays another file's: no later file takes it either.
         plannedOutputs.insert(place);
-        const QString plainOutput = std::exchange(
-            outputPlain,
-            OutputNames::firstFreeNumberedName(outputPlain, [&](const QString &candidate) {
-                outputInfo = QFileInfo(candidate);
-                output = outputAtPath(outputInfo);
-                place = outputPlace(outputInfo);
-                return plannedForAnother(place, output) ||
-                       (output.identity && sources.contains(*output.identity)) ||
-                       (whenExists == ExistingOutput::KeepBoth && output.taken);
-            }));
+        const QString plainOutput = outputPlain;
+        outputPlain = OutputNames::firstFreeNumberedName(
+            plainOutput, [this, whenExists](const QString &candidate) {
+                return takenForNumbering(QFileInfo(candidate), whenExists);
+            });
+        outputInfo = QFileInfo(outputPlain);
+        output = outputAtPath(outputInfo);
+        place = outputPlace(outputInfo);
         if (sharedInBatch)
             renamedReport = outputRenamedReport(fields.displayPath, outputPlain, plainOutput);
     }

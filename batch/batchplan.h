@@ -3,6 +3,7 @@
 
 #include "batch/batchrunrules.h"
 #include "batch/subtitlesbeside.h"
+#include "settings/options.h"
 
 #include <QHash>
 #include <QList>
@@ -146,6 +147,8 @@ private:
     // Whether an earlier file of the run has this output, or writes the file that is there.
     bool plannedForAnother(const OutputPlace &place,
                            const BatchRunRules::OutputAtPath &output) const;
+    // Whether a numbered name is not free for a file that shares its plain name.
+    bool takenForNumbering(const QFileInfo &candidate, ExistingOutput whenExists);
     // What is at an output path, for the checks of the planning.
     BatchRunRules::OutputAtPath outputAtPath(const QFileInfo &output);
     // The names in a folder, case-folded, from one reading; none when it cannot be read.
