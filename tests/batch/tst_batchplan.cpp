@@ -31,6 +31,8 @@ private slots:
     void plan();
     void sharedOutputNames_data();
     void sharedOutputNames();
+    void sharedHostileNames_data();
+    void sharedHostileNames();
     void subfolderOutputs_data();
     void subfolderOutputs();
     void rulesHoldFarApart_data();
@@ -312,6 +314,59 @@ void TestBatchPlan::sharedOutputNames()
         outcome.insert(refusal.entryIndex, kinds.value(refusal.reportLines));
     }
     QCOMPARE(outcome.values(), expected);
+}
+
+void TestBatchPlan::sharedHostileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const auto &[row, text] : TestFiles::hostileTexts()) {
+        // The list takes no path with a line break or a NUL, nor one that is not UTF-8.
+        const QString name = QString::fromUtf8(text);
+        if (name.toUtf8() != text || text.contains('\n') || text.contains('\r') ||
+            text.contains('\0'))
+            continue;
+        QTest::newRow(row) << name;
+    }
+}
+
+void TestBatchPlan::sharedHostileNames()
+{
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(QFileInfo(root.filePath(QStringLiteral("a/") + name)).path()) &&
+            root.mkpath("out"));
+    App app;
+    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.thePreset = QStringLiteral("Fast 1080p30");
+    app.theExtension = QStringLiteral(".mkv");
+    for (const QString &extension : {QStringLiteral(".avi"), QStringLiteral(".mp4")}) {
+        QFile file(root.filePath(QStringLiteral("a/") + name + extension));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        app.theFiles << makeFileEntry(file.fileName());
+    }
+    TestChoices choices;
+    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+
+    const BatchPlan plan = makeBatchPlan(app, choices);
+
+    QCOMPARE(plan.refusals.size(), 0);
+    QCOMPARE(plan.jobs.size(), 2);
+    const QString baseName = QFileInfo(name).fileName();
+    const QString plain = root.filePath(QStringLiteral("out/") + baseName + QStringLiteral(".mkv"));
+    const QString numbered =
+        root.filePath(QStringLiteral("out/") + baseName + QStringLiteral(" (2).mkv"));
+    QCOMPARE(plan.jobs.at(0).outputPlain, plain);
+    QCOMPARE(plan.jobs.at(1).outputPlain, numbered);
+    QCOMPARE(plan.jobs.at(1).renamedReport,
+             BatchRunRules::outputRenamedReport(plan.jobs.at(1).displayPath, numbered, plain));
+    // The command names the numbered work path as one quoted word.
+    QCOMPARE(plan.jobs.at(1).workPlain, WorkFolders::workPathFor(numbered));
+    QVERIFY2(plan.jobs.at(1).command.contains(QStringLiteral(" -o ") +
+                                              shellQuoted(plan.jobs.at(1).workPlain)),
+             qPrintable(plan.jobs.at(1).command));
 }
 
 void TestBatchPlan::subfolderOutputs_data()
