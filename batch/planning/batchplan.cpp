@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/planning/batchplan.h"
 
+#include "batch/planning/outputnames.h"
 #include "batch/planning/runentries.h"
 #include "batch/remote/parallelinvocation.h"
 #include "batch/report/filereport.h"
@@ -102,6 +103,28 @@ BatchPlanner::OutputPlace BatchPlanner::outputPlace(const QFileInfo &output)
     return {*folder, *folder ? QString() : folderPath, output.fileName()};
 }
 
+bool BatchPlanner::plannedForAnother(const OutputPlace &place, const OutputAtPath &output) const
+{
+    return plannedOutputs.contains(place) ||
+           (output.identity && plannedFiles.contains(*output.identity));
+}
+
+bool BatchPlanner::takenForNumbering(const QFileInfo &candidate, ExistingOutput whenExists)
+{
+    const OutputAtPath output = outputAtPath(candidate);
+    // No result takes the place of a source; an existing file is replaced or skipped as the user
+    // chose, but kept when the user keeps both.
+    return plannedForAnother(outputPlace(candidate), output) ||
+           (output.identity && sources.contains(*output.identity)) ||
+           (whenExists == ExistingOutput::KeepBoth && output.taken);
+}
+
+OutputAtPath BatchPlanner::outputAtPath(const QFileInfo &output)
+{
+    return mayBeTaken(output.path(), output.fileName()) ? outputAt(output.filePath())
+                                                        : OutputAtPath{};
+}
+
 BatchPlanner::FolderNames BatchPlanner::namesIn(const QString &folderPath)
 {
     QSet<QString> names;
@@ -158,7 +181,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         outputFolder += shellQuoted(fields.subfolder) + u'/';
     const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
                                                fields.sourceShellFolder, app.theExtension);
-    const QString outputPlain = shellUnquoted(outputPath);
+    QString outputPlain = shellUnquoted(outputPath);
     const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
     // Checked again as the run plans it: the file may have changed since it was added to the list.
     const FileAtPath source =
@@ -167,11 +190,9 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         return RefusedEntry{entryIndex, notAFileReport(fields.displayPath, source.kind),
                             fileKindReason(source.kind)};
     // Whatever is at the output path, looked at once for every check below.
-    const QFileInfo outputInfo(outputPlain);
+    QFileInfo outputInfo(outputPlain);
     const QString outputFolderPlain = outputInfo.path();
-    const OutputAtPath output = mayBeTaken(outputFolderPlain, outputInfo.fileName())
-                                    ? outputAt(outputPlain)
-                                    : OutputAtPath{};
+    OutputAtPath output = outputAtPath(outputInfo);
     if (refusedAsSameFile(fields.sourceShellPath, outputPath, source.identity, output.identity))
         return RefusedEntry{entryIndex, sameFileReport(fields.displayPath), App::ltErrSameFile()};
     // Made before the output's place is known by the folder's identity, so that every output
@@ -179,22 +200,47 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     // the output comes back into it.
     if (mirrored && !QDir().mkpath(outputFolderPlain))
         return RefusedEntry{entryIndex, outputFolderReport(fields.displayPath, outputFolderPlain)};
-    const OutputPlace place = outputPlace(outputInfo);
-    const std::optional<FileIdentity> &existing = output.identity;
-    if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing)))
+    OutputPlace place = outputPlace(outputInfo);
+    const ExistingOutput whenExists = choices.whenOutputExists();
+    const bool sharedInBatch = plannedForAnother(place, output);
+    // The same source listed twice is converted once.
+    if (sharedInBatch && source.identity && plannedSources.contains(*source.identity))
         return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain),
                             outputCollisionReason()};
+    // Kept beside an existing output: the numbered name is decided here too, so that the results
+    // of a run, placed in whatever order they finish, never take each other's.
+    const bool keptBeside = whenExists == ExistingOutput::KeepBoth && output.taken &&
+                            !(output.identity && sources.contains(*output.identity));
+    QString renamedReport;
+    if (sharedInBatch || keptBeside) {
+        // The plain name stays another file's: no later file takes it either.
+        plannedOutputs.insert(place);
+        const QString plainOutput = outputPlain;
+        outputPlain = OutputNames::firstFreeNumberedName(
+            plainOutput, [this, whenExists](const QString &candidate) {
+                return takenForNumbering(QFileInfo(candidate), whenExists);
+            });
+        outputInfo = QFileInfo(outputPlain);
+        output = outputAtPath(outputInfo);
+        place = outputPlace(outputInfo);
+        if (sharedInBatch)
+            renamedReport = outputRenamedReport(fields.displayPath, outputPlain, plainOutput);
+    }
+    const std::optional<FileIdentity> &existing = output.identity;
     if (existing && sources.contains(*existing))
         return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain),
                             outputIsSourceReason()};
-    const ExistingOutput whenExists = choices.whenOutputExists();
+    // A file skipped for its existing output has that name all the same: a later file that
+    // shares it takes the next.
+    plannedOutputs.insert(place);
+    if (existing)
+        plannedFiles.insert(*existing);
     if (whenExists == ExistingOutput::Skip && output.taken)
         return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), QString(),
                             true, fields.displayPath};
 
-    plannedOutputs.insert(place);
-    if (existing)
-        plannedFiles.insert(*existing);
+    if (source.identity)
+        plannedSources.insert(*source.identity);
     const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
     PlannedJob job{entryIndex,
                    fields.displayPath,
@@ -220,6 +266,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                         userPreset ? shellQuoted(userPreset->file) : QString(),
                         userPreset ? userPreset->singlePresetFile : QByteArray(),
                         !job.subtitlesBeside.isEmpty()};
+    job.renamedReport = renamedReport;
     job.makeCommands();
     return job;
 }

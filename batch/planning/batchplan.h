@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/planning/runentries.h"
 #include "batch/subtitles/subtitlesbeside.h"
 #include "core/fileidentity.h"
+#include "settings/options.h"
 
 #include <QHash>
 #include <QList>
@@ -71,6 +73,8 @@ struct PlannedJob
     QStringList subtitleCopies = {};
     // What the last take of its subtitles left out, as the report says it.
     QString subtitlesLeftOut = {};
+    // The report line that says which name its result took in place of another file's.
+    QString renamedReport = {};
 
     // Makes the three commands anew with the options that add the subtitles, as they are named
     // here and on a worker that got them sent.
@@ -94,11 +98,13 @@ struct RefusedEntry
 // command that converts it. A file found in a subfolder of an added folder goes to the same
 // subfolder below the output folder, which is made here. A file is refused when its source is a
 // named pipe, a socket or a device (HandBrakeCLI would wait on it forever), when its output path
-// names its source, when an earlier file of the run already writes that output (in whatever
-// spelling), when the output is the source of another file of the run, or when its subfolder
+// names its source, when an earlier entry of the run converts the same source to that output,
+// when the output is the source of another file of the run, or when its subfolder
 // cannot be made, or when it goes to the chosen folder and none was chosen ("Save in source folder"
 // cleared during the run); it is skipped when a file is at its output path and the user keeps
-// existing files. With low priority ticked, every command runs at low priority. With subtitles
+// existing files. A file whose output an earlier file of the run already has (in whatever
+// spelling) takes the next numbered name (OutputNames), as does one whose output exists when the
+// user keeps both. With low priority ticked, every command runs at low priority. With subtitles
 // taken, the subtitle files beside each source are found; they are copied into the work folder as
 // the conversion starts (SubtitleCopies), and the command runs in that folder to name them.
 class BatchPlanner
@@ -139,6 +145,12 @@ private:
         }
     };
     OutputPlace outputPlace(const QFileInfo &output);
+    // Whether an earlier file of the run has this output, or writes the file that is there.
+    bool plannedForAnother(const OutputPlace &place, const RunEntries::OutputAtPath &output) const;
+    // Whether a numbered name is not free for a file that shares its plain name.
+    bool takenForNumbering(const QFileInfo &candidate, ExistingOutput whenExists);
+    // What is at an output path, for the checks of the planning.
+    RunEntries::OutputAtPath outputAtPath(const QFileInfo &output);
     // The names in a folder, case-folded, from one reading; none when it cannot be read.
     // Outputs of the run are not written into it while the run is planned.
     using FolderNames = std::optional<QSet<QString>>;
@@ -155,6 +167,8 @@ private:
     QSet<FileIdentity> sources;
     QSet<OutputPlace> plannedOutputs;
     QSet<FileIdentity> plannedFiles;
+    // The sources of the jobs planned: an entry of the same source again converts nothing new.
+    QSet<FileIdentity> plannedSources;
     // The identity of each output folder, by its cleaned path, as the run's first output there
     // found it.
     QHash<QString, std::optional<FileIdentity>> folderIdentities;

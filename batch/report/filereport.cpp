@@ -91,6 +91,16 @@ QString outputCollisionReason()
                                        "another file of this batch has the same output");
 }
 
+QString outputRenamedReport(const QString &displayPath, const QString &namePlain,
+                            const QString &sharedPlain)
+{
+    return QCoreApplication::translate("BatchRun", "'%1': its result is named '%2' because "
+                                                   "another file of this batch has the output "
+                                                   "'%3'.")
+               .arg(displayPath, namePlain, sharedPlain) +
+           lineEnd;
+}
+
 QString outputIsSourceReport(const QString &displayPath, const QString &outputPath)
 {
     return QCoreApplication::translate("BatchRun",

@@ -22,6 +22,9 @@ QString failureReason(int exitStatus, const QString &output);
 QString triedAgainReport(const QString &displayPath, int nextTry, const QString &reason);
 QString outputCollisionReport(const QString &displayPath, const QString &outputPath);
 QString outputCollisionReason();
+// The result of a source takes another name, as another file of the batch has its output.
+QString outputRenamedReport(const QString &displayPath, const QString &namePlain,
+                            const QString &sharedPlain);
 QString outputIsSourceReport(const QString &displayPath, const QString &outputPath);
 QString outputIsSourceReason();
 // A source that is a named pipe, a socket or a device: HandBrakeCLI would wait on it forever.

@@ -257,6 +257,7 @@ void BatchRun::planWorkPathAgain(qsizetype job)
 
 qsizetype BatchRun::keepJob(PlannedJob job)
 {
+    report += job.renamedReport;
     plannedJobs.append(std::move(job));
     jobStates.append(JobState{});
     return plannedJobs.size() - 1;

@@ -257,6 +257,10 @@
         <translation>&apos;%1&apos;: nicht konvertiert, weil bereits eine andere Datei dieses Stapels nach &apos;%2&apos; konvertiert wurde.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: its result is named &apos;%2&apos; because another file of this batch has the output &apos;%3&apos;.</source>
+        <translation>&apos;%1&apos;: das Ergebnis heißt &apos;%2&apos;, weil eine andere Datei dieses Stapels die Ausgabe &apos;%3&apos; hat.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
         <translation>&apos;%1&apos;: nicht konvertiert: HandBrakeCLI wurde ohne Fehler beendet, aber die Ausgabedatei ist leer.</translation>
     </message>

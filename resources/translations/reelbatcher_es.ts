@@ -257,6 +257,10 @@
         <translation>&apos;%1&apos;: no convertido porque otro archivo de este lote ya se convirtió en &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: its result is named &apos;%2&apos; because another file of this batch has the output &apos;%3&apos;.</source>
+        <translation>&apos;%1&apos;: su resultado se llama &apos;%2&apos; porque otro archivo de este lote tiene la salida &apos;%3&apos;.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
         <translation>&apos;%1&apos;: no convertido: HandBrakeCLI terminó sin errores, pero el archivo de salida está vacío.</translation>
     </message>

@@ -257,6 +257,10 @@
         <translation>&apos;%1&apos; : non converti car un autre fichier de ce lot a déjà été converti en &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: its result is named &apos;%2&apos; because another file of this batch has the output &apos;%3&apos;.</source>
+        <translation>&apos;%1&apos; : son résultat est nommé &apos;%2&apos; car un autre fichier de ce lot a la sortie &apos;%3&apos;.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
         <translation>&apos;%1&apos; : non converti : HandBrakeCLI s&apos;est terminé sans erreur, mais le fichier de sortie est vide.</translation>
     </message>

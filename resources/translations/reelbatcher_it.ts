@@ -257,6 +257,10 @@
         <translation>&apos;%1&apos;: non convertito perché un altro file di questo gruppo è già stato convertito in &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: its result is named &apos;%2&apos; because another file of this batch has the output &apos;%3&apos;.</source>
+        <translation>&apos;%1&apos;: il suo risultato si chiama &apos;%2&apos; perché un altro file di questo gruppo ha l&apos;uscita &apos;%3&apos;.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
         <translation>&apos;%1&apos;: non convertito: HandBrakeCLI è terminato senza errori, ma il file di uscita è vuoto.</translation>
     </message>

@@ -257,6 +257,10 @@
         <translation>&apos;%1&apos;: niet geconverteerd omdat een ander bestand uit deze reeks al naar &apos;%2&apos; is geconverteerd.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;: its result is named &apos;%2&apos; because another file of this batch has the output &apos;%3&apos;.</source>
+        <translation>&apos;%1&apos;: het resultaat heet &apos;%2&apos; omdat een ander bestand uit deze reeks de uitvoer &apos;%3&apos; heeft.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: not converted: HandBrakeCLI ended without an error, but the output file is empty.</source>
         <translation>&apos;%1&apos;: niet geconverteerd: HandBrakeCLI is zonder fout gestopt, maar het uitvoerbestand is leeg.</translation>
     </message>

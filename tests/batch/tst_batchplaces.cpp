@@ -69,6 +69,7 @@ public:
         ExistingSkipped,
         ExistingReplaced,
         ExistingKeptBoth,
+        SharedOutputNames,
         TruncatedSource,
         FullDisk,
         Corpus,
@@ -109,6 +110,7 @@ private:
     QString addClip(const QString &relativePath, int seconds, const QString &frameSize = "160x120");
     QStringList outputFolderState() const;
     void existingOutputs(ExistingOutput how);
+    void sharedOutputNames();
     void truncatedSource();
     void fullDisk();
     void corpus();
@@ -242,6 +244,7 @@ void TestBatchPlaces::sameOutcomeEverywhere_data()
         {Case::ExistingSkipped, "existing output skipped"},
         {Case::ExistingReplaced, "existing output replaced"},
         {Case::ExistingKeptBoth, "existing output kept beside"},
+        {Case::SharedOutputNames, "sources that share an output name, one of them broken"},
         {Case::TruncatedSource, "truncated source"},
         {Case::FullDisk, "full disk"},
         {Case::Corpus, "real-shaped films, sources to the trash"},
@@ -303,6 +306,9 @@ void TestBatchPlaces::sameOutcomeEverywhere()
     case Case::ExistingKeptBoth:
         existingOutputs(ExistingOutput::KeepBoth);
         return;
+    case Case::SharedOutputNames:
+        sharedOutputNames();
+        return;
     case Case::TruncatedSource:
         truncatedSource();
         return;
@@ -357,8 +363,8 @@ void TestBatchPlaces::refusals()
 {
     const QStringList sources{
         makeSource(QStringLiteral("videos/a.avi")),
-        // Would write out/a.mkv a second time.
-        makeSource(QStringLiteral("videos/a.mp4")),
+        // The same source listed a second time: it is converted once.
+        makeSource(QStringLiteral("videos/a.avi")),
         // Became a named pipe after it was added: the converter would wait on it forever.
         makeSource(QStringLiteral("videos/b_fifo.avi")),
         // Would write out/c.mkv, the next file's source.
@@ -401,7 +407,7 @@ void TestBatchPlaces::subfolders()
         // One name in two subfolders: no collision.
         makeSource(QStringLiteral("videos/2019/clip.avi"), "source", QStringLiteral("2019")),
         makeSource(QStringLiteral("videos/2020/clip.avi"), "source", QStringLiteral("2020")),
-        // Would write out/2019/clip.mkv a second time.
+        // Shares the name out/2019/clip.mkv: takes the next one.
         makeSource(QStringLiteral("videos/2019/clip.mp4"), "source", QStringLiteral("2019")),
         // Would write out/old/d.mkv, the next file's source.
         makeSource(QStringLiteral("videos/old/d.avi"), "source", QStringLiteral("old")),
@@ -413,19 +419,25 @@ void TestBatchPlaces::subfolders()
     };
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles,
-             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
-                          inProgressMark(sources.at(2)), inProgressMark(sources.at(3)),
-                          inProgressMark(sources.at(4)), doneMark(sources.at(5))}));
-    QCOMPARE(recorder->lastMessage(),
-             outputCollisionReport(sources.at(2), outputOf("clip.avi", "2019")) +
-                 outputIsSourceReport(sources.at(3), sources.at(4)) +
-                 sameFileReport(sources.at(4)));
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                                         doneMark(sources.at(2)), inProgressMark(sources.at(3)),
+                                         inProgressMark(sources.at(4)), doneMark(sources.at(5))}));
+    const QString renamed = dir->filePath(QStringLiteral("out/2019/clip (2).mkv"));
+    // The lines of the files that are refused as they are planned come first where the whole
+    // run is planned at once.
+    QStringList reportLines = recorder->lastMessage().split(u'\r', Qt::SkipEmptyParts);
+    reportLines.sort();
+    QStringList expectedLines =
+        (outputRenamedReport(sources.at(2), renamed, outputOf("clip.avi", "2019")) +
+         outputIsSourceReport(sources.at(3), sources.at(4)) + sameFileReport(sources.at(4)))
+            .split(u'\r', Qt::SkipEmptyParts);
+    expectedLines.sort();
+    QCOMPARE(reportLines, expectedLines);
     QCOMPARE(contentOf(sources.at(4)), QByteArray("source"));
     // Each output is at its source's place below the output folder, and came from that source.
-    for (const auto &[entry, subfolder] :
-         {std::pair{0, "2019"}, std::pair{1, "2020"}, std::pair{5, "it's a & b/deep"}}) {
-        const QString output = outputOf(sources.at(entry), QString::fromUtf8(subfolder));
+    for (const auto &[entry, output] :
+         {std::pair{0, outputOf("clip.avi", "2019")}, std::pair{1, outputOf("clip.avi", "2020")},
+          std::pair{2, renamed}, std::pair{5, outputOf("e.avi", "it's a & b/deep")}}) {
         QVERIFY2(QFileInfo::exists(output), qPrintable(output));
         const QStringList arguments = QString::fromUtf8(contentOf(output)).split(u'\n');
         QCOMPARE(QFileInfo(arguments.value(arguments.indexOf("-i") + 1)).fileName(),
@@ -715,6 +727,37 @@ void TestBatchPlaces::existingOutputs(ExistingOutput how)
     QCOMPARE(run(), QString());
     QCOMPARE(outputFolderState(), before);
     QCOMPARE(recorder->lastStatus(), finishedText(1));
+}
+
+void TestBatchPlaces::sharedOutputNames()
+{
+    useHandBrake();
+    // One film in three formats, which would all become out/clip.mkv; the first to take the
+    // plain name is told by its length, the last one is no video at all.
+    const QStringList sources{addClip(QStringLiteral("videos/clip.avi"), 1),
+                              addClip(QStringLiteral("videos/clip.mp4"), 3),
+                              makeSource(QStringLiteral("videos/clip.mkv"), "this is no movie")};
+    QCOMPARE(run(), QString());
+
+    const QString plain = outputOf(sources.at(0));
+    const QString second = dir->filePath(QStringLiteral("out/clip (2).mkv"));
+    const QString third = dir->filePath(QStringLiteral("out/clip (3).mkv"));
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                                         inProgressMark(sources.at(2))}));
+    QCOMPARE(qRound(MediaTools::probe(plain, QStringLiteral("format=duration")).toDouble()), 1);
+    QCOMPARE(qRound(MediaTools::probe(second, QStringLiteral("format=duration")).toDouble()), 3);
+    // The report says which name each later source took, and why the broken one failed.
+    const QString report = recorder->lastMessage();
+    const QString renamedLines = outputRenamedReport(sources.at(1), second, plain) +
+                                 outputRenamedReport(sources.at(2), third, plain);
+    QVERIFY2(report.startsWith(renamedLines + u'\'' + sources.at(2) + QStringLiteral("': ")),
+             qPrintable(report));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
+    // Nothing else is in the output folder: no work folder, no partial file.
+    const QStringList state = outputFolderState();
+    QCOMPARE(state.size(), 2);
+    QVERIFY2(state.at(0).startsWith(QStringLiteral("clip (2).mkv ")), qPrintable(state.at(0)));
+    QVERIFY2(state.at(1).startsWith(QStringLiteral("clip.mkv ")), qPrintable(state.at(1)));
 }
 
 void TestBatchPlaces::truncatedSource()

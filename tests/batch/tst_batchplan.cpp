@@ -30,6 +30,10 @@ class TestBatchPlan : public QObject
 private slots:
     void plan_data();
     void plan();
+    void sharedOutputNames_data();
+    void sharedOutputNames();
+    void sharedHostileNames_data();
+    void sharedHostileNames();
     void subfolderOutputs_data();
     void subfolderOutputs();
     void rulesHoldFarApart_data();
@@ -51,8 +55,8 @@ void TestBatchPlan::plan_data()
     QTest::addColumn<QStringList>("sources");
     QTest::addColumn<bool>("saveInSource");
     QTest::addColumn<QString>("extension");
-    // "name" for a job, "same:name", "collision:name" or "source:name" for a refusal, in list
-    // order.
+    // "name" for a job ("renamed:name" for one whose result takes the next numbered name),
+    // "same:name", "collision:name" or "source:name" for a refusal, in list order.
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("every file a job") << QStringList{"a/one.avi", "a/two.mov"} << false << ".mkv"
@@ -66,10 +70,10 @@ void TestBatchPlan::plan_data()
         << QStringList{"a/ONE.MKV"} << true << ".mkv" << QStringList{"same:a/ONE.MKV"};
     QTest::newRow("two sources, one output")
         << QStringList{"a/one.avi", "b/one.mov", "b/two.avi"} << false << ".mkv"
-        << QStringList{"a/one.avi", "collision:b/one.mov", "b/two.avi"};
+        << QStringList{"a/one.avi", "renamed:b/one.mov", "b/two.avi"};
     QTest::newRow("one output folder in two spellings")
         << QStringList{"a/one.avi", "link-to-a/one.mov"} << true << ".mkv"
-        << QStringList{"a/one.avi", "collision:link-to-a/one.mov"};
+        << QStringList{"a/one.avi", "renamed:link-to-a/one.mov"};
     QTest::newRow("output is the source of another file")
         << QStringList{"a/one.avi", "out/one.mkv"} << false << ".mkv"
         << QStringList{"source:a/one.avi", "same:out/one.mkv"};
@@ -114,15 +118,19 @@ void TestBatchPlan::plan()
         const FileEntry entry = FileEntry::parse(app.theFiles.at(job.entryIndex));
         QCOMPARE(job.displayPath, entry.displayPath);
         const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
-        const QString outputPath =
-            buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension);
-        QCOMPARE(job.outputPlain, shellUnquoted(outputPath));
+        const QString outputPlain = shellUnquoted(
+            buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
+        // A file whose output another file of the run has takes the next numbered name.
+        const bool renamed = !job.renamedReport.isEmpty();
+        QCOMPARE(job.outputPlain,
+                 renamed ? WorkFolders::numberedName(outputPlain, 2) : outputPlain);
         // The conversion writes into the work folder.
         QCOMPARE(job.workPlain, WorkFolders::workPathFor(job.outputPlain));
         const QString workPath = shellQuoted(job.workPlain);
         QCOMPARE(job.command, buildCommand(app.theToolPath, app.thePreset, false,
                                            entry.sourceShellPath, workPath));
-        outcome.insert(job.entryIndex, root.relativeFilePath(job.displayPath));
+        outcome.insert(job.entryIndex, (renamed ? QStringLiteral("renamed:") : QString()) +
+                                           root.relativeFilePath(job.displayPath));
     }
     for (const RefusedEntry &refusal : plan.refusals) {
         const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
@@ -139,6 +147,227 @@ void TestBatchPlan::plan()
                        kinds.value(refusal.reportLines) + root.relativeFilePath(entry.displayPath));
     }
     QCOMPARE(outcome.values(), expected);
+}
+
+void TestBatchPlan::sharedOutputNames_data()
+{
+    // Sources relative to a temporary folder, "@<subfolder>" after one found in a subfolder of an
+    // added folder; the files that stand in out/ before the run.
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<ExistingOutput>("whenExists");
+    QTest::addColumn<bool>("saveInSource");
+    // In list order: the output of a job ("renamed:" before it when the report names its plain
+    // name as another file's), "skipped:<output>", or "collision", "same" or "source" for a
+    // refusal.
+    QTest::addColumn<QStringList>("expected");
+    // The whole run planned at once, as for several files at once, or file by file, as the run
+    // of one file at a time does it.
+    QTest::addColumn<bool>("wholeRun");
+
+    const auto skip = ExistingOutput::Skip;
+    const auto replace = ExistingOutput::Replace;
+    const auto keepBoth = ExistingOutput::KeepBoth;
+    for (const bool wholeRun : {true, false}) {
+        const char *how = wholeRun ? "whole run" : "file by file";
+        QTest::addRow("two sources, one name, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.mp4"} << QStringList{} << skip << false
+            << QStringList{"out/clip.mkv", "renamed:out/clip (2).mkv"} << wholeRun;
+        QTest::addRow("three sources, one name, another between, %s", how)
+            << QStringList{"a/clip.avi", "a/other.avi", "b/clip.mp4", "a/clip.mov"} << QStringList{}
+            << skip << false
+            << QStringList{"out/clip.mkv", "out/other.mkv", "renamed:out/clip (2).mkv",
+                           "renamed:out/clip (3).mkv"}
+            << wholeRun;
+        QTest::addRow("beside the sources, one folder in two spellings, %s", how)
+            << QStringList{"a/clip.avi", "link-to-a/clip.mp4"} << QStringList{} << skip << true
+            << QStringList{"a/clip.mkv", "renamed:link-to-a/clip (2).mkv"} << wholeRun;
+        QTest::addRow("outputs existing, replaced, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.mp4"}
+            << QStringList{"out/clip.mkv", "out/clip (2).mkv"} << replace << false
+            << QStringList{"out/clip.mkv", "renamed:out/clip (2).mkv"} << wholeRun;
+        QTest::addRow("plain output existing, skipped, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.mp4"} << QStringList{"out/clip.mkv"} << skip
+            << false << QStringList{"skipped:out/clip.mkv", "renamed:out/clip (2).mkv"} << wholeRun;
+        QTest::addRow("numbered output existing, skipped, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.mp4"} << QStringList{"out/clip (2).mkv"} << skip
+            << false << QStringList{"out/clip.mkv", "skipped:out/clip (2).mkv"} << wholeRun;
+        QTest::addRow("plain output existing, both kept, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.mp4"} << QStringList{"out/clip.mkv"} << keepBoth
+            << false << QStringList{"out/clip (2).mkv", "renamed:out/clip (3).mkv"} << wholeRun;
+        QTest::addRow("numbered output existing, both kept, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.mp4", "a/clip.mov"}
+            << QStringList{"out/clip (2).mkv", "out/clip (3).mkv", "out/CLIP (5).MKV"} << keepBoth
+            << false
+            << QStringList{"out/clip.mkv", "renamed:out/clip (4).mkv", "renamed:out/clip (5).mkv"}
+            << wholeRun;
+        QTest::addRow("subfolders of added folders, %s", how)
+            << QStringList{"a/2019/clip.avi@2019", "a/2020/clip.avi@2020", "a/2019/clip.mp4@2019"}
+            << QStringList{} << skip << false
+            << QStringList{"out/2019/clip.mkv", "out/2020/clip.mkv",
+                           "renamed:out/2019/clip (2).mkv"}
+            << wholeRun;
+        QTest::addRow("a numbered name is a source of the batch, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.mp4", "out/clip (2).mkv"} << QStringList{}
+            << replace << false << QStringList{"out/clip.mkv", "renamed:out/clip (3).mkv", "same"}
+            << wholeRun;
+        QTest::addRow("the plain output is a source of the batch, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.mp4", "out/clip.mkv"} << QStringList{} << keepBoth
+            << false << QStringList{"source", "source", "same"} << wholeRun;
+        QTest::addRow("one source listed twice, %s", how)
+            << QStringList{"a/clip.avi", "a/clip.avi", "a/clip.mp4"} << QStringList{} << skip
+            << false << QStringList{"out/clip.mkv", "collision", "renamed:out/clip (2).mkv"}
+            << wholeRun;
+    }
+}
+
+void TestBatchPlan::sharedOutputNames()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, existing);
+    QFETCH(ExistingOutput, whenExists);
+    QFETCH(bool, saveInSource);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, wholeRun);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("a/2019") && root.mkpath("a/2020") && root.mkpath("b") &&
+            root.mkpath("out"));
+    QVERIFY(QFile::link(root.filePath("a"), root.filePath("link-to-a")));
+    for (const QString &name : existing) {
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    App app;
+    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.thePreset = QStringLiteral("Fast 1080p30");
+    app.theExtension = QStringLiteral(".mkv");
+    TestChoices choices;
+    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.saveInSource = saveInSource;
+    choices.whenExists = whenExists;
+    for (const QString &source : sources) {
+        const QStringList parts = source.split(u'@');
+        QFile file(root.filePath(parts.first()));
+        QVERIFY(file.exists() || file.open(QIODevice::WriteOnly));
+        app.theFiles << makeFileEntry(file.fileName(), parts.value(1));
+    }
+
+    BatchPlan plan;
+    if (wholeRun) {
+        plan = makeBatchPlan(app, choices);
+    } else {
+        BatchPlanner planner(app, choices);
+        planner.addSources(app.theFiles);
+        for (qsizetype entry = 0; entry < app.theFiles.size(); ++entry) {
+            std::variant<PlannedJob, RefusedEntry> planned =
+                planner.plan(entry, FileEntry::parse(app.theFiles.at(entry)));
+            if (auto *job = std::get_if<PlannedJob>(&planned))
+                plan.jobs << *job;
+            else
+                plan.refusals << std::get<RefusedEntry>(planned);
+        }
+    }
+
+    // The name that the entry's result would have alone.
+    const auto plainOutputOf = [&](const FileEntry &entry) {
+        QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
+        if (!saveInSource && !entry.subfolder.isEmpty())
+            folder += shellQuoted(entry.subfolder) + u'/';
+        return shellUnquoted(
+            buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, ".mkv"));
+    };
+    QMap<qsizetype, QString> outcome;
+    for (const PlannedJob &job : std::as_const(plan.jobs)) {
+        const FileEntry entry = FileEntry::parse(app.theFiles.at(job.entryIndex));
+        // HandBrakeCLI writes the result under its own name in the work folder.
+        QCOMPARE(job.workPlain, WorkFolders::workPathFor(job.outputPlain));
+        QVERIFY2(job.command.contains(QStringLiteral(" -o ") + shellQuoted(job.workPlain)),
+                 qPrintable(job.command));
+        QCOMPARE(job.replaceExisting, whenExists == ExistingOutput::Replace);
+        QString renamed;
+        if (!job.renamedReport.isEmpty()) {
+            QCOMPARE(job.renamedReport,
+                     BatchReport::outputRenamedReport(entry.displayPath, job.outputPlain,
+                                                      plainOutputOf(entry)));
+            renamed = QStringLiteral("renamed:");
+        }
+        outcome.insert(job.entryIndex, renamed + root.relativeFilePath(job.outputPlain));
+    }
+    for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
+        const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
+        const QString plain = plainOutputOf(entry);
+        if (refusal.skipped) {
+            const QString output = refusal.reportLines.section(u'\'', 3, 3);
+            QCOMPARE(refusal.reportLines, BatchReport::skippedReport(entry.displayPath, output));
+            outcome.insert(refusal.entryIndex,
+                           QStringLiteral("skipped:") + root.relativeFilePath(output));
+            continue;
+        }
+        const QMap<QString, QString> kinds{
+            {BatchReport::sameFileReport(entry.displayPath), "same"},
+            {BatchReport::outputCollisionReport(entry.displayPath, plain), "collision"},
+            {BatchReport::outputIsSourceReport(entry.displayPath, plain), "source"},
+        };
+        QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
+        outcome.insert(refusal.entryIndex, kinds.value(refusal.reportLines));
+    }
+    QCOMPARE(outcome.values(), expected);
+}
+
+void TestBatchPlan::sharedHostileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const auto &[row, text] : TestFiles::hostileTexts()) {
+        // The list takes no path with a line break or a NUL, nor one that is not UTF-8.
+        const QString name = QString::fromUtf8(text);
+        if (name.toUtf8() != text || text.contains('\n') || text.contains('\r') ||
+            text.contains('\0'))
+            continue;
+        QTest::newRow(row) << name;
+    }
+}
+
+void TestBatchPlan::sharedHostileNames()
+{
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(QFileInfo(root.filePath(QStringLiteral("a/") + name)).path()) &&
+            root.mkpath("out"));
+    App app;
+    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.thePreset = QStringLiteral("Fast 1080p30");
+    app.theExtension = QStringLiteral(".mkv");
+    for (const QString &extension : {QStringLiteral(".avi"), QStringLiteral(".mp4")}) {
+        QFile file(root.filePath(QStringLiteral("a/") + name + extension));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        app.theFiles << makeFileEntry(file.fileName());
+    }
+    TestChoices choices;
+    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+
+    const BatchPlan plan = makeBatchPlan(app, choices);
+
+    QCOMPARE(plan.refusals.size(), 0);
+    QCOMPARE(plan.jobs.size(), 2);
+    const QString baseName = QFileInfo(name).fileName();
+    const QString plain = root.filePath(QStringLiteral("out/") + baseName + QStringLiteral(".mkv"));
+    const QString numbered =
+        root.filePath(QStringLiteral("out/") + baseName + QStringLiteral(" (2).mkv"));
+    QCOMPARE(plan.jobs.at(0).outputPlain, plain);
+    QCOMPARE(plan.jobs.at(1).outputPlain, numbered);
+    QCOMPARE(plan.jobs.at(1).renamedReport,
+             BatchReport::outputRenamedReport(plan.jobs.at(1).displayPath, numbered, plain));
+    // The command names the numbered work path as one quoted word.
+    QCOMPARE(plan.jobs.at(1).workPlain, WorkFolders::workPathFor(numbered));
+    QVERIFY2(plan.jobs.at(1).command.contains(QStringLiteral(" -o ") +
+                                              shellQuoted(plan.jobs.at(1).workPlain)),
+             qPrintable(plan.jobs.at(1).command));
 }
 
 void TestBatchPlan::subfolderOutputs_data()
@@ -198,7 +427,8 @@ void TestBatchPlan::subfolderOutputs()
 void TestBatchPlan::rulesHoldFarApart_data()
 {
     // The first and the last file of a long list, relative to a temporary folder, and what each
-    // becomes: "job", or "same", "collision" or "source" for a refusal.
+    // becomes: "job", "renamed" for a job whose result takes the next numbered name, or "same" or
+    // "source" for a refusal.
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<bool>("saveInSource");
@@ -211,11 +441,11 @@ void TestBatchPlan::rulesHoldFarApart_data()
         const char *how = slice == 0 ? "all at once" : "in slices";
         QTest::addRow("two sources, one output, %s", how) << "a/clip.avi"
                                                           << "b/clip.mov" << false << "job"
-                                                          << "collision" << slice;
+                                                          << "renamed" << slice;
         QTest::addRow("one output folder in two spellings, %s", how)
             << "a/clip.avi"
             << "link-to-a/clip.mov" << true << "job"
-            << "collision" << slice;
+            << "renamed" << slice;
         QTest::addRow("output is the source of the last file, %s", how)
             << "a/clip.avi"
             << "out/clip.mkv" << false << "source"
@@ -266,7 +496,8 @@ void TestBatchPlan::rulesHoldFarApart()
     const qsizetype lastIndex = app.theFiles.size() - 1;
     QMap<qsizetype, QString> outcome;
     for (const PlannedJob &job : std::as_const(plan.jobs))
-        outcome.insert(job.entryIndex, QStringLiteral("job"));
+        outcome.insert(job.entryIndex, job.renamedReport.isEmpty() ? QStringLiteral("job")
+                                                                   : QStringLiteral("renamed"));
     for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
         const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
         const QString outputPlain = root.filePath(

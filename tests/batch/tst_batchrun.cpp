@@ -52,7 +52,7 @@ private slots:
     void partialOutputRemoval();
     void sameFileRefused_data();
     void sameFileRefused();
-    void secondEntryWithTheSameOutputIsRefused();
+    void secondEntryWithTheSameOutputTakesTheNextName();
     void outputThatIsAnotherSourceIsRefused();
     void guards_data();
     void guards();
@@ -635,19 +635,25 @@ void TestBatchRun::sameFileRefused()
     QCOMPARE(recorder->argumentsOf(QStringLiteral("fileEnded")), (QStringList{"0", "1"}));
 }
 
-void TestBatchRun::secondEntryWithTheSameOutputIsRefused()
+void TestBatchRun::secondEntryWithTheSameOutputTakesTheNextName()
 {
     const QString first = makeSource(QStringLiteral("videos/clip.avi"));
     const QString second = makeSource(QStringLiteral("videos/clip.mp4"));
+    // The first file listed again: it is converted once.
+    app->theFiles << makeFileEntry(first);
     QCOMPARE(run(), QString());
 
     const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
-    QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(second)}));
+    const QString numbered = dir->filePath(QStringLiteral("out/clip (2).mkv"));
+    QCOMPARE(app->theFiles,
+             (QStringList{doneMark(first), doneMark(second), inProgressMark(first)}));
     QVERIFY(contentOf(output).contains(first.toUtf8()));
+    QVERIFY(contentOf(numbered).contains(second.toUtf8()));
     QCOMPARE(recorder->lastMessage(),
-             "'" + second +
-                 "': not converted because another file of this batch was already "
-                 "converted to '" +
+             "'" + second + "': its result is named '" + numbered +
+                 "' because another file of this batch has the output '" + output + "'.\r'" +
+                 first +
+                 "': not converted because another file of this batch was already converted to '" +
                  output + "'.\r");
 }
 

@@ -51,7 +51,9 @@ public:
         OutputFolder,
         SubtitleFile,
         // An argument of the user's own for the program after each file.
-        CommandArgument
+        CommandArgument,
+        // Two sources whose results would share a name: the second takes a numbered one.
+        SharedOutputName
     };
     Q_ENUM(Kind)
 
@@ -136,9 +138,13 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("refused");
     const QList<std::pair<Kind, const char *>> kinds{
-        {Kind::SourcePath, "source path"},     {Kind::PresetName, "preset name"},
-        {Kind::PresetFile, "preset file"},     {Kind::OutputFolder, "output folder"},
-        {Kind::SubtitleFile, "subtitle file"}, {Kind::CommandArgument, "command argument"}};
+        {Kind::SourcePath, "source path"},
+        {Kind::PresetName, "preset name"},
+        {Kind::PresetFile, "preset file"},
+        {Kind::OutputFolder, "output folder"},
+        {Kind::SubtitleFile, "subtitle file"},
+        {Kind::CommandArgument, "command argument"},
+        {Kind::SharedOutputName, "shared output name"}};
     for (const auto &[place, placeName] : {std::pair{Place::OneAtATime, "one at a time"},
                                            {Place::SeveralAtOnce, "2 at once"},
                                            {Place::OtherComputer, "other computer"}}) {
@@ -184,16 +190,24 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
     const QByteArray root = QFile::encodeName(dir->path());
     QVERIFY(makeRawFile(root + "/videos/clip.avi", "source"));
     QString source = dir->filePath(QStringLiteral("videos/clip.avi"));
+    // The source that shares its output name with the first one.
+    QString second;
     QString outputFolder = dir->filePath(QStringLiteral("out"));
     QString presetFile;
     QString presetName;
     bool subtitleMade = false;
 
     switch (kind) {
-    case Kind::SourcePath: {
+    case Kind::SourcePath:
+    case Kind::SharedOutputName: {
         const QByteArray rawSource = root + "/videos/" + text + ".avi";
         makeRawFile(rawSource, "source");
         source = asText(rawSource);
+        if (kind == Kind::SharedOutputName) {
+            const QByteArray rawSecond = root + "/videos/" + text + ".mp4";
+            makeRawFile(rawSecond, "source");
+            second = asText(rawSecond);
+        }
         break;
     }
     case Kind::PresetName:
@@ -229,7 +243,10 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
 
     // In through the ways that the program takes each text.
     const FileTypes1 types;
-    const QList<RefusedPath> refusedPaths = FileIntake(*app, types).filesChosen({source}).refused;
+    const QList<RefusedPath> refusedPaths =
+        FileIntake(*app, types)
+            .filesChosen(second.isEmpty() ? QStringList{source} : QStringList{source, second})
+            .refused;
     const std::optional<QString> folderText = outputFolderText(outputFolder);
     if (folderText)
         choices.folderText = *folderText;
@@ -245,13 +262,14 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
     Options options;
     options.afterEachFile = {QStringLiteral("/bin/sh"),
                              {QStringLiteral("-c"),
-                              QStringLiteral("printf '%s\\0' \"$@\" > \"$0\""), record,
+                              QStringLiteral("printf '%s\\0' \"$@\" >> \"$0\""), record,
                               userArgument}};
     const QString optionsFile = dir->filePath(QStringLiteral("rlb-options.ini"));
     QVERIFY(writeOptions(optionsFile, options));
     choices.afterEachFile = readOptions(optionsFile).afterEachFile;
 
-    const bool taken = kind == Kind::SourcePath        ? refusedPaths.isEmpty()
+    const bool taken = kind == Kind::SourcePath || kind == Kind::SharedOutputName
+                           ? refusedPaths.isEmpty()
                        : kind == Kind::OutputFolder    ? folderText.has_value()
                        : kind == Kind::SubtitleFile    ? refusedPaths.isEmpty()
                        : kind == Kind::CommandArgument ? choices.afterEachFile.isSet()
@@ -261,17 +279,36 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
     if (taken) {
         const QString problem = run(place);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QCOMPARE(app->theFiles.size(), 1);
         const QString output =
             outputFolder + u'/' + QFileInfo(source).completeBaseName() + QStringLiteral(".mkv");
-        QCOMPARE(app->theFiles.at(0), doneMark(source));
-        // Here, whatever the place, with the source and the result as they are here.
-        QCOMPARE(QString::fromUtf8(TestFiles::contentOf(record)).split(QChar(0)),
-                 (QStringList{userArgument, source, output, QStringLiteral("converted"), {}}));
+        QList<std::pair<QString, QString>> converted{{source, output}};
+        if (!second.isEmpty())
+            converted.append({second, outputFolder + u'/' + QFileInfo(source).completeBaseName() +
+                                          QStringLiteral(" (2).mkv")});
+        QCOMPARE(app->theFiles.size(), converted.size());
+        // Here, whatever the place, with the source and the result as they are here, in the
+        // order in which the files ended.
+        const QStringList fields = QString::fromUtf8(TestFiles::contentOf(record)).split(QChar(0));
+        QList<QStringList> records;
+        for (qsizetype field = 0; field + 4 <= fields.size(); field += 4)
+            records << fields.mid(field, 4);
+        QList<QStringList> expectedRecords;
+        for (const auto &[file, result] : std::as_const(converted)) {
+            QCOMPARE(app->theFiles.at(converted.indexOf({file, result})), doneMark(file));
+            expectedRecords << QStringList{userArgument, file, result, QStringLiteral("converted")};
+            // The worker converts its copy of the source, which keeps the source's name.
+            const QStringList arguments = argumentsIn(result);
+            QCOMPARE(arguments.value(arguments.indexOf("-i") + 1),
+                     remote ? QStringLiteral("in/") + QFileInfo(file).fileName() : file);
+            QCOMPARE(QFileInfo(arguments.value(arguments.indexOf("-o") + 1)).fileName(),
+                     QFileInfo(result).fileName());
+        }
+        QCOMPARE(fields.size() % 4, 1);
+        QCOMPARE(fields.constLast(), QString());
+        std::sort(records.begin(), records.end());
+        std::sort(expectedRecords.begin(), expectedRecords.end());
+        QCOMPARE(records, expectedRecords);
         const QStringList arguments = argumentsIn(output);
-        // The worker converts its copy of the source, which keeps the source's name.
-        QCOMPARE(arguments.value(arguments.indexOf("-i") + 1),
-                 remote ? QStringLiteral("in/") + QFileInfo(source).fileName() : source);
         if (!presetFile.isEmpty()) {
             QCOMPARE(arguments.value(arguments.indexOf("-Z") + 1), presetName);
             if (!remote)

@@ -57,6 +57,7 @@ private slots:
     void subtitlesOnSharedFolders();
     void copyingOverTwoWorkers();
     void failingFileAmongGoodOnes();
+    void sharedOutputNamesAmongWorkers();
     void workerCannotUseTheSentPreset_data();
     void workerCannotUseTheSentPreset();
     void unreachableComputerAmongWorkers();
@@ -416,6 +417,46 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     QVERIFY2(!report.contains(QStringLiteral("tried again")), qPrintable(report));
     QCOMPARE(report.count(u'\'' + broken + u'\''), 1);
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>().failedFiles, 1);
+}
+
+void TestRemoteBatchRun::sharedOutputNamesAmongWorkers()
+{
+    makeFolder(Place::Private);
+    batch->setTarget({1, workers->loginFile(), WorkerStorage::Copying});
+    choices->saveInSource = false;
+    const QString out = dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    openUp(out);
+    choices->folderText = shellQuoted(out) + u'/';
+    // One film in three formats, which would all become out/clip.mkv, on whichever worker each
+    // runs: the first is told by its length, the last one is no video at all.
+    const QString longer = clips.filePath(QStringLiteral("three seconds.mp4"));
+    const QString made = MediaTools::makeClip(longer, 3);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QStringList sources{addClip(QStringLiteral("videos/clip.avi")),
+                              addClip(QStringLiteral("videos/clip.mp4"), longer),
+                              addBrokenFile(QStringLiteral("videos/clip.mkv"))};
+    QVERIFY(!sources.constLast().isEmpty());
+
+    const QString problem = run();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    const QString plain = dir->filePath(QStringLiteral("out/clip.mkv"));
+    const QString second = dir->filePath(QStringLiteral("out/clip (2).mkv"));
+    const QString third = dir->filePath(QStringLiteral("out/clip (3).mkv"));
+    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                                         inProgressMark(sources.at(2))}));
+    QCOMPARE(qRound(MediaTools::probe(plain, QStringLiteral("format=duration")).toDouble()), 1);
+    QCOMPARE(qRound(MediaTools::probe(second, QStringLiteral("format=duration")).toDouble()), 3);
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"clip (2).mkv", "clip.mkv"}));
+    const QString report = recorder->lastMessage();
+    const QString renamedLines = BatchReport::outputRenamedReport(sources.at(1), second, plain) +
+                                 BatchReport::outputRenamedReport(sources.at(2), third, plain);
+    QVERIFY2(report.startsWith(renamedLines + u'\'' + sources.at(2) + QStringLiteral("': ")),
+             qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("No title found")), qPrintable(report));
+    QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
 }
 
 void TestRemoteBatchRun::workerCannotUseTheSentPreset_data()
