@@ -39,6 +39,8 @@ ProcessSession::ProcessSession(const QByteArray &leaderPidVariable, QObject *par
         LifeLine::watchFromChild(LifeLine::Ending::EndSession, graceMs);
     });
     connectLeader();
+    // A coarse timer may fire up to 5 % early, cutting the grace short.
+    killTimer.setTimerType(Qt::PreciseTimer);
     killTimer.setSingleShot(true);
     connect(&killTimer, &QTimer::timeout, this, [this] {
         killed = true;
