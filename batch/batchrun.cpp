@@ -2,7 +2,7 @@
 #include "batch/batchrun.h"
 
 #include "batch/batchchoices.h"
-#include "batch/sourcetrash.h"
+#include "batch/jobroom.h"
 #include "batch/subtitlecopies.h"
 #include "batch/usercommands.h"
 #include "batch/workfolders.h"
@@ -26,8 +26,6 @@ namespace {
 constexpr qsizetype entriesPerSlice = 1000;
 constexpr qsizetype entriesPerStep = 50;
 constexpr qint64 sliceMs = 10;
-// A disk with less room than this left is full: no writer can go on there.
-constexpr qint64 fullDiskBytes = 1024 * 1024;
 
 } // namespace
 
@@ -36,12 +34,15 @@ BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *
     , app(application)
     , choices(batchChoices)
     , userCommands(new UserCommands(UserCommands::defaultTimeLimitMs, this))
+    , commandAfterFile(*userCommands, choices, endingBy)
+    , afterFile{KeepSourceDate{}, PlaceResult{}, [this](EndedFile &file) { recordOutcome(file); },
+                TrashSource{}, commandAfterFile}
 {
     waitTimer.setInterval(defaultWaitIntervalMs);
     connect(&waitTimer, &QTimer::timeout, this, &BatchRun::lookAgain);
     connect(userCommands, &UserCommands::failed, this, &BatchRun::addToReport);
     connect(userCommands, &UserCommands::idle, this, [this] {
-        if (!awaitingBatchCommand)
+        if (runPhase != Phase::AwaitingBatchCommand)
             concludeWhenChecked();
         else if (endingBy == EarlyEnd::Abort)
             endRun();
@@ -54,13 +55,28 @@ void BatchRun::processBatch()
 {
     if (app.isProcessing)
         return;
+    beginRun();
+    // A receiver of started() may have ended the run.
+    if (runPhase != Phase::Starting)
+        return;
+    if (choices.outputFolderText().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
+        report += noFolderReport();
+        finishRun();
+        return;
+    }
+    beginConverting();
+    if (runPhase == Phase::Converting)
+        convert();
+}
+
+void BatchRun::beginRun()
+{
     app.isProcessing = true;
-    running = true;
+    runPhase = Phase::Starting;
     endingBy = EarlyEnd::None;
     ++runGeneration;
     planning.reset();
     planner.reset();
-    placeEnded = false;
     plannedJobs.clear();
     jobStates.clear();
     nextEntry = 0;
@@ -76,28 +92,21 @@ void BatchRun::processBatch()
     failureReasons.clear();
     progress = BatchProgress{};
     progress.pauseOffered = offersPause();
-    paused = false;
+    holdState = Hold::Going;
     convertingMsBeforePause = 0;
     sinceResumed.start();
     currentStartedAtMs = 0;
     convertedFiles = 0;
     lastConvertedAtMs = 0;
-
-    const quint64 thisRun = runGeneration;
     emit started();
-    if (thisRun != runGeneration)
-        return;
-    if (choices.outputFolderText().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
-        report += noFolderReport();
-        finishRun();
-        return;
-    }
-    emit convertingBegins();
-    if (thisRun != runGeneration)
-        return;
+}
+
+void BatchRun::beginConverting()
+{
+    runPhase = Phase::Converting;
     progress.fileCount = entriesToConvert(app.theFiles);
     planner.emplace(app, choices);
-    convert();
+    emit convertingBegins();
 }
 
 std::optional<qsizetype> BatchRun::takeUpNextEntry()
@@ -127,9 +136,8 @@ std::optional<qsizetype> BatchRun::takeUpNextEntry()
         currentStartedAtMs = convertingMs();
         updateBatchEta();
         encodeProgress.reset();
+        // The place goes on from a queued step, which looks whether the run still goes on.
         emit progressChanged(progress);
-        if (thisRun != runGeneration)
-            return std::nullopt;
         return takenUpIndex;
     }
     return std::nullopt;
@@ -149,6 +157,7 @@ std::optional<qsizetype> BatchRun::planTakenUpEntry()
 
 void BatchRun::planAllEntries(const std::function<void()> &whenPlanned)
 {
+    runPhase = Phase::Planning;
     planning.emplace(app, *planner);
     planNextSlice(whenPlanned);
 }
@@ -166,6 +175,8 @@ void BatchRun::planNextSlice(const std::function<void()> &whenPlanned)
             return;
     }
     if (planning->isDone()) {
+        if (runPhase == Phase::Planning)
+            runPhase = Phase::Converting;
         whenPlanned();
         return;
     }
@@ -294,22 +305,56 @@ void BatchRun::markTakenUp(qsizetype entryIndex)
 
 void BatchRun::jobStarted(qsizetype job)
 {
-    if (jobStates.at(job).started)
+    if (hasStarted(job))
         return;
     markStarted(job);
     markTakenUp(plannedJobs.at(job).entryIndex);
 }
 
+bool BatchRun::hasStarted(qsizetype job) const
+{
+    const JobPhase jobPhase = jobStates.at(job).phase;
+    return jobPhase != JobPhase::Planned && jobPhase != JobPhase::FailedUnstarted;
+}
+
+bool BatchRun::hasEnded(qsizetype job) const
+{
+    const JobPhase jobPhase = jobStates.at(job).phase;
+    return jobPhase != JobPhase::Planned && jobPhase != JobPhase::Running;
+}
+
+bool BatchRun::isSettled(qsizetype job) const
+{
+    const JobPhase jobPhase = jobStates.at(job).phase;
+    return jobPhase == JobPhase::Settled || jobPhase == JobPhase::FailedUnstarted;
+}
+
 void BatchRun::markStarted(qsizetype job)
 {
-    jobStates[job].started = true;
+    JobPhase &jobPhase = jobStates[job].phase;
+    // A job that failed before its command ran keeps its outcome.
+    jobPhase = jobPhase == JobPhase::FailedUnstarted ? JobPhase::Settled : JobPhase::Running;
     jobStates[job].startedAtMs = convertingMs();
     jobStates[job].waitsBefore = waitsBegun;
 }
 
+void BatchRun::settle(qsizetype job)
+{
+    JobPhase &jobPhase = jobStates[job].phase;
+    jobPhase = jobPhase == JobPhase::Planned || jobPhase == JobPhase::FailedUnstarted
+                   ? JobPhase::FailedUnstarted
+                   : JobPhase::Settled;
+}
+
+void BatchRun::runAgain(qsizetype job)
+{
+    if (jobStates.at(job).phase == JobPhase::Checking)
+        jobStates[job].phase = JobPhase::Running;
+}
+
 void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
 {
-    if (jobStates.at(job).ended)
+    if (hasEnded(job))
         return;
     const quint64 thisRun = runGeneration;
     jobStarted(job);
@@ -326,7 +371,7 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
             failGoneJob(job, *gone);
             return;
         }
-    jobStates[job].ended = true;
+    jobStates[job].phase = JobPhase::Checking;
     if (failure.isEmpty())
         startResultCheck(job, output, host);
     else
@@ -351,7 +396,7 @@ QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &o
 bool BatchRun::mayStart(qsizetype job)
 {
     // A file that failed before its command ran holds nothing back.
-    if (jobStates.at(job).ended)
+    if (hasEnded(job))
         return true;
     if (const std::optional<QString> gone = goneFolderOf(job)) {
         failGoneJob(job, *gone);
@@ -368,7 +413,8 @@ BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString 
 {
     // The job's own half result would make its disk look short: it goes before the disk is
     // judged.
-    const std::optional<qint64> writtenForRoom = writtenWhenDiskFull(job, output);
+    const std::optional<qint64> writtenForRoom =
+        JobRoom::writtenWhenDiskFull(plannedJobs.at(job), output);
     removePartialOutput(job);
     if (writtenForRoom) {
         JobState &state = jobStates[job];
@@ -386,7 +432,7 @@ BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString 
     if (retries.value(job) >= choices.timesToTryAgain())
         return Interruption::None;
     ++retries[job];
-    jobStates[job].ended = false;
+    runAgain(job);
     const quint64 thisRun = runGeneration;
     if (!status.isEmpty())
         waitFor(job, status);
@@ -396,58 +442,23 @@ BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString 
     return Interruption::RunsAgain;
 }
 
-std::optional<qint64> BatchRun::writtenWhenDiskFull(qsizetype job, const QString &output) const
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    const std::optional<qint64> free =
-        FolderPresence::bytesAvailable(QFileInfo(planned.outputPlain).absolutePath());
-    if (!namesFullDisk(output) && (!free || *free >= fullDiskBytes))
-        return std::nullopt;
-    // A result that came back from another computer left nothing here, but its muxer counted it.
-    return qMax(QFileInfo(planned.workPlain).size(), muxedBytes(output));
-}
-
 bool BatchRun::cannotFit(qsizetype job) const
 {
-    const PlannedJob &planned = plannedJobs.at(job);
-    const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
-    const qint64 need = roomNeedOf(job);
-    const std::optional<qint64> inAll = FolderPresence::bytesInAll(outputFolder);
-    if (inAll && need > *inAll)
-        return true;
-    const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
-    if (!free)
-        return false;
-    // No wait gives it more room than is free now and what the other files of the run under way
-    // hold on its disk, should they fail.
-    qint64 room = *free;
-    const std::optional<FileIdentity> disk = fileIdentity(outputFolder);
-    for (qsizetype other = 0; other < plannedJobs.size() && disk; ++other) {
-        const JobState &state = jobStates.at(other);
-        if (other == job || !state.started || state.settled)
-            continue;
-        const QString &work = plannedJobs.at(other).workPlain;
-        const std::optional<FileIdentity> written = fileIdentity(work);
-        if (written && written->device == disk->device)
-            room += QFileInfo(work).size();
-    }
-    return need > room;
+    QStringList othersUnderWay;
+    for (qsizetype other = 0; other < plannedJobs.size(); ++other)
+        if (other != job && hasStarted(other) && !isSettled(other))
+            othersUnderWay.append(plannedJobs.at(other).workPlain);
+    return JobRoom::cannotFit(plannedJobs.at(job), roomNeedOf(job), othersUnderWay);
 }
 
 qint64 BatchRun::roomNeedOf(qsizetype job) const
 {
-    // The source's size is a fair ceiling of its result's, until a try has shown more.
-    const qint64 written = jobStates.at(job).writtenForRoom;
-    return (written > 0 ? written : QFileInfo(plannedJobs.at(job).sourcePlain).size()) + roomMargin;
+    return JobRoom::needOf(plannedJobs.at(job), jobStates.at(job).writtenForRoom, roomMargin);
 }
 
 QString BatchRun::cannotFitReport(qsizetype job, const QString &output) const
 {
-    const PlannedJob &planned = plannedJobs.at(job);
-    const std::optional<qint64> inAll =
-        FolderPresence::bytesInAll(QFileInfo(planned.outputPlain).absolutePath());
-    return tooBigForDiskReport(planned.displayPath, jobStates.at(job).writtenForRoom,
-                               inAll.value_or(0), output);
+    return JobRoom::cannotFitReport(plannedJobs.at(job), jobStates.at(job).writtenForRoom, output);
 }
 
 bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
@@ -459,7 +470,7 @@ bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
     report += triedAgainReport(plannedJobs.at(job).displayPath, tries + 1,
                                failureReason(exitStatus, output));
     removePartialOutput(job);
-    jobStates[job].ended = false;
+    runAgain(job);
     jobInterrupted(job);
     return true;
 }
@@ -477,23 +488,8 @@ void BatchRun::triedAfterLostWorker(qsizetype job, const QString &host)
 
 QString BatchRun::holdStatusOf(qsizetype job)
 {
-    const PlannedJob &planned = plannedJobs.at(job);
-    const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
-    if (const std::optional<QString> away =
-            presence.firstAway({QFileInfo(planned.sourcePlain).absolutePath(), outputFolder}))
-        return waitingForFolderText(*away);
-    const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
-    const qint64 need = roomNeedOf(job);
-    // A file that failed for room was judged by what it wrote as it failed: its next try tells.
-    // Here a wait holds the run's other files, so it could wait for room that only they give.
-    if (!free || *free >= need || jobStates.at(job).writtenForRoom > 0)
-        return {};
-    // The estimate is a ceiling: on a disk smaller than it no wait could ever end, and the try
-    // tells whether the file fits.
-    const std::optional<qint64> inAll = FolderPresence::bytesInAll(outputFolder);
-    if (inAll && need > *inAll)
-        return {};
-    return diskShortText(outputFolder, *free, need);
+    return JobRoom::holdStatus(presence, plannedJobs.at(job), roomNeedOf(job),
+                               jobStates.at(job).writtenForRoom);
 }
 
 std::optional<QString> BatchRun::goneFolderOf(qsizetype job)
@@ -511,9 +507,8 @@ void BatchRun::failGoneJob(qsizetype job, const QString &folder)
         return;
     const PlannedJob &planned = plannedJobs.at(job);
     failJob(job, folderDeletedReport(planned.displayPath, folder));
+    jobSettled(job);
     emit fileEnded(static_cast<int>(planned.entryIndex));
-    if (thisRun == runGeneration)
-        jobSettled(job);
 }
 
 void BatchRun::waitFor(qsizetype job, const QString &status)
@@ -524,21 +519,20 @@ void BatchRun::waitFor(qsizetype job, const QString &status)
         return;
     waitStatus = status;
     progress.waitText = status;
-    const quint64 thisRun = runGeneration;
     if (began) {
         ++waitsBegun;
         waitTimer.start();
         waitBegan();
     }
-    if (thisRun == runGeneration)
-        emit waitingChanged(status);
+    const quint64 thisRun = runGeneration;
+    emit waitingChanged(status);
     if (thisRun == runGeneration)
         emit progressChanged(progress);
 }
 
 void BatchRun::lookAgain()
 {
-    if (!running || isEnding()) {
+    if (runPhase == Phase::Idle || isEnding()) {
         endWait();
         return;
     }
@@ -579,11 +573,9 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
         const ConversionCheck &outcome = check->outcome();
         if (outcome.verdict == ConversionCheck::Verdict::NotChecked)
             report += notCheckedReport(plannedJobs.at(job).displayPath);
-        const quint64 thisRun = runGeneration;
         settleJob(job, conversionCheckReport(plannedJobs.at(job).displayPath, outcome), 0, output,
                   host, outcome.verdict == ConversionCheck::Verdict::Whole);
-        if (thisRun == runGeneration)
-            concludeWhenChecked();
+        concludeWhenChecked();
     });
     check->start();
 }
@@ -606,75 +598,54 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
             break;
         }
     }
-    const PlannedJob &planned = plannedJobs.at(job);
-    jobStates[job].settled = true;
-    WorkFolders::Placed placed;
-    if (failure.isEmpty()) {
-        if (planned.keepSourceDate)
-            WorkFolders::copyModificationTime(planned.sourcePlain, planned.workPlain);
-        placed = WorkFolders::placeResult(planned.workPlain, planned.outputPlain,
-                                          planned.replaceExisting);
-        if (placed.path.isEmpty())
-            failure = placingFailedReport(planned.displayPath, planned.outputPlain, placed.error);
-    }
-    if (!failure.isEmpty()) {
-        removePartialOutput(job);
-        QString lines = failure;
-        if (!host.isEmpty())
-            lines += hostLine(host);
-        if (!host.isEmpty() && !planned.userPresetName.isEmpty())
-            lines +=
-                sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
-        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Failed, addFailure(lines, reason));
-    } else {
-        planner->noteWritten(placed.path);
-        ++convertedFiles;
-        lastConvertedAtMs = convertingMs();
-        app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
-        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, placed.path);
-        // A result kept without its check is no reason to let the source go.
-        if (planned.trashSource && checkPassed)
-            trashSource(planned);
-    }
-    runCommandAfter(job, failure.isEmpty() ? placed.path : QString());
-    const quint64 thisRun = runGeneration;
-    emit fileEnded(static_cast<int>(planned.entryIndex));
-    if (thisRun == runGeneration)
-        jobSettled(job);
+    settle(job);
+    EndedFile file{plannedJobs.at(job), checkPassed, failure, {}, report, host, output, reason};
+    for (const AfterFileStep &step : afterFile)
+        step(file);
+    jobSettled(job);
+    emit fileEnded(static_cast<int>(file.job.entryIndex));
 }
 
-void BatchRun::trashSource(const PlannedJob &planned)
+void BatchRun::recordOutcome(const EndedFile &file)
 {
-    // A source that could not be looked at as it was planned is not known to be the one that
-    // was converted.
-    const SourceTrash::Outcome trashed =
-        planned.sourceVersion
-            ? SourceTrash::moveToTrash(planned.sourcePlain, *planned.sourceVersion)
-            : SourceTrash::Outcome::Changed;
-    if (trashed == SourceTrash::Outcome::NoTrash)
-        report += sourceKeptReport(planned.displayPath);
-    else if (trashed == SourceTrash::Outcome::Changed)
-        report += sourceChangedReport(planned.displayPath);
+    const PlannedJob &planned = file.job;
+    if (!file.converted()) {
+        // Only the work folder was ever written: the final name holds nothing of it.
+        WorkFolders::removeResult(planned.workPlain);
+        QString lines = file.failure;
+        if (!file.host.isEmpty())
+            lines += hostLine(file.host);
+        if (!file.host.isEmpty() && !planned.userPresetName.isEmpty())
+            lines += sentPresetReport(file.host, planned.userPresetName, planned.userPresetEncoder,
+                                      file.commandOutput);
+        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Failed, addFailure(lines, file.reason));
+        return;
+    }
+    planner->noteWritten(file.resultPath);
+    ++convertedFiles;
+    lastConvertedAtMs = convertingMs();
+    app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
+    noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, file.resultPath);
 }
 
 void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString &reason)
 {
-    if (jobStates.at(job).ended)
+    if (hasEnded(job))
         return;
-    jobStates[job].ended = true;
-    jobStates[job].settled = true;
+    settle(job);
     const QString failureReason = addFailure(reportLines, reason);
     // A job that never started keeps its row as it was.
-    if (jobStates.at(job).started) {
+    if (hasStarted(job)) {
         removePartialOutput(job);
         noteOutcome(plannedJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
-        runCommandAfter(job, {});
+        EndedFile file{plannedJobs.at(job), false, reportLines, {}, report};
+        commandAfterFile(file);
     }
 }
 
 void BatchRun::failJobUnlessHeld(qsizetype job, const QString &reportLines)
 {
-    if (jobStates.at(job).ended)
+    if (hasEnded(job))
         return;
     switch (interruptedByHold(job, reportLines)) {
     case Interruption::RunsAgain:
@@ -686,23 +657,6 @@ void BatchRun::failJobUnlessHeld(qsizetype job, const QString &reportLines)
         failJob(job, reportLines);
         return;
     }
-}
-
-void BatchRun::runCommandAfter(qsizetype job, const QString &result)
-{
-    const UserCommand command = choices.commandAfterEachFile();
-    // The program is closing: nothing new starts.
-    if (!command.isSet() || endingBy == EarlyEnd::Abort)
-        return;
-    const PlannedJob &planned = plannedJobs.at(job);
-    // Nor after a file once the run is stopped.
-    if (endingBy == EarlyEnd::Stop) {
-        report += commandFailedReport(planned.displayPath, commandNotRunAfterStop(), {});
-        return;
-    }
-    userCommands->run({command, planned.displayPath, planned.sourcePlain, result,
-                       result.isEmpty() ? QStringLiteral("failed") : QStringLiteral("converted"),
-                       choices.lowPriorityTicked()});
 }
 
 QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
@@ -723,11 +677,10 @@ void BatchRun::noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const 
 void BatchRun::failAllJobs(const QString &reportLines)
 {
     report += reportLines;
-    for (JobState &state : jobStates) {
-        if (state.ended)
+    for (qsizetype job = 0; job < jobStates.size(); ++job) {
+        if (hasEnded(job))
             continue;
-        state.ended = true;
-        state.settled = true;
+        settle(job);
         ++failedFiles;
     }
 }
@@ -752,7 +705,8 @@ void BatchRun::watchProgressOf(qsizetype job)
 void BatchRun::feedProgress(const QString &output)
 {
     // Output that was under way as the run paused is not shown until it goes on.
-    if (!running || isEnding() || paused || !encodeProgress.feed(output))
+    if (runPhase == Phase::Idle || isEnding() || holdState == Hold::Paused ||
+        !encodeProgress.feed(output))
         return;
     progress.filePercent = encodeProgress.percent();
     progress.eta = encodeProgress.eta();
@@ -776,9 +730,10 @@ qint64 BatchRun::convertingMs() const
 
 void BatchRun::setPaused(bool pause)
 {
-    if (!running || isEnding() || !offersPause() || pause == paused)
+    const Hold wanted = pause ? Hold::Paused : Hold::Going;
+    if (runPhase == Phase::Idle || isEnding() || !offersPause() || wanted == holdState)
         return;
-    paused = pause;
+    holdState = wanted;
     if (pause) {
         convertingMsBeforePause = convertingMs();
         sinceResumed.invalidate();
@@ -807,10 +762,10 @@ void BatchRun::removeWorkFolders() const
 
 void BatchRun::removeUnfinishedOutputs() const
 {
-    if (!running)
+    if (runPhase == Phase::Idle)
         return;
     for (qsizetype job = 0; job < plannedJobs.size(); ++job)
-        if (!jobStates.at(job).settled)
+        if (!isSettled(job))
             removePartialOutput(job);
     removeWorkFolders();
 }
@@ -827,7 +782,7 @@ void BatchRun::abort()
 
 void BatchRun::endEarly(EarlyEnd how)
 {
-    if (!running)
+    if (runPhase == Phase::Idle)
         return;
     // The programs of the user's own end at once with the program; Stop gives the one that
     // runs a short grace and starts no more after a file.
@@ -836,7 +791,7 @@ void BatchRun::endEarly(EarlyEnd how)
     else
         userCommands->stop();
     // Once the run is ending, or every file has ended, only whether it shows its end can change.
-    if (isEnding() || awaitingBatchCommand) {
+    if (isEnding() || runPhase == Phase::AwaitingBatchCommand) {
         if (how == EarlyEnd::Abort)
             endingBy = how;
         return;
@@ -850,25 +805,30 @@ void BatchRun::endEarly(EarlyEnd how)
 
 void BatchRun::convertingEnded()
 {
-    if (!running)
+    if (runPhase == Phase::Idle || runPhase == Phase::AwaitingBatchCommand)
         return;
-    placeEnded = true;
+    runPhase = Phase::Concluding;
     concludeWhenChecked();
+}
+
+void BatchRun::convertingGoesOn()
+{
+    if (runPhase == Phase::Concluding)
+        runPhase = Phase::Converting;
 }
 
 void BatchRun::concludeWhenChecked()
 {
-    if (!placeEnded || !checks.isEmpty() || !userCommands->isIdle())
+    if (runPhase != Phase::Concluding || !checks.isEmpty() || !userCommands->isIdle())
         return;
-    placeEnded = false;
+    runPhase = Phase::Finishing;
     const QList<qsizetype> endedByStop =
         endingBy == EarlyEnd::Stop ? entriesEndedByStop() : QList<qsizetype>();
     // What an ended command left behind is incomplete.
     for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
-        if (!jobStates.at(job).ended)
+        if (!hasEnded(job))
             removePartialOutput(job);
-        jobStates[job].ended = true;
-        jobStates[job].settled = true;
+        settle(job);
     }
     // Those files did not fail: their rows are as before the run, for the next Process and the
     // kept batch.
@@ -894,7 +854,7 @@ QList<qsizetype> BatchRun::entriesEndedByStop() const
             plannedJobs.cbegin(), plannedJobs.cend(),
             [entryIndex](const PlannedJob &planned) { return planned.entryIndex == entryIndex; });
         // Taken up but not yet started, or running: either way no failure of its own.
-        if (job == plannedJobs.cend() || !jobStates.at(job - plannedJobs.cbegin()).ended)
+        if (job == plannedJobs.cend() || !hasEnded(job - plannedJobs.cbegin()))
             entries.append(entryIndex);
     }
     return entries;
@@ -904,8 +864,8 @@ void BatchRun::finishRun()
 {
     // The program after the batch, once every file has ended; only a batch that took up files.
     const UserCommand afterBatch = choices.commandAfterBatch();
-    if (!awaitingBatchCommand && afterBatch.isSet() && takenUpFiles > 0) {
-        awaitingBatchCommand = true;
+    if (runPhase != Phase::AwaitingBatchCommand && afterBatch.isSet() && takenUpFiles > 0) {
+        runPhase = Phase::AwaitingBatchCommand;
         const QString outcome = endingBy == EarlyEnd::Stop ? QStringLiteral("stopped")
                                 : failedFiles > 0          ? QStringLiteral("failed")
                                                            : QStringLiteral("finished");
@@ -932,7 +892,7 @@ void BatchRun::finishRun()
     }
     // Neither a stale continuation nor a Stop may act while the receivers of ended() run.
     ++runGeneration;
-    running = false;
+    runPhase = Phase::Idle;
     emit ended(outcome);
     endRun();
 }
@@ -941,9 +901,8 @@ void BatchRun::endRun()
 {
     endWait();
     ++runGeneration;
-    running = false;
-    awaitingBatchCommand = false;
-    paused = false;
+    runPhase = Phase::Idle;
+    holdState = Hold::Going;
     app.isProcessing = false;
     app.cleanList = true;
     emit finished();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/afterfilesteps.h"
 #include "batch/batchplan.h"
 #include "batch/batchprogress.h"
 #include "batch/encodeprogress.h"
@@ -52,8 +53,8 @@ public:
     void setRoomMargin(qint64 bytes) { roomMargin = bytes; }
     bool isWaiting() const { return !waitStatus.isEmpty(); }
 
-    bool isRunning() const { return running; }
-    bool isPaused() const { return paused; }
+    bool isRunning() const { return runPhase != Phase::Idle; }
+    bool isPaused() const { return holdState == Hold::Paused; }
     // What the runs made of the entries they marked, with the reason of each failure.
     const EntryOutcomes &entryOutcomes() const { return outcomes; }
 
@@ -145,8 +146,10 @@ protected:
     // The job's try on another computer ended as that computer stopped answering, and the job
     // went on to another try: the report says so.
     void triedAfterLostWorker(qsizetype job, const QString &host);
-    bool hasStarted(qsizetype job) const { return jobStates.at(job).started; }
-    bool hasEnded(qsizetype job) const { return jobStates.at(job).ended; }
+    // Its command ran, or runs.
+    bool hasStarted(qsizetype job) const;
+    // Its command ended, or it failed without one.
+    bool hasEnded(qsizetype job) const;
 
     // The job's command runs: its entry carries the in-progress mark.
     void jobStarted(qsizetype job);
@@ -179,7 +182,7 @@ protected:
     void convertingEnded();
     // A file that the place had ended runs again (its result's check failed while a folder was
     // away): the run does not end until the place says so once more.
-    void convertingGoesOn() { placeEnded = false; }
+    void convertingGoesOn();
     // For a run destroyed under way, once its processes are gone: what they left half written
     // is removed.
     void removeUnfinishedOutputs() const;
@@ -192,19 +195,48 @@ protected:
     const BatchChoices &choices;
 
 private:
-    enum class EarlyEnd
+    // Where the run is in its life. Each change of it is one function, which tells the world
+    // last.
+    enum class Phase
     {
-        None,
-        Abort,
-        Stop
+        Idle,
+        // started() is told; the output folder is checked next.
+        Starting,
+        // The place plans every file before it converts them.
+        Planning,
+        // The place converts the files.
+        Converting,
+        // Nothing of the place runs any more: the run ends once the checks of the results and
+        // the user's programs after a file have ended.
+        Concluding,
+        // The end is being made: the rows that a Stop ended get their entries back.
+        Finishing,
+        // Every file has ended; the user's program after the batch runs.
+        AwaitingBatchCommand
+    };
+    // Whether the user holds the conversions where they are, whatever the phase.
+    enum class Hold
+    {
+        Going,
+        Paused
+    };
+    // Where a job is in its life.
+    enum class JobPhase
+    {
+        // Its command has not run yet.
+        Planned,
+        // Its command runs, or runs again after a failure that may pass.
+        Running,
+        // Its command ended: its result is checked and its outcome follows.
+        Checking,
+        // Its outcome is final (see jobSettled()).
+        Settled,
+        // It failed before its command ran: its row stays as it was.
+        FailedUnstarted
     };
     struct JobState
     {
-        bool started = false;
-        // Its command ended, or it failed without one.
-        bool ended = false;
-        // Its outcome is final (see jobSettled()).
-        bool settled = false;
+        JobPhase phase = JobPhase::Planned;
         // Converting time of the run when the job started.
         qint64 startedAtMs = 0;
         // How many waits the run had begun when the job started, or was put back to run again.
@@ -224,6 +256,10 @@ private:
         CannotFit
     };
 
+    // Idle to Starting: everything of the last run is forgotten.
+    void beginRun();
+    // Starting to Converting: the output folder check has passed.
+    void beginConverting();
     void endEarly(EarlyEnd how);
     // Why the job may not start now: a folder of it is away or its disk lacks room; empty when
     // it may.
@@ -239,9 +275,6 @@ private:
     // its own: what it wrote goes first, so that it is no reason to wait, and the job runs again
     // after the wait while it has tries left. A job whose disk cannot hold what it writes fails.
     Interruption interruptedByHold(qsizetype job, const QString &output);
-    // The bytes that the job's failed try had written when it failed for lack of room on its
-    // output's disk (its output says so, or the disk is full); none when it failed otherwise.
-    std::optional<qint64> writtenWhenDiskFull(qsizetype job, const QString &output) const;
     // Whether the room that the job has shown it needs is more than its disk can give it: more
     // than the disk holds in all, or than is free there with the other files of the run gone.
     bool cannotFit(qsizetype job) const;
@@ -269,14 +302,15 @@ private:
     // converted job whose result passed the check may let its source go to the trash.
     void settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
                    const QString &host, bool checkPassed);
-    // The source of a converted job whose result passed the check goes to the trash, if it is
-    // still the file that was converted; otherwise the report says why it stays.
-    void trashSource(const PlannedJob &planned);
+    // The job's outcome is final; one that never started keeps it so.
+    void settle(qsizetype job);
+    bool isSettled(qsizetype job) const;
+    // A job whose command ended runs again.
+    void runAgain(qsizetype job);
+    // The step after a file that marks its entry and counts it, as converted or failed.
+    void recordOutcome(const EndedFile &file);
     // Once the place has ended and no check and no program of the user's own is left.
     void concludeWhenChecked();
-    // The user's program after each file, for the job that ended with this result (none when
-    // it failed).
-    void runCommandAfter(qsizetype job, const QString &result);
     void removePartialOutput(qsizetype job) const;
     // One failed or refused file in the report, counted under its reason; that reason.
     QString addFailure(const QString &reportLines, const QString &reason);
@@ -292,7 +326,8 @@ private:
     qint64 convertingMs() const;
     void updateBatchEta();
 
-    bool running = false;
+    Phase runPhase = Phase::Idle;
+    Hold holdState = Hold::Going;
     EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
     std::optional<BatchPlanner> planner;
@@ -300,9 +335,9 @@ private:
     // The checks of results still under way, by job.
     QHash<qsizetype, ResultCheck *> checks;
     UserCommands *userCommands;
-    // Every file has ended; the user's program after the batch runs.
-    bool awaitingBatchCommand = false;
-    bool placeEnded = false;
+    const RunCommandAfter commandAfterFile;
+    // What follows each file whose command ended, in this order.
+    const QList<AfterFileStep> afterFile;
     QList<PlannedJob> plannedJobs;
     QList<JobState> jobStates;
     qsizetype nextEntry = 0;
@@ -320,7 +355,6 @@ private:
     QStringList failureReasons;
     EncodeProgressParser encodeProgress;
     BatchProgress progress;
-    bool paused = false;
     FolderPresence presence;
     // How many times each job was tried again, whatever its failures were.
     QHash<qsizetype, int> retries;
