@@ -77,8 +77,7 @@ void BatchRun::beginRun()
     ++runGeneration;
     planning.reset();
     planner.reset();
-    plannedJobs.clear();
-    jobStates.clear();
+    runJobs.clear();
     nextEntry = 0;
     takenUpIndex = -1;
     anyEntry = false;
@@ -86,7 +85,6 @@ void BatchRun::beginRun()
     failedFiles = 0;
     skippedFiles = 0;
     outcomes.forgetIndexes();
-    retries.clear();
     waitsBegun = 0;
     report.clear();
     failureReasons.clear();
@@ -226,7 +224,7 @@ QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &j
     QList<qsizetype> left;
     const quint64 thisRun = runGeneration;
     for (const qsizetype job : jobNumbers) {
-        const PlannedJob &planned = plannedJobs.at(job);
+        const PlannedJob &planned = runJobs.at(job);
         const QString sourceFolder = QFileInfo(planned.sourcePlain).absolutePath();
         const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
         if (isDeleted(sourceFolder) || isDeleted(outputFolder)) {
@@ -242,41 +240,17 @@ QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &j
 
 void BatchRun::planWorkPathAgain(qsizetype job)
 {
-    PlannedJob &planned = plannedJobs[job];
-    // While the output folder is away, a work folder made at its path would be on the disk
-    // below the mount point: the job keeps its own, and goes on waiting or comes here again.
-    if (presence.isAway(QFileInfo(planned.outputPlain).absolutePath()))
-        return;
-    const QString workPlain = WorkFolders::workPathFor(planned.outputPlain);
-    if (workPlain == planned.workPlain || !QFileInfo(QFileInfo(workPlain).path()).isDir())
-        return;
-    moveToWorkPath(planned, workPlain);
-    WorkFolders::prepare(workPlain);
+    runJobs.planWorkPathAgain(presence, job);
 }
 
 qsizetype BatchRun::keepJob(PlannedJob job)
 {
-    plannedJobs.append(std::move(job));
-    jobStates.append(JobState{});
-    return plannedJobs.size() - 1;
+    return runJobs.add(std::move(job));
 }
 
 void BatchRun::takeSubtitles(qsizetype job)
 {
-    PlannedJob &planned = plannedJobs[job];
-    if (planned.subtitlesBeside.isEmpty())
-        return;
-    // A job that runs again takes its files as they are then.
-    for (const QString &copy : std::exchange(planned.subtitleCopies, {}))
-        WorkFolders::removeResult(copy);
-    const TakenSubtitles taken =
-        SubtitleCopies::take(planned.subtitlesBeside, planned.workPlain, planned.displayPath);
-    planned.subtitleCopies = taken.copies;
-    planned.makeCommands(taken.arguments, taken.workerArguments);
-    // Said once for a job, however many times it runs.
-    if (taken.report != planned.subtitlesLeftOut)
-        report += taken.report;
-    planned.subtitlesLeftOut = taken.report;
+    report += runJobs.takeSubtitles(job);
 }
 
 void BatchRun::refuse(const RefusedEntry &refusal)
@@ -308,48 +282,12 @@ void BatchRun::jobStarted(qsizetype job)
     if (hasStarted(job))
         return;
     markStarted(job);
-    markTakenUp(plannedJobs.at(job).entryIndex);
-}
-
-bool BatchRun::hasStarted(qsizetype job) const
-{
-    const JobPhase jobPhase = jobStates.at(job).phase;
-    return jobPhase != JobPhase::Planned && jobPhase != JobPhase::FailedUnstarted;
-}
-
-bool BatchRun::hasEnded(qsizetype job) const
-{
-    const JobPhase jobPhase = jobStates.at(job).phase;
-    return jobPhase != JobPhase::Planned && jobPhase != JobPhase::Running;
-}
-
-bool BatchRun::isSettled(qsizetype job) const
-{
-    const JobPhase jobPhase = jobStates.at(job).phase;
-    return jobPhase == JobPhase::Settled || jobPhase == JobPhase::FailedUnstarted;
+    markTakenUp(runJobs.at(job).entryIndex);
 }
 
 void BatchRun::markStarted(qsizetype job)
 {
-    JobPhase &jobPhase = jobStates[job].phase;
-    // A job that failed before its command ran keeps its outcome.
-    jobPhase = jobPhase == JobPhase::FailedUnstarted ? JobPhase::Settled : JobPhase::Running;
-    jobStates[job].startedAtMs = convertingMs();
-    jobStates[job].waitsBefore = waitsBegun;
-}
-
-void BatchRun::settle(qsizetype job)
-{
-    JobPhase &jobPhase = jobStates[job].phase;
-    jobPhase = jobPhase == JobPhase::Planned || jobPhase == JobPhase::FailedUnstarted
-                   ? JobPhase::FailedUnstarted
-                   : JobPhase::Settled;
-}
-
-void BatchRun::runAgain(qsizetype job)
-{
-    if (jobStates.at(job).phase == JobPhase::Checking)
-        jobStates[job].phase = JobPhase::Running;
+    runJobs.start(job, convertingMs(), waitsBegun);
 }
 
 void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
@@ -367,11 +305,11 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     const QString failure = commandFailure(job, exitStatus, output);
     // Its folder was deleted while it ran, or before GNU parallel started it.
     if (!failure.isEmpty())
-        if (const std::optional<QString> gone = goneFolderOf(job)) {
+        if (const std::optional<QString> gone = runJobs.goneFolderOf(presence, job)) {
             failGoneJob(job, *gone);
             return;
         }
-    jobStates[job].phase = JobPhase::Checking;
+    runJobs.commandEnded(job);
     if (failure.isEmpty())
         startResultCheck(job, output, host);
     else
@@ -380,7 +318,7 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
 
 QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &output) const
 {
-    const PlannedJob &planned = plannedJobs.at(job);
+    const PlannedJob &planned = runJobs.at(job);
     if (exitStatus != 0)
         return failureReport(planned.displayPath, exitStatus, output,
                              advisesFullDiskAccess(QSysInfo::productType(),
@@ -398,11 +336,11 @@ bool BatchRun::mayStart(qsizetype job)
     // A file that failed before its command ran holds nothing back.
     if (hasEnded(job))
         return true;
-    if (const std::optional<QString> gone = goneFolderOf(job)) {
+    if (const std::optional<QString> gone = runJobs.goneFolderOf(presence, job)) {
         failGoneJob(job, *gone);
         return false;
     }
-    const QString status = holdStatusOf(job);
+    const QString status = runJobs.holdStatusOf(presence, job, roomMargin);
     if (status.isEmpty())
         return true;
     waitFor(job, status);
@@ -414,89 +352,56 @@ BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString 
     // The job's own half result would make its disk look short: it goes before the disk is
     // judged.
     const std::optional<qint64> writtenForRoom =
-        JobRoom::writtenWhenDiskFull(plannedJobs.at(job), output);
-    removePartialOutput(job);
+        JobRoom::writtenWhenDiskFull(runJobs.at(job), output);
+    runJobs.removePartialOutput(job);
     if (writtenForRoom) {
-        JobState &state = jobStates[job];
-        state.writtenForRoom = qMax(state.writtenForRoom, *writtenForRoom);
-        if (cannotFit(job))
+        runJobs.noteWrittenForRoom(job, *writtenForRoom);
+        if (runJobs.cannotFit(job, roomMargin))
             return Interruption::CannotFit;
     }
-    const QString status = holdStatusOf(job);
+    const QString status = runJobs.holdStatusOf(presence, job, roomMargin);
     // What the run waited for while the job ran may have failed it, even when it is back by the
     // time the failure is seen (a share that dropped for a moment).
-    const bool waitedMeanwhile = waitsBegun > jobStates.at(job).waitsBefore;
+    const bool waitedMeanwhile = waitsBegun > runJobs.waitsBefore(job);
     if (!writtenForRoom && status.isEmpty() && !waitedMeanwhile)
         return Interruption::None;
     // A try that a wait cost is a try all the same: no file runs more often than the user chose.
-    if (retries.value(job) >= choices.timesToTryAgain())
+    if (runJobs.retries(job) >= choices.timesToTryAgain())
         return Interruption::None;
-    ++retries[job];
-    runAgain(job);
+    runJobs.countRetry(job);
+    runJobs.runAgain(job);
     const quint64 thisRun = runGeneration;
     if (!status.isEmpty())
         waitFor(job, status);
-    jobStates[job].waitsBefore = waitsBegun;
+    runJobs.setWaitsBefore(job, waitsBegun);
     if (thisRun == runGeneration)
         jobInterrupted(job);
     return Interruption::RunsAgain;
 }
 
-bool BatchRun::cannotFit(qsizetype job) const
-{
-    QStringList othersUnderWay;
-    for (qsizetype other = 0; other < plannedJobs.size(); ++other)
-        if (other != job && hasStarted(other) && !isSettled(other))
-            othersUnderWay.append(plannedJobs.at(other).workPlain);
-    return JobRoom::cannotFit(plannedJobs.at(job), roomNeedOf(job), othersUnderWay);
-}
-
-qint64 BatchRun::roomNeedOf(qsizetype job) const
-{
-    return JobRoom::needOf(plannedJobs.at(job), jobStates.at(job).writtenForRoom, roomMargin);
-}
-
-QString BatchRun::cannotFitReport(qsizetype job, const QString &output) const
-{
-    return JobRoom::cannotFitReport(plannedJobs.at(job), jobStates.at(job).writtenForRoom, output);
-}
-
 bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
 {
     if (exitStatus == 0 || !mayPassAgain(exitStatus, output) ||
-        retries.value(job) >= choices.timesToTryAgain())
+        runJobs.retries(job) >= choices.timesToTryAgain())
         return false;
-    const int tries = ++retries[job];
-    report += triedAgainReport(plannedJobs.at(job).displayPath, tries + 1,
-                               failureReason(exitStatus, output));
-    removePartialOutput(job);
-    runAgain(job);
+    const int tries = runJobs.countRetry(job);
+    report +=
+        triedAgainReport(runJobs.at(job).displayPath, tries + 1, failureReason(exitStatus, output));
+    runJobs.removePartialOutput(job);
+    runJobs.runAgain(job);
     jobInterrupted(job);
     return true;
 }
 
 int BatchRun::triesLeft(qsizetype job) const
 {
-    return qMax(0, choices.timesToTryAgain() - retries.value(job));
+    return qMax(0, choices.timesToTryAgain() - runJobs.retries(job));
 }
 
 void BatchRun::triedAfterLostWorker(qsizetype job, const QString &host)
 {
-    const int tries = ++retries[job];
-    report += triedAgainReport(plannedJobs.at(job).displayPath, tries + 1, lostWorkerReason(host));
-}
-
-QString BatchRun::holdStatusOf(qsizetype job)
-{
-    return JobRoom::holdStatus(presence, plannedJobs.at(job), roomNeedOf(job),
-                               jobStates.at(job).writtenForRoom);
-}
-
-std::optional<QString> BatchRun::goneFolderOf(qsizetype job)
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    return presence.firstGone({QFileInfo(planned.sourcePlain).absolutePath(),
-                               QFileInfo(planned.outputPlain).absolutePath()});
+    const int tries = runJobs.countRetry(job);
+    report += triedAgainReport(runJobs.at(job).displayPath, tries + 1, lostWorkerReason(host));
 }
 
 void BatchRun::failGoneJob(qsizetype job, const QString &folder)
@@ -505,7 +410,7 @@ void BatchRun::failGoneJob(qsizetype job, const QString &folder)
     jobStarted(job);
     if (thisRun != runGeneration)
         return;
-    const PlannedJob &planned = plannedJobs.at(job);
+    const PlannedJob &planned = runJobs.at(job);
     failJob(job, folderDeletedReport(planned.displayPath, folder));
     jobSettled(job);
     emit fileEnded(static_cast<int>(planned.entryIndex));
@@ -536,7 +441,7 @@ void BatchRun::lookAgain()
         endWait();
         return;
     }
-    const QString status = holdStatusOf(waitingJob);
+    const QString status = runJobs.holdStatusOf(presence, waitingJob, roomMargin);
     if (!status.isEmpty()) {
         waitFor(waitingJob, status);
         return;
@@ -560,7 +465,7 @@ void BatchRun::endWait()
 
 void BatchRun::startResultCheck(qsizetype job, const QString &output, const QString &host)
 {
-    const PlannedJob &planned = plannedJobs.at(job);
+    const PlannedJob &planned = runJobs.at(job);
     auto *check =
         new ResultCheck({app.theToolPath, planned.workPlain, planned.sourcePlain,
                          muxedBytes(output), choices.lowPriorityTicked(),
@@ -572,9 +477,9 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
         check->deleteLater();
         const ConversionCheck &outcome = check->outcome();
         if (outcome.verdict == ConversionCheck::Verdict::NotChecked)
-            report += notCheckedReport(plannedJobs.at(job).displayPath);
-        settleJob(job, conversionCheckReport(plannedJobs.at(job).displayPath, outcome), 0, output,
-                  host, outcome.verdict == ConversionCheck::Verdict::Whole);
+            report += notCheckedReport(runJobs.at(job).displayPath);
+        settleJob(job, conversionCheckReport(runJobs.at(job).displayPath, outcome), 0, output, host,
+                  outcome.verdict == ConversionCheck::Verdict::Whole);
         concludeWhenChecked();
     });
     check->start();
@@ -589,7 +494,7 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         case Interruption::RunsAgain:
             return;
         case Interruption::CannotFit:
-            failure = cannotFitReport(job, output);
+            failure = runJobs.cannotFitReport(job, output);
             reason.clear();
             break;
         case Interruption::None:
@@ -598,8 +503,8 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
             break;
         }
     }
-    settle(job);
-    EndedFile file{plannedJobs.at(job), checkPassed, failure, {}, report, host, output, reason};
+    runJobs.settle(job);
+    EndedFile file{runJobs.at(job), checkPassed, failure, {}, report, host, output, reason};
     for (const AfterFileStep &step : afterFile)
         step(file);
     jobSettled(job);
@@ -632,13 +537,13 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
 {
     if (hasEnded(job))
         return;
-    settle(job);
+    runJobs.settle(job);
     const QString failureReason = addFailure(reportLines, reason);
     // A job that never started keeps its row as it was.
     if (hasStarted(job)) {
-        removePartialOutput(job);
-        noteOutcome(plannedJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
-        EndedFile file{plannedJobs.at(job), false, reportLines, {}, report};
+        runJobs.removePartialOutput(job);
+        noteOutcome(runJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
+        EndedFile file{runJobs.at(job), false, reportLines, {}, report};
         commandAfterFile(file);
     }
 }
@@ -651,7 +556,7 @@ void BatchRun::failJobUnlessHeld(qsizetype job, const QString &reportLines)
     case Interruption::RunsAgain:
         return;
     case Interruption::CannotFit:
-        failJob(job, cannotFitReport(job, reportLines));
+        failJob(job, runJobs.cannotFitReport(job, reportLines));
         return;
     case Interruption::None:
         failJob(job, reportLines);
@@ -677,10 +582,10 @@ void BatchRun::noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const 
 void BatchRun::failAllJobs(const QString &reportLines)
 {
     report += reportLines;
-    for (qsizetype job = 0; job < jobStates.size(); ++job) {
+    for (qsizetype job = 0; job < runJobs.size(); ++job) {
         if (hasEnded(job))
             continue;
-        settle(job);
+        runJobs.settle(job);
         ++failedFiles;
     }
 }
@@ -693,11 +598,11 @@ void BatchRun::addToReport(const QString &lines)
 void BatchRun::watchProgressOf(qsizetype job)
 {
     encodeProgress.reset();
-    progress.displayPath = plannedJobs.at(job).displayPath;
+    progress.displayPath = runJobs.at(job).displayPath;
     progress.filePercent = 0;
     progress.eta.clear();
     progress.fileNumber = takenUpFiles;
-    currentStartedAtMs = jobStates.at(job).startedAtMs;
+    currentStartedAtMs = runJobs.startedAtMs(job);
     updateBatchEta();
     emit progressChanged(progress);
 }
@@ -745,29 +650,12 @@ void BatchRun::setPaused(bool pause)
     emit progressChanged(progress);
 }
 
-void BatchRun::removePartialOutput(qsizetype job) const
-{
-    // Only the work folder was ever written: the final name holds nothing of an unfinished job.
-    WorkFolders::removeResult(plannedJobs.at(job).workPlain);
-}
-
-void BatchRun::removeWorkFolders() const
-{
-    for (const PlannedJob &planned : plannedJobs) {
-        for (const QString &copy : planned.subtitleCopies)
-            WorkFolders::removeResult(copy);
-        WorkFolders::removeIfEmpty(planned.workPlain);
-    }
-}
-
 void BatchRun::removeUnfinishedOutputs() const
 {
     if (runPhase == Phase::Idle)
         return;
-    for (qsizetype job = 0; job < plannedJobs.size(); ++job)
-        if (!isSettled(job))
-            removePartialOutput(job);
-    removeWorkFolders();
+    runJobs.removeUnsettledOutputs();
+    runJobs.removeWorkFolders();
 }
 
 void BatchRun::stop()
@@ -825,10 +713,10 @@ void BatchRun::concludeWhenChecked()
     const QList<qsizetype> endedByStop =
         endingBy == EarlyEnd::Stop ? entriesEndedByStop() : QList<qsizetype>();
     // What an ended command left behind is incomplete.
-    for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
+    for (qsizetype job = 0; job < runJobs.size(); ++job) {
         if (!hasEnded(job))
-            removePartialOutput(job);
-        settle(job);
+            runJobs.removePartialOutput(job);
+        runJobs.settle(job);
     }
     // Those files did not fail: their rows are as before the run, for the next Process and the
     // kept batch.
@@ -836,7 +724,7 @@ void BatchRun::concludeWhenChecked()
         app.theFiles[entryIndex] = outcomes.takeEntryBeforeRun(entryIndex);
         emit fileEnded(static_cast<int>(entryIndex));
     }
-    removeWorkFolders();
+    runJobs.removeWorkFolders();
     if (endingBy == EarlyEnd::Abort) {
         endRun();
         return;
@@ -850,11 +738,9 @@ QList<qsizetype> BatchRun::entriesEndedByStop() const
 {
     QList<qsizetype> entries;
     for (const qsizetype entryIndex : outcomes.entriesUnderWay()) {
-        const auto job = std::find_if(
-            plannedJobs.cbegin(), plannedJobs.cend(),
-            [entryIndex](const PlannedJob &planned) { return planned.entryIndex == entryIndex; });
+        const std::optional<qsizetype> job = runJobs.jobOfEntry(entryIndex);
         // Taken up but not yet started, or running: either way no failure of its own.
-        if (job == plannedJobs.cend() || !hasEnded(job - plannedJobs.cbegin()))
+        if (!job || !hasEnded(*job))
             entries.append(entryIndex);
     }
     return entries;

@@ -9,6 +9,7 @@
 #include "batch/folderpresence.h"
 #include "batch/resultcheck.h"
 #include "batch/runendnotice.h"
+#include "batch/runjobs.h"
 #include "core/fileentry.h"
 
 #include <QElapsedTimer>
@@ -118,7 +119,7 @@ protected:
     // reported and ended as their slice is planned. Then `whenPlanned` runs, unless the run
     // ended meanwhile (Stop).
     void planAllEntries(const std::function<void()> &whenPlanned);
-    const QList<PlannedJob> &jobs() const { return plannedJobs; }
+    const QList<PlannedJob> &jobs() const { return runJobs.all(); }
     // Right before the job's command is handed over to run: its subtitle files are checked and
     // copied again (SubtitleCopies), its commands name those copies, and the report names each
     // file left out.
@@ -147,9 +148,9 @@ protected:
     // went on to another try: the report says so.
     void triedAfterLostWorker(qsizetype job, const QString &host);
     // Its command ran, or runs.
-    bool hasStarted(qsizetype job) const;
+    bool hasStarted(qsizetype job) const { return runJobs.hasStarted(job); }
     // Its command ended, or it failed without one.
-    bool hasEnded(qsizetype job) const;
+    bool hasEnded(qsizetype job) const { return runJobs.hasEnded(job); }
 
     // The job's command runs: its entry carries the in-progress mark.
     void jobStarted(qsizetype job);
@@ -220,31 +221,6 @@ private:
         Going,
         Paused
     };
-    // Where a job is in its life.
-    enum class JobPhase
-    {
-        // Its command has not run yet.
-        Planned,
-        // Its command runs, or runs again after a failure that may pass.
-        Running,
-        // Its command ended: its result is checked and its outcome follows.
-        Checking,
-        // Its outcome is final (see jobSettled()).
-        Settled,
-        // It failed before its command ran: its row stays as it was.
-        FailedUnstarted
-    };
-    struct JobState
-    {
-        JobPhase phase = JobPhase::Planned;
-        // Converting time of the run when the job started.
-        qint64 startedAtMs = 0;
-        // How many waits the run had begun when the job started, or was put back to run again.
-        int waitsBefore = 0;
-        // The most that a try of it had written when it failed for lack of room; 0 while none
-        // did.
-        qint64 writtenForRoom = 0;
-    };
     // What a failed try of a job that met a folder away or a disk without room comes to.
     enum class Interruption
     {
@@ -261,11 +237,6 @@ private:
     // Starting to Converting: the output folder check has passed.
     void beginConverting();
     void endEarly(EarlyEnd how);
-    // Why the job may not start now: a folder of it is away or its disk lacks room; empty when
-    // it may.
-    QString holdStatusOf(qsizetype job);
-    // The folder of the job that was deleted: its file cannot be converted; none when none was.
-    std::optional<QString> goneFolderOf(qsizetype job);
     // The job fails as its folder was deleted, and the run goes on with the others.
     void failGoneJob(qsizetype job, const QString &folder);
     void waitFor(qsizetype job, const QString &status);
@@ -275,14 +246,6 @@ private:
     // its own: what it wrote goes first, so that it is no reason to wait, and the job runs again
     // after the wait while it has tries left. A job whose disk cannot hold what it writes fails.
     Interruption interruptedByHold(qsizetype job, const QString &output);
-    // Whether the room that the job has shown it needs is more than its disk can give it: more
-    // than the disk holds in all, or than is free there with the other files of the run gone.
-    bool cannotFit(qsizetype job) const;
-    // What the job may need on its output's disk: its source's size, or what a try that failed
-    // for room wrote, and the margin.
-    qint64 roomNeedOf(qsizetype job) const;
-    // The report lines of a job that cannot fit on its disk.
-    QString cannotFitReport(qsizetype job, const QString &output) const;
     // A failure that may pass is tried again while the user's count of tries allows it; the
     // report names the reason of each try.
     bool triedAgain(qsizetype job, int exitStatus, const QString &output);
@@ -302,21 +265,14 @@ private:
     // converted job whose result passed the check may let its source go to the trash.
     void settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
                    const QString &host, bool checkPassed);
-    // The job's outcome is final; one that never started keeps it so.
-    void settle(qsizetype job);
-    bool isSettled(qsizetype job) const;
-    // A job whose command ended runs again.
-    void runAgain(qsizetype job);
     // The step after a file that marks its entry and counts it, as converted or failed.
     void recordOutcome(const EndedFile &file);
     // Once the place has ended and no check and no program of the user's own is left.
     void concludeWhenChecked();
-    void removePartialOutput(qsizetype job) const;
     // One failed or refused file in the report, counted under its reason; that reason.
     QString addFailure(const QString &reportLines, const QString &reason);
     void noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const QString &reason,
                      const QString &resultPath = {});
-    void removeWorkFolders() const;
     void finishRun();
     void endRun();
     // The entries taken up whose files a Stop ended: not yet started, or still running.
@@ -338,8 +294,7 @@ private:
     const RunCommandAfter commandAfterFile;
     // What follows each file whose command ended, in this order.
     const QList<AfterFileStep> afterFile;
-    QList<PlannedJob> plannedJobs;
-    QList<JobState> jobStates;
+    RunJobs runJobs;
     qsizetype nextEntry = 0;
     // The entry that takeUpNextEntry() marked, as it was before.
     qsizetype takenUpIndex = -1;
@@ -356,8 +311,6 @@ private:
     EncodeProgressParser encodeProgress;
     BatchProgress progress;
     FolderPresence presence;
-    // How many times each job was tried again, whatever its failures were.
-    QHash<qsizetype, int> retries;
     qint64 roomMargin = roomMarginBytes;
     QTimer waitTimer;
     qsizetype waitingJob = -1;
