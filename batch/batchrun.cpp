@@ -3,12 +3,11 @@
 
 #include "batch/batchchoices.h"
 #include "batch/jobroom.h"
-#include "batch/subtitlecopies.h"
 #include "batch/usercommands.h"
 #include "batch/workfolders.h"
 #include "core/app.h"
 
-#include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTimer>
@@ -91,11 +90,7 @@ void BatchRun::beginRun()
     progress = BatchProgress{};
     progress.pauseOffered = offersPause();
     holdState = Hold::Going;
-    convertingMsBeforePause = 0;
-    sinceResumed.start();
-    currentStartedAtMs = 0;
-    convertedFiles = 0;
-    lastConvertedAtMs = 0;
+    watched.restart();
     emit started();
 }
 
@@ -127,13 +122,7 @@ std::optional<qsizetype> BatchRun::takeUpNextEntry()
         markTakenUp(takenUpIndex);
         if (thisRun != runGeneration)
             return std::nullopt;
-        progress.displayPath = fields.displayPath;
-        progress.filePercent = 0;
-        progress.eta.clear();
-        progress.fileNumber = takenUpFiles;
-        currentStartedAtMs = convertingMs();
-        updateBatchEta();
-        encodeProgress.reset();
+        watched.fileBegins(fields.displayPath, takenUpFiles, convertingMs());
         // The place goes on from a queued step, which looks whether the run still goes on.
         emit progressChanged(progress);
         return takenUpIndex;
@@ -527,8 +516,7 @@ void BatchRun::recordOutcome(const EndedFile &file)
         return;
     }
     planner->noteWritten(file.resultPath);
-    ++convertedFiles;
-    lastConvertedAtMs = convertingMs();
+    watched.fileConverted();
     app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
     noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, file.resultPath);
 }
@@ -597,40 +585,16 @@ void BatchRun::addToReport(const QString &lines)
 
 void BatchRun::watchProgressOf(qsizetype job)
 {
-    encodeProgress.reset();
-    progress.displayPath = runJobs.at(job).displayPath;
-    progress.filePercent = 0;
-    progress.eta.clear();
-    progress.fileNumber = takenUpFiles;
-    currentStartedAtMs = runJobs.startedAtMs(job);
-    updateBatchEta();
+    watched.fileBegins(runJobs.at(job).displayPath, takenUpFiles, runJobs.startedAtMs(job));
     emit progressChanged(progress);
 }
 
 void BatchRun::feedProgress(const QString &output)
 {
     // Output that was under way as the run paused is not shown until it goes on.
-    if (runPhase == Phase::Idle || isEnding() || holdState == Hold::Paused ||
-        !encodeProgress.feed(output))
+    if (runPhase == Phase::Idle || isEnding() || holdState == Hold::Paused || !watched.feed(output))
         return;
-    progress.filePercent = encodeProgress.percent();
-    progress.eta = encodeProgress.eta();
-    updateBatchEta();
     emit progressChanged(progress);
-}
-
-void BatchRun::updateBatchEta()
-{
-    const BatchPace pace{convertedFiles, lastConvertedAtMs / 1000.0, progress.filePercent,
-                         (convertingMs() - currentStartedAtMs) / 1000.0,
-                         progress.fileCount - progress.fileNumber};
-    const std::optional<double> left = batchSecondsLeft(pace);
-    progress.batchEta = left ? durationText(*left) : QString();
-}
-
-qint64 BatchRun::convertingMs() const
-{
-    return convertingMsBeforePause + (sinceResumed.isValid() ? sinceResumed.elapsed() : 0);
 }
 
 void BatchRun::setPaused(bool pause)
@@ -639,13 +603,7 @@ void BatchRun::setPaused(bool pause)
     if (runPhase == Phase::Idle || isEnding() || !offersPause() || wanted == holdState)
         return;
     holdState = wanted;
-    if (pause) {
-        convertingMsBeforePause = convertingMs();
-        sinceResumed.invalidate();
-    } else {
-        sinceResumed.start();
-    }
-    progress.paused = pause;
+    watched.setPaused(pause);
     holdProcesses(pause);
     emit progressChanged(progress);
 }
@@ -768,7 +726,7 @@ void BatchRun::finishRun()
         report.prepend(failureCountReport(failureReasons));
     RunOutcome outcome{failedFiles, report};
     if (failedFiles > 0 || skippedFiles > 0)
-        outcome.countLine = outcomeCountReport(convertedFiles, skippedFiles, failedFiles);
+        outcome.countLine = outcomeCountReport(watched.convertedFiles(), skippedFiles, failedFiles);
     outcome.stopped = endingBy == EarlyEnd::Stop;
     if (report.isEmpty() && anyEntry) {
         outcome.finalText = finishedText(app.theFiles.size());

@@ -4,15 +4,14 @@
 #include "batch/afterfilesteps.h"
 #include "batch/batchplan.h"
 #include "batch/batchprogress.h"
-#include "batch/encodeprogress.h"
 #include "batch/entryoutcomes.h"
 #include "batch/folderpresence.h"
 #include "batch/resultcheck.h"
 #include "batch/runendnotice.h"
 #include "batch/runjobs.h"
+#include "batch/runprogress.h"
 #include "core/fileentry.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -279,8 +278,7 @@ private:
     QList<qsizetype> entriesEndedByStop() const;
     void markStarted(qsizetype job);
     // The run's converting time so far: time paused does not count.
-    qint64 convertingMs() const;
-    void updateBatchEta();
+    qint64 convertingMs() const { return watched.convertingMs(); }
 
     Phase runPhase = Phase::Idle;
     Hold holdState = Hold::Going;
@@ -308,8 +306,8 @@ private:
     EntryOutcomes outcomes;
     QString report;
     QStringList failureReasons;
-    EncodeProgressParser encodeProgress;
     BatchProgress progress;
+    RunProgress watched{progress};
     FolderPresence presence;
     qint64 roomMargin = roomMarginBytes;
     QTimer waitTimer;
@@ -317,10 +315,4 @@ private:
     QString waitStatus;
     // Waits begun in this run.
     int waitsBegun = 0;
-    QElapsedTimer sinceResumed;
-    qint64 convertingMsBeforePause = 0;
-    // When the file whose progress the user watches began, in converting time.
-    qint64 currentStartedAtMs = 0;
-    int convertedFiles = 0;
-    qint64 lastConvertedAtMs = 0;
 };
