@@ -67,3 +67,27 @@ void RunCommandAfter::operator()(EndedFile &file) const
                   result.isEmpty() ? QStringLiteral("failed") : QStringLiteral("converted"),
                   choices.lowPriorityTicked()});
 }
+
+RunCommandAfterBatch::RunCommandAfterBatch(UserCommands &userCommands,
+                                           const BatchChoices &batchChoices)
+    : commands(userCommands)
+    , choices(batchChoices)
+{}
+
+bool RunCommandAfterBatch::isSet() const
+{
+    return choices.commandAfterBatch().isSet();
+}
+
+void RunCommandAfterBatch::operator()(EarlyEnd ending, bool anyFailed) const
+{
+    const QString outcome = ending == EarlyEnd::Stop ? QStringLiteral("stopped")
+                            : anyFailed              ? QStringLiteral("failed")
+                                                     : QStringLiteral("finished");
+    // Told of a Stop, it has no more than the Stop's grace.
+    const UserCommands::Allowance allowance = ending == EarlyEnd::Stop
+                                                  ? UserCommands::Allowance::StopGrace
+                                                  : UserCommands::Allowance::TimeLimit;
+    commands.run(
+        {choices.commandAfterBatch(), {}, {}, {}, outcome, choices.lowPriorityTicked(), allowance});
+}

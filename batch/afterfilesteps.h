@@ -78,3 +78,18 @@ private:
     const BatchChoices &choices;
     const EarlyEnd &ending;
 };
+
+// The user's program after the batch, once every file has ended, told how the batch went
+// ("finished", "failed" or "stopped"); after a Stop it has no more than the Stop's grace.
+class RunCommandAfterBatch
+{
+public:
+    // Both must outlive it; the choice is read as the batch ends.
+    RunCommandAfterBatch(UserCommands &commands, const BatchChoices &choices);
+    bool isSet() const;
+    void operator()(EarlyEnd ending, bool anyFailed) const;
+
+private:
+    UserCommands &commands;
+    const BatchChoices &choices;
+};

@@ -9,7 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,12 +32,13 @@ BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *
     , app(application)
     , choices(batchChoices)
     , userCommands(new UserCommands(UserCommands::defaultTimeLimitMs, this))
+    , wait(new RunWait(defaultWaitIntervalMs, this))
     , commandAfterFile(*userCommands, choices, endingBy)
+    , commandAfterBatch(*userCommands, choices)
     , afterFile{KeepSourceDate{}, PlaceResult{}, [this](EndedFile &file) { recordOutcome(file); },
                 TrashSource{}, commandAfterFile}
 {
-    waitTimer.setInterval(defaultWaitIntervalMs);
-    connect(&waitTimer, &QTimer::timeout, this, &BatchRun::lookAgain);
+    connect(wait, &RunWait::timeToLookAgain, this, &BatchRun::lookAgain);
     connect(userCommands, &UserCommands::failed, this, &BatchRun::addToReport);
     connect(userCommands, &UserCommands::idle, this, [this] {
         if (runPhase != Phase::AwaitingBatchCommand)
@@ -84,7 +84,7 @@ void BatchRun::beginRun()
     failedFiles = 0;
     skippedFiles = 0;
     outcomes.forgetIndexes();
-    waitsBegun = 0;
+    wait->restart();
     report.clear();
     failureReasons.clear();
     progress = BatchProgress{};
@@ -191,38 +191,28 @@ void BatchRun::takeUpPlanned(BatchPlan plan)
         workPaths.append(job.workPlain);
     WorkFolders::prepareAll(workPaths);
     for (PlannedJob &job : plan.jobs)
-        keepJob(std::move(job));
+        runJobs.add(std::move(job));
 }
 
 qsizetype BatchRun::addJob(PlannedJob job)
 {
     // A folder that cannot be made fails the conversion as it writes, with HandBrakeCLI's words.
     WorkFolders::prepare(job.workPlain);
-    return keepJob(std::move(job));
+    return runJobs.add(std::move(job));
 }
 
 QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &jobNumbers)
 {
-    QHash<QString, bool> deleted;
-    const auto isDeleted = [this, &deleted](const QString &folder) {
-        auto known = deleted.constFind(folder);
-        if (known == deleted.cend())
-            known = deleted.insert(folder, presence.stateOf(folder) == FolderPresence::State::Gone);
-        return *known;
-    };
     QList<qsizetype> left;
     const quint64 thisRun = runGeneration;
-    for (const qsizetype job : jobNumbers) {
-        const PlannedJob &planned = runJobs.at(job);
-        const QString sourceFolder = QFileInfo(planned.sourcePlain).absolutePath();
-        const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
-        if (isDeleted(sourceFolder) || isDeleted(outputFolder)) {
-            failGoneJob(job, isDeleted(sourceFolder) ? sourceFolder : outputFolder);
-            if (thisRun != runGeneration)
-                return {};
-        } else {
+    for (const auto &[job, gone] : runJobs.deletedFoldersOf(presence, jobNumbers)) {
+        if (gone.isEmpty()) {
             left.append(job);
+            continue;
         }
+        failGoneJob(job, gone);
+        if (thisRun != runGeneration)
+            return {};
     }
     return left;
 }
@@ -230,11 +220,6 @@ QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &j
 void BatchRun::planWorkPathAgain(qsizetype job)
 {
     runJobs.planWorkPathAgain(presence, job);
-}
-
-qsizetype BatchRun::keepJob(PlannedJob job)
-{
-    return runJobs.add(std::move(job));
 }
 
 void BatchRun::takeSubtitles(qsizetype job)
@@ -276,7 +261,7 @@ void BatchRun::jobStarted(qsizetype job)
 
 void BatchRun::markStarted(qsizetype job)
 {
-    runJobs.start(job, convertingMs(), waitsBegun);
+    runJobs.start(job, convertingMs(), wait->begun());
 }
 
 void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
@@ -291,7 +276,7 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     // failure of its own, and its output goes with the others'.
     if (isEnding() && exitStatus != 0)
         return;
-    const QString failure = commandFailure(job, exitStatus, output);
+    const QString failure = runJobs.commandFailure(job, exitStatus, output, app.osversionText);
     // Its folder was deleted while it ran, or before GNU parallel started it.
     if (!failure.isEmpty())
         if (const std::optional<QString> gone = runJobs.goneFolderOf(presence, job)) {
@@ -303,21 +288,6 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
         startResultCheck(job, output, host);
     else
         settleJob(job, failure, exitStatus, output, host, false);
-}
-
-QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &output) const
-{
-    const PlannedJob &planned = runJobs.at(job);
-    if (exitStatus != 0)
-        return failureReport(planned.displayPath, exitStatus, output,
-                             advisesFullDiskAccess(QSysInfo::productType(),
-                                                   versionTag(app.osversionText), exitStatus));
-    // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
-    // worker says, its result must have come back.
-    const OutputCheck written = checkOutputFile(planned.workPlain);
-    if (written != OutputCheck::Written)
-        return missingOutputReport(planned.displayPath, written, output);
-    return {};
 }
 
 bool BatchRun::mayStart(qsizetype job)
@@ -351,7 +321,7 @@ BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString 
     const QString status = runJobs.holdStatusOf(presence, job, roomMargin);
     // What the run waited for while the job ran may have failed it, even when it is back by the
     // time the failure is seen (a share that dropped for a moment).
-    const bool waitedMeanwhile = waitsBegun > runJobs.waitsBefore(job);
+    const bool waitedMeanwhile = wait->begun() > runJobs.waitsBefore(job);
     if (!writtenForRoom && status.isEmpty() && !waitedMeanwhile)
         return Interruption::None;
     // A try that a wait cost is a try all the same: no file runs more often than the user chose.
@@ -362,7 +332,7 @@ BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString 
     const quint64 thisRun = runGeneration;
     if (!status.isEmpty())
         waitFor(job, status);
-    runJobs.setWaitsBefore(job, waitsBegun);
+    runJobs.setWaitsBefore(job, wait->begun());
     if (thisRun == runGeneration)
         jobInterrupted(job);
     return Interruption::RunsAgain;
@@ -407,17 +377,12 @@ void BatchRun::failGoneJob(qsizetype job, const QString &folder)
 
 void BatchRun::waitFor(qsizetype job, const QString &status)
 {
-    waitingJob = job;
-    const bool began = waitStatus.isEmpty();
-    if (status == waitStatus)
+    const RunWait::Change change = wait->waitFor(job, status);
+    if (change == RunWait::Change::None)
         return;
-    waitStatus = status;
     progress.waitText = status;
-    if (began) {
-        ++waitsBegun;
-        waitTimer.start();
+    if (change == RunWait::Change::Began)
         waitBegan();
-    }
     const quint64 thisRun = runGeneration;
     emit waitingChanged(status);
     if (thisRun == runGeneration)
@@ -430,9 +395,9 @@ void BatchRun::lookAgain()
         endWait();
         return;
     }
-    const QString status = runJobs.holdStatusOf(presence, waitingJob, roomMargin);
+    const QString status = runJobs.holdStatusOf(presence, wait->job(), roomMargin);
     if (!status.isEmpty()) {
-        waitFor(waitingJob, status);
+        waitFor(wait->job(), status);
         return;
     }
     endWait();
@@ -444,12 +409,9 @@ void BatchRun::lookAgain()
 
 void BatchRun::endWait()
 {
-    waitTimer.stop();
-    waitingJob = -1;
     progress.waitText.clear();
-    if (std::exchange(waitStatus, QString()).isEmpty())
-        return;
-    emit waitingChanged({});
+    if (wait->end())
+        emit waitingChanged({});
 }
 
 void BatchRun::startResultCheck(qsizetype job, const QString &output, const QString &host)
@@ -707,18 +669,9 @@ QList<qsizetype> BatchRun::entriesEndedByStop() const
 void BatchRun::finishRun()
 {
     // The program after the batch, once every file has ended; only a batch that took up files.
-    const UserCommand afterBatch = choices.commandAfterBatch();
-    if (runPhase != Phase::AwaitingBatchCommand && afterBatch.isSet() && takenUpFiles > 0) {
+    if (runPhase != Phase::AwaitingBatchCommand && commandAfterBatch.isSet() && takenUpFiles > 0) {
         runPhase = Phase::AwaitingBatchCommand;
-        const QString outcome = endingBy == EarlyEnd::Stop ? QStringLiteral("stopped")
-                                : failedFiles > 0          ? QStringLiteral("failed")
-                                                           : QStringLiteral("finished");
-        // Told of a Stop, it has no more than the Stop's grace.
-        const UserCommands::Allowance allowance = endingBy == EarlyEnd::Stop
-                                                      ? UserCommands::Allowance::StopGrace
-                                                      : UserCommands::Allowance::TimeLimit;
-        userCommands->run(
-            {afterBatch, {}, {}, {}, outcome, choices.lowPriorityTicked(), allowance});
+        commandAfterBatch(endingBy, failedFiles > 0);
         return;
     }
     // Many failures: a first line tells how many failed for which reason.

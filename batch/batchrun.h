@@ -10,13 +10,13 @@
 #include "batch/runendnotice.h"
 #include "batch/runjobs.h"
 #include "batch/runprogress.h"
+#include "batch/runwait.h"
 #include "core/fileentry.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -47,11 +47,11 @@ public:
     // The choices must outlive the run.
     BatchRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
 
-    void setWaitInterval(int milliseconds) { waitTimer.setInterval(milliseconds); }
+    void setWaitInterval(int milliseconds) { wait->setInterval(milliseconds); }
     // What a file may need beyond its estimate, from the next file on (roomMarginBytes unless
     // set).
     void setRoomMargin(qint64 bytes) { roomMargin = bytes; }
-    bool isWaiting() const { return !waitStatus.isEmpty(); }
+    bool isWaiting() const { return wait->isWaiting(); }
 
     bool isRunning() const { return runPhase != Phase::Idle; }
     bool isPaused() const { return holdState == Hold::Paused; }
@@ -253,12 +253,8 @@ private:
     void takeUpPlanned(BatchPlan plan);
     // The job's result is recorded in its work folder, then the job joins the run.
     qsizetype addJob(PlannedJob job);
-    // The job joins the run as it is; its index.
-    qsizetype keepJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
-    // The report lines of a job whose command failed or left no result; else empty.
-    QString commandFailure(qsizetype job, int exitStatus, const QString &output) const;
     void startResultCheck(qsizetype job, const QString &output, const QString &host);
     // The job ends as converted (its result placed) or, with report lines, as failed. A
     // converted job whose result passed the check may let its source go to the trash.
@@ -289,7 +285,9 @@ private:
     // The checks of results still under way, by job.
     QHash<qsizetype, ResultCheck *> checks;
     UserCommands *userCommands;
+    RunWait *wait;
     const RunCommandAfter commandAfterFile;
+    const RunCommandAfterBatch commandAfterBatch;
     // What follows each file whose command ended, in this order.
     const QList<AfterFileStep> afterFile;
     RunJobs runJobs;
@@ -310,9 +308,4 @@ private:
     RunProgress watched{progress};
     FolderPresence presence;
     qint64 roomMargin = roomMarginBytes;
-    QTimer waitTimer;
-    qsizetype waitingJob = -1;
-    QString waitStatus;
-    // Waits begun in this run.
-    int waitsBegun = 0;
 };

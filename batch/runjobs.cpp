@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/runjobs.h"
 
+#include "batch/batchrunrules.h"
 #include "batch/folderpresence.h"
 #include "batch/jobroom.h"
 #include "batch/subtitlecopies.h"
 #include "batch/workfolders.h"
 
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <utility>
@@ -112,6 +114,28 @@ std::optional<QString> RunJobs::goneFolderOf(FolderPresence &presence, qsizetype
         {QFileInfo(each.sourcePlain).absolutePath(), QFileInfo(each.outputPlain).absolutePath()});
 }
 
+QList<std::pair<qsizetype, QString>>
+RunJobs::deletedFoldersOf(FolderPresence &presence, const QList<qsizetype> &jobNumbers) const
+{
+    QHash<QString, bool> deleted;
+    const auto isDeleted = [&presence, &deleted](const QString &folder) {
+        auto known = deleted.constFind(folder);
+        if (known == deleted.cend())
+            known = deleted.insert(folder, presence.stateOf(folder) == FolderPresence::State::Gone);
+        return *known;
+    };
+    QList<std::pair<qsizetype, QString>> folders;
+    for (const qsizetype job : jobNumbers) {
+        const QString sourceFolder = QFileInfo(planned.at(job).sourcePlain).absolutePath();
+        const QString outputFolder = QFileInfo(planned.at(job).outputPlain).absolutePath();
+        const QString gone = isDeleted(sourceFolder)   ? sourceFolder
+                             : isDeleted(outputFolder) ? outputFolder
+                                                       : QString();
+        folders.append({job, gone});
+    }
+    return folders;
+}
+
 void RunJobs::planWorkPathAgain(FolderPresence &presence, qsizetype job)
 {
     PlannedJob &each = planned[job];
@@ -124,6 +148,23 @@ void RunJobs::planWorkPathAgain(FolderPresence &presence, qsizetype job)
         return;
     moveToWorkPath(each, workPlain);
     WorkFolders::prepare(workPlain);
+}
+
+QString RunJobs::commandFailure(qsizetype job, int exitStatus, const QString &output,
+                                const QString &osVersionText) const
+{
+    using namespace BatchRunRules;
+    const PlannedJob &each = planned.at(job);
+    if (exitStatus != 0)
+        return failureReport(
+            each.displayPath, exitStatus, output,
+            advisesFullDiskAccess(QSysInfo::productType(), versionTag(osVersionText), exitStatus));
+    // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
+    // worker says, its result must have come back.
+    const OutputCheck written = checkOutputFile(each.workPlain);
+    if (written != OutputCheck::Written)
+        return missingOutputReport(each.displayPath, written, output);
+    return {};
 }
 
 QString RunJobs::takeSubtitles(qsizetype job)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class FolderPresence;
 
@@ -79,9 +80,17 @@ public:
     QString holdStatusOf(FolderPresence &presence, qsizetype job, qint64 margin) const;
     // The folder of the job that was deleted; none when none was.
     std::optional<QString> goneFolderOf(FolderPresence &presence, qsizetype job) const;
+    // Each of the jobs with its folder that was deleted, or none; each folder is looked at once.
+    QList<std::pair<qsizetype, QString>> deletedFoldersOf(FolderPresence &presence,
+                                                          const QList<qsizetype> &jobNumbers) const;
     // The work folder it was planned with may have gone with a share: it writes into the one that
     // is there now.
     void planWorkPathAgain(FolderPresence &presence, qsizetype job);
+
+    // The report lines of a job whose command failed or left no result; else empty. The version
+    // of the system tells whether the report advises full disk access.
+    QString commandFailure(qsizetype job, int exitStatus, const QString &output,
+                           const QString &osVersionText) const;
 
     // Its subtitle files are checked and copied again, and its commands name those copies; the
     // report lines of the files left out, said once for a job however many times it runs.
