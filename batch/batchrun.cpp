@@ -217,16 +217,6 @@ QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &j
     return left;
 }
 
-void BatchRun::planWorkPathAgain(qsizetype job)
-{
-    runJobs.planWorkPathAgain(presence, job);
-}
-
-void BatchRun::takeSubtitles(qsizetype job)
-{
-    report += runJobs.takeSubtitles(job);
-}
-
 void BatchRun::refuse(const RefusedEntry &refusal)
 {
     if (refusal.skipped) {
@@ -257,11 +247,6 @@ void BatchRun::jobStarted(qsizetype job)
         return;
     markStarted(job);
     markTakenUp(runJobs.at(job).entryIndex);
-}
-
-void BatchRun::markStarted(qsizetype job)
-{
-    runJobs.start(job, convertingMs(), wait->begun());
 }
 
 void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
@@ -329,12 +314,11 @@ BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString 
         return Interruption::None;
     runJobs.countRetry(job);
     runJobs.runAgain(job);
-    const quint64 thisRun = runGeneration;
-    if (!status.isEmpty())
-        waitFor(job, status);
+    const bool waitChanged = !status.isEmpty() && beginWaitFor(job, status);
     runJobs.setWaitsBefore(job, wait->begun());
-    if (thisRun == runGeneration)
-        jobInterrupted(job);
+    jobInterrupted(job);
+    if (waitChanged)
+        tellWait(status);
     return Interruption::RunsAgain;
 }
 
@@ -377,12 +361,23 @@ void BatchRun::failGoneJob(qsizetype job, const QString &folder)
 
 void BatchRun::waitFor(qsizetype job, const QString &status)
 {
+    if (beginWaitFor(job, status))
+        tellWait(status);
+}
+
+bool BatchRun::beginWaitFor(qsizetype job, const QString &status)
+{
     const RunWait::Change change = wait->waitFor(job, status);
     if (change == RunWait::Change::None)
-        return;
+        return false;
     progress.waitText = status;
     if (change == RunWait::Change::Began)
         waitBegan();
+    return true;
+}
+
+void BatchRun::tellWait(const QString &status)
+{
     const quint64 thisRun = runGeneration;
     emit waitingChanged(status);
     if (thisRun == runGeneration)
@@ -538,11 +533,6 @@ void BatchRun::failAllJobs(const QString &reportLines)
         runJobs.settle(job);
         ++failedFiles;
     }
-}
-
-void BatchRun::addToReport(const QString &lines)
-{
-    report += lines;
 }
 
 void BatchRun::watchProgressOf(qsizetype job)

@@ -122,7 +122,7 @@ protected:
     // Right before the job's command is handed over to run: its subtitle files are checked and
     // copied again (SubtitleCopies), its commands name those copies, and the report names each
     // file left out.
-    void takeSubtitles(qsizetype job);
+    void takeSubtitles(qsizetype job) { report += runJobs.takeSubtitles(job); }
     // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
     // the run holds, looks again now and then, and calls resumeAfterWait() once it may. When a
     // folder of it was deleted, the job fails (jobSettled() follows) and the run does not hold.
@@ -134,7 +134,7 @@ protected:
     QList<qsizetype> withoutJobsOfDeletedFolders(const QList<qsizetype> &jobNumbers);
     // Before a job's command runs again: the work folder it was planned with may have gone with
     // a share while the run waited, and it writes into the one that is there now.
-    void planWorkPathAgain(qsizetype job);
+    void planWorkPathAgain(qsizetype job) { runJobs.planWorkPathAgain(presence, job); }
     // The run begins to wait: a place that starts files on its own holds them.
     virtual void waitBegan() {}
     // The job's command failed while a folder of it was away or its disk was full, or with a
@@ -170,7 +170,7 @@ protected:
     // The run cannot convert its jobs at all (the place cannot be used): one report, no row
     // touched.
     void failAllJobs(const QString &reportLines);
-    void addToReport(const QString &lines);
+    void addToReport(const QString &lines) { report += lines; }
     bool hasReport() const { return !report.isEmpty(); }
 
     // The job whose progress the user watches; its command's output arrives by feedProgress().
@@ -239,6 +239,10 @@ private:
     // The job fails as its folder was deleted, and the run goes on with the others.
     void failGoneJob(qsizetype job, const QString &folder);
     void waitFor(qsizetype job, const QString &status);
+    // The run waits for the job now, or for another reason; whether anything changed. Told by
+    // tellWait(), once nothing else is left to do.
+    bool beginWaitFor(qsizetype job, const QString &status);
+    void tellWait(const QString &status);
     void lookAgain();
     void endWait();
     // A command that failed because its folder went away or its disk filled did not fail on
@@ -272,7 +276,7 @@ private:
     void endRun();
     // The entries taken up whose files a Stop ended: not yet started, or still running.
     QList<qsizetype> entriesEndedByStop() const;
-    void markStarted(qsizetype job);
+    void markStarted(qsizetype job) { runJobs.start(job, convertingMs(), wait->begun()); }
     // The run's converting time so far: time paused does not count.
     qint64 convertingMs() const { return watched.convertingMs(); }
 
