@@ -195,8 +195,8 @@ protected:
     const BatchChoices &choices;
 
 private:
-    // Where the run is in its life. Each change of it is one function, which tells the world
-    // last.
+    // Where the run is in its life; each change of it is made by one function, and the signals
+    // that it gives follow the change.
     enum class Phase
     {
         Idle,

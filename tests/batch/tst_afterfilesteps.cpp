@@ -36,13 +36,20 @@ private slots:
     void trashSource();
     void runCommandAfter_data();
     void runCommandAfter();
+    void runCommandAfterBatch_data();
+    void runCommandAfterBatch();
 
 private:
+    // The shell as the user's program: it writes its arguments, each followed by a NUL byte, to
+    // the record file.
+    UserCommand recorder() const;
+    QStringList recorded() const;
     // A source with content, and its job: its result is written in the work folder of out/.
     PlannedJob jobFor(const QString &name);
     static void writeFile(const QString &path, const QByteArray &content);
 
     std::unique_ptr<QTemporaryDir> dir;
+    QString recordFile;
     QByteArray home;
     QByteArray dataHome;
 };
@@ -53,6 +60,7 @@ void TestAfterFileSteps::init()
     QVERIFY(dir->isValid());
     QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("videos")));
     QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("out")));
+    recordFile = dir->filePath(QStringLiteral("record"));
     // The trash is the fixture's own: the home folder is the fixture's, on the sources' disk.
     home = qgetenv("HOME");
     dataHome = qgetenv("XDG_DATA_HOME");
@@ -66,6 +74,21 @@ void TestAfterFileSteps::cleanup()
     if (!dataHome.isNull())
         qputenv("XDG_DATA_HOME", dataHome);
     dir.reset();
+}
+
+UserCommand TestAfterFileSteps::recorder() const
+{
+    return {QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("printf '%s\\0' \"$@\" > \"$0\""), recordFile}};
+}
+
+QStringList TestAfterFileSteps::recorded() const
+{
+    if (!QFileInfo::exists(recordFile))
+        return {};
+    QStringList values = QString::fromUtf8(TestFiles::contentOf(recordFile)).split(QChar(0));
+    values.removeLast();
+    return values;
 }
 
 void TestAfterFileSteps::writeFile(const QString &path, const QByteArray &content)
@@ -284,12 +307,9 @@ void TestAfterFileSteps::runCommandAfter()
     QFETCH(QStringList, arguments);
     QFETCH(QString, report);
     const PlannedJob job = jobFor(QStringLiteral("a"));
-    const QString record = dir->filePath(QStringLiteral("record"));
     TestChoices choices;
     if (commandSet)
-        choices.afterEachFile = {
-            QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QStringLiteral("printf '%s\\0' \"$@\" > \"$0\""), record}};
+        choices.afterEachFile = recorder();
     UserCommands commands;
     QSignalSpy failedCommands(&commands, &UserCommands::failed);
     const EarlyEnd runEnding = EarlyEnd(ending);
@@ -304,14 +324,42 @@ void TestAfterFileSteps::runCommandAfter()
     QCOMPARE(failedCommands.size(), 0);
     arguments.replaceInStrings(QStringLiteral("SRC"), job.sourcePlain);
     arguments.replaceInStrings(QStringLiteral("RESULT"), job.outputPlain);
-    QStringList recorded;
-    if (QFileInfo::exists(record)) {
-        recorded = QString::fromUtf8(TestFiles::contentOf(record)).split(QChar(0));
-        recorded.removeLast();
-    }
-    QCOMPARE(recorded, arguments);
+    QCOMPARE(recorded(), arguments);
     report.replace(QStringLiteral("SRC"), job.displayPath);
     QCOMPARE(runReport, report);
+}
+
+void TestAfterFileSteps::runCommandAfterBatch_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<bool>("anyFailed");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("finished") << int(EarlyEnd::None) << false << "finished";
+    QTest::newRow("failed") << int(EarlyEnd::None) << true << "failed";
+    QTest::newRow("stopped") << int(EarlyEnd::Stop) << false << "stopped";
+    QTest::newRow("stopped with failures") << int(EarlyEnd::Stop) << true << "stopped";
+}
+
+void TestAfterFileSteps::runCommandAfterBatch()
+{
+    QFETCH(int, ending);
+    QFETCH(bool, anyFailed);
+    QFETCH(QString, outcome);
+    TestChoices choices;
+    UserCommands commands;
+    const RunCommandAfterBatch afterBatch(commands, choices);
+    QVERIFY(!afterBatch.isSet());
+    choices.afterBatch = recorder();
+    QVERIFY(afterBatch.isSet());
+    QSignalSpy failedCommands(&commands, &UserCommands::failed);
+
+    afterBatch(EarlyEnd(ending), anyFailed);
+
+    QSignalSpy idle(&commands, &UserCommands::idle);
+    QVERIFY(commands.isIdle() || idle.wait(60000));
+    QCOMPARE(failedCommands.size(), 0);
+    // No source and no result after the batch: the outcome alone.
+    QCOMPARE(recorded(), QStringList{outcome});
 }
 
 QTEST_GUILESS_MAIN(TestAfterFileSteps)
