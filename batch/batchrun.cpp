@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 
 using namespace BatchRunRules;
