@@ -11,16 +11,16 @@
 #include "batch/result/sourcetrash.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/batchchoices.h"
+#include "batch/run/jobroom.h"
 #include "batch/subtitles/subtitlecopies.h"
 #include "batch/usercommands/usercommands.h"
 #include "core/app.h"
 #include "core/fileidentity.h"
 
-#include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -38,8 +38,6 @@ namespace {
 constexpr qsizetype entriesPerSlice = 1000;
 constexpr qsizetype entriesPerStep = 50;
 constexpr qint64 sliceMs = 10;
-// A disk with less room than this left is full: no writer can go on there.
-constexpr qint64 fullDiskBytes = 1024 * 1024;
 
 } // namespace
 
@@ -48,12 +46,16 @@ BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *
     , app(application)
     , choices(batchChoices)
     , userCommands(new UserCommands(UserCommands::defaultTimeLimitMs, this))
+    , wait(new RunWait(defaultWaitIntervalMs, this))
+    , commandAfterFile(*userCommands, choices, endingBy)
+    , commandAfterBatch(*userCommands, choices)
+    , afterFile{KeepSourceDate{}, PlaceResult{}, [this](EndedFile &file) { recordOutcome(file); },
+                TrashSource{}, commandAfterFile}
 {
-    waitTimer.setInterval(defaultWaitIntervalMs);
-    connect(&waitTimer, &QTimer::timeout, this, &BatchRun::lookAgain);
+    connect(wait, &RunWait::timeToLookAgain, this, &BatchRun::lookAgain);
     connect(userCommands, &UserCommands::failed, this, &BatchRun::addToReport);
     connect(userCommands, &UserCommands::idle, this, [this] {
-        if (!awaitingBatchCommand)
+        if (runPhase != Phase::AwaitingBatchCommand)
             concludeWhenChecked();
         else if (endingBy == EarlyEnd::Abort)
             endRun();
@@ -66,15 +68,29 @@ void BatchRun::processBatch()
 {
     if (app.isProcessing)
         return;
+    beginRun();
+    // A receiver of started() may have ended the run.
+    if (runPhase != Phase::Starting)
+        return;
+    if (choices.outputFolderText().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
+        report += noFolderReport();
+        finishRun();
+        return;
+    }
+    beginConverting();
+    if (runPhase == Phase::Converting)
+        convert();
+}
+
+void BatchRun::beginRun()
+{
     app.isProcessing = true;
-    running = true;
+    runPhase = Phase::Starting;
     endingBy = EarlyEnd::None;
     ++runGeneration;
     planning.reset();
     planner.reset();
-    placeEnded = false;
-    plannedJobs.clear();
-    jobStates.clear();
+    runJobs.clear();
     nextEntry = 0;
     takenUpIndex = -1;
     anyEntry = false;
@@ -82,34 +98,22 @@ void BatchRun::processBatch()
     failedFiles = 0;
     skippedFiles = 0;
     outcomes.forgetIndexes();
-    retries.clear();
-    waitsBegun = 0;
+    wait->restart();
     report.clear();
     failureReasons.clear();
     progress = BatchProgress{};
     progress.pauseOffered = offersPause();
-    paused = false;
-    convertingMsBeforePause = 0;
-    sinceResumed.start();
-    currentStartedAtMs = 0;
-    convertedFiles = 0;
-    lastConvertedAtMs = 0;
-
-    const quint64 thisRun = runGeneration;
+    holdState = Hold::Going;
+    watched.restart();
     emit started();
-    if (thisRun != runGeneration)
-        return;
-    if (choices.outputFolderText().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
-        report += noFolderReport();
-        finishRun();
-        return;
-    }
-    emit convertingBegins();
-    if (thisRun != runGeneration)
-        return;
+}
+
+void BatchRun::beginConverting()
+{
+    runPhase = Phase::Converting;
     progress.fileCount = entriesToConvert(app.theFiles);
     planner.emplace(app, choices);
-    convert();
+    emit convertingBegins();
 }
 
 std::optional<qsizetype> BatchRun::takeUpNextEntry()
@@ -132,16 +136,9 @@ std::optional<qsizetype> BatchRun::takeUpNextEntry()
         markTakenUp(takenUpIndex);
         if (thisRun != runGeneration)
             return std::nullopt;
-        progress.displayPath = fields.displayPath;
-        progress.filePercent = 0;
-        progress.eta.clear();
-        progress.fileNumber = takenUpFiles;
-        currentStartedAtMs = convertingMs();
-        updateBatchEta();
-        encodeProgress.reset();
+        watched.fileBegins(fields.displayPath, takenUpFiles, convertingMs());
+        // The place goes on from a queued step, which looks whether the run still goes on.
         emit progressChanged(progress);
-        if (thisRun != runGeneration)
-            return std::nullopt;
         return takenUpIndex;
     }
     return std::nullopt;
@@ -161,6 +158,7 @@ std::optional<qsizetype> BatchRun::planTakenUpEntry()
 
 void BatchRun::planAllEntries(const std::function<void()> &whenPlanned)
 {
+    runPhase = Phase::Planning;
     planning.emplace(app, *planner);
     planNextSlice(whenPlanned);
 }
@@ -178,6 +176,8 @@ void BatchRun::planNextSlice(const std::function<void()> &whenPlanned)
             return;
     }
     if (planning->isDone()) {
+        if (runPhase == Phase::Planning)
+            runPhase = Phase::Converting;
         whenPlanned();
         return;
     }
@@ -217,68 +217,24 @@ qsizetype BatchRun::addJob(PlannedJob job)
 
 QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &jobNumbers)
 {
-    QHash<QString, bool> deleted;
-    const auto isDeleted = [this, &deleted](const QString &folder) {
-        auto known = deleted.constFind(folder);
-        if (known == deleted.cend())
-            known = deleted.insert(folder, presence.stateOf(folder) == FolderPresence::State::Gone);
-        return *known;
-    };
     QList<qsizetype> left;
     const quint64 thisRun = runGeneration;
-    for (const qsizetype job : jobNumbers) {
-        const PlannedJob &planned = plannedJobs.at(job);
-        const QString sourceFolder = QFileInfo(planned.sourcePlain).absolutePath();
-        const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
-        if (isDeleted(sourceFolder) || isDeleted(outputFolder)) {
-            failGoneJob(job, isDeleted(sourceFolder) ? sourceFolder : outputFolder);
-            if (thisRun != runGeneration)
-                return {};
-        } else {
+    for (const auto &[job, gone] : runJobs.deletedFoldersOf(presence, jobNumbers)) {
+        if (gone.isEmpty()) {
             left.append(job);
+            continue;
         }
+        failGoneJob(job, gone);
+        if (thisRun != runGeneration)
+            return {};
     }
     return left;
-}
-
-void BatchRun::planWorkPathAgain(qsizetype job)
-{
-    PlannedJob &planned = plannedJobs[job];
-    // While the output folder is away, a work folder made at its path would be on the disk
-    // below the mount point: the job keeps its own, and goes on waiting or comes here again.
-    if (presence.isAway(QFileInfo(planned.outputPlain).absolutePath()))
-        return;
-    const QString workPlain = WorkFolders::workPathFor(planned.outputPlain);
-    if (workPlain == planned.workPlain || !QFileInfo(QFileInfo(workPlain).path()).isDir())
-        return;
-    moveToWorkPath(planned, workPlain);
-    WorkFolders::prepare(workPlain);
 }
 
 qsizetype BatchRun::keepJob(PlannedJob job)
 {
     report += job.renamedReport;
-    plannedJobs.append(std::move(job));
-    jobStates.append(JobState{});
-    return plannedJobs.size() - 1;
-}
-
-void BatchRun::takeSubtitles(qsizetype job)
-{
-    PlannedJob &planned = plannedJobs[job];
-    if (planned.subtitlesBeside.isEmpty())
-        return;
-    // A job that runs again takes its files as they are then.
-    for (const QString &copy : std::exchange(planned.subtitleCopies, {}))
-        WorkFolders::removeResult(copy);
-    const TakenSubtitles taken =
-        SubtitleCopies::take(planned.subtitlesBeside, planned.workPlain, planned.displayPath);
-    planned.subtitleCopies = taken.copies;
-    planned.makeCommands(taken.arguments, taken.workerArguments);
-    // Said once for a job, however many times it runs.
-    if (taken.report != planned.subtitlesLeftOut)
-        report += taken.report;
-    planned.subtitlesLeftOut = taken.report;
+    return runJobs.add(std::move(job));
 }
 
 void BatchRun::refuse(const RefusedEntry &refusal)
@@ -307,22 +263,15 @@ void BatchRun::markTakenUp(qsizetype entryIndex)
 
 void BatchRun::jobStarted(qsizetype job)
 {
-    if (jobStates.at(job).started)
+    if (hasStarted(job))
         return;
     markStarted(job);
-    markTakenUp(plannedJobs.at(job).entryIndex);
-}
-
-void BatchRun::markStarted(qsizetype job)
-{
-    jobStates[job].started = true;
-    jobStates[job].startedAtMs = convertingMs();
-    jobStates[job].waitsBefore = waitsBegun;
+    markTakenUp(runJobs.at(job).entryIndex);
 }
 
 void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, const QString &host)
 {
-    if (jobStates.at(job).ended)
+    if (hasEnded(job))
         return;
     const quint64 thisRun = runGeneration;
     jobStarted(job);
@@ -332,10 +281,10 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     // failure of its own, and its output goes with the others'.
     if (isEnding() && exitStatus != 0)
         return;
-    const QString failure = commandFailure(job, exitStatus, output);
+    const QString failure = runJobs.commandFailure(job, exitStatus, output);
     // A result fetched from another computer while its output folder was away landed on the disk
     // below the mount point: it goes, and the file runs again once the folder is back.
-    const PlannedJob &planned = plannedJobs.at(job);
+    const PlannedJob &planned = runJobs.at(job);
     if (!host.isEmpty() && presence.isAway(QFileInfo(planned.outputPlain).absolutePath())) {
         failJobUnlessHeld(job,
                           failure.isEmpty()
@@ -346,40 +295,27 @@ void BatchRun::jobEnded(qsizetype job, int exitStatus, const QString &output, co
     }
     // Its folder was deleted while it ran, or before GNU parallel started it.
     if (!failure.isEmpty())
-        if (const std::optional<QString> gone = goneFolderOf(job)) {
+        if (const std::optional<QString> gone = runJobs.goneFolderOf(presence, job)) {
             failGoneJob(job, *gone);
             return;
         }
-    jobStates[job].ended = true;
+    runJobs.commandEnded(job);
     if (failure.isEmpty())
         startResultCheck(job, output, host);
     else
         settleJob(job, failure, exitStatus, output, host, false);
 }
 
-QString BatchRun::commandFailure(qsizetype job, int exitStatus, const QString &output) const
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    if (exitStatus != 0)
-        return failureReport(planned.displayPath, exitStatus, output);
-    // HandBrakeCLI can end with status 0 after an encode that produced nothing; and whatever a
-    // worker says, its result must have come back.
-    const OutputCheck written = checkOutputFile(planned.workPlain);
-    if (written != OutputCheck::Written)
-        return missingOutputReport(planned.displayPath, written, output);
-    return {};
-}
-
 bool BatchRun::mayStart(qsizetype job)
 {
     // A file that failed before its command ran holds nothing back.
-    if (jobStates.at(job).ended)
+    if (hasEnded(job))
         return true;
-    if (const std::optional<QString> gone = goneFolderOf(job)) {
+    if (const std::optional<QString> gone = runJobs.goneFolderOf(presence, job)) {
         failGoneJob(job, *gone);
         return false;
     }
-    const QString status = holdStatusOf(job);
+    const QString status = runJobs.holdStatusOf(presence, job, roomMargin);
     if (status.isEmpty())
         return true;
     waitFor(job, status);
@@ -390,139 +326,56 @@ BatchRun::Interruption BatchRun::interruptedByHold(qsizetype job, const QString 
 {
     // The job's own half result would make its disk look short: it goes before the disk is
     // judged.
-    const std::optional<qint64> writtenForRoom = writtenWhenDiskFull(job, output);
-    removePartialOutput(job);
+    const std::optional<qint64> writtenForRoom =
+        JobRoom::writtenWhenDiskFull(runJobs.at(job), output);
+    runJobs.removePartialOutput(job);
     if (writtenForRoom) {
-        JobState &state = jobStates[job];
-        state.writtenForRoom = qMax(state.writtenForRoom, *writtenForRoom);
-        if (cannotFit(job))
+        runJobs.noteWrittenForRoom(job, *writtenForRoom);
+        if (runJobs.cannotFit(job, roomMargin))
             return Interruption::CannotFit;
     }
-    const QString status = holdStatusOf(job);
+    const QString status = runJobs.holdStatusOf(presence, job, roomMargin);
     // What the run waited for while the job ran may have failed it, even when it is back by the
     // time the failure is seen (a share that dropped for a moment).
-    const bool waitedMeanwhile = waitsBegun > jobStates.at(job).waitsBefore;
+    const bool waitedMeanwhile = wait->begun() > runJobs.waitsBefore(job);
     if (!writtenForRoom && status.isEmpty() && !waitedMeanwhile)
         return Interruption::None;
     // A try that a wait cost is a try all the same: no file runs more often than the user chose.
-    if (retries.value(job) >= choices.timesToTryAgain())
+    if (runJobs.retries(job) >= choices.timesToTryAgain())
         return Interruption::None;
-    ++retries[job];
-    jobStates[job].ended = false;
-    const quint64 thisRun = runGeneration;
-    if (!status.isEmpty())
-        waitFor(job, status);
-    jobStates[job].waitsBefore = waitsBegun;
-    if (thisRun == runGeneration)
-        jobInterrupted(job);
+    runJobs.countRetry(job);
+    runJobs.runAgain(job);
+    const bool waitChanged = !status.isEmpty() && beginWaitFor(job, status);
+    runJobs.setWaitsBefore(job, wait->begun());
+    jobInterrupted(job);
+    if (waitChanged)
+        tellWait(status);
     return Interruption::RunsAgain;
-}
-
-std::optional<qint64> BatchRun::writtenWhenDiskFull(qsizetype job, const QString &output) const
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    const std::optional<qint64> free =
-        FolderPresence::bytesAvailable(QFileInfo(planned.outputPlain).absolutePath());
-    if (!namesFullDisk(output) && (!free || *free >= fullDiskBytes))
-        return std::nullopt;
-    // A result that came back from another computer left nothing here, but its muxer counted it.
-    return qMax(QFileInfo(planned.workPlain).size(), muxedBytes(output));
-}
-
-bool BatchRun::cannotFit(qsizetype job) const
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
-    const qint64 need = roomNeedOf(job);
-    const std::optional<qint64> inAll = FolderPresence::bytesInAll(outputFolder);
-    if (inAll && need > *inAll)
-        return true;
-    const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
-    if (!free)
-        return false;
-    // No wait gives it more room than is free now and what the other files of the run under way
-    // hold on its disk, should they fail.
-    qint64 room = *free;
-    const std::optional<FileIdentity> disk = fileIdentity(outputFolder);
-    for (qsizetype other = 0; other < plannedJobs.size() && disk; ++other) {
-        const JobState &state = jobStates.at(other);
-        if (other == job || !state.started || state.settled)
-            continue;
-        const QString &work = plannedJobs.at(other).workPlain;
-        const std::optional<FileIdentity> written = fileIdentity(work);
-        if (written && written->device == disk->device)
-            room += QFileInfo(work).size();
-    }
-    return need > room;
-}
-
-qint64 BatchRun::roomNeedOf(qsizetype job) const
-{
-    // The source's size is a fair ceiling of its result's, until a try has shown more.
-    const qint64 written = jobStates.at(job).writtenForRoom;
-    return (written > 0 ? written : QFileInfo(plannedJobs.at(job).sourcePlain).size()) + roomMargin;
-}
-
-QString BatchRun::cannotFitReport(qsizetype job, const QString &output) const
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    const std::optional<qint64> inAll =
-        FolderPresence::bytesInAll(QFileInfo(planned.outputPlain).absolutePath());
-    return tooBigForDiskReport(planned.displayPath, jobStates.at(job).writtenForRoom,
-                               inAll.value_or(0), output);
 }
 
 bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
 {
     if (exitStatus == 0 || !mayPassAgain(exitStatus, output) ||
-        retries.value(job) >= choices.timesToTryAgain())
+        runJobs.retries(job) >= choices.timesToTryAgain())
         return false;
-    const int tries = ++retries[job];
-    report += triedAgainReport(plannedJobs.at(job).displayPath, tries + 1,
-                               failureReason(exitStatus, output));
-    removePartialOutput(job);
-    jobStates[job].ended = false;
+    const int tries = runJobs.countRetry(job);
+    report +=
+        triedAgainReport(runJobs.at(job).displayPath, tries + 1, failureReason(exitStatus, output));
+    runJobs.removePartialOutput(job);
+    runJobs.runAgain(job);
     jobInterrupted(job);
     return true;
 }
 
 int BatchRun::triesLeft(qsizetype job) const
 {
-    return qMax(0, choices.timesToTryAgain() - retries.value(job));
+    return qMax(0, choices.timesToTryAgain() - runJobs.retries(job));
 }
 
 void BatchRun::triedAfterLostWorker(qsizetype job, const QString &host)
 {
-    const int tries = ++retries[job];
-    report += triedAgainReport(plannedJobs.at(job).displayPath, tries + 1, lostWorkerReason(host));
-}
-
-QString BatchRun::holdStatusOf(qsizetype job)
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    const QString outputFolder = QFileInfo(planned.outputPlain).absolutePath();
-    if (const std::optional<QString> away =
-            presence.firstAway({QFileInfo(planned.sourcePlain).absolutePath(), outputFolder}))
-        return waitingForFolderText(*away);
-    const std::optional<qint64> free = FolderPresence::bytesAvailable(outputFolder);
-    const qint64 need = roomNeedOf(job);
-    // A file that failed for room was judged by what it wrote as it failed: its next try tells.
-    // Here a wait holds the run's other files, so it could wait for room that only they give.
-    if (!free || *free >= need || jobStates.at(job).writtenForRoom > 0)
-        return {};
-    // The estimate is a ceiling: on a disk smaller than it no wait could ever end, and the try
-    // tells whether the file fits.
-    const std::optional<qint64> inAll = FolderPresence::bytesInAll(outputFolder);
-    if (inAll && need > *inAll)
-        return {};
-    return diskShortText(outputFolder, *free, need);
-}
-
-std::optional<QString> BatchRun::goneFolderOf(qsizetype job)
-{
-    const PlannedJob &planned = plannedJobs.at(job);
-    return presence.firstGone({QFileInfo(planned.sourcePlain).absolutePath(),
-                               QFileInfo(planned.outputPlain).absolutePath()});
+    const int tries = runJobs.countRetry(job);
+    report += triedAgainReport(runJobs.at(job).displayPath, tries + 1, lostWorkerReason(host));
 }
 
 void BatchRun::failGoneJob(qsizetype job, const QString &folder)
@@ -531,42 +384,46 @@ void BatchRun::failGoneJob(qsizetype job, const QString &folder)
     jobStarted(job);
     if (thisRun != runGeneration)
         return;
-    const PlannedJob &planned = plannedJobs.at(job);
+    const PlannedJob &planned = runJobs.at(job);
     failJob(job, folderDeletedReport(planned.displayPath, folder));
+    jobSettled(job);
     emit fileEnded(static_cast<int>(planned.entryIndex));
-    if (thisRun == runGeneration)
-        jobSettled(job);
 }
 
 void BatchRun::waitFor(qsizetype job, const QString &status)
 {
-    waitingJob = job;
-    const bool began = waitStatus.isEmpty();
-    if (status == waitStatus)
-        return;
-    waitStatus = status;
+    if (beginWaitFor(job, status))
+        tellWait(status);
+}
+
+bool BatchRun::beginWaitFor(qsizetype job, const QString &status)
+{
+    const RunWait::Change change = wait->waitFor(job, status);
+    if (change == RunWait::Change::None)
+        return false;
     progress.waitText = status;
-    const quint64 thisRun = runGeneration;
-    if (began) {
-        ++waitsBegun;
-        waitTimer.start();
+    if (change == RunWait::Change::Began)
         waitBegan();
-    }
-    if (thisRun == runGeneration)
-        emit waitingChanged(status);
+    return true;
+}
+
+void BatchRun::tellWait(const QString &status)
+{
+    const quint64 thisRun = runGeneration;
+    emit waitingChanged(status);
     if (thisRun == runGeneration)
         emit progressChanged(progress);
 }
 
 void BatchRun::lookAgain()
 {
-    if (!running || isEnding()) {
+    if (runPhase == Phase::Idle || isEnding()) {
         endWait();
         return;
     }
-    const QString status = holdStatusOf(waitingJob);
+    const QString status = runJobs.holdStatusOf(presence, wait->job(), roomMargin);
     if (!status.isEmpty()) {
-        waitFor(waitingJob, status);
+        waitFor(wait->job(), status);
         return;
     }
     endWait();
@@ -578,17 +435,14 @@ void BatchRun::lookAgain()
 
 void BatchRun::endWait()
 {
-    waitTimer.stop();
-    waitingJob = -1;
     progress.waitText.clear();
-    if (std::exchange(waitStatus, QString()).isEmpty())
-        return;
-    emit waitingChanged({});
+    if (wait->end())
+        emit waitingChanged({});
 }
 
 void BatchRun::startResultCheck(qsizetype job, const QString &output, const QString &host)
 {
-    const PlannedJob &planned = plannedJobs.at(job);
+    const PlannedJob &planned = runJobs.at(job);
     auto *check =
         new ResultCheck({app.theToolPath, planned.workPlain, planned.sourcePlain,
                          muxedBytes(output), choices.lowPriorityTicked(),
@@ -600,12 +454,10 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
         check->deleteLater();
         const ConversionCheck &outcome = check->outcome();
         if (outcome.verdict == ConversionCheck::Verdict::NotChecked)
-            report += notCheckedReport(plannedJobs.at(job).displayPath);
-        const quint64 thisRun = runGeneration;
-        settleJob(job, conversionCheckReport(plannedJobs.at(job).displayPath, outcome), 0, output,
-                  host, outcome.verdict == ConversionCheck::Verdict::Whole);
-        if (thisRun == runGeneration)
-            concludeWhenChecked();
+            report += notCheckedReport(runJobs.at(job).displayPath);
+        settleJob(job, conversionCheckReport(runJobs.at(job).displayPath, outcome), 0, output, host,
+                  outcome.verdict == ConversionCheck::Verdict::Whole);
+        concludeWhenChecked();
     });
     check->start();
 }
@@ -619,7 +471,7 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         case Interruption::RunsAgain:
             return;
         case Interruption::CannotFit:
-            failure = cannotFitReport(job, output);
+            failure = runJobs.cannotFitReport(job, output);
             reason.clear();
             break;
         case Interruption::None:
@@ -628,103 +480,64 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
             break;
         }
     }
-    const PlannedJob &planned = plannedJobs.at(job);
-    jobStates[job].settled = true;
-    WorkFolders::Placed placed;
-    if (failure.isEmpty()) {
-        if (planned.keepSourceDate)
-            WorkFolders::copyModificationTime(planned.sourcePlain, planned.workPlain);
-        placed = WorkFolders::placeResult(planned.workPlain, planned.outputPlain,
-                                          planned.replaceExisting);
-        if (placed.path.isEmpty())
-            failure = placingFailedReport(planned.displayPath, planned.outputPlain, placed.error);
-    }
-    if (!failure.isEmpty()) {
-        removePartialOutput(job);
-        QString lines = failure;
-        if (!host.isEmpty())
-            lines += hostLine(host);
-        if (!host.isEmpty() && !planned.userPresetName.isEmpty())
-            lines +=
-                sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
-        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Failed, addFailure(lines, reason));
-    } else {
-        planner->noteWritten(placed.path);
-        ++convertedFiles;
-        lastConvertedAtMs = convertingMs();
-        app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
-        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, placed.path);
-        // A result kept without its check is no reason to let the source go.
-        if (planned.trashSource && checkPassed)
-            trashSource(planned);
-    }
-    runCommandAfter(job, failure.isEmpty() ? placed.path : QString());
-    const quint64 thisRun = runGeneration;
-    emit fileEnded(static_cast<int>(planned.entryIndex));
-    if (thisRun == runGeneration)
-        jobSettled(job);
+    runJobs.settle(job);
+    EndedFile file{runJobs.at(job), checkPassed, failure, {}, report, host, output, reason};
+    for (const AfterFileStep &step : afterFile)
+        step(file);
+    jobSettled(job);
+    emit fileEnded(static_cast<int>(file.job.entryIndex));
 }
 
-void BatchRun::trashSource(const PlannedJob &planned)
+void BatchRun::recordOutcome(const EndedFile &file)
 {
-    // A source that could not be looked at as it was planned is not known to be the one that
-    // was converted.
-    const SourceTrash::Outcome trashed =
-        planned.sourceVersion
-            ? SourceTrash::moveToTrash(planned.sourcePlain, *planned.sourceVersion)
-            : SourceTrash::Outcome::Changed;
-    if (trashed == SourceTrash::Outcome::NoTrash)
-        report += sourceKeptReport(planned.displayPath);
-    else if (trashed == SourceTrash::Outcome::Changed)
-        report += sourceChangedReport(planned.displayPath);
+    const PlannedJob &planned = file.job;
+    if (!file.converted()) {
+        // Only the work folder was ever written: the final name holds nothing of it.
+        WorkFolders::removeResult(planned.workPlain);
+        QString lines = file.failure;
+        if (!file.host.isEmpty())
+            lines += hostLine(file.host);
+        if (!file.host.isEmpty() && !planned.userPresetName.isEmpty())
+            lines += sentPresetReport(file.host, planned.userPresetName, planned.userPresetEncoder,
+                                      file.commandOutput);
+        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Failed, addFailure(lines, file.reason));
+        return;
+    }
+    planner->noteWritten(file.resultPath);
+    watched.fileConverted();
+    app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
+    noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, file.resultPath);
 }
 
 void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString &reason)
 {
-    if (jobStates.at(job).ended)
+    if (hasEnded(job))
         return;
-    jobStates[job].ended = true;
-    jobStates[job].settled = true;
+    runJobs.settle(job);
     const QString failureReason = addFailure(reportLines, reason);
     // A job that never started keeps its row as it was.
-    if (jobStates.at(job).started) {
-        removePartialOutput(job);
-        noteOutcome(plannedJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
-        runCommandAfter(job, {});
+    if (hasStarted(job)) {
+        runJobs.removePartialOutput(job);
+        noteOutcome(runJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
+        EndedFile file{runJobs.at(job), false, reportLines, {}, report};
+        commandAfterFile(file);
     }
 }
 
 void BatchRun::failJobUnlessHeld(qsizetype job, const QString &reportLines)
 {
-    if (jobStates.at(job).ended)
+    if (hasEnded(job))
         return;
     switch (interruptedByHold(job, reportLines)) {
     case Interruption::RunsAgain:
         return;
     case Interruption::CannotFit:
-        failJob(job, cannotFitReport(job, reportLines));
+        failJob(job, runJobs.cannotFitReport(job, reportLines));
         return;
     case Interruption::None:
         failJob(job, reportLines);
         return;
     }
-}
-
-void BatchRun::runCommandAfter(qsizetype job, const QString &result)
-{
-    const UserCommand command = choices.commandAfterEachFile();
-    // The program is closing: nothing new starts.
-    if (!command.isSet() || endingBy == EarlyEnd::Abort)
-        return;
-    const PlannedJob &planned = plannedJobs.at(job);
-    // Nor after a file once the run is stopped.
-    if (endingBy == EarlyEnd::Stop) {
-        report += commandFailedReport(planned.displayPath, commandNotRunAfterStop(), {});
-        return;
-    }
-    userCommands->run({command, planned.displayPath, planned.sourcePlain, result,
-                       result.isEmpty() ? QStringLiteral("failed") : QStringLiteral("converted"),
-                       choices.lowPriorityTicked()});
 }
 
 QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
@@ -745,96 +558,45 @@ void BatchRun::noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const 
 void BatchRun::failAllJobs(const QString &reportLines)
 {
     report += reportLines;
-    for (JobState &state : jobStates) {
-        if (state.ended)
+    for (qsizetype job = 0; job < runJobs.size(); ++job) {
+        if (hasEnded(job))
             continue;
-        state.ended = true;
-        state.settled = true;
+        runJobs.settle(job);
         ++failedFiles;
     }
 }
 
-void BatchRun::addToReport(const QString &lines)
-{
-    report += lines;
-}
-
 void BatchRun::watchProgressOf(qsizetype job)
 {
-    encodeProgress.reset();
-    progress.displayPath = plannedJobs.at(job).displayPath;
-    progress.filePercent = 0;
-    progress.eta.clear();
-    progress.fileNumber = takenUpFiles;
-    currentStartedAtMs = jobStates.at(job).startedAtMs;
-    updateBatchEta();
+    watched.fileBegins(runJobs.at(job).displayPath, takenUpFiles, runJobs.startedAtMs(job));
     emit progressChanged(progress);
 }
 
 void BatchRun::feedProgress(const QString &output)
 {
     // Output that was under way as the run paused is not shown until it goes on.
-    if (!running || isEnding() || paused || !encodeProgress.feed(output))
+    if (runPhase == Phase::Idle || isEnding() || holdState == Hold::Paused || !watched.feed(output))
         return;
-    progress.filePercent = encodeProgress.percent();
-    progress.eta = encodeProgress.eta();
-    updateBatchEta();
     emit progressChanged(progress);
-}
-
-void BatchRun::updateBatchEta()
-{
-    const BatchPace pace{convertedFiles, lastConvertedAtMs / 1000.0, progress.filePercent,
-                         (convertingMs() - currentStartedAtMs) / 1000.0,
-                         progress.fileCount - progress.fileNumber};
-    const std::optional<double> left = batchSecondsLeft(pace);
-    progress.batchEta = left ? durationText(*left) : QString();
-}
-
-qint64 BatchRun::convertingMs() const
-{
-    return convertingMsBeforePause + (sinceResumed.isValid() ? sinceResumed.elapsed() : 0);
 }
 
 void BatchRun::setPaused(bool pause)
 {
-    if (!running || isEnding() || !offersPause() || pause == paused)
+    const Hold wanted = pause ? Hold::Paused : Hold::Going;
+    if (runPhase == Phase::Idle || isEnding() || !offersPause() || wanted == holdState)
         return;
-    paused = pause;
-    if (pause) {
-        convertingMsBeforePause = convertingMs();
-        sinceResumed.invalidate();
-    } else {
-        sinceResumed.start();
-    }
-    progress.paused = pause;
+    holdState = wanted;
+    watched.setPaused(pause);
     holdProcesses(pause);
     emit progressChanged(progress);
 }
 
-void BatchRun::removePartialOutput(qsizetype job) const
-{
-    // Only the work folder was ever written: the final name holds nothing of an unfinished job.
-    WorkFolders::removeResult(plannedJobs.at(job).workPlain);
-}
-
-void BatchRun::removeWorkFolders() const
-{
-    for (const PlannedJob &planned : plannedJobs) {
-        for (const QString &copy : planned.subtitleCopies)
-            WorkFolders::removeResult(copy);
-        WorkFolders::removeIfEmpty(planned.workPlain);
-    }
-}
-
 void BatchRun::removeUnfinishedOutputs() const
 {
-    if (!running)
+    if (runPhase == Phase::Idle)
         return;
-    for (qsizetype job = 0; job < plannedJobs.size(); ++job)
-        if (!jobStates.at(job).settled)
-            removePartialOutput(job);
-    removeWorkFolders();
+    runJobs.removeUnsettledOutputs();
+    runJobs.removeWorkFolders();
 }
 
 void BatchRun::stop()
@@ -849,7 +611,7 @@ void BatchRun::abort()
 
 void BatchRun::endEarly(EarlyEnd how)
 {
-    if (!running)
+    if (runPhase == Phase::Idle)
         return;
     // The programs of the user's own end at once with the program; Stop gives the one that
     // runs a short grace and starts no more after a file.
@@ -858,7 +620,7 @@ void BatchRun::endEarly(EarlyEnd how)
     else
         userCommands->stop();
     // Once the run is ending, or every file has ended, only whether it shows its end can change.
-    if (isEnding() || awaitingBatchCommand) {
+    if (isEnding() || runPhase == Phase::AwaitingBatchCommand) {
         if (how == EarlyEnd::Abort)
             endingBy = how;
         return;
@@ -872,25 +634,30 @@ void BatchRun::endEarly(EarlyEnd how)
 
 void BatchRun::convertingEnded()
 {
-    if (!running)
+    if (runPhase == Phase::Idle || runPhase == Phase::AwaitingBatchCommand)
         return;
-    placeEnded = true;
+    runPhase = Phase::Concluding;
     concludeWhenChecked();
+}
+
+void BatchRun::convertingGoesOn()
+{
+    if (runPhase == Phase::Concluding)
+        runPhase = Phase::Converting;
 }
 
 void BatchRun::concludeWhenChecked()
 {
-    if (!placeEnded || !checks.isEmpty() || !userCommands->isIdle())
+    if (runPhase != Phase::Concluding || !checks.isEmpty() || !userCommands->isIdle())
         return;
-    placeEnded = false;
+    runPhase = Phase::Finishing;
     const QList<qsizetype> endedByStop =
         endingBy == EarlyEnd::Stop ? entriesEndedByStop() : QList<qsizetype>();
     // What an ended command left behind is incomplete.
-    for (qsizetype job = 0; job < plannedJobs.size(); ++job) {
-        if (!jobStates.at(job).ended)
-            removePartialOutput(job);
-        jobStates[job].ended = true;
-        jobStates[job].settled = true;
+    for (qsizetype job = 0; job < runJobs.size(); ++job) {
+        if (!hasEnded(job))
+            runJobs.removePartialOutput(job);
+        runJobs.settle(job);
     }
     // Those files did not fail: their rows are as before the run, for the next Process and the
     // kept batch.
@@ -898,7 +665,7 @@ void BatchRun::concludeWhenChecked()
         app.theFiles[entryIndex] = outcomes.takeEntryBeforeRun(entryIndex);
         emit fileEnded(static_cast<int>(entryIndex));
     }
-    removeWorkFolders();
+    runJobs.removeWorkFolders();
     if (endingBy == EarlyEnd::Abort) {
         endRun();
         return;
@@ -912,11 +679,9 @@ QList<qsizetype> BatchRun::entriesEndedByStop() const
 {
     QList<qsizetype> entries;
     for (const qsizetype entryIndex : outcomes.entriesUnderWay()) {
-        const auto job = std::find_if(
-            plannedJobs.cbegin(), plannedJobs.cend(),
-            [entryIndex](const PlannedJob &planned) { return planned.entryIndex == entryIndex; });
+        const std::optional<qsizetype> job = runJobs.jobOfEntry(entryIndex);
         // Taken up but not yet started, or running: either way no failure of its own.
-        if (job == plannedJobs.cend() || !jobStates.at(job - plannedJobs.cbegin()).ended)
+        if (!job || !hasEnded(*job))
             entries.append(entryIndex);
     }
     return entries;
@@ -925,18 +690,9 @@ QList<qsizetype> BatchRun::entriesEndedByStop() const
 void BatchRun::finishRun()
 {
     // The program after the batch, once every file has ended; only a batch that took up files.
-    const UserCommand afterBatch = choices.commandAfterBatch();
-    if (!awaitingBatchCommand && afterBatch.isSet() && takenUpFiles > 0) {
-        awaitingBatchCommand = true;
-        const QString outcome = endingBy == EarlyEnd::Stop ? QStringLiteral("stopped")
-                                : failedFiles > 0          ? QStringLiteral("failed")
-                                                           : QStringLiteral("finished");
-        // Told of a Stop, it has no more than the Stop's grace.
-        const UserCommands::Allowance allowance = endingBy == EarlyEnd::Stop
-                                                      ? UserCommands::Allowance::StopGrace
-                                                      : UserCommands::Allowance::TimeLimit;
-        userCommands->run(
-            {afterBatch, {}, {}, {}, outcome, choices.lowPriorityTicked(), allowance});
+    if (runPhase != Phase::AwaitingBatchCommand && commandAfterBatch.isSet() && takenUpFiles > 0) {
+        runPhase = Phase::AwaitingBatchCommand;
+        commandAfterBatch(endingBy, failedFiles > 0);
         return;
     }
     // Many failures: a first line tells how many failed for which reason.
@@ -944,7 +700,7 @@ void BatchRun::finishRun()
         report.prepend(failureCountReport(failureReasons));
     RunOutcome outcome{failedFiles, report};
     if (failedFiles > 0 || skippedFiles > 0)
-        outcome.countLine = outcomeCountReport(convertedFiles, skippedFiles, failedFiles);
+        outcome.countLine = outcomeCountReport(watched.convertedFiles(), skippedFiles, failedFiles);
     outcome.stopped = endingBy == EarlyEnd::Stop;
     if (report.isEmpty() && anyEntry) {
         outcome.finalText = finishedText(app.theFiles.size());
@@ -954,7 +710,7 @@ void BatchRun::finishRun()
     }
     // Neither a stale continuation nor a Stop may act while the receivers of ended() run.
     ++runGeneration;
-    running = false;
+    runPhase = Phase::Idle;
     emit ended(outcome);
     endRun();
 }
@@ -963,9 +719,8 @@ void BatchRun::endRun()
 {
     endWait();
     ++runGeneration;
-    running = false;
-    awaitingBatchCommand = false;
-    paused = false;
+    runPhase = Phase::Idle;
+    holdState = Hold::Going;
     app.isProcessing = false;
     app.cleanList = true;
     emit finished();

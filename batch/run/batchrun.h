@@ -5,17 +5,19 @@
 #include "batch/planning/batchplan.h"
 #include "batch/result/folderpresence.h"
 #include "batch/result/resultcheck.h"
+#include "batch/run/afterfilesteps.h"
 #include "batch/run/batchprogress.h"
 #include "batch/run/entryoutcomes.h"
 #include "batch/run/runendnotice.h"
+#include "batch/run/runjobs.h"
+#include "batch/run/runprogress.h"
+#include "batch/run/runwait.h"
 #include "core/fileentry.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -46,14 +48,14 @@ public:
     // The choices must outlive the run.
     BatchRun(App &app, const BatchChoices &choices, QObject *parent = nullptr);
 
-    void setWaitInterval(int milliseconds) { waitTimer.setInterval(milliseconds); }
+    void setWaitInterval(int milliseconds) { wait->setInterval(milliseconds); }
     // What a file may need beyond its estimate, from the next file on (roomMarginBytes unless
     // set).
     void setRoomMargin(qint64 bytes) { roomMargin = bytes; }
-    bool isWaiting() const { return !waitStatus.isEmpty(); }
+    bool isWaiting() const { return wait->isWaiting(); }
 
-    bool isRunning() const { return running; }
-    bool isPaused() const { return paused; }
+    bool isRunning() const { return runPhase != Phase::Idle; }
+    bool isPaused() const { return holdState == Hold::Paused; }
     // What the runs made of the entries they marked, with the reason of each failure.
     const EntryOutcomes &entryOutcomes() const { return outcomes; }
 
@@ -117,11 +119,11 @@ protected:
     // reported and ended as their slice is planned. Then `whenPlanned` runs, unless the run
     // ended meanwhile (Stop).
     void planAllEntries(const std::function<void()> &whenPlanned);
-    const QList<PlannedJob> &jobs() const { return plannedJobs; }
+    const QList<PlannedJob> &jobs() const { return runJobs.all(); }
     // Right before the job's command is handed over to run: its subtitle files are checked and
     // copied again (SubtitleCopies), its commands name those copies, and the report names each
     // file left out.
-    void takeSubtitles(qsizetype job);
+    void takeSubtitles(qsizetype job) { report += runJobs.takeSubtitles(job); }
     // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
     // the run holds, looks again now and then, and calls resumeAfterWait() once it may. When a
     // folder of it was deleted, the job fails (jobSettled() follows) and the run does not hold.
@@ -133,7 +135,7 @@ protected:
     QList<qsizetype> withoutJobsOfDeletedFolders(const QList<qsizetype> &jobNumbers);
     // Before a job's command runs again: the work folder it was planned with may have gone with
     // a share while the run waited, and it writes into the one that is there now.
-    void planWorkPathAgain(qsizetype job);
+    void planWorkPathAgain(qsizetype job) { runJobs.planWorkPathAgain(presence, job); }
     // The run begins to wait: a place that starts files on its own holds them.
     virtual void waitBegan() {}
     // The job's command failed while a folder of it was away or its disk was full, or with a
@@ -145,8 +147,10 @@ protected:
     // The job's try on another computer ended as that computer stopped answering, and the job
     // went on to another try: the report says so.
     void triedAfterLostWorker(qsizetype job, const QString &host);
-    bool hasStarted(qsizetype job) const { return jobStates.at(job).started; }
-    bool hasEnded(qsizetype job) const { return jobStates.at(job).ended; }
+    // Its command ran, or runs.
+    bool hasStarted(qsizetype job) const { return runJobs.hasStarted(job); }
+    // Its command ended, or it failed without one.
+    bool hasEnded(qsizetype job) const { return runJobs.hasEnded(job); }
 
     // The job's command runs: its entry carries the in-progress mark.
     void jobStarted(qsizetype job);
@@ -167,7 +171,7 @@ protected:
     // The run cannot convert its jobs at all (the place cannot be used): one report, no row
     // touched.
     void failAllJobs(const QString &reportLines);
-    void addToReport(const QString &lines);
+    void addToReport(const QString &lines) { report += lines; }
     bool hasReport() const { return !report.isEmpty(); }
 
     // The job whose progress the user watches; its command's output arrives by feedProgress().
@@ -179,7 +183,7 @@ protected:
     void convertingEnded();
     // A file that the place had ended runs again (its result's check failed while a folder was
     // away): the run does not end until the place says so once more.
-    void convertingGoesOn() { placeEnded = false; }
+    void convertingGoesOn();
     // For a run destroyed under way, once its processes are gone: what they left half written
     // is removed.
     void removeUnfinishedOutputs() const;
@@ -192,26 +196,30 @@ protected:
     const BatchChoices &choices;
 
 private:
-    enum class EarlyEnd
+    // Where the run is in its life; each change of it is made by one function, and the signals
+    // that it gives follow the change.
+    enum class Phase
     {
-        None,
-        Abort,
-        Stop
+        Idle,
+        // started() is told; the output folder is checked next.
+        Starting,
+        // The place plans every file before it converts them.
+        Planning,
+        // The place converts the files.
+        Converting,
+        // Nothing of the place runs any more: the run ends once the checks of the results and
+        // the user's programs after a file have ended.
+        Concluding,
+        // The end is being made: the rows that a Stop ended get their entries back.
+        Finishing,
+        // Every file has ended; the user's program after the batch runs.
+        AwaitingBatchCommand
     };
-    struct JobState
+    // Whether the user holds the conversions where they are, whatever the phase.
+    enum class Hold
     {
-        bool started = false;
-        // Its command ended, or it failed without one.
-        bool ended = false;
-        // Its outcome is final (see jobSettled()).
-        bool settled = false;
-        // Converting time of the run when the job started.
-        qint64 startedAtMs = 0;
-        // How many waits the run had begun when the job started, or was put back to run again.
-        int waitsBefore = 0;
-        // The most that a try of it had written when it failed for lack of room; 0 while none
-        // did.
-        qint64 writtenForRoom = 0;
+        Going,
+        Paused
     };
     // What a failed try of a job that met a folder away or a disk without room comes to.
     enum class Interruption
@@ -224,32 +232,24 @@ private:
         CannotFit
     };
 
+    // Idle to Starting: everything of the last run is forgotten.
+    void beginRun();
+    // Starting to Converting: the output folder check has passed.
+    void beginConverting();
     void endEarly(EarlyEnd how);
-    // Why the job may not start now: a folder of it is away or its disk lacks room; empty when
-    // it may.
-    QString holdStatusOf(qsizetype job);
-    // The folder of the job that was deleted: its file cannot be converted; none when none was.
-    std::optional<QString> goneFolderOf(qsizetype job);
     // The job fails as its folder was deleted, and the run goes on with the others.
     void failGoneJob(qsizetype job, const QString &folder);
     void waitFor(qsizetype job, const QString &status);
+    // The run waits for the job now, or for another reason; whether anything changed. Told by
+    // tellWait(), once nothing else is left to do.
+    bool beginWaitFor(qsizetype job, const QString &status);
+    void tellWait(const QString &status);
     void lookAgain();
     void endWait();
     // A command that failed because its folder went away or its disk filled did not fail on
     // its own: what it wrote goes first, so that it is no reason to wait, and the job runs again
     // after the wait while it has tries left. A job whose disk cannot hold what it writes fails.
     Interruption interruptedByHold(qsizetype job, const QString &output);
-    // The bytes that the job's failed try had written when it failed for lack of room on its
-    // output's disk (its output says so, or the disk is full); none when it failed otherwise.
-    std::optional<qint64> writtenWhenDiskFull(qsizetype job, const QString &output) const;
-    // Whether the room that the job has shown it needs is more than its disk can give it: more
-    // than the disk holds in all, or than is free there with the other files of the run gone.
-    bool cannotFit(qsizetype job) const;
-    // What the job may need on its output's disk: its source's size, or what a try that failed
-    // for room wrote, and the margin.
-    qint64 roomNeedOf(qsizetype job) const;
-    // The report lines of a job that cannot fit on its disk.
-    QString cannotFitReport(qsizetype job, const QString &output) const;
     // A failure that may pass is tried again while the user's count of tries allows it; the
     // report names the reason of each try.
     bool triedAgain(qsizetype job, int exitStatus, const QString &output);
@@ -258,41 +258,33 @@ private:
     void takeUpPlanned(BatchPlan plan);
     // The job's result is recorded in its work folder, then the job joins the run.
     qsizetype addJob(PlannedJob job);
-    // The job joins the run as it is; its index.
+    // The job joins the run; the report names the result of a source that took another name.
     qsizetype keepJob(PlannedJob job);
     void refuse(const RefusedEntry &refusal);
     void markTakenUp(qsizetype entryIndex);
-    // The report lines of a job whose command failed or left no result; else empty.
-    QString commandFailure(qsizetype job, int exitStatus, const QString &output) const;
     void startResultCheck(qsizetype job, const QString &output, const QString &host);
     // The job ends as converted (its result placed) or, with report lines, as failed. A
     // converted job whose result passed the check may let its source go to the trash.
     void settleJob(qsizetype job, QString failure, int exitStatus, const QString &output,
                    const QString &host, bool checkPassed);
-    // The source of a converted job whose result passed the check goes to the trash, if it is
-    // still the file that was converted; otherwise the report says why it stays.
-    void trashSource(const PlannedJob &planned);
+    // The step after a file that marks its entry and counts it, as converted or failed.
+    void recordOutcome(const EndedFile &file);
     // Once the place has ended and no check and no program of the user's own is left.
     void concludeWhenChecked();
-    // The user's program after each file, for the job that ended with this result (none when
-    // it failed).
-    void runCommandAfter(qsizetype job, const QString &result);
-    void removePartialOutput(qsizetype job) const;
     // One failed or refused file in the report, counted under its reason; that reason.
     QString addFailure(const QString &reportLines, const QString &reason);
     void noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const QString &reason,
                      const QString &resultPath = {});
-    void removeWorkFolders() const;
     void finishRun();
     void endRun();
     // The entries taken up whose files a Stop ended: not yet started, or still running.
     QList<qsizetype> entriesEndedByStop() const;
-    void markStarted(qsizetype job);
+    void markStarted(qsizetype job) { runJobs.start(job, convertingMs(), wait->begun()); }
     // The run's converting time so far: time paused does not count.
-    qint64 convertingMs() const;
-    void updateBatchEta();
+    qint64 convertingMs() const { return watched.convertingMs(); }
 
-    bool running = false;
+    Phase runPhase = Phase::Idle;
+    Hold holdState = Hold::Going;
     EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
     std::optional<BatchPlanner> planner;
@@ -300,11 +292,12 @@ private:
     // The checks of results still under way, by job.
     QHash<qsizetype, ResultCheck *> checks;
     UserCommands *userCommands;
-    // Every file has ended; the user's program after the batch runs.
-    bool awaitingBatchCommand = false;
-    bool placeEnded = false;
-    QList<PlannedJob> plannedJobs;
-    QList<JobState> jobStates;
+    RunWait *wait;
+    const RunCommandAfter commandAfterFile;
+    const RunCommandAfterBatch commandAfterBatch;
+    // What follows each file whose command ended, in this order.
+    const QList<AfterFileStep> afterFile;
+    RunJobs runJobs;
     qsizetype nextEntry = 0;
     // The entry that takeUpNextEntry() marked, as it was before.
     qsizetype takenUpIndex = -1;
@@ -318,22 +311,8 @@ private:
     EntryOutcomes outcomes;
     QString report;
     QStringList failureReasons;
-    EncodeProgressParser encodeProgress;
     BatchProgress progress;
-    bool paused = false;
+    RunProgress watched{progress};
     FolderPresence presence;
-    // How many times each job was tried again, whatever its failures were.
-    QHash<qsizetype, int> retries;
     qint64 roomMargin = roomMarginBytes;
-    QTimer waitTimer;
-    qsizetype waitingJob = -1;
-    QString waitStatus;
-    // Waits begun in this run.
-    int waitsBegun = 0;
-    QElapsedTimer sinceResumed;
-    qint64 convertingMsBeforePause = 0;
-    // When the file whose progress the user watches began, in converting time.
-    qint64 currentStartedAtMs = 0;
-    int convertedFiles = 0;
-    qint64 lastConvertedAtMs = 0;
 };
