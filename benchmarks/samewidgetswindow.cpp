@@ -42,7 +42,7 @@ QString appText(const char *text, const char *key)
     return tr("App", text, key);
 }
 
-// The item of a menu; without a parent menu the action belongs to the bar's window.
+// An item of the menu, with its shortcut where it has one.
 QAction *addItem(QMenu *menu, const QString &caption, const char *shortcut = nullptr)
 {
     QAction *action = menu->addAction(caption);

@@ -168,7 +168,8 @@ row "delete 50,000 of 100,000 selected rows, ms" "$delete" "-" "-" "< 200" \
 # against a bare program with the main window's widgets, captions, menus, translations and
 # pictures, in a fresh home whose preferences say the donation window was answered in this
 # version. The three start in turns, nine times, so that all meet the same load; one start of each
-# before them fills the caches (the program's answer of HandBrakeCLI, the files the system holds).
+# before them fills the caches (HandBrakeCLI's answer that the program keeps, the files the
+# system holds).
 # A program is idle once neither it nor what it started has used processor time for a second;
 # then its resident (RSS) and proportional (PSS) memory are read.
 export HOME="$work/home"
@@ -223,11 +224,12 @@ sameWidgetsResident=$(mib "$(figure rssKiB samewidgets)")
 ratio=$(calc "$resident / $sameWidgetsResident" 2)
 row "idle memory (RSS) against the same widgets, MiB" "$resident" \
     "$sameWidgetsResident (same widgets)" "$ratio" "<= 1.2" "$(yesno "$ratio <= 1.2")"
+# A page shared with other processes counts in part towards PSS, so its figures fall as other
+# programs map the same libraries: it tells, without a target, what is the program's own.
 proportional=$(mib "$(figure pssKiB own)")
 sameWidgetsProportional=$(mib "$(figure pssKiB samewidgets)")
-ratio=$(calc "$proportional / $sameWidgetsProportional" 2)
-row "idle memory (PSS) against the same widgets, MiB" "$proportional" \
-    "$sameWidgetsProportional (same widgets)" "$ratio" "<= 1.2" "$(yesno "$ratio <= 1.2")"
+row "  the same in PSS, MiB" "$proportional" "$sameWidgetsProportional (same widgets)" \
+    "$(calc "$proportional / $sameWidgetsProportional" 2)" "-" "-"
 peak=$(mib "$(figure peakKiB own)")
 row "  peak memory until idle, MiB" "$peak" "$(mib "$(figure peakKiB samewidgets)") (same widgets)" \
     "-" "-" "-"
