@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program under X and watches from outside when its first window is mapped and painted,
-// then reads the program's memory once it has settled. The program is not changed or told
+// then reads the program's memory once it is idle. The program is not changed or told
 // anything: the watcher polls the X server for a top-level window whose _NET_WM_PID is the
 // program's and takes the window as painted when a pixel strip across it is no longer one
-// colour (the X server is started with a black root, which an unpainted window shows).
+// colour (the X server is started with a black root, which an unpainted window shows). The
+// program is idle once neither it nor any process it started has used processor time for the
+// quiet time (a child that waits, as a request to a silent server does, counts as idle); then
+// its resident memory (VmRSS), its peak (VmHWM) and its proportional share (Pss, which counts a
+// page shared with other processes in part) are read from /proc.
 // Optionally it holds a TCP port on 127.0.0.1 open without ever answering, to play a web server
 // that does not respond.
-// Usage: bench_startwatch [--silent-port N] [--settle-ms N] -- program [arguments...]
+// Usage: bench_startwatch [--silent-port N] [--quiet-ms N] -- program [arguments...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -17,9 +21,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <netinet/in.h>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -34,15 +40,51 @@ double nowMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-long statusKiB(pid_t pid, const std::string &field)
+// A "Field: value kB" line of a file under /proc/<pid>.
+long procKiB(pid_t pid, const char *file, const std::string &field)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream status("/proc/" + std::to_string(pid) + "/" + file);
     std::string line;
     while (std::getline(status, line)) {
         if (line.rfind(field + ":", 0) == 0)
             return std::atol(line.c_str() + field.size() + 1);
     }
     return -1;
+}
+
+// The processor time in clock ticks that the process and every process it started have used:
+// its own, that of the children it has waited for, and that of its children still running.
+long long treeTicks(pid_t pid)
+{
+    const std::string folder = "/proc/" + std::to_string(pid);
+    std::ifstream statFile(folder + "/stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    // The fields after the command name, which may hold spaces, in its parentheses.
+    const std::size_t end = stat.rfind(')');
+    if (end == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(end + 2));
+    std::string field;
+    long long ticks = 0;
+    // state is field 3; utime, stime, cutime and cstime are fields 14 to 17.
+    for (int number = 3; number <= 17 && fields >> field; ++number) {
+        if (number >= 14)
+            ticks += std::atoll(field.c_str());
+    }
+    // Each thread lists the children it started.
+    if (DIR *tasks = opendir((folder + "/task").c_str())) {
+        while (const dirent *task = readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            std::ifstream children(folder + "/task/" + task->d_name + "/children");
+            pid_t child = 0;
+            while (children >> child)
+                ticks += treeTicks(child);
+        }
+        closedir(tasks);
+    }
+    return ticks;
 }
 
 int silentListener(int port)
@@ -103,21 +145,20 @@ int ignoreErrors(Display *, XErrorEvent *)
 int main(int argc, char *argv[])
 {
     int port = 0;
-    int settleMs = 3000;
+    int quietMs = 1000;
     int first = 1;
     for (; first < argc; ++first) {
         if (std::strcmp(argv[first], "--silent-port") == 0 && first + 1 < argc)
             port = std::atoi(argv[++first]);
-        else if (std::strcmp(argv[first], "--settle-ms") == 0 && first + 1 < argc)
-            settleMs = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--quiet-ms") == 0 && first + 1 < argc)
+            quietMs = std::atoi(argv[++first]);
         else if (std::strcmp(argv[first], "--") == 0) {
             ++first;
             break;
         }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: %s [--silent-port N] [--settle-ms N] -- program...\n",
-                     argv[0]);
+        std::fprintf(stderr, "usage: %s [--silent-port N] [--quiet-ms N] -- program...\n", argv[0]);
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -178,21 +219,44 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    usleep(static_cast<useconds_t>(settleMs) * 1000);
-    const long peak = statusKiB(pid, "VmHWM");
-    const long resident = statusKiB(pid, "VmRSS");
+    // Idle: no processor time used in the whole tree for the quiet time.
+    long long ticks = treeTicks(pid);
+    double quietSince = nowMs();
     int status = 0;
-    const bool stillRunning = waitpid(pid, &status, WNOHANG) == 0;
+    bool stillRunning = true;
+    while (nowMs() - quietSince < quietMs && nowMs() - paintedAt < 60000) {
+        usleep(20000);
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            stillRunning = false;
+            break;
+        }
+        const long long now = treeTicks(pid);
+        if (now != ticks) {
+            ticks = now;
+            quietSince = nowMs();
+        }
+    }
+    const double idleAt = quietSince;
+    const bool idle = nowMs() - quietSince >= quietMs;
+    const long peak = procKiB(pid, "status", "VmHWM");
+    const long resident = procKiB(pid, "status", "VmRSS");
+    const long proportional = procKiB(pid, "smaps_rollup", "Pss");
+    stillRunning = stillRunning && waitpid(pid, &status, WNOHANG) == 0;
     kill(pid, SIGTERM);
     waitpid(pid, &status, 0);
     if (listener >= 0)
         close(listener);
     XCloseDisplay(display);
     if (!stillRunning) {
-        std::fprintf(stderr, "the program ended while settling\n");
+        std::fprintf(stderr, "the program ended before it was idle\n");
         return 1;
     }
-    std::printf("map_ms %.3f\npaint_ms %.3f\npeak_kib %ld\nrss_kib %ld\n", mappedAt - start,
-                paintedAt - start, peak, resident);
+    if (!idle) {
+        std::fprintf(stderr, "the program did not become idle within a minute\n");
+        return 1;
+    }
+    std::printf(
+        "map_ms %.3f\npaint_ms %.3f\nidle_ms %.3f\npeak_kib %ld\nrss_kib %ld\npss_kib %ld\n",
+        mappedAt - start, paintedAt - start, idleAt - start, peak, resident, proportional);
     return 0;
 }

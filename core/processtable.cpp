@@ -21,13 +21,13 @@ QByteArray procFile(const QString &pid, const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A process's stat line, read with one system call: the whole table is read several times
-// whenever a child ends, and the window waits while it is.
-QByteArray statLine(const char *pid)
+// A process's stat line, read with one system call and found from the /proc folder already
+// open: the whole table is read whenever a child ends, and the window waits while it is.
+QByteArray statLine(int procFolder, const char *pid)
 {
     char path[64];
-    std::snprintf(path, sizeof path, "/proc/%s/stat", pid);
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    std::snprintf(path, sizeof path, "%s/stat", pid);
+    const int fd = ::openat(procFolder, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};
     char line[2048];
@@ -36,17 +36,26 @@ QByteArray statLine(const char *pid)
     return length > 0 ? QByteArray(line, length) : QByteArray();
 }
 
-// "pid (comm) state ppid pgrp session ...": the name may hold blanks and parentheses.
-std::optional<ListedProcess> listedProcess(qint64 id, const QByteArray &stat)
+// "pid (comm) state ppid pgrp session ...": the name may hold blanks and parentheses. Only the
+// fields up to the start time are looked at, in place.
+std::optional<ListedProcess> listedProcess(qint64 id, QByteArrayView stat)
 {
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    // The start time is field 22, the 20th after the name.
-    constexpr qsizetype startTimeField = 19;
-    if (fields.size() <= startTimeField)
-        return std::nullopt;
-    return ListedProcess{id, fields.at(2).toLongLong(), fields.at(3).toLongLong(),
-                         fields.at(0) == "Z" || fields.at(0) == "X",
-                         fields.at(startTimeField).toLongLong()};
+    // The fields after the name, from the state (0): the group is 2, the session 3, the start
+    // time 19.
+    constexpr int startTimeField = 19;
+    QByteArrayView fields[startTimeField + 1];
+    qsizetype at = stat.lastIndexOf(')') + 2;
+    for (QByteArrayView &field : fields) {
+        if (at > stat.size())
+            return std::nullopt;
+        qsizetype end = stat.indexOf(' ', at);
+        if (end < 0)
+            end = stat.size();
+        field = stat.sliced(at, end - at);
+        at = end + 1;
+    }
+    return ListedProcess{id, fields[2].toLongLong(), fields[3].toLongLong(),
+                         fields[0] == "Z" || fields[0] == "X", fields[startTimeField].toLongLong()};
 }
 
 // Calls `visit` for every process that has not ended until it returns false. The folder is
@@ -61,7 +70,8 @@ void forEachLivingProcess(const std::function<bool(const ListedProcess &)> &visi
         const qint64 id = std::strtoll(entry->d_name, &end, 10);
         if (end == entry->d_name || *end != '\0')
             continue;
-        const std::optional<ListedProcess> process = listedProcess(id, statLine(entry->d_name));
+        const std::optional<ListedProcess> process =
+            listedProcess(id, statLine(::dirfd(proc.get()), entry->d_name));
         if (process && !process->ended && !visit(*process))
             return;
     }

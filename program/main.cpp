@@ -9,6 +9,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 // --help, --version and paths; "--" ends the options, so that a file named "-x.avi" can follow.
@@ -33,6 +35,10 @@ void describeCommandLine(QCommandLineParser &parser)
 // here; they are taken out by the application object afterwards.
 void answerPrintingOptions(int argc, char *argv[])
 {
+    // Without an argument that begins with a dash there is no option to answer, and the start
+    // need not make and end an application object of its own for it.
+    if (std::none_of(argv + 1, argv + argc, [](const char *argument) { return *argument == '-'; }))
+        return;
     QCoreApplication reader(argc, argv);
     installTranslations(reader);
     QCommandLineParser parser;

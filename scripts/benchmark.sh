@@ -164,55 +164,77 @@ delete=$(value delete_half_ms "$list")
 row "delete 50,000 of 100,000 selected rows, ms" "$delete" "-" "-" "< 200" \
     "$(yesno "$delete < 200")"
 
-# 4. and 5. Start-up to the first paint and memory, against the minimal Qt program and against a
-# bare program with the main window's widgets, in a fresh home whose preferences say the donation
-# window was answered in this version.
+# 4. and 5. Start-up to the first paint and memory once idle, against the minimal Qt program and
+# against a bare program with the main window's widgets, captions, menus, translations and
+# pictures, in a fresh home whose preferences say the donation window was answered in this
+# version. The three start in turns, nine times, so that all meet the same load; one start of each
+# before them fills the caches (HandBrakeCLI's answer that the program keeps, the files the
+# system holds).
+# A program is idle once neither it nor what it started has used processor time for a second;
+# then its resident (RSS) and proportional (PSS) memory are read.
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 version=$(sed -n 's/^project(ReelBatcher VERSION \([0-9]*\)\.\([0-9]*\).*/\1.\2/p' CMakeLists.txt)
 printf '1\n\n[output]\n1\n[v]\n%s\n[p]\np:Fast 1080p30\nc:1\n\n' "$version" \
     >"$XDG_CONFIG_HOME/rlb-prefs.ini"
-progress "start-up and memory, 5 starts each"
-ownPaint=()
-refPaint=()
-ownPeak=()
-refPeak=()
-sameWidgetsPaint=()
-sameWidgetsPeak=()
-for _ in 1 2 3 4 5; do
-    out=$("$bench/bench_startwatch" --settle-ms 2000 -- "$bench/bench_minimalwindow")
-    refPaint+=("$(value paint_ms "$out")")
-    refPeak+=("$(value peak_kib "$out")")
-    out=$("$bench/bench_startwatch" --settle-ms 2000 -- "$bench/bench_samewidgetswindow" \
-        "$PWD/resources/build1.png" "$PWD/resources/reload.png")
-    sameWidgetsPaint+=("$(value paint_ms "$out")")
-    sameWidgetsPeak+=("$(value peak_kib "$out")")
-    out=$("$bench/bench_startwatch" --silent-port "$silentPort" --settle-ms 2000 -- \
-        "$build/reelbatcher")
-    ownPaint+=("$(value paint_ms "$out")")
-    ownPeak+=("$(value peak_kib "$out")")
-done
-paint=$(median "${ownPaint[@]}")
-refPaintMs=$(median "${refPaint[@]}")
+progress "start-up and memory, 9 starts each in turns"
+declare -A paintMs rssKiB pssKiB peakKiB
+# watch <name> <startwatch options and program...>: one start, its figures added to the name's.
+watch() {
+    local name=$1
+    shift
+    local out
+    out=$("$bench/bench_startwatch" --quiet-ms 1000 "$@")
+    paintMs[$name]+=" $(value paint_ms "$out")"
+    rssKiB[$name]+=" $(value rss_kib "$out")"
+    pssKiB[$name]+=" $(value pss_kib "$out")"
+    peakKiB[$name]+=" $(value peak_kib "$out")"
+}
+startAll() {
+    watch minimal -- "$bench/bench_minimalwindow"
+    watch samewidgets -- "$bench/bench_samewidgetswindow" "$PWD/resources"
+    watch own --silent-port "$silentPort" -- "$build/reelbatcher"
+}
+startAll
+paintMs=() rssKiB=() pssKiB=() peakKiB=()
+for _ in $(seq 9); do startAll; done
+# figure <array> <name>: the median of the name's figures.
+figure() {
+    local -n figures=$1
+    # shellcheck disable=SC2086 # the figures are words
+    median ${figures[$2]}
+}
+mib() { calc "$1 / 1024" 1; }
+paint=$(figure paintMs own)
+refPaintMs=$(figure paintMs minimal)
 ratio=$(calc "$paint / $refPaintMs" 2)
 row "start-up to first paint, ms" "$paint" "$refPaintMs (minimal Qt)" "$ratio" "<= 1.5" \
     "$(yesno "$ratio <= 1.5")"
-sameWidgetsPaintMs=$(median "${sameWidgetsPaint[@]}")
+sameWidgetsPaintMs=$(figure paintMs samewidgets)
 ratio=$(calc "$paint / $sameWidgetsPaintMs" 2)
 row "start-up against the same widgets, ms" "$paint" "$sameWidgetsPaintMs (same widgets)" \
     "$ratio" "<= 1.2" "$(yesno "$ratio <= 1.2")"
-peak=$(calc "$(median "${ownPeak[@]}") / 1024" 1)
-refPeakMiB=$(calc "$(median "${refPeak[@]}") / 1024" 1)
-ratio=$(calc "$peak / $refPeakMiB" 2)
-row "idle peak memory after start-up, MiB" "$peak" "$refPeakMiB (minimal Qt)" "$ratio" "<= 1.5" \
-    "$(yesno "$ratio <= 1.5")"
-sameWidgetsPeakMiB=$(calc "$(median "${sameWidgetsPeak[@]}") / 1024" 1)
-ratio=$(calc "$peak / $sameWidgetsPeakMiB" 2)
-row "idle memory against the same widgets, MiB" "$peak" "$sameWidgetsPeakMiB (same widgets)" \
-    "$ratio" "<= 1.2" "$(yesno "$ratio <= 1.2")"
+resident=$(mib "$(figure rssKiB own)")
+refResident=$(mib "$(figure rssKiB minimal)")
+ratio=$(calc "$resident / $refResident" 2)
+row "idle memory (RSS) after start-up, MiB" "$resident" "$refResident (minimal Qt)" "$ratio" \
+    "<= 1.5" "$(yesno "$ratio <= 1.5")"
+sameWidgetsResident=$(mib "$(figure rssKiB samewidgets)")
+ratio=$(calc "$resident / $sameWidgetsResident" 2)
+row "idle memory (RSS) against the same widgets, MiB" "$resident" \
+    "$sameWidgetsResident (same widgets)" "$ratio" "<= 1.2" "$(yesno "$ratio <= 1.2")"
+# A page shared with other processes counts in part towards PSS, so its figures fall as other
+# programs map the same libraries: it tells, without a target, what is the program's own.
+proportional=$(mib "$(figure pssKiB own)")
+sameWidgetsProportional=$(mib "$(figure pssKiB samewidgets)")
+row "  the same in PSS, MiB" "$proportional" "$sameWidgetsProportional (same widgets)" \
+    "$(calc "$proportional / $sameWidgetsProportional" 2)" "-" "-"
+peak=$(mib "$(figure peakKiB own)")
+row "  peak memory until idle, MiB" "$peak" "$(mib "$(figure peakKiB samewidgets)") (same widgets)" \
+    "-" "-" "-"
 # The program started with the folder of 100,000 files, as the desktop hands over documents.
-out=$("$bench/bench_startwatch" --silent-port "$silentPort" --settle-ms 6000 -- \
+out=$("$bench/bench_startwatch" --silent-port "$silentPort" --quiet-ms 1000 -- \
     "$build/reelbatcher" "$work/videos")
 filled=$(calc "$(value peak_kib "$out") / 1024" 1)
 growth=$(calc "$filled - $peak" 1)

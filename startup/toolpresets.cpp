@@ -24,12 +24,21 @@ QStringList stringsOf(const QJsonValue &value)
     return strings;
 }
 
+// The word stands alone: neither neighbour is a letter or digit of ASCII or a dot ("H.265" in
+// "H.265 MKV", not "AV1" in "AV10"). Looked for by hand, as the start judges every preset with
+// each word and a pattern made for each would cost more than the window's first paint.
 bool nameHasWord(const QString &name, const QString &word)
 {
-    const QRegularExpression pattern(QStringLiteral("(^|[^A-Za-z0-9.])") +
-                                     QRegularExpression::escape(word) +
-                                     QStringLiteral("($|[^A-Za-z0-9.])"));
-    return pattern.match(name).hasMatch();
+    const auto joins = [](QChar c) {
+        return (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'.';
+    };
+    for (qsizetype at = name.indexOf(word); at >= 0; at = name.indexOf(word, at + 1)) {
+        const qsizetype after = at + word.size();
+        if ((at == 0 || !joins(name.at(at - 1))) &&
+            (after == name.size() || !joins(name.at(after))))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

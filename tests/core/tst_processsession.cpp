@@ -94,6 +94,10 @@ void TestProcessSession::endReachesEveryProcess_data()
     QTest::newRow("a child that left the session but carries the mark")
         << "trap '' TERM; echo $$ > \"$1\"; export SESSIONMARK=$$; "
            "setsid sleep 300 & echo $! >> \"$1\"; echo ready >> \"$1\"; wait";
+    // Its stat line reads "pid (a) Z 1 1 1 (b) S ...": only the last parenthesis ends the name.
+    QTest::newRow("a child whose name looks like the fields of an ended process")
+        << "trap '' TERM; echo $$ > \"$1\"; cp /bin/sleep \"${1%/*}/a) Z 1 1 1 (b\"; "
+           "\"${1%/*}/a) Z 1 1 1 (b\" 300 & echo $! >> \"$1\"; echo ready >> \"$1\"; wait";
 }
 
 void TestProcessSession::endReachesEveryProcess()

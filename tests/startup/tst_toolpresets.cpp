@@ -153,6 +153,9 @@ void TestToolPresets::builtInPresetRuns_data()
     QTest::newRow("VCN") << "H.265 VCN 1080p" << false;
     QTest::newRow("MF") << "H.265 MF 2160p 4K" << false;
     QTest::newRow("a word that only contains MF") << "MFoo 720p" << true;
+    QTest::newRow("MF alone after a word that contains it") << "MFoo MF 720p" << false;
+    QTest::newRow("MF at the end") << "H.265 1080p MF" << false;
+    QTest::newRow("NVENC joined to a dot") << "NVENC.2 1080p" << true;
 }
 
 void TestToolPresets::builtInPresetRuns()
