@@ -4,7 +4,7 @@
 // the same N commands, one a line, for the plain shell loop that scripts/benchmark.sh runs as the
 // reference. Usage: bench_batchrun <entries> <tool> <work folder> <commands file>
 #include "batch/keeping/batchkeeper.h"
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/run/oneatatimerun.h"
 #include "core/app.h"
 #include "core/commandline.h"

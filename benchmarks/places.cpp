@@ -5,7 +5,7 @@
 // Usage: bench_places <clips folder> <output folder> one
 //        bench_places <clips folder> <output folder> jobs <count>
 //        bench_places <clips folder> <output folder> workers <login file> shared|copying
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/run/oneatatimerun.h"
 #include "batch/run/parallelbatchrun.h"
 #include "core/app.h"

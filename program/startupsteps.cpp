@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/startupsteps.h"
 
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/result/workfolders.h"
 #include "core/app.h"
 #include "core/startedprocesses.h"

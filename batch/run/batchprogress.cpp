@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run/batchprogress.h"
 
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -6,7 +6,7 @@
 #include "batch/report/commandreport.h"
 #include "batch/report/filereport.h"
 #include "batch/report/remotereport.h"
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/result/conversioncheck.h"
 #include "batch/result/sourcetrash.h"
 #include "batch/result/workfolders.h"

@@ -3,7 +3,7 @@
 
 #include "batch/handbrakeoutput/toolreading.h"
 #include "batch/report/filereport.h"
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/result/folderpresence.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/report/filereport.h"
 #include "batch/report/remotereport.h"
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/result/conversioncheck.h"
 #include "core/app.h"
 #include "core/translations.h"

@@ -3,7 +3,7 @@
 // the folder is back or there is room; the files it held are not failed. A failure that a second
 // try may cure is tried again, as many times as the user chose.
 #include "batch/report/filereport.h"
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/result/folderpresence.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/oneatatimerun.h"

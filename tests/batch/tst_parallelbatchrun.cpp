@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/report/filereport.h"
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/result/conversioncheck.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/batchrun.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/handbrakeoutput/toolreading.h"
 #include "batch/report/filereport.h"
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/result/folderpresence.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/batchrun.h"

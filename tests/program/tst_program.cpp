@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/keeping/batchkeeper.h"
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/batchrun.h"
 #include "core/savedbatch.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch/report/runreport.h"
+#include "batch/report/runlines.h"
 
 #include "batch/report/reportline.h"
 
