@@ -8,6 +8,26 @@
 
 #include <cmath>
 
+namespace {
+
+QString percentText(double percent, const QString &eta)
+{
+    const QString shown = QLocale().toString(percent, 'f', 1);
+    if (eta.isEmpty())
+        return QCoreApplication::translate("BatchProgress", "%1 %").arg(shown);
+    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left").arg(shown, eta);
+}
+
+} // namespace
+
+QString JobProgress::line() const
+{
+    if (state == State::Started)
+        return QCoreApplication::translate("BatchProgress", "%1: started").arg(displayPath);
+    return QCoreApplication::translate("BatchProgress", "%1: %2")
+        .arg(displayPath, percentText(percent, eta));
+}
+
 double BatchProgress::batchPercent() const
 {
     if (fileCount < 1 || fileNumber < 1)
@@ -23,19 +43,12 @@ QString BatchProgress::fileLine() const
 
 QString BatchProgress::percentLine() const
 {
-    const QString percent = QLocale().toString(filePercent, 'f', 1);
-    if (eta.isEmpty())
-        return QCoreApplication::translate("BatchProgress", "%1 %").arg(percent);
-    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left").arg(percent, eta);
+    return percentText(filePercent, eta);
 }
 
 QString BatchProgress::batchPercentLine() const
 {
-    const QString percent = QLocale().toString(batchPercent(), 'f', 1);
-    if (batchEta.isEmpty())
-        return QCoreApplication::translate("BatchProgress", "%1 %").arg(percent);
-    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left")
-        .arg(percent, batchEta);
+    return percentText(batchPercent(), batchEta);
 }
 
 QString BatchProgress::remainingLine() const

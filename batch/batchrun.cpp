@@ -760,6 +760,15 @@ void BatchRun::feedProgress(const QString &output)
     emit progressChanged(progress);
 }
 
+void BatchRun::showJobsUnderWay(const QList<JobProgress> &jobs)
+{
+    // As with the watched file, what came while the run was paused waits until it goes on.
+    if (!running || isEnding() || paused || jobs == progress.jobsUnderWay)
+        return;
+    progress.jobsUnderWay = jobs;
+    emit progressChanged(progress);
+}
+
 void BatchRun::updateBatchEta()
 {
     const BatchPace pace{convertedFiles, lastConvertedAtMs / 1000.0, progress.filePercent,

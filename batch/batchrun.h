@@ -173,6 +173,8 @@ protected:
     // The job whose progress the user watches; its command's output arrives by feedProgress().
     void watchProgressOf(qsizetype job);
     void feedProgress(const QString &output);
+    // Where several files convert at once: each one under way, in the order they started.
+    void showJobsUnderWay(const QList<JobProgress> &jobs);
 
     // Nothing of the place runs any more: what stopped jobs left behind is removed, and the run
     // ends once the checks of the results still under way have ended.

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -58,6 +59,15 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     fileLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fileBar = progressBar(QStringLiteral("fileBar"), tr("Current file"), this);
     percentLabel = plainLabel(QStringLiteral("percentLabel"), this);
+    jobList = new QListWidget(this);
+    jobList->setObjectName(QStringLiteral("jobList"));
+    jobList->setAccessibleName(tr("Files under way"));
+    jobList->setSelectionMode(QAbstractItemView::NoSelection);
+    // A long path is cut in its middle, so that its percentage stays in view.
+    jobList->setTextElideMode(Qt::ElideMiddle);
+    jobList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    jobList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    jobList->setVisible(false);
     auto *batchCaption = plainLabel(QStringLiteral("batchCaption"), this);
     batchCaption->setText(tr("All files:"));
     batchBar = progressBar(QStringLiteral("batchBar"), tr("All files"), this);
@@ -91,6 +101,7 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     grid->addWidget(fileLabel, 0, 0, 1, 3);
     grid->addWidget(fileBar, 1, 0, 1, 3);
     grid->addWidget(percentLabel, 2, 0, 1, 3);
+    grid->addWidget(jobList, 2, 0, 1, 3);
     grid->addWidget(batchCaption, 3, 0, 1, 3);
     grid->addWidget(batchBar, 4, 0, 1, 3);
     grid->addWidget(batchPercentLabel, 5, 0, 1, 3);
@@ -130,6 +141,7 @@ void RunProgressPanel::setProgress(const BatchProgress &progress)
     fileLabel->setText(progress.waitText.isEmpty() ? progress.fileLine() : progress.waitText);
     fileBar->setValue(barValue(progress.filePercent));
     percentLabel->setText(progress.percentLine());
+    showJobsUnderWay(progress);
     batchBar->setValue(barValue(progress.batchPercent()));
     batchPercentLabel->setText(progress.batchPercentLine());
     remainingLabel->setText(progress.remainingLine());
@@ -147,4 +159,34 @@ void RunProgressPanel::setProgress(const BatchProgress &progress)
                                     : tr("Hold the conversions where they are; the computer "
                                          "is free for other work until Resume"));
     }
+}
+
+void RunProgressPanel::showJobsUnderWay(const BatchProgress &progress)
+{
+    const bool several = !progress.jobsUnderWay.isEmpty();
+    // A wait's reason stays in view above the files that it holds.
+    fileLabel->setVisible(!several || !progress.waitText.isEmpty());
+    fileBar->setVisible(!several);
+    percentLabel->setVisible(!several);
+    jobList->setVisible(several);
+    if (!several)
+        return;
+    while (jobList->count() > progress.jobsUnderWay.size())
+        delete jobList->takeItem(jobList->count() - 1);
+    while (jobList->count() < progress.jobsUnderWay.size())
+        jobList->addItem(new QListWidgetItem);
+    for (int row = 0; row < jobList->count(); ++row) {
+        const QString line = progress.jobsUnderWay.at(row).line();
+        QListWidgetItem *item = jobList->item(row);
+        item->setText(line);
+        // The whole line, for a path cut in the list's width.
+        item->setToolTip(line);
+        item->setData(Qt::AccessibleTextRole, line);
+    }
+    // The list grows to the most lines it has shown, up to a few, and then scrolls: the window
+    // neither jumps as files end nor grows off the screen.
+    const int lines = qBound(1, int(progress.jobsUnderWay.size()), jobListLines);
+    const int height = jobList->sizeHintForRow(0) * lines + 2 * jobList->frameWidth();
+    if (height > jobList->minimumHeight())
+        jobList->setFixedHeight(height);
 }

@@ -17,6 +17,8 @@ private slots:
     void batchEstimate();
     void batchPercentLine_data();
     void batchPercentLine();
+    void jobLine_data();
+    void jobLine();
 };
 
 void TestBatchProgress::initTestCase()
@@ -127,6 +129,32 @@ void TestBatchProgress::batchPercentLine()
     const BatchProgress progress{
         3, 4, QStringLiteral("/v/clip.avi"), 50.0, QStringLiteral("00h00m01s"), batchEta};
     QTEST(progress.batchPercentLine(), "expected");
+}
+
+void TestBatchProgress::jobLine_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QString>("eta");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("started") << int(JobProgress::State::Started) << 0.0 << ""
+                             << "/v/%1 clip.avi: started";
+    QTest::newRow("before an estimate") << int(JobProgress::State::Converting) << 3.25 << ""
+                                        << "/v/%1 clip.avi: 3.3 %";
+    QTest::newRow("with an estimate") << int(JobProgress::State::Converting) << 45.67 << "00h01m02s"
+                                      << "/v/%1 clip.avi: 45.7 %, about 00h01m02s left";
+}
+
+void TestBatchProgress::jobLine()
+{
+    QFETCH(int, state);
+    QFETCH(double, percent);
+    QFETCH(QString, eta);
+    // A "%1" or "%2" in the name must stay as it is.
+    const JobProgress job{QStringLiteral("/v/%1 clip.avi"), JobProgress::State(state), percent,
+                          eta};
+    QTEST(job.line(), "line");
 }
 
 QTEST_GUILESS_MAIN(TestBatchProgress)

@@ -133,6 +133,25 @@ QWidget *messageWindowDuringARun(ShownWindow &shown)
     return message;
 }
 
+// Eight files under way at once, with long names: the list of them scrolls.
+QWidget *messageWindowDuringARunOfSeveral(ShownWindow &shown)
+{
+    auto *message = new Message(shown.app, shown.menus, &shown.main);
+    BatchProgress progress;
+    progress.fileNumber = 8;
+    progress.fileCount = 20;
+    progress.batchEta = QStringLiteral("00h12m40s");
+    progress.pauseOffered = true;
+    for (int job = 1; job <= 8; ++job)
+        progress.jobsUnderWay.append(
+            {QStringLiteral("/videos/Holidays/Summer at the sea, part %1 of the long trip.avi")
+                 .arg(job),
+             job == 8 ? JobProgress::State::Started : JobProgress::State::Converting, 10.0 * job,
+             QStringLiteral("00h0%1m02s").arg(job)});
+    message->addProgressPanel()->setProgress(progress);
+    return message;
+}
+
 QWidget *aboutWindow(ShownWindow &shown, int hasDonated)
 {
     shown.app.hasDonated = hasDonated;
@@ -157,6 +176,7 @@ const struct
     {"main window", mainWindow},
     {"message window", messageWindow},
     {"message window during a run", messageWindowDuringARun},
+    {"message window during a run of several at once", messageWindowDuringARunOfSeveral},
     {"about window", [](ShownWindow &shown) { return aboutWindow(shown, 0); }},
     {"about window after a donation", [](ShownWindow &shown) { return aboutWindow(shown, 1); }},
     {"where batches run", runPlaceDialog},
