@@ -707,7 +707,7 @@ void BatchRun::runCommandAfter(qsizetype job, const QString &result)
 
 QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
 {
-    report += reportLines;
+    report.addFailure(reportLines);
     failureReasons += reason.isEmpty() ? reasonOfReport(reportLines) : reason;
     ++failedFiles;
     return failureReasons.constLast();
@@ -929,7 +929,8 @@ void BatchRun::finishRun()
     // Many failures: a first line tells how many failed for which reason.
     if (countsFailures(failureReasons.size()))
         report.prepend(failureCountReport(failureReasons));
-    RunOutcome outcome{failedFiles, report};
+    RunOutcome outcome{failedFiles, report.text()};
+    outcome.reportParts = report.parts();
     if (failedFiles > 0 || skippedFiles > 0)
         outcome.countLine = outcomeCountReport(convertedFiles, skippedFiles, failedFiles);
     outcome.stopped = endingBy == EarlyEnd::Stop;

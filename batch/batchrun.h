@@ -318,7 +318,7 @@ private:
     // Also the entries under way, as they were before the run marked them: a file that a Stop
     // ends gets its entry back.
     EntryOutcomes outcomes;
-    QString report;
+    RunReport report;
     QStringList failureReasons;
     EncodeProgressParser encodeProgress;
     BatchProgress progress;
