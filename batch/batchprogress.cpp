@@ -4,6 +4,7 @@
 #include "batch/batchrunrules.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
@@ -22,17 +23,29 @@ QString percentText(double percent, const QString &eta)
 
 QString JobProgress::line() const
 {
+    // The name tells the files apart; their folders would push the percentages out of view.
+    const QString name = QFileInfo(displayPath).fileName();
     if (state == State::Started)
-        return QCoreApplication::translate("BatchProgress", "%1: started").arg(displayPath);
+        return QCoreApplication::translate("BatchProgress", "%1: started").arg(name);
     return QCoreApplication::translate("BatchProgress", "%1: %2")
-        .arg(displayPath, percentText(percent, eta));
+        .arg(name, percentText(percent, eta));
+}
+
+int BatchProgress::filesEnded() const
+{
+    // The files taken up so far, but for those under way: the current one, or each of several.
+    const qsizetype underWay = jobsUnderWay.isEmpty() ? 1 : jobsUnderWay.size();
+    return qMax(0, fileNumber - int(underWay));
 }
 
 double BatchProgress::batchPercent() const
 {
     if (fileCount < 1 || fileNumber < 1)
         return 0;
-    return ((fileNumber - 1) * 100.0 + filePercent) / fileCount;
+    double underWayPercent = jobsUnderWay.isEmpty() ? filePercent : 0;
+    for (const JobProgress &job : jobsUnderWay)
+        underWayPercent += job.percent;
+    return qMin(100.0, (filesEnded() * 100.0 + underWayPercent) / fileCount);
 }
 
 QString BatchProgress::fileLine() const
@@ -53,8 +66,8 @@ QString BatchProgress::batchPercentLine() const
 
 QString BatchProgress::remainingLine() const
 {
-    // The files after the previous one, as the run counts them after each converted file.
-    return BatchRunRules::remainingCountText(fileCount, fileNumber - 1);
+    // The files after those that ended, as the run counts them after each converted file.
+    return BatchRunRules::remainingCountText(fileCount, filesEnded());
 }
 
 std::optional<double> batchSecondsLeft(const BatchPace &pace)

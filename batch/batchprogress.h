@@ -25,8 +25,8 @@ struct JobProgress
     double percent = 0;
     QString eta{};
 
-    // "/path/name.avi: 45.7 %, about 00h01m02s left", or "/path/name.avi: started" before its
-    // converter tells how far it is.
+    // "name.avi: 45.7 %, about 00h01m02s left", or "name.avi: started" before its converter
+    // tells how far it is.
     QString line() const;
 
     bool operator==(const JobProgress &) const = default;
@@ -54,7 +54,10 @@ struct BatchProgress
     // where one file converts at a time.
     QList<JobProgress> jobsUnderWay{};
 
-    // How far the whole run is, 0 to 100: the files before this one and this one's share.
+    // The files taken up that are no longer under way.
+    int filesEnded() const;
+    // How far the whole run is, 0 to 100: the files that ended and the share of each one under
+    // way.
     double batchPercent() const;
     // "File 2 of 5: /path/name.avi"
     QString fileLine() const;
@@ -63,7 +66,7 @@ struct BatchProgress
     // The same for the whole batch: "62.5 %, about 00h12m40s left".
     QString batchPercentLine() const;
     // "Still 3 files left to convert." or "Only 1 file left to convert." for the files still to
-    // convert, this one included; empty when none is left.
+    // convert, those under way included; empty when none is left.
     QString remainingLine() const;
 
     bool operator==(const BatchProgress &) const = default;

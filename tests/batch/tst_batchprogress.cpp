@@ -19,6 +19,8 @@ private slots:
     void batchPercentLine();
     void jobLine_data();
     void jobLine();
+    void severalUnderWay_data();
+    void severalUnderWay();
 };
 
 void TestBatchProgress::initTestCase()
@@ -131,6 +133,36 @@ void TestBatchProgress::batchPercentLine()
     QTEST(progress.batchPercentLine(), "expected");
 }
 
+void TestBatchProgress::severalUnderWay_data()
+{
+    QTest::addColumn<int>("fileNumber");
+    QTest::addColumn<QList<double>>("percents");
+    QTest::addColumn<double>("batchPercent");
+    QTest::addColumn<QString>("remainingLine");
+
+    // Four of five files taken up, all four under way at a fifth each: none has ended.
+    QTest::newRow("four at once, none ended")
+        << 4 << QList<double>{20, 20, 20, 20} << 16.0 << "Still 5 files left to convert.";
+    QTest::newRow("two ended, two under way")
+        << 4 << QList<double>{50, 0} << 50.0 << "Still 3 files left to convert.";
+    QTest::newRow("the last one") << 5 << QList<double>{100} << 100.0
+                                  << "Only 1 file left to convert.";
+}
+
+void TestBatchProgress::severalUnderWay()
+{
+    QFETCH(int, fileNumber);
+    QFETCH(QList<double>, percents);
+    // The file that the run watches, one of those under way, does not count twice.
+    BatchProgress progress{fileNumber, 5, QStringLiteral("/v/a.avi"), percents.constFirst(),
+                           {},         {}};
+    for (const double percent : std::as_const(percents))
+        progress.jobsUnderWay.append(
+            {QStringLiteral("/v/a.avi"), JobProgress::State::Converting, percent});
+    QTEST(progress.batchPercent(), "batchPercent");
+    QTEST(progress.remainingLine(), "remainingLine");
+}
+
 void TestBatchProgress::jobLine_data()
 {
     QTest::addColumn<int>("state");
@@ -139,11 +171,11 @@ void TestBatchProgress::jobLine_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("started") << int(JobProgress::State::Started) << 0.0 << ""
-                             << "/v/%1 clip.avi: started";
+                             << "%1 clip.avi: started";
     QTest::newRow("before an estimate") << int(JobProgress::State::Converting) << 3.25 << ""
-                                        << "/v/%1 clip.avi: 3.3 %";
+                                        << "%1 clip.avi: 3.3 %";
     QTest::newRow("with an estimate") << int(JobProgress::State::Converting) << 45.67 << "00h01m02s"
-                                      << "/v/%1 clip.avi: 45.7 %, about 00h01m02s left";
+                                      << "%1 clip.avi: 45.7 %, about 00h01m02s left";
 }
 
 void TestBatchProgress::jobLine()
@@ -151,7 +183,7 @@ void TestBatchProgress::jobLine()
     QFETCH(int, state);
     QFETCH(double, percent);
     QFETCH(QString, eta);
-    // A "%1" or "%2" in the name must stay as it is.
+    // The line names the file; a "%1" in its name must stay as it is.
     const JobProgress job{QStringLiteral("/v/%1 clip.avi"), JobProgress::State(state), percent,
                           eta};
     QTEST(job.line(), "line");

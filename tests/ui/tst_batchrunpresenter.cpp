@@ -337,7 +337,7 @@ void TestBatchRunPresenter::filesUnderWayHaveALineEach()
             letGo(source);
     });
     const auto lineOf = [](const QString &source) {
-        return source + QStringLiteral(": 25.0 %, about 00h00m30s left");
+        return QFileInfo(source).fileName() + QStringLiteral(": 25.0 %, about 00h00m30s left");
     };
     QSignalSpy finished(standInRun.get(), &BatchRun::finished);
     standInRun->processBatch();
@@ -367,8 +367,10 @@ void TestBatchRunPresenter::filesUnderWayHaveALineEach()
         QVERIFY(list);
         QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Files under way"));
         QCOMPARE(list->childCount(), 2);
-        for (int row = 0; row < 2; ++row)
+        for (int row = 0; row < 2; ++row) {
             QCOMPARE(list->child(row)->text(QAccessible::Name), lineOf(sources.at(row)));
+            QCOMPARE(list->child(row)->text(QAccessible::Description), sources.at(row));
+        }
         // The ended file's line goes; the next file's comes.
         QVERIFY(letGo(sources.at(0)));
         QTRY_COMPARE_WITH_TIMEOUT(
