@@ -52,6 +52,9 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     , resumeCaption(tr("Resume"))
 {
     setObjectName(QStringLiteral("RunProgressPanel"));
+    // No taller than its lines: height that the window has to spare goes to the text, and a
+    // window that its lines fit need not grow past them.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     fileLabel = plainLabel(QStringLiteral("fileLabel"), this);
     // A long path is cut at the window's edge rather than widening the window.
@@ -63,7 +66,7 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     jobList->setObjectName(QStringLiteral("jobList"));
     jobList->setAccessibleName(tr("Files under way"));
     jobList->setSelectionMode(QAbstractItemView::NoSelection);
-    // A long path is cut in its middle, so that its percentage stays in view.
+    // A long name is cut in its middle, so that its percentage stays in view.
     jobList->setTextElideMode(Qt::ElideMiddle);
     jobList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     jobList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -176,15 +179,18 @@ void RunProgressPanel::showJobsUnderWay(const BatchProgress &progress)
     while (jobList->count() < progress.jobsUnderWay.size())
         jobList->addItem(new QListWidgetItem);
     for (int row = 0; row < jobList->count(); ++row) {
-        const QString line = progress.jobsUnderWay.at(row).line();
+        const JobProgress &job = progress.jobsUnderWay.at(row);
+        const QString line = job.line();
         QListWidgetItem *item = jobList->item(row);
         item->setText(line);
-        // The whole line, for a path cut in the list's width.
-        item->setToolTip(line);
+        // The line names the file; its whole path is a look or a question away.
+        item->setToolTip(job.displayPath);
         item->setData(Qt::AccessibleTextRole, line);
+        item->setData(Qt::AccessibleDescriptionRole, job.displayPath);
     }
     // The list grows to the most lines it has shown, up to a few, and then scrolls: the window
-    // neither jumps as files end nor grows off the screen.
+    // neither jumps as files end nor outgrows the screen, as those lines take no more room than
+    // the one file's lines, bar and percentage, that they replace.
     const int lines = qBound(1, int(progress.jobsUnderWay.size()), jobListLines);
     const int height = jobList->sizeHintForRow(0) * lines + 2 * jobList->frameWidth();
     if (height > jobList->minimumHeight())

@@ -18,7 +18,7 @@ class QPushButton;
 // and estimate, a bar for the file and one for the whole batch with its estimate, the files
 // still to convert, what follows the batch ("When done"), and the Pause and Stop buttons. Where
 // several files convert at once, a list of a line for each of them takes the current file's
-// place; it scrolls beyond a few lines, so that the window keeps its size on the screen.
+// place; it scrolls beyond three lines, so that the window keeps its size on the screen.
 class RunProgressPanel : public QWidget
 {
     Q_OBJECT
@@ -35,8 +35,9 @@ public:
     QLabel *percentLabel;
     // The files under way where several convert at once; hidden otherwise.
     QListWidget *jobList;
-    // The lines that the list of files under way shows before it scrolls.
-    static constexpr int jobListLines = 4;
+    // The lines that the list of files under way shows before it scrolls: no more than the
+    // one file's line, bar and percentage line take.
+    static constexpr int jobListLines = 3;
     QProgressBar *batchBar;
     QLabel *batchPercentLabel;
     QLabel *remainingLabel;

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -224,6 +225,7 @@ private slots:
     void frenchReportShowsItsSaveButtonWhole();
     void longRowsWidenTheMainWindowAsFarAsTheScreen();
     void growingMessageWindowStaysOnTheScreen();
+    void filesUnderWayKeepTheWindowOnTheScreen();
 };
 
 void TestWindowFit::cleanup()
@@ -400,6 +402,42 @@ void TestWindowFit::growingMessageWindowStaysOnTheScreen()
     QTRY_VERIFY(available.contains(window->frameGeometry()));
     for (const QPushButton *button : {panel->pauseButton, panel->stopButton})
         QTRY_COMPARE(buttonProblem(button, available), QString());
+}
+
+// The files under way of a run of several at once come after the window has opened with the
+// first file's progress: the window takes their lines and keeps to the screen.
+void TestWindowFit::filesUnderWayKeepTheWindowOnTheScreen()
+{
+    ShownWindow shown;
+    MessagePresenter messages(shown.app, shown.menus);
+    messages.setMainWindow(&shown.main);
+    shown.main.show();
+    messages.showReport(QStringLiteral("Processing..."));
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect available = window->screen()->availableGeometry();
+    BatchProgress progress{1, 20, QStringLiteral("/v/a.avi"), 0, {}, {}};
+    progress.pauseOffered = true;
+    messages.showRunProgress(progress);
+    RunProgressPanel *panel = window->progressPanel();
+    QVERIFY(panel);
+    QTRY_VERIFY(available.contains(window->frameGeometry()));
+
+    for (int job = 1; job <= 8; ++job) {
+        progress.jobsUnderWay.append({QStringLiteral("/v/file %1.avi").arg(job),
+                                      JobProgress::State::Converting, 5.0 * job,
+                                      QStringLiteral("00h01m02s")});
+        messages.showRunProgress(progress);
+        // A panel added to the shown window shows itself at the event loop's next turn.
+        QTRY_VERIFY(panel->jobList->isVisible());
+        QTRY_VERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 files: %2x%3")
+                                    .arg(job)
+                                    .arg(window->frameGeometry().width())
+                                    .arg(window->frameGeometry().height())));
+        for (const QPushButton *button : {panel->pauseButton, panel->stopButton})
+            QTRY_COMPARE(buttonProblem(button, available), QString());
+    }
 }
 
 QTEST_MAIN(TestWindowFit)
