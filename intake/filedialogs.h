@@ -29,7 +29,14 @@ struct SelectFolderRequest
     QString initialFolder;
 };
 
-// The modal file dialogs that intake asks the user through, so that tests can answer them.
+// The settings of a save-file dialog: its title and the path it suggests.
+struct SaveFileRequest
+{
+    QString title;
+    QString suggestedPath;
+};
+
+// The modal file dialogs that the program asks the user through, so that tests can answer them.
 class FileDialogs
 {
 public:
@@ -38,4 +45,7 @@ public:
     virtual std::optional<QStringList> openFiles(const OpenFilesRequest &request) = 0;
     // The absolute path of the chosen folder, or nothing when the user cancels.
     virtual std::optional<QString> selectFolder(const SelectFolderRequest &request) = 0;
+    // The absolute path of the file to write, or nothing when the user cancels; a file that is
+    // there already is replaced only once the user agreed.
+    virtual std::optional<QString> saveFile(const SaveFileRequest &request) = 0;
 };

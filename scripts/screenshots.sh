@@ -4,7 +4,8 @@
 # message window, its about window and its message window during a run with progress, of the
 # main window under a dark Fusion palette and after a run in which some files failed, of the main
 # window at a font one half as large again, of a French report, and of the message window during a
-# run at 192 dpi on a 1024x768 screen, in English and in German.
+# run at 192 dpi on a 1024x768 screen, in English and in German, one file at a time and four files
+# at once.
 # Usage: scripts/screenshots.sh [build folder] [picture folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -182,6 +183,35 @@ for language in en de; do
         { echo "the message window did not appear during the run at 192 dpi" >&2; exit 1; }
     sleep 6
     capture "$message" "$out/progress-192dpi-1024x768-$language.png"
+    xdotool windowfocus --sync "$main" key ctrl+q
+    wait "$program" || true
+    program=""
+done
+
+# Four files at once, at 192 dpi on the 1024x768 screen: a line for each file under way, with
+# its percentage and estimate, above the bar of the whole batch.
+for name in "Summer at the lake" "Grandmother's birthday" "School play" "Mountain walk"; do
+    cp "$work/Holiday at the sea.avi" "$work/$name.avi"
+done
+for language in en de; do
+    folder="$work/several-$language"
+    mkdir -p "$folder/config" "$folder/runtime" "$folder/state"
+    chmod 700 "$folder/runtime"
+    cp "$work/config/rlb-prefs.ini" "$folder/config/"
+    printf '[engine]\njobs=4\n' >"$folder/config/rlb-engine.ini"
+    LANG="${language}_$([ "$language" = en ] && echo GB || echo DE).UTF-8" LANGUAGE="$language" \
+        QT_FONT_DPI=192 XDG_CONFIG_HOME="$folder/config" XDG_RUNTIME_DIR="$folder/runtime" \
+        XDG_STATE_HOME="$folder/state" "$build/reelbatcher" "$work/Holiday at the sea.avi" \
+        "$work/Summer at the lake.avi" "$work/Grandmother's birthday.avi" "$work/School play.avi" \
+        "$work/Mountain walk.avi" &
+    program=$!
+    main=$(xdotool search --sync --onlyvisible --name '^reelbatcher$')
+    sleep 1
+    xdotool windowfocus --sync "$main" key ctrl+Return
+    message=$(messageWindowBeside "$main") ||
+        { echo "the message window did not appear during the run of four at once" >&2; exit 1; }
+    sleep 8
+    capture "$message" "$out/progress-several-192dpi-1024x768-$language.png"
     xdotool windowfocus --sync "$main" key ctrl+q
     wait "$program" || true
     program=""

@@ -6,6 +6,7 @@
 #include "core/fileentry.h"
 #include "intake/filelist.h"
 #include "intake/filelistmodel.h"
+#include "presentation/reasonsfirst.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
 
@@ -84,9 +85,9 @@ void BatchRunPresenter::runEnded(const RunOutcome &outcome)
     if (outcome.inStatusLine)
         window.setStatusText(outcome.finalText);
     else if (outcome.failedFiles > 0)
-        messages.showReport(outcome.shownReport());
+        messages.showReport(reasonsFirstReport(outcome));
     else
-        messages.showMessage(outcome.shownReport());
+        messages.showMessage(reasonsFirstReport(outcome));
 }
 
 void BatchRunPresenter::runFinished()

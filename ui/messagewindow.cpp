@@ -8,12 +8,12 @@
 #include "ui/captionkeys.h"
 #include "ui/menubar.h"
 #include "ui/pictures.h"
+#include "ui/qtfiledialogs.h"
 #include "ui/runprogresspanel.h"
 #include "ui/screenfittedarea.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -162,9 +162,6 @@ MessagePresenter::MessagePresenter(App &application, MenuBar1 &menuBar, QObject 
     : QObject(parent)
     , app(application)
     , menus(menuBar)
-    , chooseSaveLocation([](QWidget *dialogParent, const QString &suggested) {
-        return QFileDialog::getSaveFileName(dialogParent, Message::tr("Save report"), suggested);
-    })
 {}
 
 MessagePresenter::~MessagePresenter()
@@ -254,15 +251,19 @@ void MessagePresenter::setText(Message *shown, const QString &text, bool offerSa
 
 void MessagePresenter::saveReport()
 {
-    const QString path = chooseSaveLocation(
-        window, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                    .filePath(QStringLiteral("ReelBatcher report.txt")));
-    if (path.isEmpty())
+    const SaveFileRequest request{
+        Message::tr("Save report"),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("ReelBatcher report.txt"))};
+    QtFileDialogs desktopDialogs(window);
+    FileDialogs &dialogs = fileDialogs ? *fileDialogs : desktopDialogs;
+    const std::optional<QString> path = dialogs.saveFile(request);
+    if (!path || path->isEmpty())
         return;
-    const QString problem = saveTextFile(path, wholeText);
+    const QString problem = saveTextFile(*path, wholeText);
     if (!problem.isEmpty() && window)
         window->TextArea1->appendPlainText(
-            Message::tr("The report could not be saved in %1: %2").arg(path, problem));
+            Message::tr("The report could not be saved in %1: %2").arg(*path, problem));
 }
 
 void MessagePresenter::showCancellableNotice(const QString &text)

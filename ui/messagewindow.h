@@ -8,10 +8,9 @@
 #include <QPointer>
 #include <QSet>
 
-#include <functional>
-
 class AnchoredArea;
 class App;
+class FileDialogs;
 class MenuBar1;
 class QLabel;
 class QMenuBar;
@@ -66,9 +65,6 @@ class MessagePresenter : public QObject
     Q_OBJECT
 
 public:
-    // Asks where a report goes, with a suggested name; empty when the user cancels.
-    using SaveLocationChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
-
     MessagePresenter(App &app, MenuBar1 &menus, QObject *parent = nullptr);
     ~MessagePresenter() override;
 
@@ -80,8 +76,8 @@ public:
     void showMessage(const QString &text);
     // Shows a run's report as showMessage() does, always with "Save report...".
     void showReport(const QString &text);
-    // The save dialog; by default the desktop's.
-    void setSaveLocationChooser(SaveLocationChooser chooser) { chooseSaveLocation = chooser; }
+    // The dialog that asks where a report goes; by default the desktop's, over the message window.
+    void setFileDialogs(FileDialogs &dialogs) { fileDialogs = &dialogs; }
     void closeMessage();
     // The batch run's "please wait" note has no button.
     void hideOkButton();
@@ -122,5 +118,5 @@ private:
     QPointer<Message> window;
     // The whole text of the message shown, whatever part of it the window shows.
     QString wholeText;
-    SaveLocationChooser chooseSaveLocation;
+    FileDialogs *fileDialogs = nullptr;
 };

@@ -70,3 +70,16 @@ std::optional<QString> QtFileDialogs::selectFolder(const SelectFolderRequest &re
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
+
+std::optional<QString> QtFileDialogs::saveFile(const SaveFileRequest &request)
+{
+    QFileDialog dialog(parent);
+    dialog.setWindowTitle(request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.suggestedPath.isEmpty())
+        dialog.selectFile(request.suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}

@@ -19,6 +19,7 @@ public:
 
     std::optional<QStringList> openFiles(const OpenFilesRequest &request) override;
     std::optional<QString> selectFolder(const SelectFolderRequest &request) override;
+    std::optional<QString> saveFile(const SaveFileRequest &request) override;
 
 private:
     QWidget *parent;

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -51,6 +52,9 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     , resumeCaption(tr("Resume"))
 {
     setObjectName(QStringLiteral("RunProgressPanel"));
+    // No taller than its lines: height that the window has to spare goes to the text, and a
+    // window that its lines fit need not grow past them.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     fileLabel = plainLabel(QStringLiteral("fileLabel"), this);
     // A long path is cut at the window's edge rather than widening the window.
@@ -58,6 +62,15 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     fileLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fileBar = progressBar(QStringLiteral("fileBar"), tr("Current file"), this);
     percentLabel = plainLabel(QStringLiteral("percentLabel"), this);
+    jobList = new QListWidget(this);
+    jobList->setObjectName(QStringLiteral("jobList"));
+    jobList->setAccessibleName(tr("Files under way"));
+    jobList->setSelectionMode(QAbstractItemView::NoSelection);
+    // A long name is cut in its middle, so that its percentage stays in view.
+    jobList->setTextElideMode(Qt::ElideMiddle);
+    jobList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    jobList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    jobList->setVisible(false);
     auto *batchCaption = plainLabel(QStringLiteral("batchCaption"), this);
     batchCaption->setText(tr("All files:"));
     batchBar = progressBar(QStringLiteral("batchBar"), tr("All files"), this);
@@ -91,6 +104,7 @@ RunProgressPanel::RunProgressPanel(QWidget *parent)
     grid->addWidget(fileLabel, 0, 0, 1, 3);
     grid->addWidget(fileBar, 1, 0, 1, 3);
     grid->addWidget(percentLabel, 2, 0, 1, 3);
+    grid->addWidget(jobList, 2, 0, 1, 3);
     grid->addWidget(batchCaption, 3, 0, 1, 3);
     grid->addWidget(batchBar, 4, 0, 1, 3);
     grid->addWidget(batchPercentLabel, 5, 0, 1, 3);
@@ -130,6 +144,7 @@ void RunProgressPanel::setProgress(const BatchProgress &progress)
     fileLabel->setText(progress.waitText.isEmpty() ? progress.fileLine() : progress.waitText);
     fileBar->setValue(barValue(progress.filePercent));
     percentLabel->setText(progress.percentLine());
+    showJobsUnderWay(progress);
     batchBar->setValue(barValue(progress.batchPercent()));
     batchPercentLabel->setText(progress.batchPercentLine());
     remainingLabel->setText(progress.remainingLine());
@@ -147,4 +162,37 @@ void RunProgressPanel::setProgress(const BatchProgress &progress)
                                     : tr("Hold the conversions where they are; the computer "
                                          "is free for other work until Resume"));
     }
+}
+
+void RunProgressPanel::showJobsUnderWay(const BatchProgress &progress)
+{
+    const bool several = !progress.jobsUnderWay.isEmpty();
+    // A wait's reason stays in view above the files that it holds.
+    fileLabel->setVisible(!several || !progress.waitText.isEmpty());
+    fileBar->setVisible(!several);
+    percentLabel->setVisible(!several);
+    jobList->setVisible(several);
+    if (!several)
+        return;
+    while (jobList->count() > progress.jobsUnderWay.size())
+        delete jobList->takeItem(jobList->count() - 1);
+    while (jobList->count() < progress.jobsUnderWay.size())
+        jobList->addItem(new QListWidgetItem);
+    for (int row = 0; row < jobList->count(); ++row) {
+        const JobProgress &job = progress.jobsUnderWay.at(row);
+        const QString line = job.line();
+        QListWidgetItem *item = jobList->item(row);
+        item->setText(line);
+        // The line names the file; its whole path is a look or a question away.
+        item->setToolTip(job.displayPath);
+        item->setData(Qt::AccessibleTextRole, line);
+        item->setData(Qt::AccessibleDescriptionRole, job.displayPath);
+    }
+    // The list grows to the most lines it has shown, up to a few, and then scrolls: the window
+    // neither jumps as files end nor outgrows the screen, as those lines take no more room than
+    // the one file's lines, bar and percentage, that they replace.
+    const int lines = qBound(1, int(progress.jobsUnderWay.size()), jobListLines);
+    const int height = jobList->sizeHintForRow(0) * lines + 2 * jobList->frameWidth();
+    if (height > jobList->minimumHeight())
+        jobList->setFixedHeight(height);
 }

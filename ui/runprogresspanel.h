@@ -10,12 +10,15 @@
 struct BatchProgress;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 
 // The lower part of the message window during a batch run: the current file, its percentage
 // and estimate, a bar for the file and one for the whole batch with its estimate, the files
-// still to convert, what follows the batch ("When done"), and the Pause and Stop buttons.
+// still to convert, what follows the batch ("When done"), and the Pause and Stop buttons. Where
+// several files convert at once, a list of a line for each of them takes the current file's
+// place; it scrolls beyond three lines, so that the window keeps its size on the screen.
 class RunProgressPanel : public QWidget
 {
     Q_OBJECT
@@ -30,6 +33,11 @@ public:
     QLabel *fileLabel;
     QProgressBar *fileBar;
     QLabel *percentLabel;
+    // The files under way where several convert at once; hidden otherwise.
+    QListWidget *jobList;
+    // The lines that the list of files under way shows before it scrolls: no more than the
+    // one file's line, bar and percentage line take.
+    static constexpr int jobListLines = 3;
     QProgressBar *batchBar;
     QLabel *batchPercentLabel;
     QLabel *remainingLabel;
@@ -47,6 +55,8 @@ signals:
     void stopPressed();
 
 private:
+    void showJobsUnderWay(const BatchProgress &progress);
+
     // The two captions of the pause button, which takes turns with them.
     QString pauseCaption;
     QString resumeCaption;

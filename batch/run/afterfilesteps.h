@@ -2,6 +2,7 @@
 #pragma once
 
 #include "batch/planning/batchplan.h"
+#include "batch/report/runreport.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +31,7 @@ struct EndedFile
     // Its result's final path, once it is there.
     QString resultPath = {};
     // The run's report, which the steps add to.
-    QString &report;
+    RunReport &report;
     // What its conversion said: the computer that ran it (empty here), its output, and the
     // reason of its failure (when empty, the one the failure's first line gives).
     QString host = {};

@@ -4,15 +4,48 @@
 #include "batch/report/runlines.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
+
+namespace {
+
+QString percentText(double percent, const QString &eta)
+{
+    const QString shown = QLocale().toString(percent, 'f', 1);
+    if (eta.isEmpty())
+        return QCoreApplication::translate("BatchProgress", "%1 %").arg(shown);
+    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left").arg(shown, eta);
+}
+
+} // namespace
+
+QString JobProgress::line() const
+{
+    // The name tells the files apart; their folders would push the percentages out of view.
+    const QString name = QFileInfo(displayPath).fileName();
+    if (state == State::Started)
+        return QCoreApplication::translate("BatchProgress", "%1: started").arg(name);
+    return QCoreApplication::translate("BatchProgress", "%1: %2")
+        .arg(name, percentText(percent, eta));
+}
+
+int BatchProgress::filesEnded() const
+{
+    // The files taken up so far, but for those under way: the current one, or each of several.
+    const qsizetype underWay = jobsUnderWay.isEmpty() ? 1 : jobsUnderWay.size();
+    return qMax(0, fileNumber - int(underWay));
+}
 
 double BatchProgress::batchPercent() const
 {
     if (fileCount < 1 || fileNumber < 1)
         return 0;
-    return ((fileNumber - 1) * 100.0 + filePercent) / fileCount;
+    double underWayPercent = jobsUnderWay.isEmpty() ? filePercent : 0;
+    for (const JobProgress &job : jobsUnderWay)
+        underWayPercent += job.percent;
+    return qMin(100.0, (filesEnded() * 100.0 + underWayPercent) / fileCount);
 }
 
 QString BatchProgress::fileLine() const
@@ -23,25 +56,18 @@ QString BatchProgress::fileLine() const
 
 QString BatchProgress::percentLine() const
 {
-    const QString percent = QLocale().toString(filePercent, 'f', 1);
-    if (eta.isEmpty())
-        return QCoreApplication::translate("BatchProgress", "%1 %").arg(percent);
-    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left").arg(percent, eta);
+    return percentText(filePercent, eta);
 }
 
 QString BatchProgress::batchPercentLine() const
 {
-    const QString percent = QLocale().toString(batchPercent(), 'f', 1);
-    if (batchEta.isEmpty())
-        return QCoreApplication::translate("BatchProgress", "%1 %").arg(percent);
-    return QCoreApplication::translate("BatchProgress", "%1 %, about %2 left")
-        .arg(percent, batchEta);
+    return percentText(batchPercent(), batchEta);
 }
 
 QString BatchProgress::remainingLine() const
 {
-    // The files after the previous one, as the run counts them after each converted file.
-    return BatchReport::remainingCountText(fileCount, fileNumber - 1);
+    // The files after those that ended, as the run counts them after each converted file.
+    return BatchReport::remainingCountText(fileCount, filesEnded());
 }
 
 std::optional<double> batchSecondsLeft(const BatchPace &pace)

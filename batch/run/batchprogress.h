@@ -1,10 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
 #include <optional>
+
+// One file under way in a run that converts several at once.
+struct JobProgress
+{
+    enum class State
+    {
+        // Its converter runs, but has not yet told how far it is.
+        Started,
+        // Its converter told how far it is.
+        Converting
+    };
+
+    // The file's plain path.
+    QString displayPath;
+    State state = State::Started;
+    // How far it is, 0 to 100, and HandBrakeCLI's estimate ("00h01m02s"), once it converts.
+    double percent = 0;
+    QString eta{};
+
+    // "name.avi: 45.7 %, about 00h01m02s left", or "name.avi: started" before its converter
+    // tells how far it is.
+    QString line() const;
+
+    bool operator==(const JobProgress &) const = default;
+};
 
 // Where a batch run stands, for the window that the user watches during the run.
 struct BatchProgress
@@ -24,8 +50,14 @@ struct BatchProgress
     bool paused = false;
     // Why the run holds until a folder is back or a disk has room; empty while it converts.
     QString waitText{};
+    // Every file under way, in the order they started, where several convert at once; empty
+    // where one file converts at a time.
+    QList<JobProgress> jobsUnderWay{};
 
-    // How far the whole run is, 0 to 100: the files before this one and this one's share.
+    // The files taken up that are no longer under way.
+    int filesEnded() const;
+    // How far the whole run is, 0 to 100: the files that ended and the share of each one under
+    // way.
     double batchPercent() const;
     // "File 2 of 5: /path/name.avi"
     QString fileLine() const;
@@ -34,7 +66,7 @@ struct BatchProgress
     // The same for the whole batch: "62.5 %, about 00h12m40s left".
     QString batchPercentLine() const;
     // "Still 3 files left to convert." or "Only 1 file left to convert." for the files still to
-    // convert, this one included; empty when none is left.
+    // convert, those under way included; empty when none is left.
     QString remainingLine() const;
 
     bool operator==(const BatchProgress &) const = default;

@@ -542,7 +542,7 @@ void BatchRun::failJobUnlessHeld(qsizetype job, const QString &reportLines)
 
 QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
 {
-    report += reportLines;
+    report.addFailure(reportLines);
     failureReasons += reason.isEmpty() ? reasonOfReport(reportLines) : reason;
     ++failedFiles;
     return failureReasons.constLast();
@@ -577,6 +577,16 @@ void BatchRun::feedProgress(const QString &output)
     // Output that was under way as the run paused is not shown until it goes on.
     if (runPhase == Phase::Idle || isEnding() || holdState == Hold::Paused || !watched.feed(output))
         return;
+    emit progressChanged(progress);
+}
+
+void BatchRun::showJobsUnderWay(const QList<JobProgress> &jobs)
+{
+    // As with the watched file, what came while the run was paused waits until it goes on.
+    if (runPhase == Phase::Idle || isEnding() || holdState == Hold::Paused ||
+        jobs == progress.jobsUnderWay)
+        return;
+    progress.jobsUnderWay = jobs;
     emit progressChanged(progress);
 }
 
@@ -698,7 +708,8 @@ void BatchRun::finishRun()
     // Many failures: a first line tells how many failed for which reason.
     if (countsFailures(failureReasons.size()))
         report.prepend(failureCountReport(failureReasons));
-    RunOutcome outcome{failedFiles, report};
+    RunOutcome outcome{failedFiles, report.text()};
+    outcome.reportParts = report.parts();
     if (failedFiles > 0 || skippedFiles > 0)
         outcome.countLine = outcomeCountReport(watched.convertedFiles(), skippedFiles, failedFiles);
     outcome.stopped = endingBy == EarlyEnd::Stop;

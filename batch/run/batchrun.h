@@ -177,6 +177,8 @@ protected:
     // The job whose progress the user watches; its command's output arrives by feedProgress().
     void watchProgressOf(qsizetype job);
     void feedProgress(const QString &output);
+    // Where several files convert at once: each one under way, in the order they started.
+    void showJobsUnderWay(const QList<JobProgress> &jobs);
 
     // Nothing of the place runs any more: what stopped jobs left behind is removed, and the run
     // ends once the checks of the results still under way have ended.
@@ -309,7 +311,7 @@ private:
     // Also the entries under way, as they were before the run marked them: a file that a Stop
     // ends gets its entry back.
     EntryOutcomes outcomes;
-    QString report;
+    RunReport report;
     QStringList failureReasons;
     BatchProgress progress;
     RunProgress watched{progress};

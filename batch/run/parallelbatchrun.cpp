@@ -87,6 +87,7 @@ void ParallelBatchRun::convert()
     progressJob = -1;
     planAllEntries([this] {
         outputRead = QList<qint64>(jobs().size(), 0);
+        jobProgress = QList<JobOutputProgress>(jobs().size());
         roundJobs.clear();
         for (qsizetype job = 0; job < jobs().size(); ++job)
             roundJobs.append(job);
@@ -172,6 +173,7 @@ void ParallelBatchRun::startNextRound()
     roundJobs = std::exchange(putBack, {});
     for (const qsizetype job : std::as_const(roundJobs)) {
         outputRead[job] = 0;
+        jobProgress[job] = {};
         planWorkPathAgain(job);
     }
     if (!prepareRound() || (runTarget.onOtherComputers() && !writeLogins(reachableLogins))) {
@@ -503,26 +505,49 @@ void ParallelBatchRun::remoteJobEnded(qsizetype jobNumber, int exitValue, const 
 
 void ParallelBatchRun::readProgress()
 {
-    // The earliest running job is the one whose progress the user watches.
-    qsizetype number = 1;
-    while (number <= roundJobs.size() &&
-           (!roundStarted.at(number - 1) || hasEnded(roundJobs.at(number - 1)) ||
-            putBack.contains(roundJobs.at(number - 1))))
-        ++number;
-    if (number > roundJobs.size())
-        return;
-    const qsizetype current = roundJobs.at(number - 1);
-    if (current != progressJob) {
-        progressJob = current;
-        watchProgressOf(current);
+    // Every running job's progress is read; the earliest one's is the file's that the user
+    // watches.
+    QList<JobProgress> underWay;
+    qsizetype watched = -1;
+    QString watchedPiece;
+    for (qsizetype number = 1; number <= roundJobs.size(); ++number) {
+        const qsizetype job = roundJobs.at(number - 1);
+        if (!roundStarted.at(number - 1) || hasEnded(job) || putBack.contains(job))
+            continue;
+        const QString piece = newOutputOf(number);
+        JobOutputProgress &read = jobProgress[job];
+        if (read.parser.feed(piece))
+            read.state = JobProgress::State::Converting;
+        underWay.append(
+            {jobs().at(job).displayPath, read.state, read.parser.percent(), read.parser.eta()});
+        if (watched < 0) {
+            watched = job;
+            watchedPiece = piece;
+        }
     }
-    QFile output(files.jobOutput(number));
-    if (!output.open(QIODevice::ReadOnly) || output.size() <= outputRead.at(current))
+    if (watched < 0)
         return;
-    output.seek(outputRead.at(current));
+    const quint64 thisRun = generation();
+    if (watched != progressJob) {
+        progressJob = watched;
+        watchProgressOf(watched);
+    }
+    if (thisRun == generation() && !watchedPiece.isEmpty())
+        feedProgress(watchedPiece);
+    if (thisRun == generation())
+        showJobsUnderWay(underWay);
+}
+
+QString ParallelBatchRun::newOutputOf(qsizetype jobNumber)
+{
+    const qsizetype job = roundJobs.at(jobNumber - 1);
+    QFile output(files.jobOutput(jobNumber));
+    if (!output.open(QIODevice::ReadOnly) || output.size() <= outputRead.at(job))
+        return {};
+    output.seek(outputRead.at(job));
     const QByteArray piece = output.readAll();
-    outputRead[current] += piece.size();
-    feedProgress(QString::fromUtf8(piece));
+    outputRead[job] += piece.size();
+    return QString::fromUtf8(piece);
 }
 
 QString ParallelBatchRun::jobOutput(qsizetype jobNumber) const

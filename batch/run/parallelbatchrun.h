@@ -107,6 +107,8 @@ private:
     // reported, then its outcome as the converter's own status says.
     void remoteJobEnded(qsizetype jobNumber, int exitValue, const QString &host);
     void readProgress();
+    // What the round's job with this number (from 1) wrote since the last look.
+    QString newOutputOf(qsizetype jobNumber);
     // The output of the round's job with this number (from 1).
     QString jobOutput(qsizetype jobNumber) const;
     void settleJobs();
@@ -151,5 +153,12 @@ private:
     qint64 jobLogRead = 0;
     QByteArray jobLogPending;
     QList<qint64> outputRead;
+    // Each job's progress as its output tells it.
+    struct JobOutputProgress
+    {
+        EncodeProgressParser parser;
+        JobProgress::State state = JobProgress::State::Started;
+    };
+    QList<JobOutputProgress> jobProgress;
     qsizetype progressJob = -1;
 };

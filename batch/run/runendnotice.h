@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/report/runreport.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -22,6 +24,8 @@ struct RunOutcome
     // For a run that failed or skipped files, the line of counts that begins its report:
     // "3 converted, 1 skipped, 2 failed".
     QString countLine = {};
+    // The report's lines as parts, the reasons apart from the details behind them.
+    QList<ReportPart> reportParts = {};
 
     // The report as the message window shows it.
     QString shownReport() const { return countLine + finalText; }

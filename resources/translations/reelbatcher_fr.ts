@@ -238,6 +238,14 @@
 <context>
     <name>BatchProgress</name>
     <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: started</source>
+        <translation>%1 : commencé</translation>
+    </message>
+    <message>
         <source>File %1 of %2: %3</source>
         <translation>Fichier %1 sur %2 : %3</translation>
     </message>
@@ -871,6 +879,10 @@
 <context>
     <name>Message</name>
     <message>
+        <source>Details:</source>
+        <translation>Détails :</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1099,6 +1111,10 @@
 </context>
 <context>
     <name>RunProgressPanel</name>
+    <message>
+        <source>Files under way</source>
+        <translation>Fichiers en cours</translation>
+    </message>
     <message>
         <source>Current file</source>
         <translation>Fichier en cours</translation>

@@ -238,6 +238,14 @@
 <context>
     <name>BatchProgress</name>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: started</source>
+        <translation>%1: avviato</translation>
+    </message>
+    <message>
         <source>File %1 of %2: %3</source>
         <translation>File %1 di %2: %3</translation>
     </message>
@@ -871,6 +879,10 @@
 <context>
     <name>Message</name>
     <message>
+        <source>Details:</source>
+        <translation>Dettagli:</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1099,6 +1111,10 @@
 </context>
 <context>
     <name>RunProgressPanel</name>
+    <message>
+        <source>Files under way</source>
+        <translation>File in corso</translation>
+    </message>
     <message>
         <source>Current file</source>
         <translation>File corrente</translation>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/report/commandreport.h"
 #include "batch/report/filereport.h"
+#include "batch/report/runreport.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/afterfilesteps.h"
 #include "batch/usercommands/usercommands.h"
@@ -140,13 +141,13 @@ void TestAfterFileSteps::keepSourceDate()
     writeFile(job.workPlain, "result");
     const QDateTime resultDate = QFileInfo(job.workPlain).lastModified();
     QVERIFY(resultDate != sourceDate);
-    QString report;
+    RunReport report;
     EndedFile file{job, true, failed ? QStringLiteral("failed\n") : QString(), {}, report};
 
     KeepSourceDate{}(file);
 
     QCOMPARE(QFileInfo(job.workPlain).lastModified(), dateCopied ? sourceDate : resultDate);
-    QCOMPARE(report, QString());
+    QCOMPARE(report.text(), QString());
 }
 
 void TestAfterFileSteps::placeResult_data()
@@ -178,7 +179,7 @@ void TestAfterFileSteps::placeResult()
     if (nameTaken)
         writeFile(job.outputPlain, "earlier");
     const QString failure = failed ? QStringLiteral("failed\n") : QString();
-    QString report;
+    RunReport report;
     EndedFile file{job, true, failure, {}, report};
 
     PlaceResult{}(file);
@@ -201,7 +202,7 @@ void TestAfterFileSteps::placeResultFailsWithoutAResult()
     // stands at its final name stays.
     const PlannedJob job = jobFor(QStringLiteral("a"));
     writeFile(job.outputPlain, "earlier");
-    QString report;
+    RunReport report;
     EndedFile file{job, true, {}, {}, report};
 
     PlaceResult{}(file);
@@ -266,7 +267,8 @@ void TestAfterFileSteps::trashSource()
         writeFile(notAFolder, "");
         qputenv("HOME", QFile::encodeName(notAFolder));
     }
-    QString runReport = QStringLiteral("earlier lines\n");
+    RunReport runReport;
+    runReport += QStringLiteral("earlier lines\n");
     EndedFile file{
         job, checkPassed, failed ? QStringLiteral("failed\n") : QString(), {}, runReport};
 
@@ -277,7 +279,7 @@ void TestAfterFileSteps::trashSource()
     QCOMPARE(QDir(trashFolder).entryList(QDir::Files),
              trashed ? QStringList{"a.avi"} : QStringList());
     report.replace(QStringLiteral("SRC"), job.displayPath);
-    QCOMPARE(runReport, QStringLiteral("earlier lines\n") + report);
+    QCOMPARE(runReport.text(), QStringLiteral("earlier lines\n") + report);
 }
 
 void TestAfterFileSteps::runCommandAfter_data()
@@ -315,7 +317,7 @@ void TestAfterFileSteps::runCommandAfter()
     UserCommands commands;
     QSignalSpy failedCommands(&commands, &UserCommands::failed);
     const EarlyEnd runEnding = EarlyEnd(ending);
-    QString runReport;
+    RunReport runReport;
     EndedFile file{job, true, failed ? QStringLiteral("failed\n") : QString(), job.outputPlain,
                    runReport};
 
@@ -328,7 +330,7 @@ void TestAfterFileSteps::runCommandAfter()
     arguments.replaceInStrings(QStringLiteral("RESULT"), job.outputPlain);
     QCOMPARE(recorded(), arguments);
     report.replace(QStringLiteral("SRC"), job.displayPath);
-    QCOMPARE(runReport, report);
+    QCOMPARE(runReport.text(), report);
 }
 
 void TestAfterFileSteps::runCommandAfterBatch_data()

@@ -17,6 +17,10 @@ private slots:
     void batchEstimate();
     void batchPercentLine_data();
     void batchPercentLine();
+    void jobLine_data();
+    void jobLine();
+    void severalUnderWay_data();
+    void severalUnderWay();
 };
 
 void TestBatchProgress::initTestCase()
@@ -127,6 +131,62 @@ void TestBatchProgress::batchPercentLine()
     const BatchProgress progress{
         3, 4, QStringLiteral("/v/clip.avi"), 50.0, QStringLiteral("00h00m01s"), batchEta};
     QTEST(progress.batchPercentLine(), "expected");
+}
+
+void TestBatchProgress::severalUnderWay_data()
+{
+    QTest::addColumn<int>("fileNumber");
+    QTest::addColumn<QList<double>>("percents");
+    QTest::addColumn<double>("batchPercent");
+    QTest::addColumn<QString>("remainingLine");
+
+    // Four of five files taken up, all four under way at a fifth each: none has ended.
+    QTest::newRow("four at once, none ended")
+        << 4 << QList<double>{20, 20, 20, 20} << 16.0 << "Still 5 files left to convert.";
+    QTest::newRow("two ended, two under way")
+        << 4 << QList<double>{50, 0} << 50.0 << "Still 3 files left to convert.";
+    QTest::newRow("the last one") << 5 << QList<double>{100} << 100.0
+                                  << "Only 1 file left to convert.";
+}
+
+void TestBatchProgress::severalUnderWay()
+{
+    QFETCH(int, fileNumber);
+    QFETCH(QList<double>, percents);
+    // The file that the run watches, one of those under way, does not count twice.
+    BatchProgress progress{fileNumber, 5, QStringLiteral("/v/a.avi"), percents.constFirst(),
+                           {},         {}};
+    for (const double percent : std::as_const(percents))
+        progress.jobsUnderWay.append(
+            {QStringLiteral("/v/a.avi"), JobProgress::State::Converting, percent});
+    QTEST(progress.batchPercent(), "batchPercent");
+    QTEST(progress.remainingLine(), "remainingLine");
+}
+
+void TestBatchProgress::jobLine_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QString>("eta");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("started") << int(JobProgress::State::Started) << 0.0 << ""
+                             << "%1 clip.avi: started";
+    QTest::newRow("before an estimate") << int(JobProgress::State::Converting) << 3.25 << ""
+                                        << "%1 clip.avi: 3.3 %";
+    QTest::newRow("with an estimate") << int(JobProgress::State::Converting) << 45.67 << "00h01m02s"
+                                      << "%1 clip.avi: 45.7 %, about 00h01m02s left";
+}
+
+void TestBatchProgress::jobLine()
+{
+    QFETCH(int, state);
+    QFETCH(double, percent);
+    QFETCH(QString, eta);
+    // The line names the file; a "%1" in its name must stay as it is.
+    const JobProgress job{QStringLiteral("/v/%1 clip.avi"), JobProgress::State(state), percent,
+                          eta};
+    QTEST(job.line(), "line");
 }
 
 QTEST_GUILESS_MAIN(TestBatchProgress)

@@ -921,7 +921,9 @@ void TestBatchRun::stopWhileConverting()
     QCOMPARE(app->theFiles, (QStringList{stoppedEntry, untouched}));
     QCOMPARE(recorder->argumentsOf("fileEnded"), QStringList{"0"});
     QCOMPARE(ended.size(), 1);
-    QCOMPARE(ended.first().first().value<RunOutcome>(), (RunOutcome{0, stopped, false, true}));
+    RunOutcome expected{0, stopped, false, true};
+    expected.reportParts = {{stopped}};
+    QCOMPARE(ended.first().first().value<RunOutcome>(), expected);
     QCOMPARE(recorder->events.mid(recorder->events.size() - 2),
              (QStringList{"ended:" + stopped, "finished"}));
 

@@ -208,6 +208,9 @@ void TestParallelBatchRun::severalFilesWithAFailure()
     QCOMPARE(ended.size(), 1);
     RunOutcome expected{1, report, false};
     expected.countLine = "3 converted, 0 skipped, 1 failed\r";
+    // Its reason apart from the converter's output behind it.
+    const qsizetype reasonEnd = report.indexOf(u'\r') + 1;
+    expected.reportParts = {{report.left(reasonEnd), report.mid(reasonEnd)}};
     QCOMPARE(ended.at(0).at(0).value<RunOutcome>(), expected);
     // Every row was taken up and ended once, in whatever order the jobs went.
     const QStringList entries{"0", "1", "2", "3"};

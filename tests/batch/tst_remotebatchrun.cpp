@@ -37,6 +37,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -659,8 +660,12 @@ void TestRemoteBatchRun::stopInTheMiddle()
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     QList<double> percents;
+    QList<JobProgress> underWay;
     connect(batch.get(), &ParallelBatchRun::progressChanged, recorder.get(),
-            [&percents](const BatchProgress &progress) { percents << progress.filePercent; });
+            [&percents, &underWay](const BatchProgress &progress) {
+                percents << progress.filePercent;
+                underWay = progress.jobsUnderWay;
+            });
     batch->processBatch();
     // One job on each worker; each of them runs HandBrakeCLI.
     QTRY_COMPARE_WITH_TIMEOUT(
@@ -669,6 +674,15 @@ void TestRemoteBatchRun::stopInTheMiddle()
     QTRY_VERIFY_WITH_TIMEOUT(encoding(sources.at(0)) && encoding(sources.at(1)), hangGuardMs);
     // HandBrakeCLI's progress comes back from the worker while it encodes.
     QTRY_VERIFY_WITH_TIMEOUT(!percents.isEmpty() && percents.constLast() > 0, hangGuardMs);
+    // So does each file's own, each on a line of its own.
+    const auto bothConvert = [&] {
+        return underWay.size() == 2 && underWay.at(0).displayPath == sources.at(0) &&
+               underWay.at(1).displayPath == sources.at(1) &&
+               std::all_of(underWay.cbegin(), underWay.cend(), [](const JobProgress &job) {
+                   return job.state == JobProgress::State::Converting && job.percent > 0;
+               });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(bothConvert(), hangGuardMs);
 
     if (closing)
         batch->abort();

@@ -63,9 +63,16 @@ public:
         folderRequests += request;
         return folderAnswer;
     }
+    std::optional<QString> saveFile(const SaveFileRequest &request) override
+    {
+        saveRequests += request;
+        return saveAnswer;
+    }
 
     std::optional<QStringList> filesAnswer;
     std::optional<QString> folderAnswer;
+    std::optional<QString> saveAnswer;
     QList<OpenFilesRequest> fileRequests;
     QList<SelectFolderRequest> folderRequests;
+    QList<SaveFileRequest> saveRequests;
 };

@@ -13,6 +13,8 @@
 //                  a line "<option> <file>: <first line>" for each file of the comma-separated
 //                  lists of --srt-file and --ssa-file, read as HandBrakeCLI reads them
 //                  ("<missing>" for one it cannot open)
+//   "progress"     prints a progress line as HandBrakeCLI does (25 %, 30 s left), waits (up to
+//                  30 s) until the file "<source>.go" exists and then goes on as "write"
 //   "empty"        creates an empty -o file and exits 0
 //   "nothing"      writes no file and exits 0
 //   "chatter:N"    prints to standard output and standard error in turn, then exits N
@@ -150,8 +152,17 @@ int main(int argc, char *argv[])
             ::kill(0, SIGKILL);
         }
     }
+    if (mode == "progress") {
+        std::fputs("\rEncoding: task 1 of 1, 25.00 % (10.00 fps, avg 10.00 fps, ETA 00h00m30s)",
+                   stdout);
+        std::fflush(stdout);
+        const std::string go = argumentAfter(argc, argv, "-i") + ".go";
+        for (int tries = 0; tries < 3000 && ::access(go.c_str(), F_OK) != 0; ++tries)
+            ::usleep(10000);
+    }
     // "write:" with any text after it writes as "write" does: the text is only carried.
-    if (mode == "write" || mode.rfind("write:", 0) == 0 || mode == "killonce") {
+    if (mode == "write" || mode == "progress" || mode.rfind("write:", 0) == 0 ||
+        mode == "killonce") {
         const bool big = argumentAfter(argc, argv, "-i").find("big") != std::string::npos;
         if (big)
             writeFile(output, std::string(30 * 1024 * 1024, 'x'));

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run/oneatatimerun.h"
+#include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/fileentry.h"
 #include "core/plaintext.h"
 #include "core/shellquoting.h"
+#include "intake/fileentrybuilder.h"
 #include "intake/filelistmodel.h"
 #include "testchoices.h"
 #include "ui/batchrunpresenter.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
+#include "ui/runprogresspanel.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,9 +46,23 @@ private slots:
     void outcomeIsShown_data();
     void outcomeIsShown();
     void stopInTheMessageWindowStopsTheRun();
+    void filesUnderWayHaveALineEach_data();
+    void filesUnderWayHaveALineEach();
+    void reportShowsEveryReasonBeforeAnyLog_data();
+    void reportShowsEveryReasonBeforeAnyLog();
 
 private:
     QString messageText() const;
+    // The stand-in converter with this preset, three sources in a fresh folder (named as the
+    // row says, the list shown anew) and a run of `jobs` files at once that the windows follow.
+    QStringList runWithStandIn(const QString &preset, int jobs);
+    // The lines of the files under way that the message window shows; none while it shows the
+    // one file that converts.
+    QStringList jobLines() const;
+
+    std::unique_ptr<QTemporaryDir> runFolder;
+    std::unique_ptr<BatchRun> standInRun;
+    std::unique_ptr<BatchRunPresenter> standInPresenter;
 
     std::unique_ptr<App> app;
     std::unique_ptr<MenuBar1> menus;
@@ -74,6 +95,10 @@ void TestBatchRunPresenter::init()
 
 void TestBatchRunPresenter::cleanup()
 {
+    // A run that a failed check left under way ends with its converters.
+    standInPresenter.reset();
+    standInRun.reset();
+    runFolder.reset();
     presenter.reset();
     run.reset();
     window.reset();
@@ -241,6 +266,156 @@ void TestBatchRunPresenter::stopInTheMessageWindowStopsTheRun()
     QVERIFY(!app->isProcessing);
     QCOMPARE(messageText(),
              withDisplayLineBreaks(QStringLiteral("The conversion was stopped by the user.\r")));
+}
+
+QStringList TestBatchRunPresenter::runWithStandIn(const QString &preset, int jobs)
+{
+    const QString tool = qEnvironmentVariable("FAKECONVERTER");
+    if (!QFileInfo(tool).isExecutable())
+        return {};
+    runFolder = std::make_unique<QTemporaryDir>();
+    if (!runFolder->isValid() || !QDir(runFolder->path()).mkdir(QStringLiteral("out")))
+        return {};
+    app->theToolPath = shellQuoted(tool);
+    app->thePreset = preset;
+    app->theExtension = QStringLiteral(".mkv");
+    choices.folderText = shellQuoted(runFolder->filePath(QStringLiteral("out"))) + u'/';
+    app->theFiles.clear();
+    QStringList sources;
+    for (const char *name : {"first.avi", "second.avi", "third.avi"}) {
+        const QString path = runFolder->filePath(QString::fromLatin1(name));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("source") != 6)
+            return {};
+        app->theFiles << makeFileEntry(path, {});
+        sources << path;
+    }
+    window->ShowFileList(QStringLiteral("N"));
+    if (jobs == 1) {
+        standInRun = std::make_unique<OneAtATimeRun>(*app, choices);
+    } else {
+        auto several = std::make_unique<ParallelBatchRun>(*app, choices);
+        several->setTarget({jobs});
+        standInRun = std::move(several);
+    }
+    standInPresenter = std::make_unique<BatchRunPresenter>(*app, *window, *messages);
+    standInPresenter->follow(*standInRun);
+    return sources;
+}
+
+QStringList TestBatchRunPresenter::jobLines() const
+{
+    const RunProgressPanel *panel =
+        messages->message() ? messages->message()->progressPanel() : nullptr;
+    QStringList lines;
+    if (!panel || panel->jobList->isHidden())
+        return lines;
+    for (int row = 0; row < panel->jobList->count(); ++row)
+        lines << panel->jobList->item(row)->text();
+    return lines;
+}
+
+void TestBatchRunPresenter::filesUnderWayHaveALineEach_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("two at once") << 2;
+}
+
+void TestBatchRunPresenter::filesUnderWayHaveALineEach()
+{
+    QFETCH(int, jobs);
+    // Each conversion tells its progress and goes on once its source's ".go" file is there.
+    const QStringList sources = runWithStandIn(QStringLiteral("progress"), jobs);
+    QCOMPARE(sources.size(), 3);
+    const auto letGo = [](const QString &source) {
+        QFile go(source + QStringLiteral(".go"));
+        return go.open(QIODevice::WriteOnly);
+    };
+    const auto endAll = qScopeGuard([&] {
+        for (const QString &source : sources)
+            letGo(source);
+    });
+    const auto lineOf = [](const QString &source) {
+        return QFileInfo(source).fileName() + QStringLiteral(": 25.0 %, about 00h00m30s left");
+    };
+    QSignalSpy finished(standInRun.get(), &BatchRun::finished);
+    standInRun->processBatch();
+    QTRY_VERIFY_WITH_TIMEOUT(messages->message() && messages->message()->progressPanel(), 30000);
+    const RunProgressPanel *panel = messages->message()->progressPanel();
+
+    if (jobs == 1) {
+        // The one file that converts, with its bar, as ever.
+        QTRY_COMPARE_WITH_TIMEOUT(panel->percentLabel->text(),
+                                  QStringLiteral("25.0 %, about 00h00m30s left"), 30000);
+        QCOMPARE(panel->fileLabel->text(), QStringLiteral("File 1 of 3: ") + sources.at(0));
+        QVERIFY(panel->fileBar->isVisible());
+        QCOMPARE(jobLines(), QStringList());
+        QVERIFY(letGo(sources.at(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(panel->fileLabel->text(),
+                                  QStringLiteral("File 2 of 3: ") + sources.at(1), 30000);
+        QCOMPARE(jobLines(), QStringList());
+    } else {
+        // A line for each file under way takes the place of the one file's.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            jobLines(), (QStringList{lineOf(sources.at(0)), lineOf(sources.at(1))}), 30000);
+        QVERIFY(!panel->fileBar->isVisible());
+        QVERIFY(!panel->percentLabel->isVisible());
+        QVERIFY(panel->batchBar->isVisible());
+        // A screen reader finds the list by its name and reads each line whole.
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel->jobList);
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Files under way"));
+        QCOMPARE(list->childCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(list->child(row)->text(QAccessible::Name), lineOf(sources.at(row)));
+            QCOMPARE(list->child(row)->text(QAccessible::Description), sources.at(row));
+        }
+        // The ended file's line goes; the next file's comes.
+        QVERIFY(letGo(sources.at(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            jobLines(), (QStringList{lineOf(sources.at(1)), lineOf(sources.at(2))}), 30000);
+        QVERIFY(letGo(sources.at(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(jobLines(), QStringList{lineOf(sources.at(2))}, 30000);
+    }
+    QVERIFY(letGo(sources.at(1)) && letGo(sources.at(2)));
+    QVERIFY(finished.size() == 1 || finished.wait(30000));
+    for (const QString &source : sources)
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+}
+
+void TestBatchRunPresenter::reportShowsEveryReasonBeforeAnyLog_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("two at once") << 2;
+}
+
+void TestBatchRunPresenter::reportShowsEveryReasonBeforeAnyLog()
+{
+    QFETCH(int, jobs);
+    // Every conversion prints a few lines and fails.
+    const QStringList sources = runWithStandIn(QStringLiteral("chatter:3"), jobs);
+    QCOMPARE(sources.size(), 3);
+    QSignalSpy finished(standInRun.get(), &BatchRun::finished);
+    standInRun->processBatch();
+    QVERIFY(finished.size() == 1 || finished.wait(30000));
+
+    const QStringList lines = messageText().split(u'\n');
+    const auto firstLog = std::find_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("out ")) || line.startsWith(QStringLiteral("err "));
+    });
+    QVERIFY2(firstLog != lines.cend(), qPrintable(messageText()));
+    // Every file's reason line comes before the first line of any converter's output.
+    QSet<QString> reasonsBefore;
+    for (auto line = lines.cbegin(); line != firstLog; ++line)
+        for (const QString &source : sources)
+            if (*line == u'\'' + source + QStringLiteral("': Error 3"))
+                reasonsBefore.insert(source);
+    QCOMPARE(reasonsBefore.size(), 3);
+    // And every output is shown below them.
+    QCOMPARE(lines.count(QStringLiteral("out 1")), 3);
+    QVERIFY(messages->message()->SaveReportButton->isVisible());
 }
 
 QTEST_MAIN(TestBatchRunPresenter)

@@ -33,6 +33,7 @@ class AnsweringDialogs : public FileDialogs
 public:
     std::optional<QStringList> openFiles(const OpenFilesRequest &) override { return answer; }
     std::optional<QString> selectFolder(const SelectFolderRequest &) override { return {}; }
+    std::optional<QString> saveFile(const SaveFileRequest &) override { return {}; }
 
     std::optional<QStringList> answer;
 };

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/report/filereport.h"
+#include "batch/report/runlines.h"
 #include "batch/run/batchprogress.h"
 #include "core/app.h"
 #include "core/translations.h"
+#include "intakefakes.h"
 #include "presentation/accesskeys.h"
 #include "presentation/messagewindowlimits.h"
 #include "presentation/readabletext.h"
+#include "presentation/reasonsfirst.h"
+#include "testfiles.h"
 #include "ui/anchoredarea.h"
 #include "ui/mainwindow.h"
 #include "ui/menubar.h"
@@ -14,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -38,6 +44,9 @@ private slots:
     void saveReportOnlyWithAReportOrACutText_data();
     void saveReportOnlyWithAReportOrACutText();
     void hugeTextIsCutAndSavedWhole();
+    void savedReportHoldsEveryReasonAndLog_data();
+    void savedReportHoldsEveryReasonAndLog();
+    void reportThatCannotBeSavedSaysWhy();
     void okButtonHiddenUntilClosed();
     void answers_data();
     void answers();
@@ -190,11 +199,9 @@ void TestMessageWindow::hugeTextIsCutAndSavedWhole()
     MessagePresenter messages(app, menus);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString suggested;
-    messages.setSaveLocationChooser([&](QWidget *, const QString &name) {
-        suggested = name;
-        return dir.filePath("report.txt");
-    });
+    FakeDialogs dialogs;
+    dialogs.saveAnswer = dir.filePath("report.txt");
+    messages.setFileDialogs(dialogs);
     messages.showReport(report);
     Message *window = messages.message();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -204,10 +211,92 @@ void TestMessageWindow::hugeTextIsCutAndSavedWhole()
     QVERIFY(shown.endsWith("\"Save report...\" keeps all of it.]"));
 
     QTest::mouseClick(window->SaveReportButton, Qt::LeftButton);
-    QVERIFY(suggested.endsWith(".txt"));
+    QCOMPARE(dialogs.saveRequests.size(), 1);
+    QVERIFY(dialogs.saveRequests.constFirst().suggestedPath.endsWith(".txt"));
     QFile saved(dir.filePath("report.txt"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QString(report).replace(u'\r', u'\n').toUtf8());
+}
+
+void TestMessageWindow::savedReportHoldsEveryReasonAndLog_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const auto &[row, text] : TestFiles::hostileTexts())
+        QTest::newRow(row) << QString::fromUtf8(text);
+}
+
+void TestMessageWindow::savedReportHoldsEveryReasonAndLog()
+{
+    QFETCH(QString, name);
+    // Three files that failed, each with its converter's log, as a run reports them.
+    RunReport report;
+    QStringList reasonLines;
+    QStringList logs;
+    for (int file = 1; file <= 3; ++file) {
+        const QString path = QStringLiteral("/v/%1/").arg(file) + name + QStringLiteral(".avi");
+        const QString log = QStringLiteral("log of file %1\nEncode failed (error 3).\n").arg(file);
+        const QString lines = BatchReport::failureReport(path, 3, log);
+        report.addFailure(lines);
+        reasonLines << lines.section(u'\r', 0, 0);
+        logs << log;
+    }
+    RunOutcome outcome{3, report.text()};
+    outcome.countLine = BatchReport::outcomeCountReport(0, 0, 3);
+    outcome.reportParts = report.parts();
+
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FakeDialogs dialogs;
+    dialogs.saveAnswer = dir.filePath("report.txt");
+    messages.setFileDialogs(dialogs);
+    const QString shown = reasonsFirstReport(outcome);
+    messages.showReport(shown);
+    QVERIFY(QTest::qWaitForWindowActive(messages.message()));
+    // Reached by the keyboard: its access key presses it, once its press has been shown.
+    QPushButton *save = messages.message()->SaveReportButton;
+    QVERIFY(save->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(save->accessibleName(), withoutAccessKey(save->text()));
+    QTest::keyClick(messages.message(), accessKeyOf(save->text()).toLatin1(), Qt::AltModifier);
+    QTRY_COMPARE(dialogs.saveRequests.size(), 1);
+
+    QFile saved(dir.filePath("report.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    // The whole report, whatever part of it the window shows, with its lines as the run made
+    // them; only the line ends are the file's.
+    QCOMPARE(text, QString(shown).replace(u'\r', u'\n'));
+    qsizetype lastReason = -1;
+    for (const QString &reason : std::as_const(reasonLines)) {
+        const qsizetype at = text.indexOf(QString(reason).replace(u'\r', u'\n') + u'\n');
+        QVERIFY2(at > lastReason, qPrintable(reason));
+        lastReason = at;
+    }
+    for (const QString &log : std::as_const(logs))
+        QVERIFY2(text.indexOf(log) > lastReason, qPrintable(log));
+}
+
+void TestMessageWindow::reportThatCannotBeSavedSaysWhy()
+{
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FakeDialogs dialogs;
+    const QString path = dir.filePath("no such folder/report.txt");
+    dialogs.saveAnswer = path;
+    messages.setFileDialogs(dialogs);
+    messages.showReport(QStringLiteral("'/v/a.avi': Error 3\r"));
+    QVERIFY(QTest::qWaitForWindowExposed(messages.message()));
+    QTest::mouseClick(messages.message()->SaveReportButton, Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(path));
+    const QString shown = messages.message()->TextArea1->toPlainText();
+    QVERIFY2(shown.startsWith(QStringLiteral("'/v/a.avi': Error 3\n")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("The report could not be saved in ") + path + u':'),
+             qPrintable(shown));
 }
 
 void TestMessageWindow::okButtonHiddenUntilClosed()

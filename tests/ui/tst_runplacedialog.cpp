@@ -37,6 +37,7 @@ public:
         return answer;
     }
     std::optional<QString> selectFolder(const SelectFolderRequest &) override { return {}; }
+    std::optional<QString> saveFile(const SaveFileRequest &) override { return {}; }
 
     std::optional<QStringList> answer;
     QList<OpenFilesRequest> requests;

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -133,6 +134,25 @@ QWidget *messageWindowDuringARun(ShownWindow &shown)
     return message;
 }
 
+// Eight files under way at once, with long names: the list of them scrolls.
+QWidget *messageWindowDuringARunOfSeveral(ShownWindow &shown)
+{
+    auto *message = new Message(shown.app, shown.menus, &shown.main);
+    BatchProgress progress;
+    progress.fileNumber = 8;
+    progress.fileCount = 20;
+    progress.batchEta = QStringLiteral("00h12m40s");
+    progress.pauseOffered = true;
+    for (int job = 1; job <= 8; ++job)
+        progress.jobsUnderWay.append(
+            {QStringLiteral("/videos/Holidays/Summer at the sea, part %1 of the long trip.avi")
+                 .arg(job),
+             job == 8 ? JobProgress::State::Started : JobProgress::State::Converting, 10.0 * job,
+             QStringLiteral("00h0%1m02s").arg(job)});
+    message->addProgressPanel()->setProgress(progress);
+    return message;
+}
+
 QWidget *aboutWindow(ShownWindow &shown, int hasDonated)
 {
     shown.app.hasDonated = hasDonated;
@@ -157,6 +177,7 @@ const struct
     {"main window", mainWindow},
     {"message window", messageWindow},
     {"message window during a run", messageWindowDuringARun},
+    {"message window during a run of several at once", messageWindowDuringARunOfSeveral},
     {"about window", [](ShownWindow &shown) { return aboutWindow(shown, 0); }},
     {"about window after a donation", [](ShownWindow &shown) { return aboutWindow(shown, 1); }},
     {"where batches run", runPlaceDialog},
@@ -204,6 +225,7 @@ private slots:
     void frenchReportShowsItsSaveButtonWhole();
     void longRowsWidenTheMainWindowAsFarAsTheScreen();
     void growingMessageWindowStaysOnTheScreen();
+    void filesUnderWayKeepTheWindowOnTheScreen();
 };
 
 void TestWindowFit::cleanup()
@@ -380,6 +402,42 @@ void TestWindowFit::growingMessageWindowStaysOnTheScreen()
     QTRY_VERIFY(available.contains(window->frameGeometry()));
     for (const QPushButton *button : {panel->pauseButton, panel->stopButton})
         QTRY_COMPARE(buttonProblem(button, available), QString());
+}
+
+// The files under way of a run of several at once come after the window has opened with the
+// first file's progress: the window takes their lines and keeps to the screen.
+void TestWindowFit::filesUnderWayKeepTheWindowOnTheScreen()
+{
+    ShownWindow shown;
+    MessagePresenter messages(shown.app, shown.menus);
+    messages.setMainWindow(&shown.main);
+    shown.main.show();
+    messages.showReport(QStringLiteral("Processing..."));
+    Message *window = messages.message();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect available = window->screen()->availableGeometry();
+    BatchProgress progress{1, 20, QStringLiteral("/v/a.avi"), 0, {}, {}};
+    progress.pauseOffered = true;
+    messages.showRunProgress(progress);
+    RunProgressPanel *panel = window->progressPanel();
+    QVERIFY(panel);
+    QTRY_VERIFY(available.contains(window->frameGeometry()));
+
+    for (int job = 1; job <= 8; ++job) {
+        progress.jobsUnderWay.append({QStringLiteral("/v/file %1.avi").arg(job),
+                                      JobProgress::State::Converting, 5.0 * job,
+                                      QStringLiteral("00h01m02s")});
+        messages.showRunProgress(progress);
+        // A panel added to the shown window shows itself at the event loop's next turn.
+        QTRY_VERIFY(panel->jobList->isVisible());
+        QTRY_VERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 files: %2x%3")
+                                    .arg(job)
+                                    .arg(window->frameGeometry().width())
+                                    .arg(window->frameGeometry().height())));
+        for (const QPushButton *button : {panel->pauseButton, panel->stopButton})
+            QTRY_COMPARE(buttonProblem(button, available), QString());
+    }
 }
 
 QTEST_MAIN(TestWindowFit)
