@@ -6,7 +6,6 @@
 #include "batch/workfolders.h"
 #include "core/app.h"
 #include "core/commandline.h"
-#include "core/fileentry.h"
 #include "core/regularfile.h"
 #include "core/shellquoting.h"
 
@@ -20,6 +19,22 @@
 using namespace BatchRunRules;
 
 namespace {
+
+// The paths of an entry as the output path and the command are made from them.
+struct PlanningPaths
+{
+    QString sourceShellPath;
+    QString sourceShellFolder; // with "/"
+    QString displayPath;
+    QString subfolder;
+};
+
+PlanningPaths planningPathsOf(const BatchEntry &entry)
+{
+    const QString folder = entry.sourcePath.left(entry.sourcePath.lastIndexOf(u'/'));
+    return {shellQuoted(entry.sourcePath), shellQuoted(folder) + u'/', entry.sourcePath,
+            entry.subfolder};
+}
 
 // The conversion, at low priority when the user chose it.
 QString conversionCommand(const JobCommandParts &parts, const QString &sourcePath,
@@ -76,7 +91,7 @@ BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoi
     , folderText(batchChoices.outputFolderText().trimmed())
 {}
 
-void BatchPlanner::addSources(const QStringList &entries)
+void BatchPlanner::addSources(const BatchList &entries)
 {
     const QList<FileAtPath> looked = sourcesToConvert(entries);
     for (const FileAtPath &source : looked)
@@ -140,8 +155,9 @@ void BatchPlanner::planWholeRunAtOnce()
 }
 
 std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
-                                                          const FileEntry &fields)
+                                                          const BatchEntry &entry)
 {
+    const PlanningPaths fields = planningPathsOf(entry);
     const bool besideSource = choices.saveInSourceTicked();
     // "Save in source folder" cleared during a run that has no chosen folder: an empty folder
     // would put the output, its work folder and any subfolder in the working folder.
@@ -238,7 +254,7 @@ BatchPlan BatchPlanning::planNext(qsizetype entryCount)
 {
     BatchPlan plan;
     if (sourcesAdded < app.theFiles.size()) {
-        const QStringList entries = app.theFiles.mid(sourcesAdded, entryCount);
+        const BatchList entries = app.theFiles.mid(sourcesAdded, entryCount);
         planner.addSources(entries);
         sourcesAdded += entries.size();
         return plan;
@@ -246,14 +262,13 @@ BatchPlan BatchPlanning::planNext(qsizetype entryCount)
     // The list cannot change while a run is under way; its size is read anew all the same.
     const qsizetype end = qMin(app.theFiles.size(), nextEntry + entryCount);
     for (; nextEntry < end; ++nextEntry) {
-        const QString &entry = app.theFiles.at(nextEntry);
-        if (entry.isEmpty())
+        const BatchEntry &entry = app.theFiles.at(nextEntry);
+        if (entry.sourcePath.isEmpty())
             continue;
         plan.anyEntry = true;
-        const FileEntry fields = FileEntry::parse(entry);
-        if (carriesMark(fields.sourceShellPath))
+        if (!entry.isLeftToConvert())
             continue;
-        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(nextEntry, fields);
+        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(nextEntry, entry);
         if (auto *job = std::get_if<PlannedJob>(&planned))
             plan.jobs.append(std::move(*job));
         else

@@ -69,7 +69,6 @@ void BatchRun::processBatch()
     takenUpFiles = 0;
     failedFiles = 0;
     skippedFiles = 0;
-    outcomes.forgetIndexes();
     retries.clear();
     waitsBegun = 0;
     report.clear();
@@ -107,20 +106,19 @@ std::optional<qsizetype> BatchRun::takeUpNextEntry()
         planner->addSources(app.theFiles);
     // The last index is read anew at every pass.
     for (; nextEntry < app.theFiles.size(); ++nextEntry) {
-        const QString &entry = app.theFiles.at(nextEntry);
-        if (entry.isEmpty())
+        const BatchEntry &entry = app.theFiles.at(nextEntry);
+        if (entry.sourcePath.isEmpty())
             continue;
         anyEntry = true;
-        const FileEntry fields = FileEntry::parse(entry);
-        if (carriesMark(fields.sourceShellPath))
+        if (!entry.isLeftToConvert())
             continue;
         takenUpIndex = nextEntry++;
-        takenUpFields = fields;
+        takenUpEntry = entry;
         const quint64 thisRun = runGeneration;
         markTakenUp(takenUpIndex);
         if (thisRun != runGeneration)
             return std::nullopt;
-        progress.displayPath = fields.displayPath;
+        progress.displayPath = takenUpEntry.sourcePath;
         progress.filePercent = 0;
         progress.eta.clear();
         progress.fileNumber = takenUpFiles;
@@ -137,7 +135,7 @@ std::optional<qsizetype> BatchRun::takeUpNextEntry()
 
 std::optional<qsizetype> BatchRun::planTakenUpEntry()
 {
-    std::variant<PlannedJob, RefusedEntry> planned = planner->plan(takenUpIndex, takenUpFields);
+    std::variant<PlannedJob, RefusedEntry> planned = planner->plan(takenUpIndex, takenUpEntry);
     if (const auto *refusal = std::get_if<RefusedEntry>(&planned)) {
         refuse(*refusal);
         return std::nullopt;
@@ -273,11 +271,10 @@ void BatchRun::refuse(const RefusedEntry &refusal)
     if (refusal.skipped) {
         report += refusal.reportLines;
         ++skippedFiles;
-        app.theFiles[refusal.entryIndex] = skippedMark(refusal.displayPath);
-        noteOutcome(refusal.entryIndex, EntryOutcome::Kind::Skipped,
+        noteOutcome(refusal.entryIndex, BatchEntry::State::Skipped,
                     reasonOfReport(refusal.reportLines));
     } else {
-        noteOutcome(refusal.entryIndex, EntryOutcome::Kind::Refused,
+        noteOutcome(refusal.entryIndex, BatchEntry::State::Refused,
                     addFailure(refusal.reportLines, refusal.reason));
     }
     emit fileEnded(static_cast<int>(refusal.entryIndex));
@@ -286,9 +283,7 @@ void BatchRun::refuse(const RefusedEntry &refusal)
 void BatchRun::markTakenUp(qsizetype entryIndex)
 {
     ++takenUpFiles;
-    outcomes.noteTakenUp(entryIndex, app.theFiles.at(entryIndex));
-    app.theFiles[entryIndex] =
-        inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
+    app.theFiles[entryIndex].takeUp();
     emit fileTakenUp(static_cast<int>(entryIndex));
 }
 
@@ -625,13 +620,12 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         if (!host.isEmpty() && !planned.userPresetName.isEmpty())
             lines +=
                 sentPresetReport(host, planned.userPresetName, planned.userPresetEncoder, output);
-        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Failed, addFailure(lines, reason));
+        noteOutcome(planned.entryIndex, BatchEntry::State::Failed, addFailure(lines, reason));
     } else {
         planner->noteWritten(placed.path);
         ++convertedFiles;
         lastConvertedAtMs = convertingMs();
-        app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
-        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, placed.path);
+        noteOutcome(planned.entryIndex, BatchEntry::State::Done, {}, placed.path);
         // A result kept without its check is no reason to let the source go.
         if (planned.trashSource && checkPassed)
             trashSource(planned);
@@ -667,7 +661,7 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
     // A job that never started keeps its row as it was.
     if (jobStates.at(job).started) {
         removePartialOutput(job);
-        noteOutcome(plannedJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
+        noteOutcome(plannedJobs.at(job).entryIndex, BatchEntry::State::Failed, failureReason);
         runCommandAfter(job, {});
     }
 }
@@ -713,11 +707,10 @@ QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
     return failureReasons.constLast();
 }
 
-void BatchRun::noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const QString &reason,
+void BatchRun::noteOutcome(qsizetype entryIndex, BatchEntry::State state, const QString &reason,
                            const QString &resultPath)
 {
-    outcomes.noteEnded(entryIndex, app.theFiles.at(entryIndex),
-                       EntryOutcome{kind, reason, {}, resultPath, {}});
+    app.theFiles[entryIndex].end(state, EntryOutcome{reason, resultPath});
 }
 
 void BatchRun::failAllJobs(const QString &reportLines)
@@ -873,7 +866,7 @@ void BatchRun::concludeWhenChecked()
     // Those files did not fail: their rows are as before the run, for the next Process and the
     // kept batch.
     for (const qsizetype entryIndex : endedByStop) {
-        app.theFiles[entryIndex] = outcomes.takeEntryBeforeRun(entryIndex);
+        app.theFiles[entryIndex].putBack();
         emit fileEnded(static_cast<int>(entryIndex));
     }
     removeWorkFolders();
@@ -889,7 +882,12 @@ void BatchRun::concludeWhenChecked()
 QList<qsizetype> BatchRun::entriesEndedByStop() const
 {
     QList<qsizetype> entries;
-    for (const qsizetype entryIndex : outcomes.entriesUnderWay()) {
+    // The entries under way are those the run took up that have no outcome yet.
+    QList<qsizetype> underWay;
+    for (qsizetype entryIndex = 0; entryIndex < app.theFiles.size(); ++entryIndex)
+        if (app.theFiles.at(entryIndex).state == BatchEntry::State::InProgress)
+            underWay.append(entryIndex);
+    for (const qsizetype entryIndex : std::as_const(underWay)) {
         const auto job = std::find_if(
             plannedJobs.cbegin(), plannedJobs.cend(),
             [entryIndex](const PlannedJob &planned) { return planned.entryIndex == entryIndex; });

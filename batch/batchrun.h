@@ -4,11 +4,10 @@
 #include "batch/batchplan.h"
 #include "batch/batchprogress.h"
 #include "batch/encodeprogress.h"
-#include "batch/entryoutcomes.h"
 #include "batch/folderpresence.h"
 #include "batch/resultcheck.h"
 #include "batch/runendnotice.h"
-#include "core/fileentry.h"
+#include "core/batchentry.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -54,8 +53,6 @@ public:
 
     bool isRunning() const { return running; }
     bool isPaused() const { return paused; }
-    // What the runs made of the entries they marked, with the reason of each failure.
-    const EntryOutcomes &entryOutcomes() const { return outcomes; }
 
 public slots:
     // Starts a run; ignored while any run is under way (theFiles is addressed by index).
@@ -280,7 +277,7 @@ private:
     void removePartialOutput(qsizetype job) const;
     // One failed or refused file in the report, counted under its reason; that reason.
     QString addFailure(const QString &reportLines, const QString &reason);
-    void noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const QString &reason,
+    void noteOutcome(qsizetype entryIndex, BatchEntry::State state, const QString &reason,
                      const QString &resultPath = {});
     void removeWorkFolders() const;
     void finishRun();
@@ -308,14 +305,11 @@ private:
     qsizetype nextEntry = 0;
     // The entry that takeUpNextEntry() marked, as it was before.
     qsizetype takenUpIndex = -1;
-    FileEntry takenUpFields;
+    BatchEntry takenUpEntry;
     bool anyEntry = false;
     int takenUpFiles = 0;
     int failedFiles = 0;
     int skippedFiles = 0;
-    // Also the entries under way, as they were before the run marked them: a file that a Stop
-    // ends gets its entry back.
-    EntryOutcomes outcomes;
     QString report;
     QStringList failureReasons;
     EncodeProgressParser encodeProgress;

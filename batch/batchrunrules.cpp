@@ -3,7 +3,6 @@
 
 #include "core/app.h"
 #include "core/commandline.h"
-#include "core/fileentry.h"
 #include "core/plaintext.h"
 #include "core/shellquoting.h"
 
@@ -546,13 +545,9 @@ QString commandNotRunAfterStop()
     return QCoreApplication::translate("BatchRun", "did not run, as the conversion was stopped");
 }
 
-int entriesToConvert(const QStringList &theFiles)
+int entriesToConvert(const BatchList &theFiles)
 {
-    int count = 0;
-    for (const QString &entry : theFiles)
-        if (!entry.isEmpty() && !carriesMark(FileEntry::parse(entry).sourceShellPath))
-            ++count;
-    return count;
+    return theFiles.leftToConvert();
 }
 
 OutputCheck checkOutputFile(const QString &plainPath)
@@ -638,15 +633,12 @@ QString finishedText(qsizetype entryCount)
                                        nullptr, count);
 }
 
-QList<FileAtPath> sourcesToConvert(const QStringList &entries)
+QList<FileAtPath> sourcesToConvert(const BatchList &entries)
 {
     QList<FileAtPath> sources;
     sources.reserve(entries.size());
-    for (const QString &entry : entries) {
-        const FileEntry fields = FileEntry::parse(entry);
-        const bool converted = !entry.isEmpty() && !carriesMark(fields.sourceShellPath);
-        sources.append(converted ? fileAt(shellUnquoted(fields.sourceShellPath)) : FileAtPath{});
-    }
+    for (const BatchEntry &entry : entries)
+        sources.append(entry.isLeftToConvert() ? fileAt(entry.sourcePath) : FileAtPath{});
     return sources;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "batch/workfolders.h"
+#include "core/batchentry.h"
 #include "core/regularfile.h"
 
 #include <QHashFunctions>
@@ -119,8 +120,8 @@ QString lostWorkerReport(const QString &displayPath, const QString &host, const 
 QString sentPresetReport(const QString &host, const QString &presetName, const QString &encoder,
                          const QString &output);
 
-// The entries that a run would take up: not empty and without a mark.
-int entriesToConvert(const QStringList &theFiles);
+// The entries that a run would take up: waiting ones that name a file.
+int entriesToConvert(const BatchList &theFiles);
 
 // What an exit status 0 left behind at the output path.
 enum class OutputCheck
@@ -245,7 +246,7 @@ OutputAtPath outputAt(const QString &plainPath);
 // What a look found at the source of each entry, in the entries' order: no output of the run
 // may overwrite one of them. An empty entry or one with a mark, which the run does not convert,
 // gets an empty look.
-QList<FileAtPath> sourcesToConvert(const QStringList &entries);
+QList<FileAtPath> sourcesToConvert(const BatchList &entries);
 
 // The count of entries still to come after entry `index`, in the language's plural form: empty
 // when none.

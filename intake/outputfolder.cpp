@@ -20,10 +20,14 @@ std::optional<QString> outputFolderText(const QString &plainFolder)
     return text;
 }
 
-std::optional<QString> keptOutputFolderText(const QString &keptText)
+std::optional<QString> keptOutputFolderText(const QString &plainFolder)
 {
-    const QString plainFolder = shellUnquoted(keptText);
     if (!plainFolder.startsWith(u'/') || !QFileInfo(plainFolder).isDir())
         return std::nullopt;
     return outputFolderText(plainFolder);
+}
+
+QString earlierOutputFolder(const QString &keptText)
+{
+    return shellUnquoted(keptText);
 }

@@ -12,4 +12,8 @@ std::optional<QString> outputFolderText(const QString &plainFolder);
 
 // The output folder text of a kept batch, checked as a chosen folder is and rebuilt from its
 // plain path, which must name an existing folder. Nothing when it does not pass.
-std::optional<QString> keptOutputFolderText(const QString &keptText);
+std::optional<QString> keptOutputFolderText(const QString &plainFolder);
+
+// The plain path of the output folder of a batch kept by an earlier version, which kept it
+// shell-quoted.
+QString earlierOutputFolder(const QString &keptText);

@@ -122,7 +122,6 @@ void ProgramController::connectMainWindow()
     for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
-        rowActions->follow(*run);
         sleepInhibitor->keepAwakeDuring(*run);
         connect(run, &BatchRun::started, this, [this] {
             whenDone = WhenDone::Nothing;

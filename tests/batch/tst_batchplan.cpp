@@ -9,6 +9,7 @@
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
+#include "testentries.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -19,6 +20,21 @@
 #include <QTemporaryDir>
 
 #include <QTest>
+
+using TestEntries::entryOf;
+
+namespace {
+
+// The shell-quoted forms of an entry's paths, as the output path and the command are made from
+// them.
+FileEntry shellFieldsOf(const BatchEntry &entry)
+{
+    const QString folder = entry.sourcePath.left(entry.sourcePath.lastIndexOf(u'/'));
+    return {shellQuoted(entry.sourcePath), shellQuoted(folder) + u'/', entry.sourcePath,
+            entry.subfolder};
+}
+
+} // namespace
 
 // The plan of a run that hands its files to GNU parallel: which files run with which command and
 // output, and which are refused before anything runs.
@@ -102,7 +118,8 @@ void TestBatchPlan::plan()
         source.remove(u'*');
         QFile file(root.filePath(source));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        app.theFiles << (marked ? doneMark(root.filePath(source)) : makeFileEntry(file.fileName()));
+        app.theFiles << (marked ? entryOf(root.filePath(source), BatchEntry::State::Done)
+                                : makeFileEntry(file.fileName()));
     }
 
     const BatchPlan plan = makeBatchPlan(app, choices);
@@ -110,7 +127,7 @@ void TestBatchPlan::plan()
     QVERIFY(plan.anyEntry);
     QMap<qsizetype, QString> outcome;
     for (const PlannedJob &job : plan.jobs) {
-        const FileEntry entry = FileEntry::parse(app.theFiles.at(job.entryIndex));
+        const FileEntry entry = shellFieldsOf(app.theFiles.at(job.entryIndex));
         QCOMPARE(job.displayPath, entry.displayPath);
         const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
         const QString outputPath =
@@ -124,7 +141,7 @@ void TestBatchPlan::plan()
         outcome.insert(job.entryIndex, root.relativeFilePath(job.displayPath));
     }
     for (const RefusedEntry &refusal : plan.refusals) {
-        const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
+        const FileEntry entry = shellFieldsOf(app.theFiles.at(refusal.entryIndex));
         const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
         const QString outputPlain = shellUnquoted(
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
@@ -268,14 +285,14 @@ void TestBatchPlan::rulesHoldFarApart()
     for (const PlannedJob &job : std::as_const(plan.jobs))
         outcome.insert(job.entryIndex, QStringLiteral("job"));
     for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
-        const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
+        const BatchEntry &entry = app.theFiles.at(refusal.entryIndex);
         const QString outputPlain = root.filePath(
-            (saveInSource ? QFileInfo(entry.displayPath).path() : root.filePath("out")) + u'/' +
-            QFileInfo(entry.displayPath).completeBaseName() + app.theExtension);
+            (saveInSource ? QFileInfo(entry.sourcePath).path() : root.filePath("out")) + u'/' +
+            QFileInfo(entry.sourcePath).completeBaseName() + app.theExtension);
         const QMap<QString, QString> kinds{
-            {BatchRunRules::sameFileReport(entry.displayPath), "same"},
-            {BatchRunRules::outputCollisionReport(entry.displayPath, outputPlain), "collision"},
-            {BatchRunRules::outputIsSourceReport(entry.displayPath, outputPlain), "source"},
+            {BatchRunRules::sameFileReport(entry.sourcePath), "same"},
+            {BatchRunRules::outputCollisionReport(entry.sourcePath, outputPlain), "collision"},
+            {BatchRunRules::outputIsSourceReport(entry.sourcePath, outputPlain), "source"},
         };
         QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
         outcome.insert(refusal.entryIndex, kinds.value(refusal.reportLines));
@@ -343,8 +360,7 @@ void TestBatchPlan::whatStandsAtTheOutput()
     } else {
         BatchPlanner planner(app, choices);
         planner.addSources(app.theFiles);
-        std::variant<PlannedJob, RefusedEntry> planned =
-            planner.plan(0, FileEntry::parse(app.theFiles.at(0)));
+        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(0, app.theFiles.at(0));
         if (auto *job = std::get_if<PlannedJob>(&planned))
             plan.jobs << *job;
         else
@@ -367,7 +383,7 @@ void TestBatchPlan::whatStandsAtTheOutput()
 void TestBatchPlan::noEntriesAtAll()
 {
     App app;
-    app.theFiles = QStringList{QString(), QString()};
+    app.theFiles = BatchList{BatchEntry(), BatchEntry()};
     TestChoices choices;
     choices.folderText = QStringLiteral("/tmp/");
     const BatchPlan plan = makeBatchPlan(app, choices);
@@ -415,7 +431,7 @@ void TestBatchPlan::boxClearedWithoutAChosenFolder()
 
     // The user clears the box while the run is under way.
     choices.saveInSource = false;
-    const auto planned = planner.plan(0, FileEntry::parse(app.theFiles.first()));
+    const auto planned = planner.plan(0, app.theFiles.first());
 
     const auto *refusal = std::get_if<RefusedEntry>(&planned);
     QVERIFY(refusal);

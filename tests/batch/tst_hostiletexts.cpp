@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/oneatatimerun.h"
 #include "batch/parallelbatchrun.h"
-#include "core/fileentry.h"
+#include "core/batchentry.h"
 #include "intake/fileintake.h"
 #include "intake/outputfolder.h"
 #include "intake/videofiletypes.h"
@@ -264,7 +264,7 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
         QCOMPARE(app->theFiles.size(), 1);
         const QString output =
             outputFolder + u'/' + QFileInfo(source).completeBaseName() + QStringLiteral(".mkv");
-        QCOMPARE(app->theFiles.at(0), doneMark(source));
+        QCOMPARE(app->theFiles.at(0).shownText(), doneMark(source));
         // Here, whatever the place, with the source and the result as they are here.
         QCOMPARE(QString::fromUtf8(TestFiles::contentOf(record)).split(QChar(0)),
                  (QStringList{userArgument, source, output, QStringLiteral("converted"), {}}));

@@ -289,7 +289,7 @@ void TestRemoteBatchRun::sharedFoldersOverTwoWorkers()
     QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(3),
              qPrintable(recorder->lastMessage()));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
     }
     QCOMPARE(ended.size(), 1);
@@ -330,7 +330,7 @@ void TestRemoteBatchRun::subtitlesOnSharedFolders()
 
     QVERIFY(swapped);
     for (const QString &source : sources)
-        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)).shownText(), doneMark(source));
     QCOMPARE(recorder->lastMessage(),
              BatchRunRules::subtitleLeftOutReport(sources.at(1), link,
                                                   QStringLiteral("it is a link, not a file")));
@@ -375,7 +375,7 @@ void TestRemoteBatchRun::copyingOverTwoWorkers()
     QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(sources.size()),
              qPrintable(recorder->outcomes.constLast().finalText));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
         QVERIFY(QFileInfo(sources.at(i)).size() > 0);
     }
@@ -396,9 +396,9 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QCOMPARE(app->theFiles.at(0), doneMark(good));
-    QCOMPARE(app->theFiles.at(1), inProgressMark(broken));
-    QCOMPARE(app->theFiles.at(2), doneMark(other));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(good));
+    QCOMPARE(app->theFiles.at(1).shownText(), inProgressMark(broken));
+    QCOMPARE(app->theFiles.at(2).shownText(), doneMark(other));
     QVERIFY(isMatroska(outputNextTo(good)));
     QVERIFY(isMatroska(outputNextTo(other)));
     QVERIFY(!QFileInfo::exists(outputNextTo(broken)));
@@ -456,7 +456,7 @@ void TestRemoteBatchRun::workerCannotUseTheSentPreset()
     const QString source = addClip(QStringLiteral("clip.avi"));
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(app->theFiles.at(0), inProgressMark(source));
+    QCOMPARE(app->theFiles.at(0).shownText(), inProgressMark(source));
     const QString report = recorder->lastMessage();
     QVERIFY2(report.contains(QRegularExpression(QStringLiteral("HandBrakeCLI on worker[12] ") +
                                                 QRegularExpression::escape(reportLine))),
@@ -483,7 +483,7 @@ void TestRemoteBatchRun::unreachableComputerAmongWorkers()
     QVERIFY2(recorder->lastStatus() == BatchRunRules::finishedText(3),
              qPrintable(recorder->lastMessage()));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY(isMatroska(
             dir->filePath("out/" + QFileInfo(sources.at(i)).completeBaseName() + ".mkv")));
     }
@@ -527,7 +527,7 @@ void TestRemoteBatchRun::hostileLoginLine()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // The good computer converted; the line was left out or could not be reached, and is named.
-    QCOMPARE(app->theFiles.at(0), doneMark(good));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(good));
     QVERIFY(isMatroska(outputNextTo(good)));
     const QString report = recorder->lastMessage();
     QVERIFY2(report.contains(QStringLiteral("could not be reached")), qPrintable(report));
@@ -564,7 +564,7 @@ void TestRemoteBatchRun::noComputerReachable()
     const QString loginFile = writeLoginFile(logins);
     batch->setTarget({1, loginFile, WorkerStorage::Copying});
     const QStringList sources{addClip(QStringLiteral("a.avi")), addClip(QStringLiteral("b.avi"))};
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -609,7 +609,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
                     .filter(QStringLiteral("HandBrakeCLI"))
                     .isEmpty();
     };
-    const QStringList entriesBefore = app->theFiles;
+    const BatchList entriesBefore = app->theFiles;
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     QList<double> percents;
@@ -618,7 +618,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
     batch->processBatch();
     // One job on each worker; each of them runs HandBrakeCLI.
     QTRY_COMPARE_WITH_TIMEOUT(
-        app->theFiles.mid(0, 2),
+        app->theFiles.shownTexts().mid(0, 2),
         (QStringList{inProgressMark(sources.at(0)), inProgressMark(sources.at(1))}), hangGuardMs);
     QTRY_VERIFY_WITH_TIMEOUT(encoding(sources.at(0)) && encoding(sources.at(1)), hangGuardMs);
     // HandBrakeCLI's progress comes back from the worker while it encodes.
@@ -649,7 +649,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QStringList converted = closing ? sources.mid(2) : sources;
     for (const QString &source : converted) {
-        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)).shownText(), doneMark(source));
         QVERIFY(isMatroska(outputNextTo(source)));
     }
 }
@@ -770,11 +770,11 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
     for (qsizetype i = 0; i < sources.size(); ++i) {
         const QString result = outputNextTo(sources.at(i));
         if (failed.contains(names.at(i))) {
-            QCOMPARE(app->theFiles.at(i), inProgressMark(sources.at(i)));
+            QCOMPARE(app->theFiles.at(i).shownText(), inProgressMark(sources.at(i)));
             QVERIFY(!QFileInfo::exists(result));
             continue;
         }
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY(isMatroska(result));
         QCOMPARE(
             qRound(MediaTools::probe(result, QStringLiteral("format=duration")).toDouble()),
@@ -851,7 +851,7 @@ void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
     QVERIFY2(recorder->outcomes.constLast().failedFiles == 0,
              qPrintable(recorder->outcomes.constLast().finalText));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
     }
 }
@@ -877,8 +877,9 @@ void TestRemoteBatchRun::deletedSourceFolderFailsItsFiles()
     QVERIFY2(recorder->outcomes.constLast().failedFiles == 1, qPrintable(report));
     QVERIFY2(report.contains(BatchRunRules::folderDeletedReport(sources.at(1), gone)),
              qPrintable(report));
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                          doneMark(sources.at(2))}));
     for (const int converted : {0, 2})
         QVERIFY2(isMatroska(outputNextTo(sources.at(converted))),
                  qPrintable(sources.at(converted)));
@@ -913,8 +914,9 @@ void TestRemoteBatchRun::resultTooBigForThisComputersDisk()
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                          doneMark(sources.at(2))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
     QVERIFY(!QFileInfo::exists(outputNextTo(sources.at(1))));
     for (const int file : {0, 2})

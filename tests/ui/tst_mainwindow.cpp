@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app.h"
-#include "core/fileentry.h"
+#include "intake/fileentrybuilder.h"
 #include "intake/filelistmodel.h"
 #include "presentation/accesskeys.h"
 #include "presentation/fontscale.h"
@@ -32,15 +32,14 @@
 
 namespace {
 
-QString entryFor(const QString &plainPath)
+BatchEntry entryFor(const QString &plainPath)
 {
-    const qsizetype slash = plainPath.lastIndexOf('/');
-    return FileEntry{plainPath, plainPath.left(slash + 1), plainPath, {}}.toText();
+    return makeFileEntry(plainPath);
 }
 
-QStringList fiveEntries()
+BatchList fiveEntries()
 {
-    QStringList files;
+    BatchList files;
     for (int i = 0; i < 5; ++i)
         files.append(entryFor(QStringLiteral("/v/clip%1.avi").arg(i)));
     return files;
@@ -467,8 +466,8 @@ void TestMainWindow::deletingRowsOneAndThree()
 
     QTest::keyClick(window.FileList, Qt::Key_Delete);
 
-    const QStringList all = fiveEntries();
-    QCOMPARE(app.theFiles, (QStringList{all[0], all[2], all[4]}));
+    const QStringList all = fiveEntries().shownTexts();
+    QCOMPARE(app.theFiles.shownTexts(), (QStringList{all[0], all[2], all[4]}));
     QCOMPARE(window.fileListModel()->rows(),
              (QStringList{"/v/clip0.avi", "/v/clip2.avi", "/v/clip4.avi"}));
     QCOMPARE(window.ProcInfo->text(), App::ltFilesRead() + " 3");
@@ -520,7 +519,7 @@ void TestMainWindow::keysThatRemoveNothing()
         selectRows(window.FileList, {2});
 
     QVERIFY(!window.FileList_KeyDown(key));
-    QCOMPARE(app.theFiles, fiveEntries());
+    QCOMPARE(app.theFiles.shownTexts(), fiveEntries().shownTexts());
     QCOMPARE(window.fileListModel()->rowCount(), 5);
 }
 
@@ -571,7 +570,7 @@ void TestMainWindow::rowRewriteWidensForLongText()
     app.theFiles = fiveEntries();
     window.ShowFileList("N");
 
-    window.setRowText(2, FileEntry::parse(doneMark("/v/clip2.avi")).shownText());
+    window.setRowText(2, doneMark("/v/clip2.avi"));
     QCOMPARE(window.fileListModel()->rows().at(2), App::ltProcessedReady() + " : /v/clip2.avi");
     QCOMPARE(window.width(), 609);
 
