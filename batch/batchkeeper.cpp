@@ -5,7 +5,6 @@
 #include "batch/batchrun.h"
 #include "batch/batchrunrules.h"
 #include "core/app.h"
-#include "core/shellquoting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,8 +55,7 @@ SavedBatch BatchKeeper::keptBatch() const
             batch.entries[entryIndex].putBack();
     batch.preset = app.thePreset;
     batch.extension = app.theExtension;
-    // The window still holds the folder shell-quoted.
-    batch.outputFolder = shellUnquoted(choices.outputFolderText().trimmed());
+    batch.outputFolder = choices.outputFolder();
     batch.saveInSource = choices.saveInSourceTicked();
     batch.autoCrop = choices.autoCropTicked();
     return batch;

@@ -88,7 +88,7 @@ void PlannedJob::makeCommands(const QString &subtitleArguments,
 BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
     : app(application)
     , choices(batchChoices)
-    , folderText(batchChoices.outputFolderText().trimmed())
+    , folderText(shellQuoted(batchChoices.outputFolder().trimmed()))
 {}
 
 void BatchPlanner::addSources(const BatchList &entries)

@@ -86,7 +86,7 @@ void BatchRun::processBatch()
     emit started();
     if (thisRun != runGeneration)
         return;
-    if (choices.outputFolderText().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
+    if (choices.outputFolder().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
         report += noFolderReport();
         finishRun();
         return;

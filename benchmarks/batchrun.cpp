@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     commands.close();
 
     TestChoices choices;
-    choices.folderText = outputFolder;
+    choices.folder = work.filePath(QStringLiteral("out")) + u'/';
     OneAtATimeRun run(app, choices);
     BatchStore store(work.filePath(QStringLiteral("state")));
     store.claim();

@@ -103,8 +103,8 @@ void IntakeController::PushButton1_Pressed()
     const auto chosen = dialogs.selectFolder(request);
     if (!chosen)
         return;
-    if (const auto text = outputFolderText(*chosen)) {
-        view.setOutputFolderText(*text);
+    if (const auto folder = checkedOutputFolder(*chosen)) {
+        view.setOutputFolder(*folder);
         return;
     }
     view.showMessage(QCoreApplication::translate("Intake",
@@ -132,8 +132,8 @@ void IntakeController::restoreBatch(const SavedBatch &kept)
                                      ? kept.outputFolder
                                      : earlierOutputFolder(kept.earlierOutputFolderText);
     if (!kept.saveInSource && !outputFolder.isEmpty()) {
-        if (const std::optional<QString> text = keptOutputFolderText(outputFolder))
-            view.setOutputFolderText(*text);
+        if (const std::optional<QString> folder = keptOutputFolder(outputFolder))
+            view.setOutputFolder(*folder);
         else
             notes += QCoreApplication::translate(
                          "Intake", "The output folder of the kept batch was left out, as it is no "

@@ -110,7 +110,7 @@ void TestBatchPlan::plan()
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = extension;
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.saveInSource = saveInSource;
     choices.autoCrop = false;
     for (QString source : sources) {
@@ -129,7 +129,7 @@ void TestBatchPlan::plan()
     for (const PlannedJob &job : plan.jobs) {
         const FileEntry entry = shellFieldsOf(app.theFiles.at(job.entryIndex));
         QCOMPARE(job.displayPath, entry.displayPath);
-        const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
+        const QString folder = saveInSource ? entry.sourceShellFolder : shellQuoted(choices.folder);
         const QString outputPath =
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension);
         QCOMPARE(job.outputPlain, shellUnquoted(outputPath));
@@ -142,7 +142,7 @@ void TestBatchPlan::plan()
     }
     for (const RefusedEntry &refusal : plan.refusals) {
         const FileEntry entry = shellFieldsOf(app.theFiles.at(refusal.entryIndex));
-        const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
+        const QString folder = saveInSource ? entry.sourceShellFolder : shellQuoted(choices.folder);
         const QString outputPlain = shellUnquoted(
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
         const QMap<QString, QString> kinds{
@@ -186,7 +186,7 @@ void TestBatchPlan::subfolderOutputs()
     app.theFiles << makeFileEntry(source.fileName(), QStringLiteral("2019/Summer"))
                  << makeFileEntry(source.fileName(), QStringLiteral("taken/deeper"));
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.saveInSource = saveInSource;
 
     const BatchPlan plan = makeBatchPlan(app, choices);
@@ -258,7 +258,7 @@ void TestBatchPlan::rulesHoldFarApart()
     App app;
     app.theExtension = QStringLiteral(".mkv");
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.saveInSource = saveInSource;
     QStringList sources{first};
     for (int i = 0; i < between; ++i)
@@ -351,7 +351,7 @@ void TestBatchPlan::whatStandsAtTheOutput()
     app.theExtension = QStringLiteral(".mkv");
     app.theFiles << makeFileEntry(source.fileName());
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.whenExists = ExistingOutput::Skip;
 
     BatchPlan plan;
@@ -385,7 +385,7 @@ void TestBatchPlan::noEntriesAtAll()
     App app;
     app.theFiles = BatchList{BatchEntry(), BatchEntry()};
     TestChoices choices;
-    choices.folderText = QStringLiteral("/tmp/");
+    choices.folder = QStringLiteral("/tmp/");
     const BatchPlan plan = makeBatchPlan(app, choices);
     QVERIFY(!plan.anyEntry);
     QVERIFY(plan.jobs.isEmpty());
@@ -425,7 +425,7 @@ void TestBatchPlan::boxClearedWithoutAChosenFolder()
     app.theFiles << makeFileEntry(source.fileName(), subfolder);
     // Ticking "Save in source folder" emptied the folder text before the run started.
     TestChoices choices;
-    choices.folderText = folderText;
+    choices.folder = folderText;
     choices.saveInSource = true;
     BatchPlanner planner(app, choices);
 

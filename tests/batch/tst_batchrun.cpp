@@ -619,7 +619,7 @@ void TestBatchRun::sameFileRefused()
     const QString other = makeSource(QStringLiteral("videos/zother.avi"));
     choices.saveInSource = saveInSource;
     if (!folder.isEmpty())
-        choices.folderText = shellQuoted(dir->path()) + u'/' + folder;
+        choices.folder = dir->path() + u'/' + folder;
     QCOMPARE(run(), QString());
 
     QCOMPARE(contentOf(refused), QByteArray("precious"));
@@ -682,7 +682,7 @@ void TestBatchRun::guards()
     if (withFile)
         makeSource(QStringLiteral("videos/clip.avi"));
     const BatchList before = app->theFiles;
-    choices.folderText = folderText;
+    choices.folder = folderText;
     QCOMPARE(run(), QString());
     QCOMPARE(app->theFiles, before);
     QCOMPARE(recorder->events, (QStringList{"started", "ended:" + message, "finished"}));

@@ -113,7 +113,7 @@ void TestBatchRunEndToEnd::init()
     app->thePreset = preset;
     app->theExtension = QStringLiteral(".mkv");
     choices = std::make_unique<TestChoices>();
-    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    choices->folder = dir->filePath(QStringLiteral("out")) + u'/';
     batch = std::make_unique<OneAtATimeRun>(*app, *choices);
     recorder = std::make_unique<RunRecorder>(*batch, *app);
 }
@@ -530,7 +530,7 @@ int convertOneFile(int argc, char *argv[])
     state.theExtension = QStringLiteral(".mkv");
     state.theFiles << makeFileEntry(QString::fromLocal8Bit(argv[2]));
     TestChoices choices;
-    choices.folderText = shellQuoted(QString::fromLocal8Bit(argv[3])) + u'/';
+    choices.folder = QString::fromLocal8Bit(argv[3]) + u'/';
     OneAtATimeRun run(state, choices);
     run.processBatch();
     return QCoreApplication::exec();

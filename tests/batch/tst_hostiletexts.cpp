@@ -230,9 +230,9 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
     // In through the ways that the program takes each text.
     const FileTypes1 types;
     const QList<RefusedPath> refusedPaths = FileIntake(*app, types).filesChosen({source}).refused;
-    const std::optional<QString> folderText = outputFolderText(outputFolder);
+    const std::optional<QString> folderText = checkedOutputFolder(outputFolder);
     if (folderText)
-        choices.folderText = *folderText;
+        choices.folder = *folderText;
     if (!presetFile.isEmpty()) {
         app->theUserPresets = readUserPresets({presetFile}, {}, {});
         app->thePreset = presetName;

@@ -473,7 +473,7 @@ void TestRemoteBatchRun::unreachableComputerAmongWorkers()
     // One source already has the name of its output, which goes to another folder.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
     choices->saveInSource = false;
-    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    choices->folder = dir->filePath(QStringLiteral("out")) + u'/';
     QStringList sources;
     for (const char *name : {"a.avi", "b.avi", "c.mkv"})
         sources << addClip(QString::fromUtf8(name));

@@ -33,7 +33,7 @@ public:
                              });
     }
     void showMessage(const QString &text) override { messages += text; }
-    void setOutputFolderText(const QString &text) override { outputFolder = text; }
+    void setOutputFolder(const QString &plainFolder) override { outputFolder = plainFolder; }
     QString chosenOutputFolder() const override { return outputsGoTo; }
 
     void removeAllRows() override { log += QStringLiteral("removeAllRows"); }

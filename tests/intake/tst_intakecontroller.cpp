@@ -360,11 +360,13 @@ void TestIntakeController::outputFolderChoice_data()
     QTest::newRow("root") << "/"
                           << "/";
     QTest::newRow("blank") << "/home/ann/My Movies"
-                           << "/home/ann/My\\ Movies/";
+                           << "/home/ann/My Movies/";
     QTest::newRow("trailing slash") << "/home/ann/Converted/"
                                     << "/home/ann/Converted/";
     QTest::newRow("specials") << "/in/it's $x"
-                              << "/in/it\\'s\\ \\$x/";
+                              << "/in/it's $x/";
+    QTest::newRow("cleaned") << "/in//a/./b/../c"
+                             << "/in/a/c/";
     QTest::newRow("line break refused") << "/in/two\nlines"
                                         << "/before/";
 }

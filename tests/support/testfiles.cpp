@@ -24,6 +24,7 @@ QList<std::pair<const char *, QString>> TestFiles::awkwardFileNames()
         {"leading dash", QStringLiteral("-x.avi")},
         {"percent and star", QStringLiteral("100% *.avi")},
         {"not ASCII", QStringLiteral("Über café.avi")},
+        {"tildes", QStringLiteral("~a~~~b~.avi")},
     };
 }
 

@@ -109,7 +109,7 @@ void TestBatchRunPresenter::noFolderCheckComesBeforeTheList()
     window->PopupMenuEXT->setFocus();
     const BatchList entries = app->theFiles;
     // Only blanks: the Process command lets it through, the run's own check does not.
-    choices.folderText = QStringLiteral("   ");
+    choices.folder = QStringLiteral("   ");
     QSignalSpy finished(run.get(), &BatchRun::finished);
 
     run->processBatch();
@@ -225,7 +225,7 @@ void TestBatchRunPresenter::stopInTheMessageWindowStopsTheRun()
 {
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    choices.folderText = shellQuoted(out.path()) + u'/';
+    choices.folder = out.path() + u'/';
     // The source's folder is there, or the run would wait for it to come back.
     const QString source = out.filePath(QStringLiteral("clip.avi"));
     app->theFiles = {makeFileEntry(source)};

@@ -122,7 +122,7 @@ void TestFileRowActions::init()
     app->theToolPath = tool;
     app->thePreset = QStringLiteral("write");
     app->theExtension = QStringLiteral(".mkv");
-    choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    choices.folder = dir->filePath(QStringLiteral("out")) + u'/';
     choices.takeSubtitles = false;
     menus = std::make_unique<MenuBar1>(*app);
     messages = std::make_unique<MessagePresenter>(*app, *menus);

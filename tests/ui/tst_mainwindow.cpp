@@ -8,6 +8,7 @@
 #include "startup/outputformats.h"
 #include "ui/anchoredarea.h"
 #include "ui/mainwindow.h"
+#include "ui/mainwindowviews.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
@@ -59,6 +60,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void outputFolderLabel_data();
+    void outputFolderLabel();
     void geometry_data();
     void geometry();
     void minimumSize();
@@ -728,6 +731,48 @@ void TestMainWindow::closingIsAnnounced()
     QVERIFY(window.close());
     QCOMPARE(closing.count(), 1);
     QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::outputFolderLabel_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("plain") << "/home/ann/Converted/"
+                           << "/home/ann/Converted/";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("blank") << "/home/ann/My Movies/"
+                           << "/home/ann/My\\ Movies/";
+    QTest::newRow("specials") << "/in/it's $x (2)/"
+                              << "/in/it\\'s\\ \\$x\\ \\(2\\)/";
+    QTest::newRow("backslash") << "/in/a\\b/"
+                               << "/in/a\\\\b/";
+}
+
+// The window shows the output folder, and the preferences file keeps it, in its shell-quoted
+// form; the rest of the program gets the plain path back.
+void TestMainWindow::outputFolderLabel()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, label);
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    Window1 window(app);
+    MainWindowViews views(window, messages);
+
+    views.setOutputFolder(folder);
+    QCOMPARE(window.TextAreaOutput->text(), label);
+    QCOMPARE(views.outputFolderText(), label);
+    QCOMPARE(views.outputFolder(), folder);
+    QCOMPARE(views.chosenOutputFolder(), folder);
+    views.setSaveInSource(true);
+    QCOMPARE(views.chosenOutputFolder(), QString());
+
+    // As the preferences file gives it back, with blanks around it.
+    views.setOutputFolderText(u' ' + label + u' ');
+    QCOMPARE(views.outputFolder(), folder);
 }
 
 QTEST_MAIN(TestMainWindow)
