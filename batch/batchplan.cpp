@@ -20,22 +20,6 @@ using namespace BatchRunRules;
 
 namespace {
 
-// The paths of an entry as the output path and the command are made from them.
-struct PlanningPaths
-{
-    QString sourceShellPath;
-    QString sourceShellFolder; // with "/"
-    QString displayPath;
-    QString subfolder;
-};
-
-PlanningPaths planningPathsOf(const BatchEntry &entry)
-{
-    const QString folder = entry.sourcePath.left(entry.sourcePath.lastIndexOf(u'/'));
-    return {shellQuoted(entry.sourcePath), shellQuoted(folder) + u'/', entry.sourcePath,
-            entry.subfolder};
-}
-
 // The conversion, at low priority when the user chose it.
 QString conversionCommand(const JobCommandParts &parts, const QString &sourcePath,
                           const QString &outputPath, const QString &presetFile,
@@ -88,7 +72,7 @@ void PlannedJob::makeCommands(const QString &subtitleArguments,
 BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
     : app(application)
     , choices(batchChoices)
-    , folderText(shellQuoted(batchChoices.outputFolder().trimmed()))
+    , chosenFolder(batchChoices.outputFolder().trimmed())
 {}
 
 void BatchPlanner::addSources(const BatchList &entries)
@@ -157,26 +141,26 @@ void BatchPlanner::planWholeRunAtOnce()
 std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                                                           const BatchEntry &entry)
 {
-    const PlanningPaths fields = planningPathsOf(entry);
     const bool besideSource = choices.saveInSourceTicked();
     // "Save in source folder" cleared during a run that has no chosen folder: an empty folder
     // would put the output, its work folder and any subfolder in the working folder.
-    if (!besideSource && folderText.isEmpty())
+    if (!besideSource && chosenFolder.isEmpty())
         return RefusedEntry{entryIndex, noFolderReport(), App::ltErrNoFolder()};
-    QString outputFolder = besideSource ? fields.sourceShellFolder : folderText;
+    const QString &sourcePlain = entry.sourcePath;
+    const QString &displayPath = entry.sourcePath;
+    const QString sourceFolderPlain = sourcePlain.left(sourcePlain.lastIndexOf(u'/')) + u'/';
+    QString outputFolder = besideSource ? sourceFolderPlain : chosenFolder;
     // A file found in a subfolder of an added folder keeps that subfolder below the output folder.
-    const bool mirrored = !besideSource && !fields.subfolder.isEmpty();
+    const bool mirrored = !besideSource && !entry.subfolder.isEmpty();
     if (mirrored)
-        outputFolder += shellQuoted(fields.subfolder) + u'/';
-    const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
-                                               fields.sourceShellFolder, app.theExtension);
-    const QString outputPlain = shellUnquoted(outputPath);
-    const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
+        outputFolder += entry.subfolder + u'/';
+    const QString outputPlain =
+        buildOutputPath(outputFolder, sourcePlain, sourceFolderPlain, app.theExtension);
     // Checked again as the run plans it: the file may have changed since it was added to the list.
     const FileAtPath source =
         entryIndex < sourceLooks.size() ? sourceLooks.at(entryIndex) : fileAt(sourcePlain);
     if (isSpecialFile(source.kind))
-        return RefusedEntry{entryIndex, notAFileReport(fields.displayPath, source.kind),
+        return RefusedEntry{entryIndex, notAFileReport(displayPath, source.kind),
                             fileKindReason(source.kind)};
     // Whatever is at the output path, looked at once for every check below.
     const QFileInfo outputInfo(outputPlain);
@@ -184,32 +168,32 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     const OutputAtPath output = mayBeTaken(outputFolderPlain, outputInfo.fileName())
                                     ? outputAt(outputPlain)
                                     : OutputAtPath{};
-    if (refusedAsSameFile(fields.sourceShellPath, outputPath, source.identity, output.identity))
-        return RefusedEntry{entryIndex, sameFileReport(fields.displayPath), App::ltErrSameFile()};
+    if (refusedAsSameFile(sourcePlain, outputPlain, source.identity, output.identity))
+        return RefusedEntry{entryIndex, sameFileReport(displayPath), App::ltErrSameFile()};
     // Made before the output's place is known by the folder's identity, so that every output
     // planned into it compares alike. Workers that share the paths find it made; with copying,
     // the output comes back into it.
     if (mirrored && !QDir().mkpath(outputFolderPlain))
-        return RefusedEntry{entryIndex, outputFolderReport(fields.displayPath, outputFolderPlain)};
+        return RefusedEntry{entryIndex, outputFolderReport(displayPath, outputFolderPlain)};
     const OutputPlace place = outputPlace(outputInfo);
     const std::optional<FileIdentity> &existing = output.identity;
     if (plannedOutputs.contains(place) || (existing && plannedFiles.contains(*existing)))
-        return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain),
+        return RefusedEntry{entryIndex, outputCollisionReport(displayPath, outputPlain),
                             outputCollisionReason()};
     if (existing && sources.contains(*existing))
-        return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain),
+        return RefusedEntry{entryIndex, outputIsSourceReport(displayPath, outputPlain),
                             outputIsSourceReason()};
     const ExistingOutput whenExists = choices.whenOutputExists();
     if (whenExists == ExistingOutput::Skip && output.taken)
-        return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), QString(),
-                            true, fields.displayPath};
+        return RefusedEntry{entryIndex, skippedReport(displayPath, outputPlain), QString(), true,
+                            displayPath};
 
     plannedOutputs.insert(place);
     if (existing)
         plannedFiles.insert(*existing);
     const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
     PlannedJob job{entryIndex,
-                   fields.displayPath,
+                   displayPath,
                    outputPlain,
                    workPathFor(outputFolderPlain, outputInfo.fileName()),
                    {},
@@ -228,7 +212,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                         app.thePreset,
                         choices.autoCropTicked(),
                         choices.lowPriorityTicked(),
-                        fields.sourceShellPath,
+                        shellQuoted(sourcePlain),
                         userPreset ? shellQuoted(userPreset->file) : QString(),
                         userPreset ? userPreset->singlePresetFile : QByteArray(),
                         !job.subtitlesBeside.isEmpty()};

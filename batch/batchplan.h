@@ -151,7 +151,7 @@ private:
 
     const App &app;
     const BatchChoices &choices;
-    const QString folderText;
+    const QString chosenFolder;
     // Sets, so that each file of a run of 100,000 is looked up in constant time.
     QSet<BatchRunRules::FileIdentity> sources;
     QSet<OutputPlace> plannedOutputs;

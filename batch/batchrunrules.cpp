@@ -642,11 +642,11 @@ QList<FileAtPath> sourcesToConvert(const BatchList &entries)
     return sources;
 }
 
-bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath,
+bool refusedAsSameFile(const QString &sourcePath, const QString &outputPath,
                        const std::optional<FileIdentity> &source,
                        const std::optional<FileIdentity> &output)
 {
-    return isSameFile(sourceShellPath, outputPath) || (output && output == source);
+    return isSameFile(sourcePath, outputPath) || (output && output == source);
 }
 
 QString parallelMissingReport()

@@ -256,7 +256,7 @@ QString finishedText(qsizetype entryCount);
 
 // Whether a file is refused because its output path names the source itself: in the same
 // spelling, or through another that reaches the same file (links, "..", hard links).
-bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath,
+bool refusedAsSameFile(const QString &sourcePath, const QString &outputPath,
                        const std::optional<FileIdentity> &source,
                        const std::optional<FileIdentity> &output);
 

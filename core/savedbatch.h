@@ -35,6 +35,9 @@ struct SavedBatch
     static constexpr qsizetype maxLineBytes = 64 * 1024;
     static constexpr qint64 maxTextBytes = 128 * 1024 * 1024;
 
+    // Whether it holds an entry, of either version.
+    bool holdsEntries() const { return !entries.isEmpty() || !earlierEntries.isEmpty(); }
+
     // The same batch: the entries' paths, subfolders and states, and the choices.
     bool operator==(const SavedBatch &other) const;
 

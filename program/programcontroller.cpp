@@ -190,7 +190,7 @@ void ProgramController::restoreSavedBatch()
     const std::optional<SavedBatch> saved = batchStore.claim();
     if (!batchStore.setAsideNote().isEmpty())
         messagePresenter.showMessage(batchStore.setAsideNote());
-    if (!saved || saved->entries.isEmpty())
+    if (!saved || !saved->holdsEntries())
         return;
     state.thePreset = saved->preset;
     window->buildPopSetPreset();

@@ -624,6 +624,10 @@ void TestBatchRun::sameFileRefused()
 
     QCOMPARE(contentOf(refused), QByteArray("precious"));
     QCOMPARE(app->theFiles.shownTexts(), (QStringList{inProgressMark(refused), doneMark(other)}));
+    QCOMPARE(app->theFiles.at(0).state, BatchEntry::State::Refused);
+    QVERIFY(app->theFiles.at(0).outcome);
+    QCOMPARE(app->theFiles.at(0).outcome->reason, App::ltErrSameFile());
+    QCOMPARE(app->theFiles.at(1).state, BatchEntry::State::Done);
     QCOMPARE(recorder->lastMessage(), "'" + refused +
                                           "': not converted because the output file is the "
                                           "same as the input file.\r");

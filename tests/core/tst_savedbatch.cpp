@@ -93,6 +93,8 @@ void TestSavedBatch::textRoundTrip()
     const SavedBatch batch = sampleBatch();
     QCOMPARE(SavedBatch::fromText(batch.toText()), batch);
     QCOMPARE(SavedBatch::fromText(SavedBatch{}.toText()), SavedBatch{});
+    QVERIFY(batch.holdsEntries());
+    QVERIFY(!SavedBatch{}.holdsEntries());
     // The version line comes first, and an entry is one line whatever its name holds.
     const QList<QByteArray> lines = batch.toText().split('\n');
     QCOMPARE(lines.constFirst(), QByteArray("ReelBatcher batch 2"));
@@ -147,6 +149,7 @@ void TestSavedBatch::earlierBatchIsRead()
     const std::optional<SavedBatch> batch = SavedBatch::fromText(text);
     QVERIFY(batch);
     QVERIFY(batch->entries.isEmpty());
+    QVERIFY(batch->holdsEntries());
     QCOMPARE(batch->earlierEntries,
              (QStringList{QStringLiteral("Ready : /home/ann/My Trip.avi~~~~~~"),
                           QStringLiteral("/home/ann/\\[x\\]\\ \u00e9t\u00e9.mkv~~~/home/ann/~~~"
