@@ -7,8 +7,8 @@
 #include "batch/report/runlines.h"
 #include "batch/run/oneatatimerun.h"
 #include "core/app.h"
+#include "core/batchentry.h"
 #include "core/commandline.h"
-#include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "measure.h"
@@ -50,20 +50,19 @@ int main(int argc, char *argv[])
         if (!sourceFile.open(QIODevice::WriteOnly) || sourceFile.write("x", 1) != 1)
             return 1;
         sourceFile.close();
-        const QString entry = makeFileEntry(source);
-        app.theFiles.append(entry);
-        const FileEntry fields = FileEntry::parse(entry);
-        const QString output = buildOutputPath(outputFolder, fields.sourceShellPath,
-                                               fields.sourceShellFolder, app.theExtension);
+        app.theFiles.append(makeFileEntry(source));
+        // The shell loop's own commands, made as a script's author would.
+        const QString sourceShellPath = shellQuoted(source);
+        const QString output = buildOutputPath(outputFolder, sourceShellPath,
+                                               shellQuoted(work.path()) + u'/', app.theExtension);
         commands.write(
-            buildCommand(app.theToolPath, app.thePreset, true, fields.sourceShellPath, output)
-                .toUtf8() +
+            buildCommand(app.theToolPath, app.thePreset, true, sourceShellPath, output).toUtf8() +
             '\n');
     }
     commands.close();
 
     TestChoices choices;
-    choices.folderText = outputFolder;
+    choices.folder = work.filePath(QStringLiteral("out")) + u'/';
     OneAtATimeRun run(app, choices);
     BatchStore store(work.filePath(QStringLiteral("state")));
     store.claim();

@@ -3,7 +3,7 @@
 // does, and deleting half of it.
 // Usage: bench_filelist
 #include "core/app.h"
-#include "core/fileentry.h"
+#include "core/batchentry.h"
 #include "intake/fileentrybuilder.h"
 #include "intake/filelistmodel.h"
 #include "measure.h"
@@ -20,9 +20,9 @@ namespace {
 constexpr int entryCount = 100000;
 
 // Entries in reverse order, so that the sorted refill has work to do.
-QStringList manyEntries(int count)
+BatchList manyEntries(int count)
 {
-    QStringList files;
+    BatchList files;
     files.reserve(count);
     for (int i = count; i > 0; --i)
         files.append(makeFileEntry(QStringLiteral("/home/ann/Videos/Holiday %1.avi").arg(i)));
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     app.initFields();
     settle();
 
-    const QStringList files = manyEntries(entryCount);
+    const BatchList files = manyEntries(entryCount);
 
     Measure::report("refill_sorted_ms", Measure::medianMs(
                                             5, [&] { app.theFiles = files; },

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     for (const QString &name : names)
         app.theFiles.append(makeFileEntry(clips.filePath(name)));
     TestChoices choices;
-    choices.folderText = shellQuoted(arguments.at(2)) + u'/';
+    choices.folder = arguments.at(2) + u'/';
 
     TimedRun timed;
     if (oneAtATime) {

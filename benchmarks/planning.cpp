@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     for (const QString &name : names)
         app.theFiles.append(makeFileEntry(sources.filePath(name)));
     TestChoices choices;
-    choices.folderText = shellQuoted(outputFolder) + u'/';
+    choices.folder = outputFolder + u'/';
     ParallelBatchRun run(app, choices);
     run.setJobCount(2);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/batchentry.h"
 #include "core/messagecatalogue.h"
 #include "core/userpreset.h"
 
@@ -31,7 +32,7 @@ public:
     // The whole version, as --version prints it and the package carries it.
     static QString fullVersionText();
 
-    QStringList theFiles;
+    BatchList theFiles;
     QStringList thePresets;
     QString thePreset;
     // The presets of the user's own among thePresets, with the files HandBrakeCLI reads them

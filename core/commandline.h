@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The output path, in shell-quoted form: the output folder (ending in "/"), the source's file
-// name without its last extension, and the chosen extension.
+// The output path: the output folder (ending in "/"), the source's file name without its last
+// extension, and the chosen extension; plain from plain paths, shell-quoted from shell-quoted
+// ones.
 QString buildOutputPath(const QString &outputFolder, const QString &sourceShellPath,
                         const QString &sourceShellFolder, const QString &extension);
 

@@ -23,7 +23,8 @@ FileEntry FileEntry::parse(const QString &entry)
         return fields;
     }
     fields.sourceShellFolder = entry.mid(secondStart, second - secondStart);
-    // No path holds "~~~" or ends in "~", so a third separator ends the plain path.
+    // No path of that format holds "~~~" or ends in "~", so a third separator ends the plain
+    // path.
     const qsizetype thirdStart = second + separator.size();
     const qsizetype third = entry.indexOf(separator, thirdStart);
     fields.displayPath = entry.mid(thirdStart, third < 0 ? -1 : third - thirdStart);
@@ -38,48 +39,28 @@ QString FileEntry::toText() const
     return subfolder.isEmpty() ? text : text + separator + subfolder;
 }
 
-QString FileEntry::shownText() const
+std::optional<BatchEntry> markedEntry(const QString &firstField)
 {
-    return displayPath.isEmpty() ? sourceShellPath : displayPath;
-}
-
-QString inProgressMark(const QString &displayPath)
-{
-    return QStringLiteral("--> ") + App::ltProcessing() + QStringLiteral(": ") + displayPath +
-           FileEntry::separator + FileEntry::separator;
-}
-
-QString doneMark(const QString &displayPath)
-{
-    return App::ltProcessedReady() + QStringLiteral(" : ") + displayPath + FileEntry::separator +
-           FileEntry::separator;
-}
-
-namespace {
-
-QString skippedText()
-{
-    return QCoreApplication::translate("FileEntry", "Skipped");
-}
-
-} // namespace
-
-QString skippedMark(const QString &displayPath)
-{
-    return skippedText() + QStringLiteral(" : ") + displayPath + FileEntry::separator +
-           FileEntry::separator;
-}
-
-bool carriesMark(const QString &firstField)
-{
-    if (firstField.startsWith(QStringLiteral("-->"), Qt::CaseInsensitive))
-        return true;
-    return carriesDoneMark(firstField) ||
-           firstField.startsWith(skippedText() + QStringLiteral(" : "), Qt::CaseInsensitive);
-}
-
-bool carriesDoneMark(const QString &firstField)
-{
-    return firstField.startsWith(App::ltProcessedReady() + QStringLiteral(" : "),
-                                 Qt::CaseInsensitive);
+    const auto after = [&firstField](const QString &prefix) -> std::optional<QString> {
+        if (!firstField.startsWith(prefix, Qt::CaseInsensitive))
+            return std::nullopt;
+        return firstField.mid(prefix.size());
+    };
+    BatchEntry entry;
+    if (const auto path = after(App::ltProcessedReady() + QStringLiteral(" : "))) {
+        entry.state = BatchEntry::State::Done;
+        entry.sourcePath = *path;
+    } else if (const auto skipped = after(QCoreApplication::translate("FileEntry", "Skipped") +
+                                          QStringLiteral(" : "))) {
+        entry.state = BatchEntry::State::Skipped;
+        entry.sourcePath = *skipped;
+    } else if (firstField.startsWith(QStringLiteral("-->"), Qt::CaseInsensitive)) {
+        // A file that failed kept its in-progress mark: "--> <processing>: <path>".
+        const qsizetype pathStart = firstField.indexOf(QStringLiteral(": "));
+        entry.state = BatchEntry::State::Failed;
+        entry.sourcePath = pathStart < 0 ? firstField.mid(3) : firstField.mid(pathStart + 2);
+    } else {
+        return std::nullopt;
+    }
+    return entry;
 }

@@ -16,7 +16,9 @@
 
 namespace {
 
-const QByteArray header = QByteArrayLiteral("ReelBatcher batch 1");
+const QByteArray headerStart = QByteArrayLiteral("ReelBatcher batch ");
+const QByteArray earlierVersion = QByteArrayLiteral("1");
+const QByteArray thisVersion = QByteArrayLiteral("2");
 const QByteArray entriesLine = QByteArrayLiteral("[entries]");
 const QByteArray presetKey = QByteArrayLiteral("preset=");
 const QByteArray extensionKey = QByteArrayLiteral("extension=");
@@ -55,24 +57,153 @@ QList<int> placesToTry(const QString &folder)
     return places;
 }
 
+// Every byte but letters, digits and "-._~/" as "%XX": a value never holds a line break or a
+// space, whatever the name holds.
+QByteArray encoded(const QString &value)
+{
+    return value.toUtf8().toPercentEncoding("/");
+}
+
+// The value of an encoded text; none when it holds a byte that encoding never writes.
+std::optional<QString> decoded(QByteArrayView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char byte = text.at(at);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                           byte == '_' || byte == '~' || byte == '/';
+        const auto isHex = [](char digit) {
+            return (digit >= '0' && digit <= '9') || (digit >= 'A' && digit <= 'F');
+        };
+        if (plain)
+            continue;
+        if (byte != '%' || at + 2 >= text.size() || !isHex(text.at(at + 1)) ||
+            !isHex(text.at(at + 2)))
+            return std::nullopt;
+        at += 2;
+    }
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toByteArray()));
+}
+
+QByteArray stateWord(BatchEntry::State state)
+{
+    switch (state) {
+    case BatchEntry::State::Waiting:
+    case BatchEntry::State::InProgress: // a crash would leave it unconverted
+        return QByteArrayLiteral("waiting");
+    case BatchEntry::State::Done:
+        return QByteArrayLiteral("done");
+    case BatchEntry::State::Skipped:
+        return QByteArrayLiteral("skipped");
+    case BatchEntry::State::Failed:
+        return QByteArrayLiteral("failed");
+    case BatchEntry::State::Refused:
+        return QByteArrayLiteral("refused");
+    }
+    return QByteArrayLiteral("waiting");
+}
+
+std::optional<BatchEntry::State> stateOfWord(QByteArrayView word)
+{
+    for (const BatchEntry::State state :
+         {BatchEntry::State::Waiting, BatchEntry::State::Done, BatchEntry::State::Skipped,
+          BatchEntry::State::Failed, BatchEntry::State::Refused})
+        if (word == stateWord(state))
+            return state;
+    return std::nullopt;
+}
+
+// "<state> <path> <subfolder>"; none for a line that no batch of this version holds.
+std::optional<BatchEntry> entryOfLine(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() != 3)
+        return std::nullopt;
+    const std::optional<BatchEntry::State> state = stateOfWord(fields.at(0));
+    const std::optional<QString> path = decoded(fields.at(1));
+    const std::optional<QString> subfolder = decoded(fields.at(2));
+    if (!state || !path || !subfolder)
+        return std::nullopt;
+    BatchEntry entry;
+    entry.state = *state;
+    entry.sourcePath = *path;
+    entry.subfolder = *subfolder;
+    return entry;
+}
+
+// Reads the settings lines of either version, up to the entries line; the index of that line,
+// or none when a value is damaged or the line is missing.
+std::optional<qsizetype> readSettings(const QList<QByteArray> &lines, bool earlier,
+                                      SavedBatch &batch)
+{
+    qsizetype line = 1;
+    for (; line < lines.size() && lines.at(line) != entriesLine; ++line) {
+        const QByteArray &setting = lines.at(line);
+        const auto readText = [&setting, earlier](const QByteArray &key, QString &into) {
+            const QByteArray value = setting.mid(key.size());
+            const std::optional<QString> text =
+                earlier ? std::optional<QString>(QString::fromUtf8(value)) : decoded(value);
+            into = text.value_or(QString());
+            return text.has_value();
+        };
+        const auto ticked = [&setting](const QByteArray &key) {
+            return setting.mid(key.size()) == "1";
+        };
+        bool readable = true;
+        if (setting.startsWith(presetKey))
+            readable = readText(presetKey, batch.preset);
+        else if (setting.startsWith(extensionKey))
+            readable = readText(extensionKey, batch.extension);
+        else if (setting.startsWith(outputKey))
+            readable =
+                readText(outputKey, earlier ? batch.earlierOutputFolderText : batch.outputFolder);
+        else if (setting.startsWith(saveInSourceKey))
+            batch.saveInSource = ticked(saveInSourceKey);
+        else if (setting.startsWith(autoCropKey))
+            batch.autoCrop = ticked(autoCropKey);
+        if (!readable)
+            return std::nullopt;
+    }
+    if (line == lines.size())
+        return std::nullopt;
+    return line;
+}
+
 } // namespace
+
+bool SavedBatch::operator==(const SavedBatch &other) const
+{
+    const auto sameEntries = [](const BatchList &a, const BatchList &b) {
+        return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                          [](const BatchEntry &x, const BatchEntry &y) {
+                              return x.sourcePath == y.sourcePath && x.subfolder == y.subfolder &&
+                                     x.state == y.state;
+                          });
+    };
+    return sameEntries(entries, other.entries) && preset == other.preset &&
+           extension == other.extension && outputFolder == other.outputFolder &&
+           saveInSource == other.saveInSource && autoCrop == other.autoCrop &&
+           earlierEntries == other.earlierEntries &&
+           earlierOutputFolderText == other.earlierOutputFolderText;
+}
 
 QByteArray SavedBatch::toText() const
 {
     QByteArray text;
     qsizetype size = 256;
-    for (const QString &entry : entries)
-        size += entry.size() * 2 + 1;
+    for (const BatchEntry &entry : entries)
+        size += (entry.sourcePath.size() + entry.subfolder.size()) * 3 + 16;
     text.reserve(size);
-    text += header + '\n';
-    text += presetKey + preset.toUtf8() + '\n';
-    text += extensionKey + extension.toUtf8() + '\n';
-    text += outputKey + outputFolderText.toUtf8() + '\n';
+    text += headerStart + thisVersion + '\n';
+    text += presetKey + encoded(preset) + '\n';
+    text += extensionKey + encoded(extension) + '\n';
+    text += outputKey + encoded(outputFolder) + '\n';
     text += saveInSourceKey + (saveInSource ? '1' : '0') + '\n';
     text += autoCropKey + (autoCrop ? '1' : '0') + '\n';
     text += entriesLine + '\n';
-    for (const QString &entry : entries)
-        text += entry.toUtf8() + '\n';
+    for (const BatchEntry &entry : entries)
+        text += stateWord(entry.state) + ' ' + encoded(entry.sourcePath) + ' ' +
+                encoded(entry.subfolder) + '\n';
     return text;
 }
 
@@ -99,35 +230,28 @@ std::optional<SavedBatch> SavedBatch::fromText(const QByteArray &text)
     if (!withinBounds(text))
         return std::nullopt;
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.isEmpty() || lines.constFirst() != header)
+    if (!lines.constFirst().startsWith(headerStart))
+        return std::nullopt;
+    const QByteArray version = lines.constFirst().mid(headerStart.size());
+    const bool earlier = version == earlierVersion;
+    // Every line of this version ends with a line break, so the last piece is empty: a text cut
+    // short is damaged.
+    if (!earlier && (version != thisVersion || !lines.constLast().isEmpty()))
         return std::nullopt;
     SavedBatch batch;
-    qsizetype line = 1;
-    for (; line < lines.size() && lines.at(line) != entriesLine; ++line) {
-        const QByteArray &setting = lines.at(line);
-        const auto valueText = [&setting](const QByteArray &key) {
-            return QString::fromUtf8(setting.mid(key.size()));
-        };
-        const auto ticked = [&setting](const QByteArray &key) {
-            return setting.mid(key.size()) == "1";
-        };
-        if (setting.startsWith(presetKey))
-            batch.preset = valueText(presetKey);
-        else if (setting.startsWith(extensionKey))
-            batch.extension = valueText(extensionKey);
-        else if (setting.startsWith(outputKey))
-            batch.outputFolderText = valueText(outputKey);
-        else if (setting.startsWith(saveInSourceKey))
-            batch.saveInSource = ticked(saveInSourceKey);
-        else if (setting.startsWith(autoCropKey))
-            batch.autoCrop = ticked(autoCropKey);
-    }
-    if (line == lines.size())
+    const std::optional<qsizetype> settingsEnd = readSettings(lines, earlier, batch);
+    if (!settingsEnd)
         return std::nullopt;
-    // Every entry line ends with a line break, so the last piece is empty.
-    batch.entries.reserve(lines.size() - line);
-    for (++line; line < lines.size() - 1; ++line)
-        batch.entries.append(QString::fromUtf8(lines.at(line)));
+    for (qsizetype line = *settingsEnd + 1; line < lines.size() - 1; ++line) {
+        if (earlier) {
+            batch.earlierEntries.append(QString::fromUtf8(lines.at(line)));
+            continue;
+        }
+        std::optional<BatchEntry> entry = entryOfLine(lines.at(line));
+        if (!entry)
+            return std::nullopt;
+        batch.entries.append(*std::move(entry));
+    }
     return batch;
 }
 
@@ -176,34 +300,50 @@ std::optional<SavedBatch> BatchStore::claim()
         if (!text)
             return std::nullopt;
         if (!SavedBatch::withinBounds(*text)) {
-            setAsideBatchFile();
+            setAsideBatchFile(QStringLiteral("too-large"));
             return std::nullopt;
         }
-        return SavedBatch::fromText(*text);
+        std::optional<SavedBatch> batch = SavedBatch::fromText(*text);
+        // A batch of a later version or a damaged one is kept for the user, never written over.
+        if (!batch)
+            setAsideBatchFile(QStringLiteral("unreadable"));
+        return batch;
     }
     lastProblem =
         QCoreApplication::translate("BatchStore", "the folder %1 has no free place").arg(folder);
     return std::nullopt;
 }
 
-void BatchStore::setAsideBatchFile()
+void BatchStore::setAsideBatchFile(const QString &why)
 {
     const QString asideName =
         filePath.chopped(4) +
-        QStringLiteral("-too-large-%1.txt")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+        QStringLiteral("-%1-%2.txt")
+            .arg(why, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const bool tooLarge = why == QStringLiteral("too-large");
     if (QFile::rename(filePath, asideName)) {
-        setAside = QCoreApplication::translate("BatchStore",
-                                               "The batch kept from an earlier start was too "
-                                               "large to read. It was set aside as %1.")
-                       .arg(asideName);
+        setAside =
+            tooLarge
+                ? QCoreApplication::translate("BatchStore", "The batch kept from an earlier start "
+                                                            "was too large to read. It was set "
+                                                            "aside as %1.")
+                      .arg(asideName)
+                : QCoreApplication::translate("BatchStore", "The batch kept from an earlier start "
+                                                            "could not be read. It was set aside "
+                                                            "as %1.")
+                      .arg(asideName);
         return;
     }
     // Never read again, at the cost of what it held.
     QFile::remove(filePath);
-    setAside = QCoreApplication::translate("BatchStore",
-                                           "The batch kept from an earlier start was too large "
-                                           "to read, and could not be set aside: it was removed.");
+    setAside =
+        tooLarge
+            ? QCoreApplication::translate("BatchStore", "The batch kept from an earlier start was "
+                                                        "too large to read, and could not be set "
+                                                        "aside: it was removed.")
+            : QCoreApplication::translate("BatchStore", "The batch kept from an earlier start "
+                                                        "could not be read, and could not be set "
+                                                        "aside: it was removed.");
 }
 
 bool BatchStore::isClaimed() const

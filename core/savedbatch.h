@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/batchentry.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,16 +12,22 @@
 
 class QLockFile;
 
-// A batch as it is kept on disk: the entries with their marks, and the choices that decide
-// where and how the files not yet done are converted.
+// A batch as it is kept on disk: the entries with their states, and the choices that decide
+// where and how the files not yet done are converted. Each line of the text holds one setting or
+// one entry; a text value is percent-encoded, so that any character of a name is kept.
 struct SavedBatch
 {
-    QStringList entries;
+    // Only the plain path, subfolder and state of each entry are kept.
+    BatchList entries;
     QString preset;
     QString extension;
-    QString outputFolderText; // shell-quoted with "/", or empty
+    QString outputFolder; // plain, or empty
     bool saveInSource = false;
     bool autoCrop = false;
+    // A batch kept by an earlier version of the program: its entries as their texts and its
+    // output folder shell-quoted, as the intake reads them. Empty for a batch of this version.
+    QStringList earlierEntries;
+    QString earlierOutputFolderText;
 
     // What a kept batch may hold: room for 100,000 entries of long paths, so that reading one
     // never takes more than a moment and a modest share of memory.
@@ -27,10 +35,16 @@ struct SavedBatch
     static constexpr qsizetype maxLineBytes = 64 * 1024;
     static constexpr qint64 maxTextBytes = 128 * 1024 * 1024;
 
-    bool operator==(const SavedBatch &) const = default;
+    // Whether it holds an entry, of either version.
+    bool holdsEntries() const { return !entries.isEmpty() || !earlierEntries.isEmpty(); }
 
+    // The same batch: the entries' paths, subfolders and states, and the choices.
+    bool operator==(const SavedBatch &other) const;
+
+    // The text of this version.
     QByteArray toText() const;
-    // None when the text is not a saved batch of this program or is past the bounds.
+    // None when the text is not a saved batch of this program (of this version or the earlier
+    // one), is damaged, or is past the bounds.
     static std::optional<SavedBatch> fromText(const QByteArray &text);
     // Whether the text stays within the bounds above.
     static bool withinBounds(const QByteArray &text);
@@ -68,8 +82,9 @@ public:
 
 private:
     QString folder;
-    // Moves the batch file out of the way, keeping it for the user to look at.
-    void setAsideBatchFile();
+    // Moves the batch file out of the way, keeping it for the user to look at; the name tells
+    // why.
+    void setAsideBatchFile(const QString &why);
 
     std::unique_ptr<QLockFile> lock;
     QString filePath;

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "intake/fileentrybuilder.h"
 
-#include "core/fileentry.h"
-#include "core/shellquoting.h"
-
 #include <QFileInfo>
 
 NameProblem nameProblemOf(const QString &plainPath)
@@ -12,23 +9,16 @@ NameProblem nameProblemOf(const QString &plainPath)
         return NameProblem::LineBreak;
     if (plainPath.contains(QChar(0)))
         return NameProblem::Nul;
-    if (plainPath.contains(FileEntry::separator))
-        return NameProblem::Separator;
-    if (plainPath.endsWith(u'~'))
-        return NameProblem::TrailingTilde;
     // Qt decodes invalid UTF-8 to U+FFFD; a path that then names no file lost its bytes.
     if (plainPath.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(plainPath))
         return NameProblem::NotUnicode;
     return NameProblem::None;
 }
 
-QString makeFileEntry(const QString &plainPath, const QString &subfolder)
+BatchEntry makeFileEntry(const QString &plainPath, const QString &subfolder)
 {
-    const QString folder = plainPath.left(plainPath.lastIndexOf(u'/'));
-    FileEntry entry;
-    entry.sourceShellPath = shellQuoted(plainPath);
-    entry.sourceShellFolder = shellQuoted(folder) + u'/';
-    entry.displayPath = plainPath;
+    BatchEntry entry;
+    entry.sourcePath = plainPath;
     entry.subfolder = subfolder;
-    return entry.toText();
+    return entry;
 }

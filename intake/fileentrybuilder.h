@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/batchentry.h"
+
 #include <QString>
 
 // Why a file cannot be put on the batch list.
 enum class NameProblem
 {
     None,
-    LineBreak,     // the shell drops a backslash-newline pair, and rows and reports break
-    Separator,     // "~~~" separates the fields of an entry
-    TrailingTilde, // a final "~" runs into the separator that follows the path
-    NotUnicode,    // bytes that are not UTF-8 cannot become text and back unchanged
-    Nul,           // no file's name holds one; a command line or a job would end there
+    LineBreak,  // the shell drops a backslash-newline pair, and rows and reports break
+    NotUnicode, // bytes that are not UTF-8 cannot become text and back unchanged
+    Nul,        // no file's name holds one; a command line or a job would end there
 };
 
 // Checks an absolute plain path; looks at the file system only for names with undecodable bytes.
 NameProblem nameProblemOf(const QString &plainPath);
 
-// The batch list entry of a file given by its absolute plain path: its shell-quoted path, the
-// shell-quoted folder with "/", the plain path, and the subfolder of an added folder where it
-// was found (plain, relative; empty when none). The folder is cut from the path itself, so the
-// second field is always a prefix of the first.
-QString makeFileEntry(const QString &plainPath, const QString &subfolder = {});
+// The batch list entry of a file given by its absolute plain path, with the subfolder of an
+// added folder where it was found (plain, relative; empty when none).
+BatchEntry makeFileEntry(const QString &plainPath, const QString &subfolder = {});

@@ -28,10 +28,6 @@ std::optional<RefusedPath::Reason> reasonFor(NameProblem problem)
         return RefusedPath::Reason::LineBreak;
     case NameProblem::Nul:
         return RefusedPath::Reason::Nul;
-    case NameProblem::Separator:
-        return RefusedPath::Reason::Separator;
-    case NameProblem::TrailingTilde:
-        return RefusedPath::Reason::TrailingTilde;
     case NameProblem::NotUnicode:
         return RefusedPath::Reason::NotUnicode;
     }
@@ -45,10 +41,6 @@ QString reasonText(RefusedPath::Reason reason)
         return QCoreApplication::translate("Intake", "its name holds a line break");
     case RefusedPath::Reason::Nul:
         return QCoreApplication::translate("Intake", "its name holds a NUL character");
-    case RefusedPath::Reason::Separator:
-        return QCoreApplication::translate("Intake", "its name holds \"~~~\"");
-    case RefusedPath::Reason::TrailingTilde:
-        return QCoreApplication::translate("Intake", "its name ends with \"~\"");
     case RefusedPath::Reason::NotUnicode:
         return QCoreApplication::translate("Intake", "its name is not valid UTF-8");
     case RefusedPath::Reason::Missing:
@@ -205,43 +197,57 @@ QList<RefusedPath> FileIntake::takeListedFile(const QByteArray &rawPath, bool ma
         return {};
     // The subfolder becomes part of an output path: it must be able to carry one.
     const NameProblem subfolderProblem = nameProblemOf(u'/' + subfolder);
-    if (subfolderProblem == NameProblem::LineBreak || subfolderProblem == NameProblem::Nul ||
-        subfolderProblem == NameProblem::Separator)
+    if (subfolderProblem == NameProblem::LineBreak || subfolderProblem == NameProblem::Nul)
         return {RefusedPath{listedPath, *reasonFor(subfolderProblem)}};
     return appendFileEntry(path, subfolder);
 }
 
-QList<RefusedPath> FileIntake::restoreEntries(const QStringList &keptEntries)
+QList<RefusedPath> FileIntake::restoreEntries(const BatchList &keptEntries)
 {
     QList<RefusedPath> refused;
-    for (const QString &kept : keptEntries) {
-        const QString firstField = FileEntry::parse(kept).sourceShellPath;
-        // A mark is only shown; a run passes over it.
-        if (carriesMark(firstField))
-            app.theFiles += firstField + FileEntry::separator + FileEntry::separator;
-        else
-            refused += restoreEntry(kept);
+    for (const BatchEntry &kept : keptEntries) {
+        // An ended entry is only shown; a run passes over it.
+        if (kept.state != BatchEntry::State::Waiting) {
+            BatchEntry ended;
+            ended.sourcePath = kept.sourcePath;
+            ended.subfolder = kept.subfolder;
+            ended.state = kept.state;
+            app.theFiles += ended;
+        } else {
+            refused += restoreEntry(kept.sourcePath, kept.subfolder, kept.sourcePath);
+        }
     }
     return refused;
 }
 
-QList<RefusedPath> FileIntake::restoreEntry(const QString &keptEntry)
+QList<RefusedPath> FileIntake::restoreEarlierEntries(const QStringList &keptEntries)
 {
-    const FileEntry fields = FileEntry::parse(keptEntry);
-    const QString &plainPath = fields.displayPath;
+    QList<RefusedPath> refused;
+    for (const QString &kept : keptEntries) {
+        const FileEntry fields = FileEntry::parse(kept);
+        if (std::optional<BatchEntry> marked = markedEntry(fields.sourceShellPath))
+            app.theFiles += *std::move(marked);
+        else
+            refused += restoreEntry(fields.displayPath, fields.subfolder,
+                                    fields.displayPath.isEmpty() ? kept : fields.displayPath);
+    }
+    return refused;
+}
+
+QList<RefusedPath> FileIntake::restoreEntry(const QString &plainPath, const QString &subfolder,
+                                            const QString &shownIfDamaged)
+{
     if (!plainPath.startsWith(u'/'))
-        return {
-            RefusedPath{plainPath.isEmpty() ? keptEntry : plainPath, RefusedPath::Reason::Damaged}};
+        return {RefusedPath{shownIfDamaged, RefusedPath::Reason::Damaged}};
     // A subfolder is where the walk of an added folder found the file: a path below it.
-    const QStringList steps = fields.subfolder.split(u'/');
+    const QStringList steps = subfolder.split(u'/');
     const bool belowTheFolder =
-        fields.subfolder.isEmpty() ||
-        std::none_of(steps.cbegin(), steps.cend(), [](const QString &step) {
+        subfolder.isEmpty() || std::none_of(steps.cbegin(), steps.cend(), [](const QString &step) {
             return step.isEmpty() || step == QStringLiteral(".") || step == QStringLiteral("..");
         });
-    const NameProblem subfolderProblem = nameProblemOf(u'/' + fields.subfolder);
+    const NameProblem subfolderProblem = nameProblemOf(u'/' + subfolder);
     if (!belowTheFolder || subfolderProblem == NameProblem::LineBreak ||
-        subfolderProblem == NameProblem::Nul || subfolderProblem == NameProblem::Separator)
+        subfolderProblem == NameProblem::Nul)
         return {RefusedPath{plainPath, RefusedPath::Reason::Damaged}};
     if (const auto reason = reasonFor(nameProblemOf(plainPath)))
         return {RefusedPath{plainPath, *reason}};
@@ -249,7 +255,7 @@ QList<RefusedPath> FileIntake::restoreEntry(const QString &keptEntry)
         return {RefusedPath{plainPath, RefusedPath::Reason::Missing}};
     if (!types.isVideoFile(plainPath))
         return {RefusedPath{plainPath, RefusedPath::Reason::NotVideo}};
-    return appendFileEntry(plainPath, fields.subfolder);
+    return appendFileEntry(plainPath, subfolder);
 }
 
 IntakeOutcome FileIntake::dropped(const QStringList &plainPaths)

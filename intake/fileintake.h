@@ -18,8 +18,6 @@ struct RefusedPath
     {
         LineBreak,
         Nul,
-        Separator,
-        TrailingTilde,
         NotUnicode,
         Missing,  // handed over from outside but not on the disk
         NotAFile, // a named pipe, a socket or a device, which would stall the run
@@ -59,8 +57,8 @@ struct FolderWalk
     QString outputFolder;
 };
 
-// Puts files and the video files of folders on the batch list of App. Names that the entry
-// format or the shell-quoted form cannot carry are refused and reported, never appended.
+// Puts files and the video files of folders on the batch list of App. Names that a command line
+// cannot carry are refused and reported, never appended.
 class FileIntake
 {
 public:
@@ -77,9 +75,11 @@ public:
     QList<RefusedPath> addFolderContents(const QString &folderPath);
 
     // The entries of a batch kept on disk, appended as if their files were added anew: an entry
-    // that a run marked stays as its mark; every other one is rebuilt from its plain path and
+    // that a run ended stays as it ended; every waiting one is rebuilt from its plain path and
     // subfolder, which pass the checks of every way in. Returns the entries left out.
-    QList<RefusedPath> restoreEntries(const QStringList &keptEntries);
+    QList<RefusedPath> restoreEntries(const BatchList &keptEntries);
+    // The same for the entries of a batch kept by an earlier version, as their texts.
+    QList<RefusedPath> restoreEarlierEntries(const QStringList &keptEntries);
 
     // The four ways in. Each does nothing while a run is under way.
     IntakeOutcome dropped(const QStringList &plainPaths);
@@ -97,8 +97,9 @@ private:
     // One listed entry of a walked folder that is no folder to walk.
     QList<RefusedPath> takeListedFile(const QByteArray &rawPath, bool mayBeLink,
                                       const QString &subfolder);
-    // One kept entry without a mark.
-    QList<RefusedPath> restoreEntry(const QString &keptEntry);
+    // One kept waiting entry; shownIfDamaged names it when it is no path of a file.
+    QList<RefusedPath> restoreEntry(const QString &plainPath, const QString &subfolder,
+                                    const QString &shownIfDamaged);
     void startFreshAfterRun();
 
     App &app;

@@ -2,9 +2,9 @@
 #include "intake/filelist.h"
 
 #include "core/app.h"
-#include "core/fileentry.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 int estimatedTextWidth(const QString &text)
@@ -17,7 +17,7 @@ QString fileCountText(qsizetype entryCount)
     return App::ltFilesRead() + QLatin1Char(' ') + QString::number(entryCount);
 }
 
-FileListDisplay showFileList(QStringList &files, const QString &mode, int windowWidth)
+FileListDisplay showFileList(BatchList &files, const QString &mode, int windowWidth)
 {
     FileListDisplay display;
     int width = std::max(windowWidth, FileListLayout::minimumWidth);
@@ -27,17 +27,29 @@ FileListDisplay showFileList(QStringList &files, const QString &mode, int window
         return display;
     }
 
+    display.rows = files.shownTexts();
     if (mode.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0) {
-        std::stable_sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
+        // Each text is made once, not at every comparison.
+        std::vector<qsizetype> order(size_t(files.size()));
+        std::iota(order.begin(), order.end(), qsizetype(0));
+        std::stable_sort(order.begin(), order.end(), [&display](qsizetype a, qsizetype b) {
+            return display.rows.at(a).compare(display.rows.at(b), Qt::CaseInsensitive) < 0;
         });
+        BatchList sorted;
+        QStringList sortedRows;
+        sorted.reserve(files.size());
+        sortedRows.reserve(files.size());
+        for (const qsizetype index : order) {
+            sorted.append(std::move(files[index]));
+            sortedRows.append(display.rows.at(index));
+        }
+        files.swap(sorted);
+        display.rows.swap(sortedRows);
     }
 
     bool widened = false;
-    display.rows.reserve(files.size());
-    for (const QString &entry : std::as_const(files)) {
-        display.rows.append(FileEntry::parse(entry).shownText());
-        const int needed = estimatedTextWidth(display.rows.constLast());
+    for (const QString &row : std::as_const(display.rows)) {
+        const int needed = estimatedTextWidth(row);
         if (needed > width) {
             width = needed;
             widened = true;
@@ -50,14 +62,14 @@ FileListDisplay showFileList(QStringList &files, const QString &mode, int window
     return display;
 }
 
-void removeEntries(QStringList &files, const QList<int> &rows)
+void removeEntries(BatchList &files, const QList<int> &rows)
 {
     std::vector<bool> removed(size_t(files.size()), false);
     for (const int row : rows) {
         if (row >= 0 && row < files.size())
             removed[size_t(row)] = true;
     }
-    QStringList kept;
+    BatchList kept;
     kept.reserve(files.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!removed[size_t(i)])

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/batchentry.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,13 +29,14 @@ int estimatedTextWidth(const QString &text);
 // The status line's count of a list that is not empty: "Number of files read : 12".
 QString fileCountText(qsizetype entryCount);
 
-// Sorts the batch list unless the mode is "N" (letter case ignored), then works out the rows,
-// the count line, the column width and the window width for a window that is windowWidth wide.
-FileListDisplay showFileList(QStringList &files, const QString &mode, int windowWidth);
+// Sorts the batch list by the shown texts unless the mode is "N" (letter case ignored), then works
+// out the rows, the count line, the column width and the window width for a window that is
+// windowWidth wide.
+FileListDisplay showFileList(BatchList &files, const QString &mode, int windowWidth);
 
 // Removes the entries at the given rows, keeping the order of the rest. Rows may come in any
 // order, repeated or out of range; the work is linear in the length of the list.
-void removeEntries(QStringList &files, const QList<int> &rows);
+void removeEntries(BatchList &files, const QList<int> &rows);
 
 // Whether a key (given as its text) removes the selected rows: Backspace (8) or Delete (127).
 bool isDeleteKey(const QString &key);

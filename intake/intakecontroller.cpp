@@ -2,7 +2,6 @@
 #include "intake/intakecontroller.h"
 
 #include "core/app.h"
-#include "core/shellquoting.h"
 #include "intake/filedialogs.h"
 #include "intake/outputfolder.h"
 #include "intake/videofiletypes.h"
@@ -104,8 +103,8 @@ void IntakeController::PushButton1_Pressed()
     const auto chosen = dialogs.selectFolder(request);
     if (!chosen)
         return;
-    if (const auto text = outputFolderText(*chosen)) {
-        view.setOutputFolderText(*text);
+    if (const auto folder = checkedOutputFolder(*chosen)) {
+        view.setOutputFolder(*folder);
         return;
     }
     view.showMessage(QCoreApplication::translate("Intake",
@@ -123,18 +122,23 @@ void IntakeController::restoreBatch(const SavedBatch &kept)
 {
     app.theFiles.clear();
     QStringList notes;
-    if (const QList<RefusedPath> refused = intake.restoreEntries(kept.entries); !refused.isEmpty())
+    QList<RefusedPath> refused = intake.restoreEntries(kept.entries);
+    refused += intake.restoreEarlierEntries(kept.earlierEntries);
+    if (!refused.isEmpty())
         notes += refusalMessage(
             refused,
             QCoreApplication::translate("Intake", "These files of the kept batch were left out:"));
-    if (!kept.saveInSource && !kept.outputFolderText.isEmpty()) {
-        if (const std::optional<QString> text = keptOutputFolderText(kept.outputFolderText))
-            view.setOutputFolderText(*text);
+    const QString outputFolder = kept.earlierOutputFolderText.isEmpty()
+                                     ? kept.outputFolder
+                                     : earlierOutputFolder(kept.earlierOutputFolderText);
+    if (!kept.saveInSource && !outputFolder.isEmpty()) {
+        if (const std::optional<QString> folder = keptOutputFolder(outputFolder))
+            view.setOutputFolder(*folder);
         else
             notes += QCoreApplication::translate(
                          "Intake", "The output folder of the kept batch was left out, as it is no "
                                    "folder here:") +
-                     u'\r' + shownOnOneLine(shellUnquoted(kept.outputFolderText));
+                     u'\r' + shownOnOneLine(outputFolder);
     }
     if (!notes.isEmpty())
         view.showMessage(notes.join(QStringLiteral("\r\r")));

@@ -20,8 +20,8 @@ public:
     // Refills the file list; "S" sorts the batch list first, "N" keeps its order.
     virtual void ShowFileList(const QString &mode) = 0;
     virtual void showMessage(const QString &text) = 0;
-    // The text of TextAreaOutput.
-    virtual void setOutputFolderText(const QString &text) = 0;
+    // The folder that the outputs go to, as a plain path with its final "/".
+    virtual void setOutputFolder(const QString &plainFolder) = 0;
     // The status line under the file list.
     virtual void setStatusText(const QString &text) = 0;
     virtual QString statusLineText() const = 0;

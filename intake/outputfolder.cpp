@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-std::optional<QString> outputFolderText(const QString &plainFolder)
+std::optional<QString> checkedOutputFolder(const QString &plainFolder)
 {
     if (plainFolder.contains(u'\n') || plainFolder.contains(u'\r') ||
         plainFolder.contains(QChar(0)))
@@ -14,16 +14,20 @@ std::optional<QString> outputFolderText(const QString &plainFolder)
     // Qt decodes invalid UTF-8 to U+FFFD: outputs would go to a folder of another name.
     if (plainFolder.contains(QChar::ReplacementCharacter) && !QFileInfo(plainFolder).isDir())
         return std::nullopt;
-    QString text = shellQuoted(QDir::cleanPath(plainFolder));
-    if (!text.endsWith(u'/'))
-        text += u'/';
-    return text;
+    QString folder = QDir::cleanPath(plainFolder);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
 }
 
-std::optional<QString> keptOutputFolderText(const QString &keptText)
+std::optional<QString> keptOutputFolder(const QString &plainFolder)
 {
-    const QString plainFolder = shellUnquoted(keptText);
     if (!plainFolder.startsWith(u'/') || !QFileInfo(plainFolder).isDir())
         return std::nullopt;
-    return outputFolderText(plainFolder);
+    return checkedOutputFolder(plainFolder);
+}
+
+QString earlierOutputFolder(const QString &keptText)
+{
+    return shellUnquoted(keptText);
 }

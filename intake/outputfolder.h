@@ -5,11 +5,15 @@
 
 #include <optional>
 
-// The output folder text for a chosen folder: its shell-quoted form with one trailing "/" (the
-// root folder gives "/"). Nothing when the name holds a line break or a NUL, which a command line
+// The output folder for a chosen folder: its cleaned plain path with one trailing "/" (the root
+// folder gives "/"). Nothing when the name holds a line break or a NUL, which a command line
 // cannot carry, or bytes that are not UTF-8.
-std::optional<QString> outputFolderText(const QString &plainFolder);
+std::optional<QString> checkedOutputFolder(const QString &plainFolder);
 
-// The output folder text of a kept batch, checked as a chosen folder is and rebuilt from its
-// plain path, which must name an existing folder. Nothing when it does not pass.
-std::optional<QString> keptOutputFolderText(const QString &keptText);
+// The output folder of a kept batch, checked as a chosen folder is; it must name an existing
+// folder. Nothing when it does not pass.
+std::optional<QString> keptOutputFolder(const QString &plainFolder);
+
+// The plain path of the output folder of a batch kept by an earlier version, which kept it
+// shell-quoted.
+QString earlierOutputFolder(const QString &keptText);

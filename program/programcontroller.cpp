@@ -122,7 +122,6 @@ void ProgramController::connectMainWindow()
     for (BatchRun *run : {static_cast<BatchRun *>(oneAtATimeRun.get()),
                           static_cast<BatchRun *>(parallelRun.get())}) {
         runPresenter->follow(*run);
-        rowActions->follow(*run);
         sleepInhibitor->keepAwakeDuring(*run);
         connect(run, &BatchRun::started, this, [this] {
             whenDone = WhenDone::Nothing;
@@ -191,7 +190,7 @@ void ProgramController::restoreSavedBatch()
     const std::optional<SavedBatch> saved = batchStore.claim();
     if (!batchStore.setAsideNote().isEmpty())
         messagePresenter.showMessage(batchStore.setAsideNote());
-    if (!saved || saved->entries.isEmpty())
+    if (!saved || !saved->holdsEntries())
         return;
     state.thePreset = saved->preset;
     window->buildPopSetPreset();

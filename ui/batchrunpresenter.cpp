@@ -3,7 +3,6 @@
 
 #include "batch/run/batchrun.h"
 #include "core/app.h"
-#include "core/fileentry.h"
 #include "intake/filelist.h"
 #include "intake/filelistmodel.h"
 #include "presentation/reasonsfirst.h"
@@ -25,9 +24,9 @@ void BatchRunPresenter::follow(BatchRun &run)
     connect(&run, &BatchRun::started, this, &BatchRunPresenter::showProcessing);
     connect(&run, &BatchRun::convertingBegins, this, &BatchRunPresenter::convertingBegins);
     connect(&run, &BatchRun::fileTakenUp, this, &BatchRunPresenter::fileTakenUp);
-    connect(&run, &BatchRun::fileEnded, this, [this, &run](int entryIndex) {
+    connect(&run, &BatchRun::fileEnded, this, [this](int entryIndex) {
         fileEnded(entryIndex);
-        showOutcomeNote(run, entryIndex);
+        showOutcomeNote(entryIndex);
     });
     connect(&run, &BatchRun::progressChanged, &messages, &MessagePresenter::showRunProgress);
     // The status line, which the screen reader follows, says why a run waits.
@@ -74,7 +73,7 @@ void BatchRunPresenter::fileTakenUp(int entryIndex)
 void BatchRunPresenter::fileEnded(int entryIndex)
 {
     // A failed or refused file keeps its in-progress mark, and its row stays selected.
-    const QString shown = FileEntry::parse(app.theFiles.at(entryIndex)).shownText();
+    const QString shown = app.theFiles.at(entryIndex).shownText();
     if (window.fileListModel()->index(entryIndex).data().toString() != shown)
         rewriteRow(entryIndex);
 }
@@ -108,17 +107,15 @@ void BatchRunPresenter::setFirstVisibleRow(int row)
 void BatchRunPresenter::rewriteRow(int entryIndex)
 {
     window.FileList->clearSelection();
-    window.setRowText(entryIndex, FileEntry::parse(app.theFiles.at(entryIndex)).shownText());
+    window.setRowText(entryIndex, app.theFiles.at(entryIndex).shownText());
 }
 
-void BatchRunPresenter::showOutcomeNote(const BatchRun &run, int entryIndex)
+void BatchRunPresenter::showOutcomeNote(int entryIndex)
 {
-    const QString &entry = app.theFiles.at(entryIndex);
-    const EntryOutcome *outcome = run.entryOutcomes().find(entry);
-    if (!outcome || outcome->kind == EntryOutcome::Kind::Converted)
+    const BatchEntry &entry = app.theFiles.at(entryIndex);
+    if (!entry.outcome || entry.state == BatchEntry::State::Done)
         return;
-    const RowNote::Kind kind = outcome->kind == EntryOutcome::Kind::Skipped ? RowNote::Kind::Skipped
-                                                                            : RowNote::Kind::Failed;
-    window.fileListModel()->setRowNote(FileEntry::parse(entry).shownText(),
-                                       {kind, outcome->reason});
+    const RowNote::Kind kind =
+        entry.state == BatchEntry::State::Skipped ? RowNote::Kind::Skipped : RowNote::Kind::Failed;
+    window.fileListModel()->setRowNote(entry.shownText(), {kind, entry.outcome->reason});
 }

@@ -34,7 +34,7 @@ private:
     void fileTakenUp(int entryIndex);
     void fileEnded(int entryIndex);
     // A file that failed, was refused or skipped: its row shows why.
-    void showOutcomeNote(const BatchRun &run, int entryIndex);
+    void showOutcomeNote(int entryIndex);
     void runEnded(const RunOutcome &outcome);
     void runFinished();
     int firstVisibleRow() const;

@@ -29,8 +29,8 @@ FileRowActions::FileRowActions(App &application, Window1 &mainWindow, QObject *p
             [this](const QPoint &pos) { popUpMenu(pos, false); });
     list->installEventFilter(this);
     connect(list, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        const EntryOutcome *outcome = outcomeOf(index.row());
-        if (outcome && !outcome->resultPath.isEmpty())
+        const BatchEntry *ended = endedEntryOf(index.row());
+        if (ended && !ended->outcome->resultPath.isEmpty())
             openResult(index.row());
     });
 }
@@ -48,34 +48,23 @@ bool FileRowActions::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void FileRowActions::follow(const BatchRun &run)
-{
-    runs.append(&run);
-}
-
 void FileRowActions::useMenus(const MenuBar1 &menus)
 {
     connect(menus.BatchRetryFailed, &QAction::triggered, this, &FileRowActions::retryFailed);
 }
 
-const EntryOutcome *FileRowActions::outcomeOf(int row) const
+const BatchEntry *FileRowActions::endedEntryOf(int row) const
 {
     if (row < 0 || row >= app.theFiles.size())
         return nullptr;
-    // Each run keeps its own outcome of the row: the one that ended last is the row's.
-    const EntryOutcome *latest = nullptr;
-    for (const BatchRun *run : runs) {
-        const EntryOutcome *outcome = run->entryOutcomes().find(app.theFiles.at(row));
-        if (outcome && (!latest || outcome->endedAs > latest->endedAs))
-            latest = outcome;
-    }
-    return latest;
+    const BatchEntry &entry = app.theFiles.at(row);
+    return entry.outcome ? &entry : nullptr;
 }
 
 QMenu *FileRowActions::menuForRow(int row)
 {
-    const EntryOutcome *outcome = app.isProcessing ? nullptr : outcomeOf(row);
-    const bool hasResult = outcome && !outcome->resultPath.isEmpty();
+    const BatchEntry *ended = app.isProcessing ? nullptr : endedEntryOf(row);
+    const bool hasResult = ended && !ended->outcome->resultPath.isEmpty();
     auto *menu = new QMenu(window.FileList);
     menu->setObjectName(QStringLiteral("RowMenu"));
     // A screen reader names the menu by the row it is for.
@@ -87,10 +76,10 @@ QMenu *FileRowActions::menuForRow(int row)
     };
     add(tr("Open the result"), hasResult, &FileRowActions::openResult);
     add(tr("Show the result in its folder"), hasResult, &FileRowActions::showResultInFolder);
-    add(tr("Show the source in its folder"), outcome && !outcome->sourcePath.isEmpty(),
+    add(tr("Show the source in its folder"), ended && !ended->sourcePath.isEmpty(),
         &FileRowActions::showSourceInFolder);
     menu->addSeparator();
-    add(tr("Retry"), outcome != nullptr, &FileRowActions::retry);
+    add(tr("Retry"), ended != nullptr, &FileRowActions::retry);
     add(tr("Remove from the list"), !app.isProcessing && row >= 0 && row < app.theFiles.size(),
         &FileRowActions::remove);
     return menu;
@@ -114,24 +103,25 @@ void FileRowActions::popUpMenu(const QPoint &viewportPos, bool fromKeyboard)
 
 void FileRowActions::openResult(int row)
 {
-    const EntryOutcome *outcome = outcomeOf(row);
-    if (!outcome || outcome->resultPath.isEmpty())
+    const BatchEntry *ended = endedEntryOf(row);
+    if (!ended || ended->outcome->resultPath.isEmpty())
         return;
-    const QString why = openWithDesktop(QUrl::fromLocalFile(outcome->resultPath));
+    const QString resultPath = ended->outcome->resultPath;
+    const QString why = openWithDesktop(QUrl::fromLocalFile(resultPath));
     if (!why.isEmpty())
-        emit cannotOpen(tr("'%1' cannot be opened: %2.").arg(outcome->resultPath, why));
+        emit cannotOpen(tr("'%1' cannot be opened: %2.").arg(resultPath, why));
 }
 
 void FileRowActions::showResultInFolder(int row)
 {
-    if (const EntryOutcome *outcome = outcomeOf(row); outcome && !outcome->resultPath.isEmpty())
-        showInFolder(outcome->resultPath);
+    if (const BatchEntry *ended = endedEntryOf(row); ended && !ended->outcome->resultPath.isEmpty())
+        showInFolder(ended->outcome->resultPath);
 }
 
 void FileRowActions::showSourceInFolder(int row)
 {
-    if (const EntryOutcome *outcome = outcomeOf(row); outcome && !outcome->sourcePath.isEmpty())
-        showInFolder(outcome->sourcePath);
+    if (const BatchEntry *ended = endedEntryOf(row); ended && !ended->sourcePath.isEmpty())
+        showInFolder(ended->sourcePath);
 }
 
 void FileRowActions::showInFolder(const QString &plainPath)
@@ -157,12 +147,8 @@ void FileRowActions::retry(int row)
 {
     if (app.isProcessing)
         return;
-    for (const BatchRun *run : std::as_const(runs)) {
-        if (run->entryOutcomes().retry(app.theFiles, row)) {
-            window.ShowFileList(QStringLiteral("N"));
-            return;
-        }
-    }
+    if (app.theFiles.retry(row))
+        window.ShowFileList(QStringLiteral("N"));
 }
 
 void FileRowActions::remove(int row)
@@ -177,9 +163,6 @@ void FileRowActions::retryFailed()
 {
     if (app.isProcessing)
         return;
-    int putBack = 0;
-    for (const BatchRun *run : std::as_const(runs))
-        putBack += run->entryOutcomes().retryFailed(app.theFiles);
-    if (putBack > 0)
+    if (app.theFiles.retryFailed() > 0)
         window.ShowFileList(QStringLiteral("N"));
 }

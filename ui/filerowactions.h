@@ -8,12 +8,11 @@
 #include <functional>
 
 class App;
-class BatchRun;
 class MenuBar1;
 class QMenu;
 class QPoint;
 class Window1;
-struct EntryOutcome;
+struct BatchEntry;
 
 // What can be done with a row of the main window's list once a run has passed over it: open its
 // result, show the result or the source in the file manager, put it back for the next Process
@@ -29,8 +28,6 @@ public:
 
     FileRowActions(App &app, Window1 &window, QObject *parent = nullptr);
 
-    // The runs whose outcomes the rows show.
-    void follow(const BatchRun &run);
     // Batch > Retry failed.
     void useMenus(const MenuBar1 &menus);
     void setFileManagerCall(FileManagerCall call) { showInFileManager = std::move(call); }
@@ -57,12 +54,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    const EntryOutcome *outcomeOf(int row) const;
+    // The entry of the row when a run of this program ended it, else none.
+    const BatchEntry *endedEntryOf(int row) const;
     void popUpMenu(const QPoint &viewportPos, bool fromKeyboard);
     void showInFolder(const QString &plainPath);
 
     App &app;
     Window1 &window;
-    QList<const BatchRun *> runs;
     FileManagerCall showInFileManager = &FileRowActions::showItemOverDBus;
 };

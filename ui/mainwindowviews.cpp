@@ -23,6 +23,11 @@ QString MainWindowViews::outputFolderText() const
     return window.TextAreaOutput->text();
 }
 
+QString MainWindowViews::outputFolder() const
+{
+    return shellUnquoted(outputFolderText().trimmed());
+}
+
 bool MainWindowViews::saveInSourceTicked() const
 {
     return window.cbSaveInSource->isChecked();
@@ -83,6 +88,11 @@ void MainWindowViews::setOutputFolderText(const QString &text)
     window.TextAreaOutput->setText(text);
 }
 
+void MainWindowViews::setOutputFolder(const QString &plainFolder)
+{
+    setOutputFolderText(shellQuoted(plainFolder));
+}
+
 QString MainWindowViews::statusLineText() const
 {
     return window.ProcInfo->text();
@@ -95,7 +105,7 @@ void MainWindowViews::setStatusText(const QString &text)
 
 QString MainWindowViews::chosenOutputFolder() const
 {
-    return saveInSourceTicked() ? QString() : shellUnquoted(outputFolderText().trimmed());
+    return saveInSourceTicked() ? QString() : outputFolder();
 }
 
 bool MainWindowViews::saveInSource() const

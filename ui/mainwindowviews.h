@@ -17,7 +17,7 @@ public:
     MainWindowViews(Window1 &window, MessagePresenter &messages);
 
     // BatchChoices
-    QString outputFolderText() const override;
+    QString outputFolder() const override;
     bool saveInSourceTicked() const override;
     bool autoCropTicked() const override;
     bool lowPriorityTicked() const override;
@@ -34,12 +34,15 @@ public:
     // IntakeView
     void showMessage(const QString &text) override;
     void ShowFileList(const QString &mode) override;
-    void setOutputFolderText(const QString &text) override;
+    void setOutputFolder(const QString &plainFolder) override;
     void setStatusText(const QString &text) override;
     QString statusLineText() const override;
     QString chosenOutputFolder() const override;
 
-    // PreferenceControls
+    // PreferenceControls: the output folder as the window shows it and the preferences file
+    // keeps it, shell-quoted.
+    QString outputFolderText() const override;
+    void setOutputFolderText(const QString &text) override;
     bool saveInSource() const override;
     void setSaveInSource(bool ticked) override;
     bool autoCrop() const override;

@@ -5,7 +5,6 @@
 #include "batch/run/batchchoices.h"
 #include "batch/run/batchrun.h"
 #include "core/app.h"
-#include "core/fileentry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -51,12 +50,12 @@ SavedBatch BatchKeeper::keptBatch() const
 {
     SavedBatch batch;
     batch.entries = app.theFiles;
-    for (auto file = converting.cbegin(); file != converting.cend(); ++file)
-        if (file.key() < batch.entries.size())
-            batch.entries[file.key()] = file.value();
+    for (const int entryIndex : converting)
+        if (entryIndex < batch.entries.size())
+            batch.entries[entryIndex].putBack();
     batch.preset = app.thePreset;
     batch.extension = app.theExtension;
-    batch.outputFolderText = choices.outputFolderText();
+    batch.outputFolder = choices.outputFolder();
     batch.saveInSource = choices.saveInSourceTicked();
     batch.autoCrop = choices.autoCropTicked();
     return batch;
@@ -68,12 +67,11 @@ bool BatchKeeper::holdsWork() const
            RunEntries::entriesToConvert(app.theFiles) > 0;
 }
 
-QString BatchKeeper::restoredText(const QStringList &entries)
+QString BatchKeeper::restoredText(const BatchList &entries)
 {
-    int done = 0;
-    for (const QString &entry : entries)
-        if (carriesDoneMark(FileEntry::parse(entry).sourceShellPath))
-            ++done;
+    const auto done = std::count_if(entries.cbegin(), entries.cend(), [](const BatchEntry &entry) {
+        return entry.state == BatchEntry::State::Done;
+    });
     return QCoreApplication::translate(
                "BatchKeeper",
                "The batch that did not finish is back: %1 of %2 files done. Process converts the "
@@ -113,15 +111,14 @@ void BatchKeeper::saveNow()
 
 void BatchKeeper::runStarted()
 {
-    entriesAtRunStart = app.theFiles;
     converting.clear();
     batchChanged();
 }
 
 void BatchKeeper::fileTakenUp(int entryIndex)
 {
-    if (entryIndex >= 0 && entryIndex < entriesAtRunStart.size())
-        converting.insert(entryIndex, entriesAtRunStart.at(entryIndex));
+    if (entryIndex >= 0 && entryIndex < app.theFiles.size())
+        converting.insert(entryIndex);
     batchChanged();
 }
 
@@ -142,5 +139,4 @@ void BatchKeeper::runFinished()
     // After an abort (the program closing), what was being converted is kept as not yet done.
     saveNow();
     converting.clear();
-    entriesAtRunStart.clear();
 }

@@ -3,8 +3,8 @@
 
 #include "core/savedbatch.h"
 
-#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -40,7 +40,7 @@ public:
     static int writeDelayAfter(qint64 writeMs);
 
     // The text that tells the user, after a start, that the batch came back.
-    static QString restoredText(const QStringList &entries);
+    static QString restoredText(const BatchList &entries);
 
 public slots:
     // The list or a choice changed: written shortly, together with other changes.
@@ -64,8 +64,7 @@ private:
     const BatchChoices &choices;
     BatchStore &store;
     QTimer pendingWrite;
-    // The list as the run found it, and the entries that it is converting.
-    QStringList entriesAtRunStart;
-    QHash<int, QString> converting;
+    // The entries that the run is converting.
+    QSet<int> converting;
     bool failureTold = false;
 };

@@ -9,7 +9,6 @@
 #include "batch/run/batchchoices.h"
 #include "core/app.h"
 #include "core/commandline.h"
-#include "core/fileentry.h"
 #include "core/fileidentity.h"
 #include "core/regularfile.h"
 #include "core/shellquoting.h"
@@ -78,10 +77,10 @@ void PlannedJob::makeCommands(const QString &subtitleArguments,
 BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
     : app(application)
     , choices(batchChoices)
-    , folderText(batchChoices.outputFolderText().trimmed())
+    , chosenFolder(batchChoices.outputFolder().trimmed())
 {}
 
-void BatchPlanner::addSources(const QStringList &entries)
+void BatchPlanner::addSources(const BatchList &entries)
 {
     const QList<FileAtPath> looked = sourcesToConvert(entries);
     for (const FileAtPath &source : looked)
@@ -167,45 +166,46 @@ void BatchPlanner::planWholeRunAtOnce()
 }
 
 std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
-                                                          const FileEntry &fields)
+                                                          const BatchEntry &entry)
 {
     const bool besideSource = choices.saveInSourceTicked();
     // "Save in source folder" cleared during a run that has no chosen folder: an empty folder
     // would put the output, its work folder and any subfolder in the working folder.
-    if (!besideSource && folderText.isEmpty())
+    if (!besideSource && chosenFolder.isEmpty())
         return RefusedEntry{entryIndex, noFolderReport(), App::ltErrNoFolder()};
-    QString outputFolder = besideSource ? fields.sourceShellFolder : folderText;
+    const QString &sourcePlain = entry.sourcePath;
+    const QString &displayPath = entry.sourcePath;
+    const QString sourceFolderPlain = sourcePlain.left(sourcePlain.lastIndexOf(u'/')) + u'/';
+    QString outputFolder = besideSource ? sourceFolderPlain : chosenFolder;
     // A file found in a subfolder of an added folder keeps that subfolder below the output folder.
-    const bool mirrored = !besideSource && !fields.subfolder.isEmpty();
+    const bool mirrored = !besideSource && !entry.subfolder.isEmpty();
     if (mirrored)
-        outputFolder += shellQuoted(fields.subfolder) + u'/';
-    const QString outputPath = buildOutputPath(outputFolder, fields.sourceShellPath,
-                                               fields.sourceShellFolder, app.theExtension);
-    QString outputPlain = shellUnquoted(outputPath);
-    const QString sourcePlain = shellUnquoted(fields.sourceShellPath);
+        outputFolder += entry.subfolder + u'/';
+    QString outputPlain =
+        buildOutputPath(outputFolder, sourcePlain, sourceFolderPlain, app.theExtension);
     // Checked again as the run plans it: the file may have changed since it was added to the list.
     const FileAtPath source =
         entryIndex < sourceLooks.size() ? sourceLooks.at(entryIndex) : fileAt(sourcePlain);
     if (isSpecialFile(source.kind))
-        return RefusedEntry{entryIndex, notAFileReport(fields.displayPath, source.kind),
+        return RefusedEntry{entryIndex, notAFileReport(displayPath, source.kind),
                             fileKindReason(source.kind)};
     // Whatever is at the output path, looked at once for every check below.
     QFileInfo outputInfo(outputPlain);
     const QString outputFolderPlain = outputInfo.path();
     OutputAtPath output = outputAtPath(outputInfo);
-    if (refusedAsSameFile(fields.sourceShellPath, outputPath, source.identity, output.identity))
-        return RefusedEntry{entryIndex, sameFileReport(fields.displayPath), App::ltErrSameFile()};
+    if (refusedAsSameFile(sourcePlain, outputPlain, source.identity, output.identity))
+        return RefusedEntry{entryIndex, sameFileReport(displayPath), App::ltErrSameFile()};
     // Made before the output's place is known by the folder's identity, so that every output
     // planned into it compares alike. Workers that share the paths find it made; with copying,
     // the output comes back into it.
     if (mirrored && !QDir().mkpath(outputFolderPlain))
-        return RefusedEntry{entryIndex, outputFolderReport(fields.displayPath, outputFolderPlain)};
+        return RefusedEntry{entryIndex, outputFolderReport(displayPath, outputFolderPlain)};
     OutputPlace place = outputPlace(outputInfo);
     const ExistingOutput whenExists = choices.whenOutputExists();
     const bool sharedInBatch = plannedForAnother(place, output);
     // The same source listed twice is converted once.
     if (sharedInBatch && source.identity && plannedSources.contains(*source.identity))
-        return RefusedEntry{entryIndex, outputCollisionReport(fields.displayPath, outputPlain),
+        return RefusedEntry{entryIndex, outputCollisionReport(displayPath, outputPlain),
                             outputCollisionReason()};
     // Kept beside an existing output: the numbered name is decided here too, so that the results
     // of a run, placed in whatever order they finish, never take each other's.
@@ -224,11 +224,11 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
         output = outputAtPath(outputInfo);
         place = outputPlace(outputInfo);
         if (sharedInBatch)
-            renamedReport = outputRenamedReport(fields.displayPath, outputPlain, plainOutput);
+            renamedReport = outputRenamedReport(displayPath, outputPlain, plainOutput);
     }
     const std::optional<FileIdentity> &existing = output.identity;
     if (existing && sources.contains(*existing))
-        return RefusedEntry{entryIndex, outputIsSourceReport(fields.displayPath, outputPlain),
+        return RefusedEntry{entryIndex, outputIsSourceReport(displayPath, outputPlain),
                             outputIsSourceReason()};
     // A file skipped for its existing output has that name all the same: a later file that
     // shares it takes the next.
@@ -236,14 +236,14 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
     if (existing)
         plannedFiles.insert(*existing);
     if (whenExists == ExistingOutput::Skip && output.taken)
-        return RefusedEntry{entryIndex, skippedReport(fields.displayPath, outputPlain), QString(),
-                            true, fields.displayPath};
+        return RefusedEntry{entryIndex, skippedReport(displayPath, outputPlain), QString(), true,
+                            displayPath};
 
     if (source.identity)
         plannedSources.insert(*source.identity);
     const UserPreset *userPreset = findUserPreset(app.theUserPresets, app.thePreset);
     PlannedJob job{entryIndex,
-                   fields.displayPath,
+                   displayPath,
                    outputPlain,
                    workPathFor(outputFolderPlain, outputInfo.fileName()),
                    {},
@@ -262,7 +262,7 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                         app.thePreset,
                         choices.autoCropTicked(),
                         choices.lowPriorityTicked(),
-                        fields.sourceShellPath,
+                        shellQuoted(sourcePlain),
                         userPreset ? shellQuoted(userPreset->file) : QString(),
                         userPreset ? userPreset->singlePresetFile : QByteArray(),
                         !job.subtitlesBeside.isEmpty()};
@@ -289,7 +289,7 @@ BatchPlan BatchPlanning::planNext(qsizetype entryCount)
 {
     BatchPlan plan;
     if (sourcesAdded < app.theFiles.size()) {
-        const QStringList entries = app.theFiles.mid(sourcesAdded, entryCount);
+        const BatchList entries = app.theFiles.mid(sourcesAdded, entryCount);
         planner.addSources(entries);
         sourcesAdded += entries.size();
         return plan;
@@ -297,14 +297,13 @@ BatchPlan BatchPlanning::planNext(qsizetype entryCount)
     // The list cannot change while a run is under way; its size is read anew all the same.
     const qsizetype end = qMin(app.theFiles.size(), nextEntry + entryCount);
     for (; nextEntry < end; ++nextEntry) {
-        const QString &entry = app.theFiles.at(nextEntry);
-        if (entry.isEmpty())
+        const BatchEntry &entry = app.theFiles.at(nextEntry);
+        if (entry.sourcePath.isEmpty())
             continue;
         plan.anyEntry = true;
-        const FileEntry fields = FileEntry::parse(entry);
-        if (carriesMark(fields.sourceShellPath))
+        if (!entry.isLeftToConvert())
             continue;
-        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(nextEntry, fields);
+        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(nextEntry, entry);
         if (auto *job = std::get_if<PlannedJob>(&planned))
             plan.jobs.append(std::move(*job));
         else

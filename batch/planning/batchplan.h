@@ -16,7 +16,8 @@
 class App;
 class BatchChoices;
 class QFileInfo;
-struct FileEntry;
+struct BatchEntry;
+class BatchList;
 
 // What a job's commands are made of, as it was planned; only the options that add its
 // subtitles are known later, as its conversion starts.
@@ -116,11 +117,11 @@ public:
     // The sources of the entries that the run converts: no output may overwrite one. Every
     // entry's source is added before the first file is planned or marked, the list's entries
     // from the first on, at once or in slices that follow each other.
-    void addSources(const QStringList &entries);
+    void addSources(const BatchList &entries);
 
     // Plans entry `entryIndex` of theFiles with "Save in source folder" and Auto Crop as the
     // user has them now.
-    std::variant<PlannedJob, RefusedEntry> plan(qsizetype entryIndex, const FileEntry &fields);
+    std::variant<PlannedJob, RefusedEntry> plan(qsizetype entryIndex, const BatchEntry &entry);
     // An output that a job has written: no later file of the run may write it again.
     void noteWritten(const QString &outputPlain);
     // For a run planned whole before any of its commands runs, called before the sources are
@@ -162,7 +163,7 @@ private:
 
     const App &app;
     const BatchChoices &choices;
-    const QString folderText;
+    const QString chosenFolder;
     // Sets, so that each file of a run of 100,000 is looked up in constant time.
     QSet<FileIdentity> sources;
     QSet<OutputPlace> plannedOutputs;
@@ -193,7 +194,7 @@ struct BatchPlan
     void add(BatchPlan &&following);
 };
 
-// Plans the entries of app.theFiles that carry no mark, in list order, a slice at a time: a run
+// Plans the waiting entries of app.theFiles, in list order, a slice at a time: a run
 // of 100,000 files plans its slices from the event loop, and the window answers between them.
 class BatchPlanning
 {
@@ -217,6 +218,6 @@ private:
 // that name it change to it.
 void moveToWorkPath(PlannedJob &job, const QString &workPlain);
 
-// Plans the entries of app.theFiles that carry no mark, in list order, with the choices as the
+// Plans the waiting entries of app.theFiles, in list order, with the choices as the
 // user has them now.
 BatchPlan makeBatchPlan(const App &app, const BatchChoices &choices);

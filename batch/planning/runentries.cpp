@@ -2,8 +2,6 @@
 #include "batch/planning/runentries.h"
 
 #include "core/commandline.h"
-#include "core/fileentry.h"
-#include "core/shellquoting.h"
 
 #include <QFile>
 
@@ -11,13 +9,9 @@
 
 namespace RunEntries {
 
-int entriesToConvert(const QStringList &theFiles)
+int entriesToConvert(const BatchList &theFiles)
 {
-    int count = 0;
-    for (const QString &entry : theFiles)
-        if (!entry.isEmpty() && !carriesMark(FileEntry::parse(entry).sourceShellPath))
-            ++count;
-    return count;
+    return theFiles.leftToConvert();
 }
 
 OutputAtPath outputAt(const QString &plainPath)
@@ -30,23 +24,20 @@ OutputAtPath outputAt(const QString &plainPath)
     return {true, fileIdentity(plainPath)};
 }
 
-QList<FileAtPath> sourcesToConvert(const QStringList &entries)
+QList<FileAtPath> sourcesToConvert(const BatchList &entries)
 {
     QList<FileAtPath> sources;
     sources.reserve(entries.size());
-    for (const QString &entry : entries) {
-        const FileEntry fields = FileEntry::parse(entry);
-        const bool converted = !entry.isEmpty() && !carriesMark(fields.sourceShellPath);
-        sources.append(converted ? fileAt(shellUnquoted(fields.sourceShellPath)) : FileAtPath{});
-    }
+    for (const BatchEntry &entry : entries)
+        sources.append(entry.isLeftToConvert() ? fileAt(entry.sourcePath) : FileAtPath{});
     return sources;
 }
 
-bool refusedAsSameFile(const QString &sourceShellPath, const QString &outputPath,
+bool refusedAsSameFile(const QString &sourcePath, const QString &outputPath,
                        const std::optional<FileIdentity> &source,
                        const std::optional<FileIdentity> &output)
 {
-    return isSameFile(sourceShellPath, outputPath) || (output && output == source);
+    return isSameFile(sourcePath, outputPath) || (output && output == source);
 }
 
 } // namespace RunEntries

@@ -12,8 +12,8 @@ class BatchChoices
 public:
     virtual ~BatchChoices() = default;
 
-    // The output folder in shell-quoted form, as typed (untrimmed).
-    virtual QString outputFolderText() const = 0;
+    // The plain path of the output folder, with its final "/"; empty when none is chosen.
+    virtual QString outputFolder() const = 0;
     virtual bool saveInSourceTicked() const = 0;
     virtual bool autoCropTicked() const = 0;
     // HandBrakeCLI runs at a low CPU and I/O priority, here and on other computers.

@@ -72,7 +72,7 @@ void BatchRun::processBatch()
     // A receiver of started() may have ended the run.
     if (runPhase != Phase::Starting)
         return;
-    if (choices.outputFolderText().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
+    if (choices.outputFolder().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
         report += noFolderReport();
         finishRun();
         return;
@@ -97,7 +97,6 @@ void BatchRun::beginRun()
     takenUpFiles = 0;
     failedFiles = 0;
     skippedFiles = 0;
-    outcomes.forgetIndexes();
     wait->restart();
     report.clear();
     failureReasons.clear();
@@ -123,20 +122,19 @@ std::optional<qsizetype> BatchRun::takeUpNextEntry()
         planner->addSources(app.theFiles);
     // The last index is read anew at every pass.
     for (; nextEntry < app.theFiles.size(); ++nextEntry) {
-        const QString &entry = app.theFiles.at(nextEntry);
-        if (entry.isEmpty())
+        const BatchEntry &entry = app.theFiles.at(nextEntry);
+        if (entry.sourcePath.isEmpty())
             continue;
         anyEntry = true;
-        const FileEntry fields = FileEntry::parse(entry);
-        if (carriesMark(fields.sourceShellPath))
+        if (!entry.isLeftToConvert())
             continue;
         takenUpIndex = nextEntry++;
-        takenUpFields = fields;
+        takenUpEntry = entry;
         const quint64 thisRun = runGeneration;
         markTakenUp(takenUpIndex);
         if (thisRun != runGeneration)
             return std::nullopt;
-        watched.fileBegins(fields.displayPath, takenUpFiles, convertingMs());
+        watched.fileBegins(takenUpEntry.sourcePath, takenUpFiles, convertingMs());
         // The place goes on from a queued step, which looks whether the run still goes on.
         emit progressChanged(progress);
         return takenUpIndex;
@@ -146,7 +144,7 @@ std::optional<qsizetype> BatchRun::takeUpNextEntry()
 
 std::optional<qsizetype> BatchRun::planTakenUpEntry()
 {
-    std::variant<PlannedJob, RefusedEntry> planned = planner->plan(takenUpIndex, takenUpFields);
+    std::variant<PlannedJob, RefusedEntry> planned = planner->plan(takenUpIndex, takenUpEntry);
     if (const auto *refusal = std::get_if<RefusedEntry>(&planned)) {
         refuse(*refusal);
         return std::nullopt;
@@ -242,11 +240,10 @@ void BatchRun::refuse(const RefusedEntry &refusal)
     if (refusal.skipped) {
         report += refusal.reportLines;
         ++skippedFiles;
-        app.theFiles[refusal.entryIndex] = skippedMark(refusal.displayPath);
-        noteOutcome(refusal.entryIndex, EntryOutcome::Kind::Skipped,
+        noteOutcome(refusal.entryIndex, BatchEntry::State::Skipped,
                     reasonOfReport(refusal.reportLines));
     } else {
-        noteOutcome(refusal.entryIndex, EntryOutcome::Kind::Refused,
+        noteOutcome(refusal.entryIndex, BatchEntry::State::Refused,
                     addFailure(refusal.reportLines, refusal.reason));
     }
     emit fileEnded(static_cast<int>(refusal.entryIndex));
@@ -255,9 +252,7 @@ void BatchRun::refuse(const RefusedEntry &refusal)
 void BatchRun::markTakenUp(qsizetype entryIndex)
 {
     ++takenUpFiles;
-    outcomes.noteTakenUp(entryIndex, app.theFiles.at(entryIndex));
-    app.theFiles[entryIndex] =
-        inProgressMark(FileEntry::parse(app.theFiles.at(entryIndex)).displayPath);
+    app.theFiles[entryIndex].takeUp();
     emit fileTakenUp(static_cast<int>(entryIndex));
 }
 
@@ -500,13 +495,12 @@ void BatchRun::recordOutcome(const EndedFile &file)
         if (!file.host.isEmpty() && !planned.userPresetName.isEmpty())
             lines += sentPresetReport(file.host, planned.userPresetName, planned.userPresetEncoder,
                                       file.commandOutput);
-        noteOutcome(planned.entryIndex, EntryOutcome::Kind::Failed, addFailure(lines, file.reason));
+        noteOutcome(planned.entryIndex, BatchEntry::State::Failed, addFailure(lines, file.reason));
         return;
     }
     planner->noteWritten(file.resultPath);
     watched.fileConverted();
-    app.theFiles[planned.entryIndex] = doneMark(planned.displayPath);
-    noteOutcome(planned.entryIndex, EntryOutcome::Kind::Converted, {}, file.resultPath);
+    noteOutcome(planned.entryIndex, BatchEntry::State::Done, {}, file.resultPath);
 }
 
 void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString &reason)
@@ -518,7 +512,7 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
     // A job that never started keeps its row as it was.
     if (hasStarted(job)) {
         runJobs.removePartialOutput(job);
-        noteOutcome(runJobs.at(job).entryIndex, EntryOutcome::Kind::Failed, failureReason);
+        noteOutcome(runJobs.at(job).entryIndex, BatchEntry::State::Failed, failureReason);
         EndedFile file{runJobs.at(job), false, reportLines, {}, report};
         commandAfterFile(file);
     }
@@ -548,11 +542,10 @@ QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
     return failureReasons.constLast();
 }
 
-void BatchRun::noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const QString &reason,
+void BatchRun::noteOutcome(qsizetype entryIndex, BatchEntry::State state, const QString &reason,
                            const QString &resultPath)
 {
-    outcomes.noteEnded(entryIndex, app.theFiles.at(entryIndex),
-                       EntryOutcome{kind, reason, {}, resultPath, {}});
+    app.theFiles[entryIndex].end(state, EntryOutcome{reason, resultPath});
 }
 
 void BatchRun::failAllJobs(const QString &reportLines)
@@ -672,7 +665,7 @@ void BatchRun::concludeWhenChecked()
     // Those files did not fail: their rows are as before the run, for the next Process and the
     // kept batch.
     for (const qsizetype entryIndex : endedByStop) {
-        app.theFiles[entryIndex] = outcomes.takeEntryBeforeRun(entryIndex);
+        app.theFiles[entryIndex].putBack();
         emit fileEnded(static_cast<int>(entryIndex));
     }
     runJobs.removeWorkFolders();
@@ -688,7 +681,10 @@ void BatchRun::concludeWhenChecked()
 QList<qsizetype> BatchRun::entriesEndedByStop() const
 {
     QList<qsizetype> entries;
-    for (const qsizetype entryIndex : outcomes.entriesUnderWay()) {
+    // The entries under way are those the run took up that have no outcome yet.
+    for (qsizetype entryIndex = 0; entryIndex < app.theFiles.size(); ++entryIndex) {
+        if (app.theFiles.at(entryIndex).state != BatchEntry::State::InProgress)
+            continue;
         const std::optional<qsizetype> job = runJobs.jobOfEntry(entryIndex);
         // Taken up but not yet started, or running: either way no failure of its own.
         if (!job || !hasEnded(*job))

@@ -7,12 +7,11 @@
 #include "batch/result/resultcheck.h"
 #include "batch/run/afterfilesteps.h"
 #include "batch/run/batchprogress.h"
-#include "batch/run/entryoutcomes.h"
 #include "batch/run/runendnotice.h"
 #include "batch/run/runjobs.h"
 #include "batch/run/runprogress.h"
 #include "batch/run/runwait.h"
-#include "core/fileentry.h"
+#include "core/batchentry.h"
 
 #include <QHash>
 #include <QList>
@@ -56,8 +55,6 @@ public:
 
     bool isRunning() const { return runPhase != Phase::Idle; }
     bool isPaused() const { return holdState == Hold::Paused; }
-    // What the runs made of the entries they marked, with the reason of each failure.
-    const EntryOutcomes &entryOutcomes() const { return outcomes; }
 
 public slots:
     // Starts a run; ignored while any run is under way (theFiles is addressed by index).
@@ -275,7 +272,7 @@ private:
     void concludeWhenChecked();
     // One failed or refused file in the report, counted under its reason; that reason.
     QString addFailure(const QString &reportLines, const QString &reason);
-    void noteOutcome(qsizetype entryIndex, EntryOutcome::Kind kind, const QString &reason,
+    void noteOutcome(qsizetype entryIndex, BatchEntry::State state, const QString &reason,
                      const QString &resultPath = {});
     void finishRun();
     void endRun();
@@ -303,14 +300,11 @@ private:
     qsizetype nextEntry = 0;
     // The entry that takeUpNextEntry() marked, as it was before.
     qsizetype takenUpIndex = -1;
-    FileEntry takenUpFields;
+    BatchEntry takenUpEntry;
     bool anyEntry = false;
     int takenUpFiles = 0;
     int failedFiles = 0;
     int skippedFiles = 0;
-    // Also the entries under way, as they were before the run marked them: a file that a Stop
-    // ends gets its entry back.
-    EntryOutcomes outcomes;
     RunReport report;
     QStringList failureReasons;
     BatchProgress progress;

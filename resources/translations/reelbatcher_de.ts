@@ -475,6 +475,14 @@
         <translation>Der von einem früheren Start aufbewahrte Stapel war zu groß zum Lesen und konnte nicht beiseitegelegt werden: Er wurde entfernt.</translation>
     </message>
     <message>
+        <source>The batch kept from an earlier start could not be read. It was set aside as %1.</source>
+        <translation>Der von einem früheren Start aufbewahrte Stapel konnte nicht gelesen werden. Er wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start could not be read, and could not be set aside: it was removed.</source>
+        <translation>Der von einem früheren Start aufbewahrte Stapel konnte nicht gelesen und nicht beiseitegelegt werden: Er wurde entfernt.</translation>
+    </message>
+    <message>
         <source>no place for it was claimed</source>
         <translation>es wurde kein Platz dafür belegt</translation>
     </message>
@@ -663,14 +671,6 @@
     <message>
         <source>its name holds a line break</source>
         <translation>der Name enthält einen Zeilenumbruch</translation>
-    </message>
-    <message>
-        <source>its name holds &quot;~~~&quot;</source>
-        <translation>der Name enthält „~~~“</translation>
-    </message>
-    <message>
-        <source>its name ends with &quot;~&quot;</source>
-        <translation>der Name endet auf „~“</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8</source>

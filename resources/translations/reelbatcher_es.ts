@@ -475,6 +475,14 @@
         <translation>El lote guardado de un inicio anterior era demasiado grande para leerlo y no se pudo apartar: se eliminó.</translation>
     </message>
     <message>
+        <source>The batch kept from an earlier start could not be read. It was set aside as %1.</source>
+        <translation>El lote guardado de un inicio anterior no se pudo leer. Se apartó como %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start could not be read, and could not be set aside: it was removed.</source>
+        <translation>El lote guardado de un inicio anterior no se pudo leer ni apartar: se eliminó.</translation>
+    </message>
+    <message>
         <source>no place for it was claimed</source>
         <translation>no se reservó ningún lugar para él</translation>
     </message>
@@ -663,14 +671,6 @@
     <message>
         <source>its name holds a line break</source>
         <translation>su nombre contiene un salto de línea</translation>
-    </message>
-    <message>
-        <source>its name holds &quot;~~~&quot;</source>
-        <translation>su nombre contiene «~~~»</translation>
-    </message>
-    <message>
-        <source>its name ends with &quot;~&quot;</source>
-        <translation>su nombre termina en «~»</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8</source>

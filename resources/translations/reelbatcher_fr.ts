@@ -475,6 +475,14 @@
         <translation>Le lot conservé d&apos;un lancement précédent était trop grand pour être lu et n&apos;a pas pu être mis de côté : il a été supprimé.</translation>
     </message>
     <message>
+        <source>The batch kept from an earlier start could not be read. It was set aside as %1.</source>
+        <translation>Le lot conservé d&apos;un lancement précédent n&apos;a pas pu être lu. Il a été mis de côté sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start could not be read, and could not be set aside: it was removed.</source>
+        <translation>Le lot conservé d&apos;un lancement précédent n&apos;a pas pu être lu ni mis de côté : il a été supprimé.</translation>
+    </message>
+    <message>
         <source>no place for it was claimed</source>
         <translation>aucune place ne lui a été réservée</translation>
     </message>
@@ -663,14 +671,6 @@
     <message>
         <source>its name holds a line break</source>
         <translation>son nom contient un saut de ligne</translation>
-    </message>
-    <message>
-        <source>its name holds &quot;~~~&quot;</source>
-        <translation>son nom contient « ~~~ »</translation>
-    </message>
-    <message>
-        <source>its name ends with &quot;~&quot;</source>
-        <translation>son nom se termine par « ~ »</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8</source>

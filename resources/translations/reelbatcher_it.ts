@@ -475,6 +475,14 @@
         <translation>Il lotto conservato da un avvio precedente era troppo grande da leggere e non è stato possibile metterlo da parte: è stato rimosso.</translation>
     </message>
     <message>
+        <source>The batch kept from an earlier start could not be read. It was set aside as %1.</source>
+        <translation>Non è stato possibile leggere il lotto conservato da un avvio precedente. È stato messo da parte come %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start could not be read, and could not be set aside: it was removed.</source>
+        <translation>Non è stato possibile leggere il lotto conservato da un avvio precedente né metterlo da parte: è stato rimosso.</translation>
+    </message>
+    <message>
         <source>no place for it was claimed</source>
         <translation>non è stato riservato alcun posto</translation>
     </message>
@@ -663,14 +671,6 @@
     <message>
         <source>its name holds a line break</source>
         <translation>il nome contiene un a capo</translation>
-    </message>
-    <message>
-        <source>its name holds &quot;~~~&quot;</source>
-        <translation>il nome contiene «~~~»</translation>
-    </message>
-    <message>
-        <source>its name ends with &quot;~&quot;</source>
-        <translation>il nome termina con «~»</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8</source>

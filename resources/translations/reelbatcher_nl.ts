@@ -475,6 +475,14 @@
         <translation>De bewaarde batch van een eerdere start was te groot om te lezen en kon niet opzij worden gezet: hij is verwijderd.</translation>
     </message>
     <message>
+        <source>The batch kept from an earlier start could not be read. It was set aside as %1.</source>
+        <translation>De bewaarde batch van een eerdere start kon niet worden gelezen. Hij is opzijgezet als %1.</translation>
+    </message>
+    <message>
+        <source>The batch kept from an earlier start could not be read, and could not be set aside: it was removed.</source>
+        <translation>De bewaarde batch van een eerdere start kon niet worden gelezen en kon niet opzij worden gezet: hij is verwijderd.</translation>
+    </message>
+    <message>
         <source>no place for it was claimed</source>
         <translation>er is geen plaats voor vastgelegd</translation>
     </message>
@@ -663,14 +671,6 @@
     <message>
         <source>its name holds a line break</source>
         <translation>de naam bevat een regeleinde</translation>
-    </message>
-    <message>
-        <source>its name holds &quot;~~~&quot;</source>
-        <translation>de naam bevat &quot;~~~&quot;</translation>
-    </message>
-    <message>
-        <source>its name ends with &quot;~&quot;</source>
-        <translation>de naam eindigt op &quot;~&quot;</translation>
     </message>
     <message>
         <source>its name is not valid UTF-8</source>

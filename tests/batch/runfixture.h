@@ -122,7 +122,7 @@ protected:
         app->thePreset = QStringLiteral("write");
         app->theExtension = QStringLiteral(".mkv");
         choices = TestChoices{};
-        choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+        choices.folder = dir->filePath(QStringLiteral("out")) + u'/';
         return true;
     }
 

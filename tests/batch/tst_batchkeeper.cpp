@@ -3,10 +3,11 @@
 #include "batch/run/oneatatimerun.h"
 #include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
-#include "core/fileentry.h"
+#include "core/batchentry.h"
 #include "core/shellquoting.h"
 #include "runfixture.h"
 
+#include "testentries.h"
 #include "testfiles.h"
 
 #include <QFileInfo>
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<BatchKeeper> keeper;
 };
 
+using TestEntries::entryOf;
 using TestFiles::contentOf;
 
 void TestBatchKeeper::initTestCase()
@@ -98,7 +100,7 @@ void TestBatchKeeper::collectedListIsKeptWithItsChoices()
     expected.entries = app->theFiles;
     expected.preset = app->thePreset;
     expected.extension = app->theExtension;
-    expected.outputFolderText = choices.folderText;
+    expected.outputFolder = dir->filePath(QStringLiteral("out")) + u'/';
     expected.autoCrop = true;
     QCOMPARE(keeper->keptBatch(), expected);
     QCOMPARE(contentOf(store->batchFile()), expected.toText());
@@ -114,7 +116,8 @@ void TestBatchKeeper::changesAreWrittenTogetherLater()
     QVERIFY(!QFileInfo::exists(store->batchFile()));
     makeSource(QStringLiteral("videos/b.avi"));
     QTRY_VERIFY(QFileInfo::exists(store->batchFile()));
-    QCOMPARE(SavedBatch::fromText(contentOf(store->batchFile()))->entries, app->theFiles);
+    QCOMPARE(SavedBatch::fromText(contentOf(store->batchFile()))->entries.shownTexts(),
+             app->theFiles.shownTexts());
 }
 
 void TestBatchKeeper::writeDelayAfter_data()
@@ -141,32 +144,32 @@ void TestBatchKeeper::finishedFileReachesTheDiskWhileTheNextConverts()
     qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(go));
     const QStringList sources{makeSource(QStringLiteral("videos/a late.avi")),
                               makeSource(QStringLiteral("share/more/b.avi"))};
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     OneAtATimeRun run(*app, choices);
     keeper->follow(run);
     QSignalSpy finished(&run, &BatchRun::finished);
     run.processBatch();
     const auto onDisk = [this] {
         const std::optional<SavedBatch> kept = SavedBatch::fromText(contentOf(store->batchFile()));
-        return kept ? kept->entries : QStringList();
+        return kept ? kept->entries.shownTexts() : QStringList();
     };
 
     // Nothing calls for a write: the run's changes are written by themselves, a moment later.
-    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), before, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), before.shownTexts(), 20000);
     // The first file ends; the second one's folder is away with the share that holds it (a
     // folder deleted from a disk that is there would not come back), so the run holds before it.
     QVERIFY(QDir(dir->path()).rename(QStringLiteral("share"), QStringLiteral("away")));
     QVERIFY(QFile(go).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(run.isWaiting(), 20000);
     // A crash from a moment after the first file ended keeps it done.
-    const QStringList firstDone{doneMark(sources.at(0)), before.at(1)};
+    const QStringList firstDone{doneMark(sources.at(0)), before.at(1).shownText()};
     QTRY_COMPARE_WITH_TIMEOUT(onDisk(), firstDone, 20000);
 
     // And so does the run's end.
     run.stop();
     QVERIFY(!finished.isEmpty() || finished.wait(60000));
     QCOMPARE(onDisk(), firstDone);
-    QCOMPARE(batchFoundByALaterStart()->entries, firstDone);
+    QCOMPARE(batchFoundByALaterStart()->entries.shownTexts(), firstDone);
 }
 
 void TestBatchKeeper::finishedOrEmptiedBatchIsNotKept_data()
@@ -214,7 +217,7 @@ void TestBatchKeeper::fileUnderWayIsKeptAsNotDone()
     const QStringList sources{makeSource(QStringLiteral("videos/a.avi")),
                               makeSource(QStringLiteral("videos/b late.avi")),
                               makeSource(QStringLiteral("videos/c late.avi"))};
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     std::unique_ptr<BatchRun> run;
     if (jobs == 1) {
         run = std::make_unique<OneAtATimeRun>(*app, choices);
@@ -228,18 +231,19 @@ void TestBatchKeeper::fileUnderWayIsKeptAsNotDone()
     run->processBatch();
 
     // The first file is done; the waiting one is under way, and kept as not yet converted.
-    QTRY_VERIFY_WITH_TIMEOUT(app->theFiles.at(0) == doneMark(sources.at(0)) &&
-                                 app->theFiles.at(1) == inProgressMark(sources.at(1)),
+    QTRY_VERIFY_WITH_TIMEOUT(app->theFiles.at(0).shownText() == doneMark(sources.at(0)) &&
+                                 app->theFiles.at(1).shownText() == inProgressMark(sources.at(1)),
                              60000);
     keeper->saveNow();
-    const QStringList expected{doneMark(sources.at(0)), before.at(1), before.at(2)};
-    QCOMPARE(SavedBatch::fromText(contentOf(store->batchFile()))->entries, expected);
+    const QStringList expected{doneMark(sources.at(0)), before.at(1).shownText(),
+                               before.at(2).shownText()};
+    QCOMPARE(SavedBatch::fromText(contentOf(store->batchFile()))->entries.shownTexts(), expected);
 
     // The program closes in the middle: the files under way stay to be converted.
     run->abort();
     QVERIFY(!finished.isEmpty() || finished.wait(60000));
-    QVERIFY(app->theFiles.at(1) == inProgressMark(sources.at(1)));
-    QCOMPARE(batchFoundByALaterStart()->entries, expected);
+    QCOMPARE(app->theFiles.at(1).state, BatchEntry::State::InProgress);
+    QCOMPARE(batchFoundByALaterStart()->entries.shownTexts(), expected);
 }
 
 void TestBatchKeeper::fileEndedByStopIsKeptToConvert_data()
@@ -253,7 +257,7 @@ void TestBatchKeeper::fileEndedByStopIsKeptToConvert()
     qputenv("FAKECONVERTER_WAIT_FOR", QFile::encodeName(dir->filePath(QStringLiteral("go"))));
     const QStringList sources{makeSource(QStringLiteral("videos/a late.avi")),
                               makeSource(QStringLiteral("videos/b late.avi"))};
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     std::unique_ptr<BatchRun> run;
     if (jobs == 1) {
         run = std::make_unique<OneAtATimeRun>(*app, choices);
@@ -265,21 +269,21 @@ void TestBatchKeeper::fileEndedByStopIsKeptToConvert()
     keeper->follow(*run);
     QSignalSpy finished(run.get(), &BatchRun::finished);
     run->processBatch();
-    QTRY_VERIFY_WITH_TIMEOUT(app->theFiles.at(0) == inProgressMark(sources.at(0)), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(app->theFiles.at(0).state == BatchEntry::State::InProgress, 60000);
 
     run->stop();
     QVERIFY(!finished.isEmpty() || finished.wait(60000));
     // Nothing was converted: the whole list stays for the next Process, here and on disk.
     QCOMPARE(app->theFiles, before);
     QVERIFY(keeper->holdsWork());
-    QCOMPARE(batchFoundByALaterStart()->entries, before);
+    QCOMPARE(batchFoundByALaterStart()->entries.shownTexts(), before.shownTexts());
 }
 
 void TestBatchKeeper::restoredBatchConvertsOnlyWhatIsLeft()
 {
     const QStringList sources{makeSource(QStringLiteral("videos/a.avi")),
                               makeSource(QStringLiteral("videos/b.avi"))};
-    app->theFiles[0] = doneMark(sources.at(0));
+    app->theFiles[0].state = BatchEntry::State::Done;
     keeper->saveNow();
     const std::optional<SavedBatch> found = batchFoundByALaterStart();
     QVERIFY(found);
@@ -294,7 +298,8 @@ void TestBatchKeeper::restoredBatchConvertsOnlyWhatIsLeft()
     RunRecorder recorder(run, later);
     QCOMPARE(runToItsEnd(run, later, recorder), QString());
     QCOMPARE(recorder.argumentsOf(QStringLiteral("takenUp")), QStringList{"1"});
-    QCOMPARE(later.theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(later.theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     QVERIFY(!QFileInfo::exists(outputOf(sources.at(0))));
     QVERIFY(QFileInfo::exists(outputOf(sources.at(1))));
 }
@@ -349,9 +354,9 @@ void TestBatchKeeper::batchThatCannotBeKeptIsToldOnce()
 
 void TestBatchKeeper::restoredText()
 {
-    const QStringList entries{doneMark(QStringLiteral("/a.avi")),
-                              inProgressMark(QStringLiteral("/b.avi")),
-                              QStringLiteral("/c.avi~~~/~~~/c.avi")};
+    const BatchList entries{entryOf(QStringLiteral("/a.avi"), BatchEntry::State::Done),
+                            entryOf(QStringLiteral("/b.avi"), BatchEntry::State::Failed),
+                            entryOf(QStringLiteral("/c.avi"))};
     QCOMPARE(
         BatchKeeper::restoredText(entries),
         QStringLiteral("The batch that did not finish is back: 1 of 3 files done. Process converts "

@@ -348,7 +348,7 @@ void TestBatchPlaces::awkwardNames()
     QCOMPARE(run(), QString());
     QCOMPARE(recorder->lastStatus(), finishedText(sources.size()));
     for (int entry = 0; entry < sources.size(); ++entry) {
-        QCOMPARE(app->theFiles.at(entry), doneMark(sources.at(entry)));
+        QCOMPARE(app->theFiles.at(entry).shownText(), doneMark(sources.at(entry)));
         // The converter wrote its arguments one a line: the names arrived whole.
         const QStringList arguments =
             QString::fromUtf8(contentOf(outputOf(sources.at(entry)))).split(u'\n');
@@ -376,7 +376,7 @@ void TestBatchPlaces::refusals()
     QCOMPARE(::mkfifo(QFile::encodeName(sources.at(2)).constData(), 0600), 0);
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles,
+    QCOMPARE(app->theFiles.shownTexts(),
              (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
                           inProgressMark(sources.at(2)), inProgressMark(sources.at(3)),
                           inProgressMark(sources.at(4))}));
@@ -419,9 +419,10 @@ void TestBatchPlaces::subfolders()
     };
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
-                                         doneMark(sources.at(2)), inProgressMark(sources.at(3)),
-                                         inProgressMark(sources.at(4)), doneMark(sources.at(5))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)), doneMark(sources.at(2)),
+                          inProgressMark(sources.at(3)), inProgressMark(sources.at(4)),
+                          doneMark(sources.at(5))}));
     const QString renamed = dir->filePath(QStringLiteral("out/2019/clip (2).mkv"));
     // The lines of the files that are refused as they are planned come first where the whole
     // run is planned at once.
@@ -454,8 +455,9 @@ void TestBatchPlaces::failingFile(Place place)
                               makeSource(QStringLiteral("videos/three.avi"))};
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                          doneMark(sources.at(2))}));
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
     const QString report = recorder->lastMessage();
     const QString failure =
@@ -477,7 +479,7 @@ void TestBatchPlaces::emptyOutput()
     const QString source = makeSource(QStringLiteral("videos/movie.avi"));
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{inProgressMark(source)});
     QVERIFY2(recorder->lastMessage().startsWith(
                  missingOutputReport(source, OutputCheck::Empty, {}).section(u'\r', 0, 0)),
              qPrintable(recorder->lastMessage()));
@@ -490,7 +492,7 @@ void TestBatchPlaces::endedUnderWay(Case how)
     const QStringList sources{makeSource(QStringLiteral("videos/first.avi")),
                               makeSource(QStringLiteral("videos/second.avi")),
                               makeSource(QStringLiteral("videos/third.avi"))};
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     batch->processBatch();
     // The first file's converter runs (and ignores SIGTERM in a child of its own).
@@ -523,10 +525,10 @@ void TestBatchPlaces::endedUnderWay(Case how)
         // they were.
         const QStringList taken = recorder->argumentsOf(QStringLiteral("takenUp"));
         for (int entry = 0; entry < sources.size(); ++entry)
-            QCOMPARE(app->theFiles.at(entry),
+            QCOMPARE(app->theFiles.at(entry).shownText(),
                      how == Case::CloseDuringRun && taken.contains(QString::number(entry))
                          ? inProgressMark(sources.at(entry))
-                         : before.at(entry));
+                         : before.at(entry).shownText());
     }
     // Nothing half written stays under an output's name.
     for (const QString &source : sources)
@@ -568,7 +570,8 @@ void TestBatchPlaces::stopDuringUsersProgram()
     QCOMPARE(Processes::livingProcessesMentioning(marker), QStringList());
     // The waiting program never started; the batch's was told of the Stop.
     QCOMPARE(QString::fromUtf8(contentOf(log)), first + QStringLiteral("\nbatch stopped\n"));
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     QCOMPARE(recorder->outcomes.size(), 1);
     QVERIFY(recorder->outcomes.constLast().stopped);
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
@@ -613,7 +616,7 @@ void TestBatchPlaces::pauseAndStop(Place place)
     app->thePreset = QStringLiteral("hang");
     const QStringList sources{makeSource(QStringLiteral("videos/first.avi")),
                               makeSource(QStringLiteral("videos/second.avi"))};
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     QSignalSpy progress(batch.get(), &BatchRun::progressChanged);
     batch->processBatch();
@@ -704,11 +707,11 @@ void TestBatchPlaces::existingOutputs(ExistingOutput how)
 
     const QString numbered = dir->filePath(QStringLiteral("out/kept (2).mkv"));
     if (how == ExistingOutput::Skip) {
-        QCOMPARE(app->theFiles, QStringList{skippedMark(source)});
+        QCOMPARE(app->theFiles.shownTexts(), QStringList{skippedMark(source)});
         QCOMPARE(recorder->lastMessage(), skippedReport(source, outputOf(source)));
         QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     } else {
-        QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+        QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
         QCOMPARE(recorder->lastStatus(), finishedText(1));
         const QString result = how == ExistingOutput::Replace ? outputOf(source) : numbered;
         QCOMPARE(MediaTools::probe(result, QStringLiteral("format=format_name")),
@@ -742,8 +745,9 @@ void TestBatchPlaces::sharedOutputNames()
     const QString plain = outputOf(sources.at(0));
     const QString second = dir->filePath(QStringLiteral("out/clip (2).mkv"));
     const QString third = dir->filePath(QStringLiteral("out/clip (3).mkv"));
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
-                                         inProgressMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                          inProgressMark(sources.at(2))}));
     QCOMPARE(qRound(MediaTools::probe(plain, QStringLiteral("format=duration")).toDouble()), 1);
     QCOMPARE(qRound(MediaTools::probe(second, QStringLiteral("format=duration")).toDouble()), 3);
     // The report says which name each later source took, and why the broken one failed.
@@ -772,7 +776,7 @@ void TestBatchPlaces::truncatedSource()
 
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{inProgressMark(source)});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
     const QString report = recorder->lastMessage();
     static const QRegularExpression lasts(
@@ -801,7 +805,7 @@ void TestBatchPlaces::fullDisk()
     QVERIFY(TestFiles::writeBallast(out + QStringLiteral("/ballast"), 70));
     const QStringList outBefore = outputFolderState();
     const QString source = addClip(QStringLiteral("videos/big.avi"), 10, QStringLiteral("320x240"));
-    const QString entryBefore = app->theFiles.constFirst();
+    const BatchEntry entryBefore = app->theFiles.constFirst();
 
     // The run sees that the disk lacks room before the file starts, says what it has and what the
     // file may need, and waits; Stop ends it with nothing failed.
@@ -815,7 +819,7 @@ void TestBatchPlaces::fullDisk()
              diskShortText(out, QStorageInfo(out).bytesAvailable(), need));
     batch->stop();
     QVERIFY(finished.size() == 1 || finished.wait(60000));
-    QCOMPARE(app->theFiles, QStringList{entryBefore});
+    QCOMPARE(app->theFiles, BatchList{entryBefore});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QVERIFY(!QFileInfo::exists(outputOf(source)));
     QCOMPARE(outputFolderState(), outBefore);
@@ -847,7 +851,8 @@ void TestBatchPlaces::corpus()
         const QString context = film.what + QStringLiteral(": ") + report;
         if (!film.converts) {
             ++failing;
-            QVERIFY2(app->theFiles.at(entry) == inProgressMark(source), qPrintable(context));
+            QVERIFY2(app->theFiles.at(entry).shownText() == inProgressMark(source),
+                     qPrintable(context));
             QVERIFY2(report.contains(u'\'' + source + QStringLiteral("': ")), qPrintable(context));
             QVERIFY2(!QFileInfo::exists(output), qPrintable(context));
             // Its source stays as it was.
@@ -855,7 +860,7 @@ void TestBatchPlaces::corpus()
             QVERIFY2(!QFileInfo::exists(trashed), qPrintable(context));
             continue;
         }
-        QVERIFY2(app->theFiles.at(entry) == doneMark(source), qPrintable(context));
+        QVERIFY2(app->theFiles.at(entry).shownText() == doneMark(source), qPrintable(context));
         QVERIFY2(!QFileInfo::exists(source), qPrintable(context));
         QVERIFY2(contentOf(trashed) == contentOf(film.path), qPrintable(context));
         QVERIFY2(trash.exists(QStringLiteral("info/") + name + QStringLiteral(".trashinfo")),
@@ -917,7 +922,8 @@ void TestBatchPlaces::subtitles(Place place)
 
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     // SubRip first, the one with a language before the other, then SubStation Alpha. The name
     // with a comma arrived whole.
     QCOMPARE(MediaTools::subtitleLanguages(outputOf(sources.at(0))),
@@ -993,7 +999,7 @@ void TestBatchPlaces::sourceReplacedDuringConversion(Case how)
 
     // Converted from what it had read; the file now at its path is no converted one: it stays,
     // and the report says why.
-    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
     QCOMPARE(recorder->lastMessage(), sourceChangedReport(source));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(contentOf(source), replacement);
@@ -1043,7 +1049,7 @@ void TestBatchPlaces::shareMountedAgain()
     QVERIFY(finished.size() == 1 || finished.wait(120000));
 
     // It is the file that was converted: it went to the trash of its disk.
-    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
     QCOMPARE(recorder->lastStatus(), finishedText(1));
     QVERIFY(!QFileInfo::exists(source));
     QCOMPARE(contentOf(share + QStringLiteral("/.Trash-") + QString::number(::getuid()) +
@@ -1082,7 +1088,7 @@ void TestBatchPlaces::subtitlesLeftOut()
     QCOMPARE(run(), QString());
 
     // Converted with the one file that is one, and the report names each other one and why.
-    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(MediaTools::subtitleLanguages(outputOf(source)), QStringList{"eng"});
     QVERIFY(MediaTools::subtitleText(outputOf(source), 0).contains(QStringLiteral("Words")));
@@ -1111,7 +1117,7 @@ void TestBatchPlaces::subtitlesInUtf16()
 
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
     QCOMPARE(recorder->lastStatus(), finishedText(1));
     QCOMPARE(MediaTools::subtitleLanguages(outputOf(source)), (QStringList{"eng", "fre"}));
     const QString first = MediaTools::subtitleText(outputOf(source), 0);
@@ -1143,8 +1149,9 @@ void TestBatchPlaces::subtitleSwappedDuringTheRun(Place place)
     QCOMPARE(runToItsEnd(*batch, *app, *recorder, 60000), QString());
 
     QVERIFY(swapped);
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(
+        app->theFiles.shownTexts(),
+        (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)), doneMark(sources.at(2))}));
     for (const QString &source : sources.first(2))
         QCOMPARE(MediaTools::subtitleLanguages(outputOf(source)), QStringList{"und"});
     if (place == Place::OneAtATime) {

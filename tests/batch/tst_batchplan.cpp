@@ -10,6 +10,7 @@
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
+#include "testentries.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -20,6 +21,21 @@
 #include <QTemporaryDir>
 
 #include <QTest>
+
+using TestEntries::entryOf;
+
+namespace {
+
+// The shell-quoted forms of an entry's paths, as the output path and the command are made from
+// them.
+FileEntry shellFieldsOf(const BatchEntry &entry)
+{
+    const QString folder = entry.sourcePath.left(entry.sourcePath.lastIndexOf(u'/'));
+    return {shellQuoted(entry.sourcePath), shellQuoted(folder) + u'/', entry.sourcePath,
+            entry.subfolder};
+}
+
+} // namespace
 
 // The plan of a run that hands its files to GNU parallel: which files run with which command and
 // output, and which are refused before anything runs.
@@ -99,7 +115,7 @@ void TestBatchPlan::plan()
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = extension;
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.saveInSource = saveInSource;
     choices.autoCrop = false;
     for (QString source : sources) {
@@ -107,7 +123,8 @@ void TestBatchPlan::plan()
         source.remove(u'*');
         QFile file(root.filePath(source));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        app.theFiles << (marked ? doneMark(root.filePath(source)) : makeFileEntry(file.fileName()));
+        app.theFiles << (marked ? entryOf(root.filePath(source), BatchEntry::State::Done)
+                                : makeFileEntry(file.fileName()));
     }
 
     const BatchPlan plan = makeBatchPlan(app, choices);
@@ -115,9 +132,9 @@ void TestBatchPlan::plan()
     QVERIFY(plan.anyEntry);
     QMap<qsizetype, QString> outcome;
     for (const PlannedJob &job : plan.jobs) {
-        const FileEntry entry = FileEntry::parse(app.theFiles.at(job.entryIndex));
+        const FileEntry entry = shellFieldsOf(app.theFiles.at(job.entryIndex));
         QCOMPARE(job.displayPath, entry.displayPath);
-        const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
+        const QString folder = saveInSource ? entry.sourceShellFolder : shellQuoted(choices.folder);
         const QString outputPlain = shellUnquoted(
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
         // A file whose output another file of the run has takes the next numbered name.
@@ -133,8 +150,8 @@ void TestBatchPlan::plan()
                                            root.relativeFilePath(job.displayPath));
     }
     for (const RefusedEntry &refusal : plan.refusals) {
-        const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
-        const QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
+        const FileEntry entry = shellFieldsOf(app.theFiles.at(refusal.entryIndex));
+        const QString folder = saveInSource ? entry.sourceShellFolder : shellQuoted(choices.folder);
         const QString outputPlain = shellUnquoted(
             buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
         const QMap<QString, QString> kinds{
@@ -245,7 +262,7 @@ void TestBatchPlan::sharedOutputNames()
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = QStringLiteral(".mkv");
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.saveInSource = saveInSource;
     choices.whenExists = whenExists;
     for (const QString &source : sources) {
@@ -263,7 +280,7 @@ void TestBatchPlan::sharedOutputNames()
         planner.addSources(app.theFiles);
         for (qsizetype entry = 0; entry < app.theFiles.size(); ++entry) {
             std::variant<PlannedJob, RefusedEntry> planned =
-                planner.plan(entry, FileEntry::parse(app.theFiles.at(entry)));
+                planner.plan(entry, app.theFiles.at(entry));
             if (auto *job = std::get_if<PlannedJob>(&planned))
                 plan.jobs << *job;
             else
@@ -273,7 +290,7 @@ void TestBatchPlan::sharedOutputNames()
 
     // The name that the entry's result would have alone.
     const auto plainOutputOf = [&](const FileEntry &entry) {
-        QString folder = saveInSource ? entry.sourceShellFolder : choices.folderText;
+        QString folder = saveInSource ? entry.sourceShellFolder : shellQuoted(choices.folder);
         if (!saveInSource && !entry.subfolder.isEmpty())
             folder += shellQuoted(entry.subfolder) + u'/';
         return shellUnquoted(
@@ -281,7 +298,7 @@ void TestBatchPlan::sharedOutputNames()
     };
     QMap<qsizetype, QString> outcome;
     for (const PlannedJob &job : std::as_const(plan.jobs)) {
-        const FileEntry entry = FileEntry::parse(app.theFiles.at(job.entryIndex));
+        const FileEntry entry = shellFieldsOf(app.theFiles.at(job.entryIndex));
         // HandBrakeCLI writes the result under its own name in the work folder.
         QCOMPARE(job.workPlain, WorkFolders::workPathFor(job.outputPlain));
         QVERIFY2(job.command.contains(QStringLiteral(" -o ") + shellQuoted(job.workPlain)),
@@ -297,7 +314,7 @@ void TestBatchPlan::sharedOutputNames()
         outcome.insert(job.entryIndex, renamed + root.relativeFilePath(job.outputPlain));
     }
     for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
-        const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
+        const FileEntry entry = shellFieldsOf(app.theFiles.at(refusal.entryIndex));
         const QString plain = plainOutputOf(entry);
         if (refusal.skipped) {
             const QString output = refusal.reportLines.section(u'\'', 3, 3);
@@ -349,7 +366,7 @@ void TestBatchPlan::sharedHostileNames()
         app.theFiles << makeFileEntry(file.fileName());
     }
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
 
     const BatchPlan plan = makeBatchPlan(app, choices);
 
@@ -399,7 +416,7 @@ void TestBatchPlan::subfolderOutputs()
     app.theFiles << makeFileEntry(source.fileName(), QStringLiteral("2019/Summer"))
                  << makeFileEntry(source.fileName(), QStringLiteral("taken/deeper"));
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.saveInSource = saveInSource;
 
     const BatchPlan plan = makeBatchPlan(app, choices);
@@ -471,7 +488,7 @@ void TestBatchPlan::rulesHoldFarApart()
     App app;
     app.theExtension = QStringLiteral(".mkv");
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.saveInSource = saveInSource;
     QStringList sources{first};
     for (int i = 0; i < between; ++i)
@@ -499,14 +516,14 @@ void TestBatchPlan::rulesHoldFarApart()
         outcome.insert(job.entryIndex, job.renamedReport.isEmpty() ? QStringLiteral("job")
                                                                    : QStringLiteral("renamed"));
     for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
-        const FileEntry entry = FileEntry::parse(app.theFiles.at(refusal.entryIndex));
+        const BatchEntry &entry = app.theFiles.at(refusal.entryIndex);
         const QString outputPlain = root.filePath(
-            (saveInSource ? QFileInfo(entry.displayPath).path() : root.filePath("out")) + u'/' +
-            QFileInfo(entry.displayPath).completeBaseName() + app.theExtension);
+            (saveInSource ? QFileInfo(entry.sourcePath).path() : root.filePath("out")) + u'/' +
+            QFileInfo(entry.sourcePath).completeBaseName() + app.theExtension);
         const QMap<QString, QString> kinds{
-            {BatchReport::sameFileReport(entry.displayPath), "same"},
-            {BatchReport::outputCollisionReport(entry.displayPath, outputPlain), "collision"},
-            {BatchReport::outputIsSourceReport(entry.displayPath, outputPlain), "source"},
+            {BatchReport::sameFileReport(entry.sourcePath), "same"},
+            {BatchReport::outputCollisionReport(entry.sourcePath, outputPlain), "collision"},
+            {BatchReport::outputIsSourceReport(entry.sourcePath, outputPlain), "source"},
         };
         QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
         outcome.insert(refusal.entryIndex, kinds.value(refusal.reportLines));
@@ -565,7 +582,7 @@ void TestBatchPlan::whatStandsAtTheOutput()
     app.theExtension = QStringLiteral(".mkv");
     app.theFiles << makeFileEntry(source.fileName());
     TestChoices choices;
-    choices.folderText = shellQuoted(root.filePath("out")) + u'/';
+    choices.folder = root.filePath("out") + u'/';
     choices.whenExists = ExistingOutput::Skip;
 
     BatchPlan plan;
@@ -574,8 +591,7 @@ void TestBatchPlan::whatStandsAtTheOutput()
     } else {
         BatchPlanner planner(app, choices);
         planner.addSources(app.theFiles);
-        std::variant<PlannedJob, RefusedEntry> planned =
-            planner.plan(0, FileEntry::parse(app.theFiles.at(0)));
+        std::variant<PlannedJob, RefusedEntry> planned = planner.plan(0, app.theFiles.at(0));
         if (auto *job = std::get_if<PlannedJob>(&planned))
             plan.jobs << *job;
         else
@@ -598,9 +614,9 @@ void TestBatchPlan::whatStandsAtTheOutput()
 void TestBatchPlan::noEntriesAtAll()
 {
     App app;
-    app.theFiles = QStringList{QString(), QString()};
+    app.theFiles = BatchList{BatchEntry(), BatchEntry()};
     TestChoices choices;
-    choices.folderText = QStringLiteral("/tmp/");
+    choices.folder = QStringLiteral("/tmp/");
     const BatchPlan plan = makeBatchPlan(app, choices);
     QVERIFY(!plan.anyEntry);
     QVERIFY(plan.jobs.isEmpty());
@@ -640,13 +656,13 @@ void TestBatchPlan::boxClearedWithoutAChosenFolder()
     app.theFiles << makeFileEntry(source.fileName(), subfolder);
     // Ticking "Save in source folder" emptied the folder text before the run started.
     TestChoices choices;
-    choices.folderText = folderText;
+    choices.folder = folderText;
     choices.saveInSource = true;
     BatchPlanner planner(app, choices);
 
     // The user clears the box while the run is under way.
     choices.saveInSource = false;
-    const auto planned = planner.plan(0, FileEntry::parse(app.theFiles.first()));
+    const auto planned = planner.plan(0, app.theFiles.first());
 
     const auto *refusal = std::get_if<RefusedEntry>(&planned);
     QVERIFY(refusal);

@@ -169,11 +169,11 @@ void TestBatchRun::outcomeOfOneFile()
     QCOMPARE(QFileInfo::exists(output), outputStays);
     QCOMPARE(contentOf(source), QByteArray("source"));
     if (report.isEmpty()) {
-        QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+        QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
         QCOMPARE(recorder->lastStatus(), "Conversion has finished. 1 movie converted.");
         QCOMPARE(recorder->lastMessage(), QString());
     } else {
-        QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+        QCOMPARE(app->theFiles.shownTexts(), QStringList{inProgressMark(source)});
         QCOMPARE(recorder->lastStatus(), QString());
         QCOMPARE(recorder->lastMessage(), report);
     }
@@ -296,7 +296,8 @@ void TestBatchRun::resultCheck()
     QCOMPARE(QFileInfo::exists(trash + QStringLiteral("/info/clip.avi.trashinfo")), trashed);
     const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
     QCOMPARE(QFileInfo::exists(output), kept);
-    QCOMPARE(app->theFiles, QStringList{kept ? doneMark(source) : inProgressMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(),
+             QStringList{kept ? doneMark(source) : inProgressMark(source)});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, kept ? 0 : 1);
     QCOMPARE(recorder->lastMessage(),
              QString(reportLine).replace(QStringLiteral("SOURCE"), source));
@@ -326,7 +327,7 @@ void TestBatchRun::sourceStaysWhereItsDiskHasNoTrash()
     QCOMPARE(run(), QString());
 
     // Converted, and said that the source stays.
-    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
     QVERIFY(QFileInfo::exists(dir->filePath(QStringLiteral("out/clip.mkv"))));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(recorder->lastMessage(), sourceKeptReport(source));
@@ -403,7 +404,7 @@ void TestBatchRun::failingCommandsAreReportedAndTheRunGoesOn()
     QCOMPARE(run(), QString());
 
     // Both converted; each failure of a program in the report, the batch's last.
-    QCOMPARE(app->theFiles, (QStringList{doneMark(first), doneMark(second)}));
+    QCOMPARE(app->theFiles.shownTexts(), (QStringList{doneMark(first), doneMark(second)}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     const QString report = recorder->lastMessage();
     const QString afterFiles =
@@ -475,7 +476,7 @@ void TestBatchRun::failedFileDoesNotStopTheRun()
     QCOMPARE(run(), QString());
 
     for (int i = 0; i < sources.size(); ++i)
-        QCOMPARE(app->theFiles.at(i),
+        QCOMPARE(app->theFiles.at(i).shownText(),
                  i == 2 ? inProgressMark(sources.at(i)) : doneMark(sources.at(i)));
     QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")),
              (QStringList{"0", "1", "2", "3", "4"}));
@@ -506,47 +507,47 @@ void TestBatchRun::outcomesOfEntriesAndRetry()
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.write("earlier");
     existing.close();
-    const QStringList entriesBefore = app->theFiles;
+    const BatchList entriesBefore = app->theFiles;
     QCOMPARE(run(), QString());
 
     QCOMPARE(recorder->outcomes.constLast().countLine, "2 converted, 1 skipped, 1 failed\r");
     QCOMPARE(recorder->outcomes.constLast().shownReport().section(u'\r', 0, 0),
              "2 converted, 1 skipped, 1 failed");
-    // Sorting or removing other rows does not lose an entry's outcome: its text finds it.
-    QStringList reordered = app->theFiles;
+    // Each entry carries its outcome, wherever sorting or removing other rows takes it.
+    BatchList reordered = app->theFiles;
     std::reverse(reordered.begin(), reordered.end());
-    const EntryOutcomes &outcomes = batch->entryOutcomes();
-    const EntryOutcome *converted = outcomes.find(reordered.at(3));
-    QVERIFY(converted);
-    QCOMPARE(converted->kind, EntryOutcome::Kind::Converted);
-    QCOMPARE(converted->resultPath, dir->filePath(QStringLiteral("out/a.mkv")));
-    QCOMPARE(converted->sourcePath, sources.at(0));
-    const EntryOutcome *failed = outcomes.find(reordered.at(2));
-    QVERIFY(failed);
-    QCOMPARE(failed->kind, EntryOutcome::Kind::Failed);
-    QCOMPARE(failed->reason, "Error 1");
-    QCOMPARE(failed->sourcePath, sources.at(1));
-    const EntryOutcome *skipped = outcomes.find(reordered.at(1));
-    QVERIFY(skipped);
-    QCOMPARE(skipped->kind, EntryOutcome::Kind::Skipped);
-    QVERIFY(skipped->reason.contains(QStringLiteral("already exists")));
-    QVERIFY(!outcomes.find(entriesBefore.at(0)));
+    const BatchEntry &converted = reordered.at(3);
+    QCOMPARE(converted.id, entriesBefore.at(0).id);
+    QCOMPARE(converted.state, BatchEntry::State::Done);
+    QVERIFY(converted.outcome);
+    QCOMPARE(converted.outcome->resultPath, dir->filePath(QStringLiteral("out/a.mkv")));
+    QCOMPARE(converted.sourcePath, sources.at(0));
+    const BatchEntry &failed = reordered.at(2);
+    QCOMPARE(failed.state, BatchEntry::State::Failed);
+    QVERIFY(failed.outcome);
+    QCOMPARE(failed.outcome->reason, "Error 1");
+    QCOMPARE(failed.sourcePath, sources.at(1));
+    const BatchEntry &skipped = reordered.at(1);
+    QCOMPARE(skipped.state, BatchEntry::State::Skipped);
+    QVERIFY(skipped.outcome);
+    QVERIFY(skipped.outcome->reason.contains(QStringLiteral("already exists")));
+    QVERIFY(!entriesBefore.at(0).outcome);
 
     // Retry failed puts back the failed entry alone, as it was; the next run tries only that.
-    QCOMPARE(outcomes.retryFailed(app->theFiles), 1);
+    QCOMPARE(app->theFiles.retryFailed(), 1);
     QCOMPARE(app->theFiles.at(1), entriesBefore.at(1));
-    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
-    QCOMPARE(app->theFiles.at(2), skippedMark(sources.at(2)));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(sources.at(0)));
+    QCOMPARE(app->theFiles.at(2).shownText(), skippedMark(sources.at(2)));
     recorder->events.clear();
     QCOMPARE(run(), QString());
     QCOMPARE(recorder->argumentsOf(QStringLiteral("takenUp")), QStringList{"1"});
     QCOMPARE(recorder->outcomes.constLast().countLine, "0 converted, 0 skipped, 1 failed\r");
 
     // Retry on one row puts back any entry a run marked, a converted one too.
-    QVERIFY(outcomes.retry(app->theFiles, 3));
+    QVERIFY(app->theFiles.retry(3));
     QCOMPARE(app->theFiles.at(3), entriesBefore.at(3));
-    QVERIFY(!outcomes.retry(app->theFiles, 3));
-    QVERIFY(!outcomes.retry(app->theFiles, 4));
+    QVERIFY(!app->theFiles.retry(3));
+    QVERIFY(!app->theFiles.retry(4));
 }
 
 void TestBatchRun::filesAreTakenUpInListOrder()
@@ -554,8 +555,8 @@ void TestBatchRun::filesAreTakenUpInListOrder()
     // Empty entries and marked ones are passed over; the finished text counts every entry.
     for (int i = 0; i < 21; ++i)
         makeSource(QStringLiteral("videos/clip%1.avi").arg(i, 2, 10, QLatin1Char('0')));
-    app->theFiles[3] = doneMark(dir->filePath(QStringLiteral("videos/clip03.avi")));
-    app->theFiles.insert(5, QString());
+    app->theFiles[3].state = BatchEntry::State::Done;
+    app->theFiles.insert(5, BatchEntry());
     QCOMPARE(run(), QString());
     QStringList rows;
     for (int i = 0; i < 22; ++i)
@@ -622,11 +623,15 @@ void TestBatchRun::sameFileRefused()
     const QString other = makeSource(QStringLiteral("videos/zother.avi"));
     choices.saveInSource = saveInSource;
     if (!folder.isEmpty())
-        choices.folderText = shellQuoted(dir->path()) + u'/' + folder;
+        choices.folder = dir->path() + u'/' + folder;
     QCOMPARE(run(), QString());
 
     QCOMPARE(contentOf(refused), QByteArray("precious"));
-    QCOMPARE(app->theFiles, (QStringList{inProgressMark(refused), doneMark(other)}));
+    QCOMPARE(app->theFiles.shownTexts(), (QStringList{inProgressMark(refused), doneMark(other)}));
+    QCOMPARE(app->theFiles.at(0).state, BatchEntry::State::Refused);
+    QVERIFY(app->theFiles.at(0).outcome);
+    QCOMPARE(app->theFiles.at(0).outcome->reason, App::ltErrSameFile());
+    QCOMPARE(app->theFiles.at(1).state, BatchEntry::State::Done);
     QCOMPARE(recorder->lastMessage(), "'" + refused +
                                           "': not converted because the output file is the "
                                           "same as the input file.\r");
@@ -645,7 +650,7 @@ void TestBatchRun::secondEntryWithTheSameOutputTakesTheNextName()
 
     const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
     const QString numbered = dir->filePath(QStringLiteral("out/clip (2).mkv"));
-    QCOMPARE(app->theFiles,
+    QCOMPARE(app->theFiles.shownTexts(),
              (QStringList{doneMark(first), doneMark(second), inProgressMark(first)}));
     QVERIFY(contentOf(output).contains(first.toUtf8()));
     QVERIFY(contentOf(numbered).contains(second.toUtf8()));
@@ -665,7 +670,7 @@ void TestBatchRun::outputThatIsAnotherSourceIsRefused()
     QCOMPARE(run(), QString());
 
     QCOMPARE(contentOf(second), QByteArray("original movie"));
-    QCOMPARE(app->theFiles.at(0), inProgressMark(first));
+    QCOMPARE(app->theFiles.at(0).shownText(), inProgressMark(first));
     QVERIFY(recorder->lastMessage().contains("'" + first + "': not converted because its output '" +
                                              second +
                                              "' is the source of another file of this batch.\r"));
@@ -690,8 +695,8 @@ void TestBatchRun::guards()
 
     if (withFile)
         makeSource(QStringLiteral("videos/clip.avi"));
-    const QStringList before = app->theFiles;
-    choices.folderText = folderText;
+    const BatchList before = app->theFiles;
+    choices.folder = folderText;
     QCOMPARE(run(), QString());
     QCOMPARE(app->theFiles, before);
     QCOMPARE(recorder->events, (QStringList{"started", "ended:" + message, "finished"}));
@@ -823,7 +828,7 @@ void TestBatchRun::progressOfARun()
     app->theToolPath = shellQuoted(script);
 
     const QString done = makeSource(QStringLiteral("videos/done.avi"));
-    app->theFiles.last() = doneMark(done);
+    app->theFiles.last().state = BatchEntry::State::Done;
     const QString first = makeSource(QStringLiteral("videos/a.avi"));
     const QString second = makeSource(QStringLiteral("videos/b.avi"));
     QSignalSpy progress(batch.get(), &BatchRun::progressChanged);
@@ -889,8 +894,8 @@ void TestBatchRun::stopWhileConverting()
     app->thePreset = QStringLiteral("hang");
     const QString first = makeSource(QStringLiteral("videos/a.avi"));
     makeSource(QStringLiteral("videos/b.avi"));
-    const QString stoppedEntry = app->theFiles.at(0);
-    const QString untouched = app->theFiles.at(1);
+    const BatchEntry stoppedEntry = app->theFiles.at(0);
+    const BatchEntry untouched = app->theFiles.at(1);
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     QSignalSpy ended(batch.get(), &BatchRun::ended);
     batch->processBatch();
@@ -912,13 +917,14 @@ void TestBatchRun::stopWhileConverting()
     const QString stopped = QStringLiteral("The conversion was stopped by the user.\r");
     if (closedWhileStopping) {
         // The program closes: the kept batch holds the file as not yet converted.
-        QCOMPARE(app->theFiles, (QStringList{inProgressMark(first), untouched}));
+        QCOMPARE(app->theFiles.shownTexts(),
+                 (QStringList{inProgressMark(first), untouched.shownText()}));
         QCOMPARE(ended.size(), 0);
         QCOMPARE(recorder->lastMessage(), QString());
         return;
     }
     // The file that the Stop ended did not fail: its entry is back as it was, and said so.
-    QCOMPARE(app->theFiles, (QStringList{stoppedEntry, untouched}));
+    QCOMPARE(app->theFiles, (BatchList{stoppedEntry, untouched}));
     QCOMPARE(recorder->argumentsOf("fileEnded"), QStringList{"0"});
     QCOMPARE(ended.size(), 1);
     RunOutcome expected{0, stopped, false, true};
@@ -930,8 +936,9 @@ void TestBatchRun::stopWhileConverting()
     // A later run converts the file that was stopped and the one not taken up.
     app->thePreset = QStringLiteral("write");
     QCOMPARE(run(), QString());
-    QCOMPARE(app->theFiles.at(0), doneMark(first));
-    QCOMPARE(app->theFiles.at(1), doneMark(dir->filePath(QStringLiteral("videos/b.avi"))));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(first));
+    QCOMPARE(app->theFiles.at(1).shownText(),
+             doneMark(dir->filePath(QStringLiteral("videos/b.avi"))));
 }
 
 void TestBatchRun::stopBetweenFiles()
@@ -948,13 +955,15 @@ void TestBatchRun::stopBetweenFiles()
     batch->processBatch();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QCOMPARE(ended.size(), 1);
-    QCOMPARE(app->theFiles.at(0), doneMark(first));
-    QCOMPARE(app->theFiles.at(1), makeFileEntry(second));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(first));
+    QCOMPARE(app->theFiles.at(1).shownText(), second);
+    QCOMPARE(app->theFiles.at(1).state, BatchEntry::State::Waiting);
     QCOMPARE(recorder->lastMessage(), QStringLiteral("The conversion was stopped by the user.\r"));
     // The step queued before the stop must not take up the next entry.
     QCoreApplication::processEvents();
     QVERIFY(!batch->commandRunner().isRunning());
-    QCOMPARE(app->theFiles.at(1), makeFileEntry(second));
+    QCOMPARE(app->theFiles.at(1).shownText(), second);
+    QCOMPARE(app->theFiles.at(1).state, BatchEntry::State::Waiting);
 }
 
 void TestBatchRun::destroyedRunLeavesNothingBehind()

@@ -114,7 +114,7 @@ void TestBatchRunEndToEnd::init()
     app->thePreset = preset;
     app->theExtension = QStringLiteral(".mkv");
     choices = std::make_unique<TestChoices>();
-    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    choices->folder = dir->filePath(QStringLiteral("out")) + u'/';
     batch = std::make_unique<OneAtATimeRun>(*app, *choices);
     recorder = std::make_unique<RunRecorder>(*batch, *app);
 }
@@ -179,7 +179,7 @@ void TestBatchRunEndToEnd::convertsEveryFile()
     QCOMPARE(recorder->lastStatus(),
              QStringLiteral("Conversion has finished. %1 movies converted.").arg(names.size()));
     for (int i = 0; i < sources.size(); ++i) {
-        QCOMPARE(FileEntry::parse(app->theFiles.at(i)).shownText(), "Ready : " + sources.at(i));
+        QCOMPARE(app->theFiles.at(i).shownText(), "Ready : " + sources.at(i));
         const QFileInfo source(sources.at(i));
         const QString output =
             (saveInSource ? source.path() : dir->filePath(QStringLiteral("out"))) + u'/' +
@@ -239,7 +239,7 @@ void TestBatchRunEndToEnd::failures()
                  QStringLiteral("'%1': Error %2%3\r").arg(source).arg(status).arg(toolLine)),
              qPrintable(report.left(200)));
     QVERIFY(report.contains(QStringLiteral("HandBrake")));
-    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{inProgressMark(source)});
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("out/clip.mkv"))));
 }
 
@@ -259,7 +259,7 @@ void TestBatchRunEndToEnd::thirdOfFiveFailsAndProcessAgain()
         const QString output =
             dir->filePath(QStringLiteral("out/") + QFileInfo(sources.at(i)).completeBaseName() +
                           QStringLiteral(".mkv"));
-        QCOMPARE(app->theFiles.at(i),
+        QCOMPARE(app->theFiles.at(i).shownText(),
                  i == 2 ? inProgressMark(sources.at(i)) : doneMark(sources.at(i)));
         QCOMPARE(QFileInfo::exists(output), i != 2);
     }
@@ -295,7 +295,8 @@ void TestBatchRunEndToEnd::namedPipeAmongTheFiles()
     const QString last = addClip(QStringLiteral("e.avi"));
     QCOMPARE(run(), QString());
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(first), inProgressMark(pipe), doneMark(last)}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(first), inProgressMark(pipe), doneMark(last)}));
     QCOMPARE(recorder->lastMessage(), BatchReport::notAFileReport(pipe, FileKind::Pipe));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
 }
@@ -323,7 +324,7 @@ void TestBatchRunEndToEnd::windowPresetConvertsAtItsOwnSize()
     QVERIFY(plan.jobs.at(0).command.contains("--preset-import-file " + shellQuoted(windowFile) +
                                              " -Z \"Tiny 360\""));
     QCOMPARE(run(), QString());
-    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
     const QString output = dir->filePath(QStringLiteral("out/clip.mkv"));
     const QStringList size{"640", "360"};
     QCOMPARE(MediaTools::probe(output, "stream=width,height").split(u'\n').mid(0, 2), size);
@@ -459,7 +460,8 @@ void TestBatchRunEndToEnd::outputShareThatComesBackGetsItsResults()
 
     QVERIFY2(recorder->outcomes.constLast().failedFiles == 0,
              qPrintable(recorder->outcomes.constLast().finalText));
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     for (const QString &name : {QStringLiteral("first.mkv"), QStringLiteral("second.mkv")})
         QVERIFY2(
             MediaTools::probe(out + u'/' + name, QStringLiteral("format=duration")).toDouble() > 7,
@@ -529,7 +531,7 @@ int convertOneFile(int argc, char *argv[])
     state.theExtension = QStringLiteral(".mkv");
     state.theFiles << makeFileEntry(QString::fromLocal8Bit(argv[2]));
     TestChoices choices;
-    choices.folderText = shellQuoted(QString::fromLocal8Bit(argv[3])) + u'/';
+    choices.folder = QString::fromLocal8Bit(argv[3]) + u'/';
     OneAtATimeRun run(state, choices);
     run.processBatch();
     return QCoreApplication::exec();

@@ -226,8 +226,9 @@ void TestBatchWaits::sourceFolderAwayAndBack()
     QVERIFY(finished.size() == 1 || finished.wait(60000));
 
     QCOMPARE(waiting.constLast().constFirst().toString(), QString());
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(
+        app->theFiles.shownTexts(),
+        (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)), doneMark(sources.at(2))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(recorder->lastMessage(), QString());
     // Each result is whole: the converter's own, not what a failed try left.
@@ -273,7 +274,8 @@ void TestBatchWaits::fullOutputDiskHoldsUntilThereIsRoom()
     QVERIFY(QFile::remove(ballast));
     QVERIFY(finished.size() == 1 || finished.wait(60000));
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(waiting.constLast().constFirst().toString(), QString());
 }
@@ -301,7 +303,8 @@ void TestBatchWaits::diskSmallerThanTheEstimateHoldsNothing()
 
     QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QCOMPARE(waiting.size(), 0);
 }
@@ -349,7 +352,7 @@ void TestBatchWaits::outputFolderAwayWhileTheLastResultIsChecked()
     mounted << out;
     QVERIFY(finished.size() == 1 || finished.wait(60000));
 
-    QCOMPARE(app->theFiles, QStringList{doneMark(sources.at(0))});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(sources.at(0))});
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QVERIFY(contentOf(outputOf(sources.at(0))).contains(sources.at(0).toUtf8()));
 }
@@ -410,8 +413,9 @@ void TestBatchWaits::checkThatFailsAfterTheLastRoundRunsItsFileAgain()
     QVERIFY2(finished.size() == 1 || finished.wait(60000), qPrintable(recorder->events.join(u' ')));
 
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(
+        app->theFiles.shownTexts(),
+        (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)), doneMark(sources.at(2))}));
     for (const QString &source : std::as_const(sources))
         QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
 }
@@ -465,14 +469,16 @@ void TestBatchWaits::deletedFolderFailsItsFiles()
 
     QCOMPARE(waiting.size(), 0);
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                          doneMark(sources.at(2))}));
     const QString report = recorder->outcomes.constLast().finalText;
     QVERIFY2(report.contains(folderDeletedReport(sources.at(1), folder)), qPrintable(report));
     QCOMPARE(folderDeletedReport(sources.at(1), folder).trimmed(),
              u'\'' + sources.at(1) + QStringLiteral("': not converted: its folder ") + folder +
                  QStringLiteral(" was deleted."));
-    const EntryOutcome *outcome = batch->entryOutcomes().find(app->theFiles.at(1));
+    const std::optional<EntryOutcome> &outcome = app->theFiles.at(1).outcome;
+    QCOMPARE(app->theFiles.at(1).state, BatchEntry::State::Failed);
     QVERIFY(outcome);
     QCOMPARE(outcome->reason, QStringLiteral("not converted: its folder ") + folder +
                                   QStringLiteral(" was deleted."));
@@ -494,7 +500,7 @@ void TestBatchWaits::stopWhileWaiting()
     makeRun();
     // A try that a wait cost counts: the one try again that the program offers at first.
     choices.triesAgain = 1;
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     QSignalSpy finished(batch.get(), &BatchRun::finished);
     batch->processBatch();
     unmountDuringTheSecondFile();
@@ -507,7 +513,7 @@ void TestBatchWaits::stopWhileWaiting()
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
     QVERIFY(recorder->outcomes.constLast().stopped);
     // The files that waited are as they were, for the next Process.
-    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(sources.at(0)));
     QCOMPARE(app->theFiles.at(1), before.at(1));
     QCOMPARE(app->theFiles.at(2), before.at(2));
 }
@@ -530,7 +536,7 @@ void TestBatchWaits::failureWithEveryFolderThereStaysAFailure()
 
     QCOMPARE(waiting.size(), 0);
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
-    QCOMPARE(app->theFiles, QStringList{inProgressMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{inProgressMark(source)});
 }
 
 void TestBatchWaits::failureThatMayPassIsTriedAgain_data()
@@ -580,7 +586,8 @@ void TestBatchWaits::failureThatMayPassIsTriedAgain()
         QVERIFY2(report.contains(triedAgainReport(source, next, failureReason(-9, {}))),
                  qPrintable(report));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, converts ? 0 : 1);
-    QCOMPARE(app->theFiles, QStringList{converts ? doneMark(source) : inProgressMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(),
+             QStringList{converts ? doneMark(source) : inProgressMark(source)});
     if (converts)
         QVERIFY2(contentOf(outputOf(source)).contains(source.toUtf8()), qPrintable(source));
 }
@@ -630,7 +637,7 @@ void TestBatchWaits::converterKilledBySignalIsTriedAgain()
                            u')';
     QVERIFY2(report.contains(triedAgainReport(source, 2, reason)), qPrintable(report));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 0);
-    QCOMPARE(app->theFiles, QStringList{doneMark(source)});
+    QCOMPARE(app->theFiles.shownTexts(), QStringList{doneMark(source)});
     QVERIFY(MediaTools::probe(outputOf(source), QStringLiteral("format=format_name"))
                 .contains("matroska"));
 }
@@ -674,8 +681,9 @@ void TestBatchWaits::resultTooBigForItsDiskFailsOnce()
 
     QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                          doneMark(sources.at(2))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
     // Once, or where another file of the run was on the disk as it filled, once more at most.
     const qsizetype runsOfIt = contentOf(runs).count(sources.at(1).toUtf8() + '\n');
@@ -732,7 +740,8 @@ void TestBatchWaits::resultTooBigBesideAResultThatStays()
     QFile(go).open(QIODevice::WriteOnly);
     QVERIFY(finished.size() == 1 || finished.wait(60000));
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1))}));
     // Once, or once more when its failure was read while the other file was still under way.
     const qsizetype runsOfIt = contentOf(runs).count(sources.at(1).toUtf8() + '\n');
     QVERIFY2(runsOfIt == 1 || runsOfIt == 2, qPrintable(QString::number(runsOfIt)));
@@ -771,7 +780,7 @@ void TestBatchWaits::realResultTooBigForItsDiskFailsOnce()
 
     QCOMPARE(runToItsEnd(*batch, *app, *recorder), QString());
 
-    QCOMPARE(app->theFiles, (QStringList{inProgressMark(noise), doneMark(clip)}));
+    QCOMPARE(app->theFiles.shownTexts(), (QStringList{inProgressMark(noise), doneMark(clip)}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
     const QString report = recorder->outcomes.constLast().finalText;
     QVERIFY2(report.contains(u'\'' + noise +
@@ -832,7 +841,8 @@ void TestBatchWaits::failuresWhileWaitingCountAsTries()
     QVERIFY(finished.size() == 1 || finished.wait(60000));
 
     QCOMPARE(contentOf(runs).count(second), triesAgain + 1);
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
 }
 

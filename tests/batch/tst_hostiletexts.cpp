@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run/oneatatimerun.h"
 #include "batch/run/parallelbatchrun.h"
-#include "core/fileentry.h"
+#include "core/batchentry.h"
 #include "intake/fileintake.h"
 #include "intake/outputfolder.h"
 #include "intake/videofiletypes.h"
@@ -247,9 +247,9 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
         FileIntake(*app, types)
             .filesChosen(second.isEmpty() ? QStringList{source} : QStringList{source, second})
             .refused;
-    const std::optional<QString> folderText = outputFolderText(outputFolder);
+    const std::optional<QString> folderText = checkedOutputFolder(outputFolder);
     if (folderText)
-        choices.folderText = *folderText;
+        choices.folder = *folderText;
     if (!presetFile.isEmpty()) {
         app->theUserPresets = readUserPresets({presetFile}, {}, {});
         app->thePreset = presetName;
@@ -294,7 +294,8 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
             records << fields.mid(field, 4);
         QList<QStringList> expectedRecords;
         for (const auto &[file, result] : std::as_const(converted)) {
-            QCOMPARE(app->theFiles.at(converted.indexOf({file, result})), doneMark(file));
+            QCOMPARE(app->theFiles.at(converted.indexOf({file, result})).shownText(),
+                     doneMark(file));
             expectedRecords << QStringList{userArgument, file, result, QStringLiteral("converted")};
             // The worker converts its copy of the source, which keeps the source's name.
             const QStringList arguments = argumentsIn(result);

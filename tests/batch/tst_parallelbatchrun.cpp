@@ -6,7 +6,7 @@
 #include "batch/run/batchrun.h"
 #include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
-#include "core/fileentry.h"
+#include "core/batchentry.h"
 #include "core/processsession.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
@@ -197,10 +197,11 @@ void TestParallelBatchRun::severalFilesWithAFailure()
 
     for (const QString &name : {names.at(0), names.at(2), names.at(3)}) {
         QVERIFY(contentOf(outputOf(name)).contains(dir->filePath("videos/" + name).toUtf8()));
-        QCOMPARE(app->theFiles.at(names.indexOf(name)), doneMark(dir->filePath("videos/" + name)));
+        QCOMPARE(app->theFiles.at(names.indexOf(name)).shownText(),
+                 doneMark(dir->filePath("videos/" + name)));
     }
     // A failed file keeps its in-progress mark and leaves no output behind.
-    QCOMPARE(app->theFiles.at(1), inProgressMark(dir->filePath("videos/fail.avi")));
+    QCOMPARE(app->theFiles.at(1).shownText(), inProgressMark(dir->filePath("videos/fail.avi")));
     QVERIFY(!QFileInfo::exists(outputOf("fail.avi")));
     const QString report =
         BatchReport::failureReport(dir->filePath("videos/fail.avi"), 1, "cannot read the source\n");
@@ -241,7 +242,7 @@ void TestParallelBatchRun::awkwardNamesReachTheConverter()
     QCOMPARE(QFileInfo(written.path()).path(), QFileInfo(outputOf(name)).path());
     QVERIFY(QFileInfo(written.path()).fileName().startsWith(WorkFolders::namePrefix()));
     QVERIFY(!QFileInfo::exists(written.path()));
-    QCOMPARE(app->theFiles.at(0), doneMark(source));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(source));
     QCOMPARE(recorder->outcomes.size(), 1);
     QCOMPARE(recorder->lastStatus(), BatchReport::finishedText(2));
 }
@@ -274,7 +275,7 @@ void TestParallelBatchRun::hostilePresetNameRunsNothingElse()
     QVERIFY(!QFileInfo::exists(marker));
     for (const QString &source : sources) {
         const QString name = QFileInfo(source).fileName();
-        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)).shownText(), doneMark(source));
         const QStringList arguments = QString::fromUtf8(contentOf(outputOf(name))).split(u'\n');
         QCOMPARE(arguments.count(QStringLiteral("--preset")), 1);
         if (arrivesWhole)
@@ -297,7 +298,7 @@ void TestParallelBatchRun::rowsAreMarkedAsJobsEnd()
         const QString prefix = QStringLiteral("fileEnded:");
         if (!event.startsWith(prefix))
             return;
-        const QString entry = app->theFiles.value(event.mid(prefix.size()).toInt());
+        const QString entry = app->theFiles.value(event.mid(prefix.size()).toInt()).shownText();
         if (!doneMarks.contains(entry))
             return;
         doneOrder << entry;
@@ -329,7 +330,7 @@ void TestParallelBatchRun::outputCheckAfterExitZero()
     QCOMPARE(recorder->lastMessage(),
              BatchReport::missingOutputReport(
                  source, static_cast<ConversionVerdict::OutputCheck>(check), QString()));
-    QCOMPARE(app->theFiles.at(0), inProgressMark(source));
+    QCOMPARE(app->theFiles.at(0).shownText(), inProgressMark(source));
     QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
 }
 
@@ -349,7 +350,8 @@ void TestParallelBatchRun::refusalsAreReportedWithoutDispatch()
     // A refused file is taken up and ended like any other, and keeps its in-progress mark.
     QCOMPARE(recorder->argumentsOf("takenUp"), (QStringList{"0", "1"}));
     QCOMPARE(recorder->argumentsOf("fileEnded"), (QStringList{"0", "1"}));
-    QCOMPARE(app->theFiles, (QStringList{inProgressMark(first), inProgressMark(second)}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{inProgressMark(first), inProgressMark(second)}));
 }
 
 void TestParallelBatchRun::stopInTheMiddle()
@@ -363,14 +365,14 @@ void TestParallelBatchRun::stopInTheMiddle()
     keptFile.close();
     const QStringList sources{makeSource("videos/first.avi"), makeSource("videos/kept.avi"),
                               makeSource("videos/third.avi")};
-    const QStringList stoppedEntries = app->theFiles.mid(0, 2);
-    const QString untouched = app->theFiles.at(2);
+    const QList<BatchEntry> stoppedEntries = app->theFiles.mid(0, 2);
+    const BatchEntry untouched = app->theFiles.at(2);
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
     // Both jobs run: their rows carry the in-progress mark and they wrote half a movie.
     QTRY_COMPARE_WITH_TIMEOUT(
-        app->theFiles.mid(0, 2),
+        app->theFiles.shownTexts().mid(0, 2),
         (QStringList{inProgressMark(sources.at(0)), inProgressMark(sources.at(1))}), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("first.avi"))),
                               QByteArray("half a movie"), 30000);
@@ -409,7 +411,7 @@ void TestParallelBatchRun::abortEndsWithoutAMessage()
     // Nothing is shown: neither a report nor the finished text.
     QCOMPARE(recorder->outcomes.size(), outcomesBefore);
     QVERIFY(!QFileInfo::exists(outputOf("movie.avi")));
-    QCOMPARE(app->theFiles.at(0), inProgressMark(source));
+    QCOMPARE(app->theFiles.at(0).shownText(), inProgressMark(source));
 }
 
 void TestParallelBatchRun::missingParallelIsReported()
@@ -418,7 +420,7 @@ void TestParallelBatchRun::missingParallelIsReported()
     QTemporaryDir emptyFolder;
     qputenv("PATH", QFile::encodeName(emptyFolder.path()));
     makeSource(QStringLiteral("videos/movie.avi"));
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     qputenv("PATH", path);
@@ -461,7 +463,7 @@ void TestParallelBatchRun::stopWhilePlanning()
     qputenv("PATH", QFile::encodeName(emptyFolder.path()));
     for (int i = 0; i < 3000; ++i)
         makeSource(QStringLiteral("videos/clip %1.avi").arg(i));
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
@@ -522,7 +524,7 @@ void TestParallelBatchRun::otherComputersCannotBeUsed()
         qputenv("PATH", QFile::encodeName(toolFolder.path()));
     makeSource(QStringLiteral("videos/one.avi"));
     makeSource(QStringLiteral("videos/two.avi"));
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     qputenv("PATH", path);
@@ -587,13 +589,13 @@ void TestParallelBatchRun::stopEndsAJobThatIgnoresTerm()
     batch->setGracePeriodMs(shortGraceMs);
     app->thePreset = QStringLiteral("hang");
     const QString source = makeSource(QStringLiteral("videos/movie.avi"));
-    const QString entryBefore = app->theFiles.at(0);
+    const BatchEntry entryBefore = app->theFiles.at(0);
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     batch->processBatch();
     QTRY_COMPARE_WITH_TIMEOUT(contentOf(WorkFolders::workPathFor(outputOf("movie.avi"))),
                               QByteArray("half a movie"), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(app->theFiles.at(0), inProgressMark(source), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(app->theFiles.at(0).shownText(), inProgressMark(source), 30000);
     // Every one of them runs, deaf to SIGTERM.
     QStringList deaf;
     QTRY_VERIFY2_WITH_TIMEOUT(deafJobSettled(withStray, deaf), qPrintable(deaf.join(u'\n')), 30000);

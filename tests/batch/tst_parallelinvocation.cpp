@@ -183,7 +183,7 @@ void TestParallelInvocation::copyingJobOfAwkwardNames()
     app.theExtension = QStringLiteral(".mkv");
     app.theFiles << makeFileEntry(source);
     TestChoices choices;
-    choices.folderText = shellQuoted(dir.filePath("out")) + u'/';
+    choices.folder = dir.filePath("out") + u'/';
     choices.autoCrop = false;
     const BatchPlan plan = makeBatchPlan(app, choices);
     QCOMPARE(plan.jobs.size(), 1);

@@ -296,7 +296,7 @@ void TestRemoteBatchRun::sharedFoldersOverTwoWorkers()
     QVERIFY2(recorder->lastStatus() == BatchReport::finishedText(3),
              qPrintable(recorder->lastMessage()));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
     }
     QCOMPARE(ended.size(), 1);
@@ -337,7 +337,7 @@ void TestRemoteBatchRun::subtitlesOnSharedFolders()
 
     QVERIFY(swapped);
     for (const QString &source : sources)
-        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)).shownText(), doneMark(source));
     QCOMPARE(recorder->lastMessage(),
              BatchReport::subtitleLeftOutReport(sources.at(1), link,
                                                 QStringLiteral("it is a link, not a file")));
@@ -382,7 +382,7 @@ void TestRemoteBatchRun::copyingOverTwoWorkers()
     QVERIFY2(recorder->lastStatus() == BatchReport::finishedText(sources.size()),
              qPrintable(recorder->outcomes.constLast().finalText));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
         QVERIFY(QFileInfo(sources.at(i)).size() > 0);
     }
@@ -403,9 +403,9 @@ void TestRemoteBatchRun::failingFileAmongGoodOnes()
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QCOMPARE(app->theFiles.at(0), doneMark(good));
-    QCOMPARE(app->theFiles.at(1), inProgressMark(broken));
-    QCOMPARE(app->theFiles.at(2), doneMark(other));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(good));
+    QCOMPARE(app->theFiles.at(1).shownText(), inProgressMark(broken));
+    QCOMPARE(app->theFiles.at(2).shownText(), doneMark(other));
     QVERIFY(isMatroska(outputNextTo(good)));
     QVERIFY(isMatroska(outputNextTo(other)));
     QVERIFY(!QFileInfo::exists(outputNextTo(broken)));
@@ -428,7 +428,7 @@ void TestRemoteBatchRun::sharedOutputNamesAmongWorkers()
     const QString out = dir->filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
     openUp(out);
-    choices->folderText = shellQuoted(out) + u'/';
+    choices->folder = out + u'/';
     // One film in three formats, which would all become out/clip.mkv, on whichever worker each
     // runs: the first is told by its length, the last one is no video at all.
     const QString longer = clips.filePath(QStringLiteral("three seconds.mp4"));
@@ -445,8 +445,9 @@ void TestRemoteBatchRun::sharedOutputNamesAmongWorkers()
     const QString plain = dir->filePath(QStringLiteral("out/clip.mkv"));
     const QString second = dir->filePath(QStringLiteral("out/clip (2).mkv"));
     const QString third = dir->filePath(QStringLiteral("out/clip (3).mkv"));
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
-                                         inProgressMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), doneMark(sources.at(1)),
+                          inProgressMark(sources.at(2))}));
     QCOMPARE(qRound(MediaTools::probe(plain, QStringLiteral("format=duration")).toDouble()), 1);
     QCOMPARE(qRound(MediaTools::probe(second, QStringLiteral("format=duration")).toDouble()), 3);
     QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -503,7 +504,7 @@ void TestRemoteBatchRun::workerCannotUseTheSentPreset()
     const QString source = addClip(QStringLiteral("clip.avi"));
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(app->theFiles.at(0), inProgressMark(source));
+    QCOMPARE(app->theFiles.at(0).shownText(), inProgressMark(source));
     const QString report = recorder->lastMessage();
     QVERIFY2(report.contains(QRegularExpression(QStringLiteral("HandBrakeCLI on worker[12] ") +
                                                 QRegularExpression::escape(reportLine))),
@@ -520,7 +521,7 @@ void TestRemoteBatchRun::unreachableComputerAmongWorkers()
     // One source already has the name of its output, which goes to another folder.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("out")));
     choices->saveInSource = false;
-    choices->folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    choices->folder = dir->filePath(QStringLiteral("out")) + u'/';
     QStringList sources;
     for (const char *name : {"a.avi", "b.avi", "c.mkv"})
         sources << addClip(QString::fromUtf8(name));
@@ -530,7 +531,7 @@ void TestRemoteBatchRun::unreachableComputerAmongWorkers()
     QVERIFY2(recorder->lastStatus() == BatchReport::finishedText(3),
              qPrintable(recorder->lastMessage()));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY(isMatroska(
             dir->filePath("out/" + QFileInfo(sources.at(i)).completeBaseName() + ".mkv")));
     }
@@ -574,7 +575,7 @@ void TestRemoteBatchRun::hostileLoginLine()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // The good computer converted; the line was left out or could not be reached, and is named.
-    QCOMPARE(app->theFiles.at(0), doneMark(good));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(good));
     QVERIFY(isMatroska(outputNextTo(good)));
     const QString report = recorder->lastMessage();
     QVERIFY2(report.contains(QStringLiteral("could not be reached")), qPrintable(report));
@@ -611,7 +612,7 @@ void TestRemoteBatchRun::noComputerReachable()
     const QString loginFile = writeLoginFile(logins);
     batch->setTarget({1, loginFile, WorkerStorage::Copying});
     const QStringList sources{addClip(QStringLiteral("a.avi")), addClip(QStringLiteral("b.avi"))};
-    const QStringList before = app->theFiles;
+    const BatchList before = app->theFiles;
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -656,7 +657,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
                     .filter(QStringLiteral("HandBrakeCLI"))
                     .isEmpty();
     };
-    const QStringList entriesBefore = app->theFiles;
+    const BatchList entriesBefore = app->theFiles;
     QSignalSpy finished(batch.get(), &ParallelBatchRun::finished);
     QSignalSpy ended(batch.get(), &ParallelBatchRun::ended);
     QList<double> percents;
@@ -669,7 +670,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
     batch->processBatch();
     // One job on each worker; each of them runs HandBrakeCLI.
     QTRY_COMPARE_WITH_TIMEOUT(
-        app->theFiles.mid(0, 2),
+        app->theFiles.shownTexts().mid(0, 2),
         (QStringList{inProgressMark(sources.at(0)), inProgressMark(sources.at(1))}), hangGuardMs);
     QTRY_VERIFY_WITH_TIMEOUT(encoding(sources.at(0)) && encoding(sources.at(1)), hangGuardMs);
     // HandBrakeCLI's progress comes back from the worker while it encodes.
@@ -709,7 +710,7 @@ void TestRemoteBatchRun::stopInTheMiddle()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QStringList converted = closing ? sources.mid(2) : sources;
     for (const QString &source : converted) {
-        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)).shownText(), doneMark(source));
         QVERIFY(isMatroska(outputNextTo(source)));
     }
 }
@@ -830,11 +831,11 @@ void TestRemoteBatchRun::workerDropsInTheMiddle()
     for (qsizetype i = 0; i < sources.size(); ++i) {
         const QString result = outputNextTo(sources.at(i));
         if (failed.contains(names.at(i))) {
-            QCOMPARE(app->theFiles.at(i), inProgressMark(sources.at(i)));
+            QCOMPARE(app->theFiles.at(i).shownText(), inProgressMark(sources.at(i)));
             QVERIFY(!QFileInfo::exists(result));
             continue;
         }
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY(isMatroska(result));
         QCOMPARE(
             qRound(MediaTools::probe(result, QStringLiteral("format=duration")).toDouble()),
@@ -911,7 +912,7 @@ void TestRemoteBatchRun::waitsForWhatThisComputerHolds()
     QVERIFY2(recorder->outcomes.constLast().failedFiles == 0,
              qPrintable(recorder->outcomes.constLast().finalText));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         QVERIFY2(isMatroska(outputNextTo(sources.at(i))), qPrintable(sources.at(i)));
     }
 }
@@ -937,8 +938,9 @@ void TestRemoteBatchRun::deletedSourceFolderFailsItsFiles()
     QVERIFY2(recorder->outcomes.constLast().failedFiles == 1, qPrintable(report));
     QVERIFY2(report.contains(BatchReport::folderDeletedReport(sources.at(1), gone)),
              qPrintable(report));
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                          doneMark(sources.at(2))}));
     for (const int converted : {0, 2})
         QVERIFY2(isMatroska(outputNextTo(sources.at(converted))),
                  qPrintable(sources.at(converted)));
@@ -973,8 +975,9 @@ void TestRemoteBatchRun::resultTooBigForThisComputersDisk()
     const QString problem = run();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    QCOMPARE(app->theFiles, (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
-                                         doneMark(sources.at(2))}));
+    QCOMPARE(app->theFiles.shownTexts(),
+             (QStringList{doneMark(sources.at(0)), inProgressMark(sources.at(1)),
+                          doneMark(sources.at(2))}));
     QCOMPARE(recorder->outcomes.constLast().failedFiles, 1);
     QVERIFY(!QFileInfo::exists(outputNextTo(sources.at(1))));
     for (const int file : {0, 2})
@@ -1050,7 +1053,7 @@ void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
     openUp(share);
     const QString out = sourcesOnShare ? plain : share;
     choices->saveInSource = false;
-    choices->folderText = shellQuoted(out) + u'/';
+    choices->folder = out + u'/';
     const QString videos = sourcesOnShare ? QStringLiteral("share/") : QStringLiteral("plain/");
     QStringList sources;
     // The first two files run long enough for the share to go before either of them ends.
@@ -1098,7 +1101,7 @@ void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
     QVERIFY2(recorder->outcomes.constLast().failedFiles == 0,
              qPrintable(recorder->outcomes.constLast().finalText));
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QCOMPARE(app->theFiles.at(i), doneMark(sources.at(i)));
+        QCOMPARE(app->theFiles.at(i).shownText(), doneMark(sources.at(i)));
         const QString output =
             out + u'/' + QFileInfo(sources.at(i)).completeBaseName() + QStringLiteral(".mkv");
         QVERIFY2(isMatroska(output), qPrintable(output));

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(BatchEntry::State)
+
 namespace {
 
 // Records the view operations in the order they arrive.
@@ -27,9 +29,8 @@ private slots:
     void newAppHasEmptyState();
     void entryRoundTrip_data();
     void entryRoundTrip();
-    void marksAreStatusTextsWithTwoEmptyFields();
-    void carriesMark_data();
-    void carriesMark();
+    void markedEntry_data();
+    void markedEntry();
     void initFieldsResetsListAndView();
     void initFieldsWithoutWindow();
 };
@@ -74,45 +75,49 @@ void TestFileEntry::entryRoundTrip()
     QCOMPARE(entry.sourceShellFolder, QStringLiteral("/home/ann/Videos/"));
     QCOMPARE(entry.displayPath, QStringLiteral("/home/ann/Videos/My Trip.avi"));
     QCOMPARE(entry.subfolder, subfolder);
-    QCOMPARE(entry.shownText(), QStringLiteral("/home/ann/Videos/My Trip.avi"));
     QCOMPARE(entry.toText(), text);
+    QVERIFY(!::markedEntry(entry.sourceShellPath));
 }
 
-void TestFileEntry::marksAreStatusTextsWithTwoEmptyFields()
-{
-    const QString path = QStringLiteral("/home/ann/Videos/My Trip.avi");
-
-    const FileEntry inProgress = FileEntry::parse(inProgressMark(path));
-    QCOMPARE(inProgress.sourceShellPath, "--> Processing...: " + path);
-    QVERIFY(inProgress.sourceShellFolder.isEmpty());
-    QVERIFY(inProgress.displayPath.isEmpty());
-    QCOMPARE(inProgress.shownText(), "--> Processing...: " + path);
-    QCOMPARE(inProgressMark(path), "--> Processing...: " + path + "~~~~~~");
-
-    const FileEntry done = FileEntry::parse(doneMark(path));
-    QCOMPARE(done.shownText(), "Ready : " + path);
-    QCOMPARE(doneMark(path), "Ready : " + path + "~~~~~~");
-}
-
-void TestFileEntry::carriesMark_data()
+void TestFileEntry::markedEntry_data()
 {
     QTest::addColumn<QString>("firstField");
     QTest::addColumn<bool>("marked");
+    QTest::addColumn<BatchEntry::State>("state");
+    QTest::addColumn<QString>("path");
 
-    QTest::newRow("in progress") << "--> Processing...: /a/b.avi" << true;
-    QTest::newRow("arrow only") << "-->" << true;
-    QTest::newRow("done") << "Ready : /a/b.avi" << true;
-    QTest::newRow("done, other case") << "READY : /a/b.avi" << true;
-    QTest::newRow("plain path") << "/a/b.avi" << false;
-    QTest::newRow("ready without blank") << "Ready: /a/b.avi" << false;
-    QTest::newRow("short arrow") << "->/a" << false;
+    const auto inProgress = BatchEntry::State::Failed;
+    QTest::newRow("in progress") << "--> Processing...: /a/b.avi" << true << inProgress
+                                 << "/a/b.avi";
+    QTest::newRow("arrow only") << "-->" << true << inProgress << "";
+    QTest::newRow("done") << "Ready : /a/b.avi" << true << BatchEntry::State::Done << "/a/b.avi";
+    QTest::newRow("done, other case")
+        << "READY : /a/b.avi" << true << BatchEntry::State::Done << "/a/b.avi";
+    QTest::newRow("skipped") << "Skipped : /a/b: c.avi" << true << BatchEntry::State::Skipped
+                             << "/a/b: c.avi";
+    QTest::newRow("plain path") << "/a/b.avi" << false << BatchEntry::State::Waiting << "";
+    QTest::newRow("ready without blank")
+        << "Ready: /a/b.avi" << false << BatchEntry::State::Waiting << "";
+    QTest::newRow("short arrow") << "->/a" << false << BatchEntry::State::Waiting << "";
 }
 
-void TestFileEntry::carriesMark()
+// A status text of a batch kept by an earlier version becomes the entry it showed, with the same
+// text in the list.
+void TestFileEntry::markedEntry()
 {
     QFETCH(QString, firstField);
     QFETCH(bool, marked);
-    QCOMPARE(::carriesMark(firstField), marked);
+    QFETCH(BatchEntry::State, state);
+    QFETCH(QString, path);
+    const std::optional<BatchEntry> entry = ::markedEntry(firstField);
+    QCOMPARE(entry.has_value(), marked);
+    if (!entry)
+        return;
+    QCOMPARE(entry->state, state);
+    QCOMPARE(entry->sourcePath, path);
+    QVERIFY(!entry->outcome);
+    if (!path.isEmpty())
+        QCOMPARE(entry->shownText().toLower(), firstField.toLower());
 }
 
 void TestFileEntry::initFieldsResetsListAndView()
@@ -120,7 +125,8 @@ void TestFileEntry::initFieldsResetsListAndView()
     App app;
     RecordingListView view;
     app.setBatchListView(&view);
-    app.theFiles = {QStringLiteral("/a~~~/~~~/a")};
+    app.theFiles.append(BatchEntry());
+    app.theFiles.last().sourcePath = QStringLiteral("/a");
     app.cleanList = true;
 
     app.initFields();
@@ -139,7 +145,8 @@ void TestFileEntry::initFieldsResetsListAndView()
 void TestFileEntry::initFieldsWithoutWindow()
 {
     App app;
-    app.theFiles = {QStringLiteral("/a~~~/~~~/a")};
+    app.theFiles.append(BatchEntry());
+    app.theFiles.last().sourcePath = QStringLiteral("/a");
     app.cleanList = true;
     app.initFields();
     QVERIFY(app.theFiles.isEmpty());

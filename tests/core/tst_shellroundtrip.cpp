@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/commandline.h"
-#include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 
@@ -124,11 +123,12 @@ void TestShellRoundTrip::hostileNames()
     const QString source = sourceFolder + "/" + fileName;
     QCOMPARE(nameProblemOf(source), NameProblem::None);
 
-    const FileEntry entry = FileEntry::parse(makeFileEntry(source));
-    const QString output = buildOutputPath(shellQuoted(outputFolder), entry.sourceShellPath,
-                                           entry.sourceShellFolder, QStringLiteral(".mkv"));
+    const QString sourceShellPath = shellQuoted(source);
+    const QString output =
+        buildOutputPath(shellQuoted(outputFolder), sourceShellPath,
+                        shellQuoted(sourceFolder) + u'/', QStringLiteral(".mkv"));
     const QString preset = QStringLiteral("Fast 1080p30");
-    const QString command = buildCommand(toolPrefix, preset, true, entry.sourceShellPath, output);
+    const QString command = buildCommand(toolPrefix, preset, true, sourceShellPath, output);
 
     QCOMPARE(runThroughShell(command),
              expectedArguments(preset, source, outputFolder + outputName));
@@ -153,10 +153,11 @@ void TestShellRoundTrip::hostilePresetNames()
 {
     QFETCH(QString, preset);
     const QString source = workDir.path() + "/in/a b.avi";
-    const FileEntry entry = FileEntry::parse(makeFileEntry(source));
-    const QString output = buildOutputPath(entry.sourceShellFolder, entry.sourceShellPath,
-                                           entry.sourceShellFolder, QStringLiteral(".mp4"));
-    const QString command = buildCommand(toolPrefix, preset, true, entry.sourceShellPath, output);
+    const QString sourceShellPath = shellQuoted(source);
+    const QString sourceShellFolder = shellQuoted(workDir.path() + "/in") + u'/';
+    const QString output = buildOutputPath(sourceShellFolder, sourceShellPath, sourceShellFolder,
+                                           QStringLiteral(".mp4"));
+    const QString command = buildCommand(toolPrefix, preset, true, sourceShellPath, output);
 
     QCOMPARE(runThroughShell(command),
              expectedArguments(preset, source, workDir.path() + "/in/a b.mp4"));

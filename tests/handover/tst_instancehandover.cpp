@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/fileentry.h"
 #include "handover/handovermessage.h"
 #include "handover/instancehandover.h"
 #include "handover/socketplace.h"
@@ -143,7 +142,7 @@ void TestInstanceHandover::handedOverPathsReachTheList()
     runSecondStart(dir.filePath("s"), {"clip.avi", "gone.mp4"}, dir.path(), printed);
     QCOMPARE(printed, "handed over");
     QTRY_COMPARE(app.theFiles.size(), 1);
-    QCOMPARE(FileEntry::parse(app.theFiles.first()).displayPath, dir.filePath("clip.avi"));
+    QCOMPARE(app.theFiles.first().sourcePath, dir.filePath("clip.avi"));
     QCOMPARE(window.log, QStringList{"ShowFileList S"});
     QCOMPARE(window.messages.size(), 1);
     QVERIFY(window.messages.first().contains(dir.filePath("gone.mp4")));

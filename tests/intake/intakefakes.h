@@ -27,10 +27,13 @@ public:
     {
         log += QStringLiteral("ShowFileList ") + mode;
         if (mode != QStringLiteral("N"))
-            std::sort(app.theFiles.begin(), app.theFiles.end());
+            std::stable_sort(app.theFiles.begin(), app.theFiles.end(),
+                             [](const BatchEntry &a, const BatchEntry &b) {
+                                 return a.shownText() < b.shownText();
+                             });
     }
     void showMessage(const QString &text) override { messages += text; }
-    void setOutputFolderText(const QString &text) override { outputFolder = text; }
+    void setOutputFolder(const QString &plainFolder) override { outputFolder = plainFolder; }
     QString chosenOutputFolder() const override { return outputsGoTo; }
 
     void removeAllRows() override { log += QStringLiteral("removeAllRows"); }

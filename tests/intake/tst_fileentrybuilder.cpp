@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 
@@ -59,18 +58,17 @@ void TestFileEntryBuilder::entryFields()
     QFETCH(QString, shellFolder);
 
     QCOMPARE(nameProblemOf(path), NameProblem::None);
-    const FileEntry entry = FileEntry::parse(makeFileEntry(path));
-    QCOMPARE(entry.sourceShellPath, shellPath);
-    QCOMPARE(entry.sourceShellFolder, shellFolder);
-    // The list shows the file's own name, backslashes included.
-    QCOMPARE(entry.displayPath, path);
-    // The three properties the rest of the program relies on.
-    QVERIFY(entry.sourceShellPath.startsWith(entry.sourceShellFolder));
-    QCOMPARE(shellUnquoted(entry.sourceShellPath), path);
-    if (!path.contains(u'\\')) {
-        QString withoutBackslashes = entry.sourceShellPath;
-        QCOMPARE(withoutBackslashes.remove(u'\\'), path);
-    }
+    const BatchEntry entry = makeFileEntry(path, QStringLiteral("2019/summer"));
+    // The entry keeps the file's own path; the list shows it, backslashes included.
+    QCOMPARE(entry.sourcePath, path);
+    QCOMPARE(entry.subfolder, QStringLiteral("2019/summer"));
+    QCOMPARE(entry.state, BatchEntry::State::Waiting);
+    QVERIFY(!entry.outcome);
+    QCOMPARE(entry.shownText(), path);
+    // A command gets it quoted as one shell word of its own characters.
+    QCOMPARE(shellQuoted(path), shellPath);
+    QVERIFY(shellPath.startsWith(shellFolder));
+    QCOMPARE(shellUnquoted(shellPath), path);
 }
 
 void TestFileEntryBuilder::nameProblems_data()
@@ -82,8 +80,9 @@ void TestFileEntryBuilder::nameProblems_data()
     QTest::newRow("carriage return") << "/in/a\rb.avi" << NameProblem::LineBreak;
     QTest::newRow("NUL") << QString::fromUtf8("/in/a\0b.avi", 11) << NameProblem::Nul;
     QTest::newRow("line feed in folder") << "/in\n/a.avi" << NameProblem::LineBreak;
-    QTest::newRow("separator") << "/in/a~~~b.avi" << NameProblem::Separator;
-    QTest::newRow("trailing tilde") << "/in/a.avi~" << NameProblem::TrailingTilde;
+    // The list keeps each path apart from every other field: any tilde is a name's own.
+    QTest::newRow("three tildes") << "/in/a~~~b.avi" << NameProblem::None;
+    QTest::newRow("trailing tilde") << "/in/a.avi~" << NameProblem::None;
     QTest::newRow("tilde before the dot") << "/in/a~.avi" << NameProblem::None;
     QTest::newRow("two tildes") << "/in/a~~b.avi" << NameProblem::None;
     QTest::newRow("tab") << "/in/a\tb.avi" << NameProblem::None;

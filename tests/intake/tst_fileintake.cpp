@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app.h"
-#include "core/fileentry.h"
 #include "intake/fileintake.h"
 #include "intake/videofiletypes.h"
 
@@ -44,8 +43,8 @@ bool makeTree(const QString &root, const QStringList &files, const QStringList &
 QStringList shownPaths(const App &app, const QString &folder)
 {
     QStringList paths;
-    for (const QString &entry : app.theFiles)
-        paths += QDir(folder).relativeFilePath(FileEntry::parse(entry).displayPath);
+    for (const BatchEntry &entry : app.theFiles)
+        paths += QDir(folder).relativeFilePath(entry.sourcePath);
     return paths;
 }
 
@@ -65,6 +64,7 @@ private slots:
     void badNamesNeverReachTheList_data();
     void badNamesNeverReachTheList();
     void backslashInName();
+    void tildesInNamesAreTaken();
     void openDocumentsLeavesOutMissingPaths();
     void refusalMessageNamesEachFile();
     void namedPipeIsRefusedEveryWayIn();
@@ -179,10 +179,8 @@ void TestFileIntake::subfolders()
     // A trailing "/" names the same folder.
     QVERIFY(intake.folderChosen(dir.filePath("in/")).refused.isEmpty());
     QStringList taken;
-    for (const QString &text : std::as_const(app.theFiles)) {
-        const FileEntry entry = FileEntry::parse(text);
-        taken += QDir(dir.path()).relativeFilePath(entry.displayPath) + u'|' + entry.subfolder;
-    }
+    for (const BatchEntry &entry : std::as_const(app.theFiles))
+        taken += QDir(dir.path()).relativeFilePath(entry.sourcePath) + u'|' + entry.subfolder;
     taken.sort();
     QCOMPARE(taken, added);
 }
@@ -240,8 +238,6 @@ void TestFileIntake::badNamesNeverReachTheList_data()
 
     QTest::newRow("line feed") << "two\nlines.mp4" << RefusedPath::Reason::LineBreak;
     QTest::newRow("carriage return") << "two\rlines.mp4" << RefusedPath::Reason::LineBreak;
-    QTest::newRow("separator") << "a~~~b.mp4" << RefusedPath::Reason::Separator;
-    QTest::newRow("final tilde") << "backup.mp4~" << RefusedPath::Reason::TrailingTilde;
 }
 
 void TestFileIntake::badNamesNeverReachTheList()
@@ -259,11 +255,8 @@ void TestFileIntake::badNamesNeverReachTheList()
 
     App app;
     FileIntake intake(app, types);
-    // The final-tilde name fails the video test, so a folder passes it over without a word.
-    if (reason != RefusedPath::Reason::TrailingTilde) {
-        QCOMPARE(intake.dropped({dir.filePath("in")}).refused, expected);
-        QCOMPARE(shownPaths(app, dir.path()), QStringList{"in/fine.mp4"});
-    }
+    QCOMPARE(intake.dropped({dir.filePath("in")}).refused, expected);
+    QCOMPARE(shownPaths(app, dir.path()), QStringList{"in/fine.mp4"});
     app.theFiles.clear();
     const IntakeOutcome chosen = intake.filesChosen({path, dir.filePath("in/fine.mp4")});
     QCOMPARE(chosen.refused, expected);
@@ -286,13 +279,34 @@ void TestFileIntake::backslashInName()
     QVERIFY(intake.dropped({path}).refused.isEmpty());
     QVERIFY(intake.addFolderContents(dir.path()).isEmpty());
     QCOMPARE(app.theFiles.size(), 2);
-    for (const QString &text : std::as_const(app.theFiles)) {
-        const FileEntry entry = FileEntry::parse(text);
-        // The list shows the real name, and the command line gets it as one escaped word.
-        QCOMPARE(entry.displayPath, path);
-        QVERIFY(entry.sourceShellPath.endsWith("/in\\\\out.mp4"));
-        QVERIFY(entry.sourceShellPath.startsWith(entry.sourceShellFolder));
+    // The list keeps and shows the real name.
+    for (const BatchEntry &entry : std::as_const(app.theFiles)) {
+        QCOMPARE(entry.sourcePath, path);
+        QCOMPARE(entry.shownText(), path);
     }
+}
+
+// The list keeps each path apart from every other field, so tildes anywhere in a name, in a
+// file's or a folder's, are the name's own.
+void TestFileIntake::tildesInNamesAreTaken()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(makeTree(dir.path(), {"in/a~~~b.mp4", "in/c~/d~~~.mkv"}, {}));
+    const QString path = dir.filePath("in/a~~~b.mp4");
+
+    App app;
+    FileIntake intake(app, types);
+    intake.setFolderWalk({true, {}});
+    QVERIFY(intake.dropped({dir.filePath("in")}).refused.isEmpty());
+    QVERIFY(intake.filesChosen({path}).refused.isEmpty());
+    QVERIFY(intake.openDocuments({path}).refused.isEmpty());
+    QStringList taken;
+    for (const BatchEntry &entry : std::as_const(app.theFiles))
+        taken += QDir(dir.path()).relativeFilePath(entry.sourcePath) + u'|' + entry.subfolder;
+    taken.sort();
+    QCOMPARE(taken,
+             (QStringList{"in/a~~~b.mp4|", "in/a~~~b.mp4|", "in/a~~~b.mp4|", "in/c~/d~~~.mkv|c~"}));
 }
 
 void TestFileIntake::openDocumentsLeavesOutMissingPaths()

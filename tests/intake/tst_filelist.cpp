@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app.h"
-#include "core/fileentry.h"
+#include "intake/fileentrybuilder.h"
 #include "intake/filelist.h"
+#include "testentries.h"
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(BatchList)
+
 namespace {
 
-QString entryFor(const QString &folder, const QString &name)
+BatchEntry entryFor(const QString &folder, const QString &name)
 {
-    return FileEntry{folder + name, folder, folder + name, {}}.toText();
+    return makeFileEntry(folder + name);
+}
+
+BatchEntry doneEntry(const QString &path)
+{
+    return TestEntries::entryOf(path, BatchEntry::State::Done);
 }
 
 // The removal as first described: mark the selected entries, then remove the first marker and
 // rescan from the start until no marker is left.
-QStringList removedByRescan(QStringList files, const QList<int> &rows)
+BatchList removedByRescan(BatchList files, const QList<int> &rows)
 {
-    const QString marker = QStringLiteral("99999999");
+    const BatchEntry marker = makeFileEntry(QStringLiteral("99999999"));
     for (const int row : rows)
         files[row] = marker;
     for (qsizetype i = 0; i < files.size();) {
@@ -40,6 +48,7 @@ private slots:
     void display_data();
     void display();
     void sortsUnlessModeIsN();
+    void sortsByTheShownPath();
     void modeNInEitherCaseKeepsTheOrder_data();
     void modeNInEitherCaseKeepsTheOrder();
     void removal_data();
@@ -50,7 +59,7 @@ private slots:
 
 void TestFileList::display_data()
 {
-    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<BatchList>("files");
     QTest::addColumn<int>("windowWidth");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("status");
@@ -64,32 +73,31 @@ void TestFileList::display_data()
     QCOMPARE(path87.size(), 87);
 
     QTest::newRow("empty list shows the hint")
-        << QStringList{} << 609 << QStringList{App::ltFilesDrag()} << QString() << "100%" << 0;
+        << BatchList{} << 609 << QStringList{App::ltFilesDrag()} << QString() << "100%" << 0;
     QTest::newRow("three short rows keep the window")
-        << QStringList{entryFor("/v/", "a.avi"), entryFor("/v/", "b.avi"),
-                       path87 + "~~~/v/~~~" + path87}
+        << BatchList{entryFor("/v/", "a.avi"), entryFor("/v/", "b.avi"), makeFileEntry(path87)}
         << 609 << QStringList{"/v/a.avi", "/v/b.avi", path87} << App::ltFilesRead() + " 3"
         << QString() << 0;
     QTest::newRow("100 characters widen to 700 and 744")
-        << QStringList{entryFor("/", longName)} << 609 << QStringList{longPath}
+        << BatchList{entryFor("/", longName)} << 609 << QStringList{longPath}
         << App::ltFilesRead() + " 1"
         << "700" << 744;
     QTest::newRow("narrow window counts as 609")
-        << QStringList{entryFor("/", longName)} << 300 << QStringList{longPath}
+        << BatchList{entryFor("/", longName)} << 300 << QStringList{longPath}
         << App::ltFilesRead() + " 1"
         << "700" << 744;
     QTest::newRow("a window wide enough is kept")
-        << QStringList{entryFor("/", longName)} << 744 << QStringList{longPath}
+        << BatchList{entryFor("/", longName)} << 744 << QStringList{longPath}
         << App::ltFilesRead() + " 1" << QString() << 0;
     QTest::newRow("a status entry shows its first field")
-        << QStringList{doneMark("/v/a.avi")} << 609
+        << BatchList{doneEntry("/v/a.avi")} << 609
         << QStringList{App::ltProcessedReady() + " : /v/a.avi"} << App::ltFilesRead() + " 1"
         << QString() << 0;
 }
 
 void TestFileList::display()
 {
-    QFETCH(QStringList, files);
+    QFETCH(BatchList, files);
     QFETCH(int, windowWidth);
     QFETCH(QStringList, rows);
     QFETCH(QString, status);
@@ -105,21 +113,32 @@ void TestFileList::display()
 
 void TestFileList::sortsUnlessModeIsN()
 {
-    const QStringList unsorted{entryFor("/v/", "c.avi"), doneMark("/v/b.avi"),
-                               entryFor("/V/", "A.avi"), entryFor("/v/", "a.avi")};
+    const BatchList unsorted{entryFor("/v/", "c.avi"), doneEntry("/v/b.avi"),
+                             entryFor("/V/", "A.avi"), entryFor("/v/", "a.avi")};
 
-    QStringList kept = unsorted;
+    BatchList kept = unsorted;
     QCOMPARE(showFileList(kept, QStringLiteral("N"), 609).rows.size(), 4);
     QCOMPARE(kept, unsorted);
 
-    QStringList sorted = unsorted;
+    BatchList sorted = unsorted;
     const FileListDisplay display = showFileList(sorted, QStringLiteral("S"), 609);
     // Letter case is ignored, equal texts keep their order, and a mark sorts by its text.
-    const QStringList expected{entryFor("/V/", "A.avi"), entryFor("/v/", "a.avi"),
-                               entryFor("/v/", "c.avi"), doneMark("/v/b.avi")};
+    const BatchList expected{unsorted.at(2), unsorted.at(3), unsorted.at(0), unsorted.at(1)};
     QCOMPARE(sorted, expected);
     QCOMPARE(display.rows.first(), "/V/A.avi");
     QCOMPARE(display.rows.last(), App::ltProcessedReady() + " : /v/b.avi");
+}
+
+// The rows follow the paths as the user reads them, whatever characters a command would need
+// quoted, and a name comes before the longer names it begins.
+void TestFileList::sortsByTheShownPath()
+{
+    BatchList files{entryFor("/v/", "ab.avi"), entryFor("/v/", "a.avi"), entryFor("/v/", "a-b.avi"),
+                    entryFor("/v/", "a b.avi"), entryFor("/v/", "a.avi.mkv")};
+    const FileListDisplay display = showFileList(files, QStringLiteral("S"), 609);
+    const QStringList expected{"/v/a b.avi", "/v/a-b.avi", "/v/a.avi", "/v/a.avi.mkv", "/v/ab.avi"};
+    QCOMPARE(display.rows, expected);
+    QCOMPARE(files.shownTexts(), expected);
 }
 
 void TestFileList::modeNInEitherCaseKeepsTheOrder_data()
@@ -132,10 +151,10 @@ void TestFileList::modeNInEitherCaseKeepsTheOrder_data()
 void TestFileList::modeNInEitherCaseKeepsTheOrder()
 {
     QFETCH(QString, mode);
-    const QStringList unsorted{entryFor("/v/", "c.avi"), doneMark("/v/b.avi"),
-                               entryFor("/v/", "a.avi")};
+    const BatchList unsorted{entryFor("/v/", "c.avi"), doneEntry("/v/b.avi"),
+                             entryFor("/v/", "a.avi")};
 
-    QStringList kept = unsorted;
+    BatchList kept = unsorted;
     const FileListDisplay display = showFileList(kept, mode, 609);
 
     QCOMPARE(kept, unsorted);
@@ -160,11 +179,11 @@ void TestFileList::removal()
 {
     QFETCH(int, count);
     QFETCH(QList<int>, rows);
-    QStringList files;
+    BatchList files;
     for (int i = 0; i < count; ++i)
         files.append(entryFor("/v/", QStringLiteral("%1.avi").arg(i)));
 
-    const QStringList expected = removedByRescan(files, rows);
+    const BatchList expected = removedByRescan(files, rows);
     removeEntries(files, rows);
     QCOMPARE(files, expected);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/fileentry.h"
 #include "intake/intakecontroller.h"
 #include "intake/videofiletypes.h"
 #include "intakefakes.h"
+#include "testentries.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +18,11 @@ bool touch(const QString &path)
     return file.open(QIODevice::WriteOnly);
 }
 
+using TestEntries::entryOf;
+
 QStringList shownTexts(const App &app)
 {
-    QStringList texts;
-    for (const QString &entry : app.theFiles)
-        texts += FileEntry::parse(entry).shownText();
-    return texts;
+    return app.theFiles.shownTexts();
 }
 
 enum class WayIn
@@ -127,7 +126,7 @@ void TestIntakeController::droppedFolderAddsOnlyItsVideo()
     controller.dropped({folder});
     QCOMPARE(shownTexts(app), (QStringList{folder + "/extra/inner.mp4", folder + "/trip.mkv",
                                            folder + "/trip.mp4"}));
-    QCOMPARE(FileEntry::parse(app.theFiles.first()).subfolder, "extra");
+    QCOMPARE(app.theFiles.first().subfolder, "extra");
     app.theFiles.clear();
     window.outputsGoTo = folder + "/extra";
     controller.dropped({folder});
@@ -165,7 +164,7 @@ void TestIntakeController::afterFinishedRun()
 
     const QString fresh = dir.filePath("new.mp4");
     QVERIFY(touch(fresh));
-    app.theFiles = {doneMark("/old/z.mp4")};
+    app.theFiles = {entryOf("/old/z.mp4", BatchEntry::State::Done)};
     app.cleanList = true;
 
     comeIn(way, {fresh});
@@ -197,7 +196,8 @@ void TestIntakeController::ignoredDuringRun()
     const QString folder = dir.filePath("during");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(touch(folder + "/late.mp4"));
-    const QStringList running{inProgressMark("/in/b.mp4"), "/in/a.mp4~~~/in/~~~/in/a.mp4"};
+    const BatchList running{entryOf("/in/b.mp4", BatchEntry::State::InProgress),
+                            entryOf("/in/a.mp4")};
     app.theFiles = running;
     app.isProcessing = true;
     app.cleanList = true;
@@ -217,7 +217,8 @@ void TestIntakeController::handedOverDuringRunWaitsForItsEnd()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(touch(folder + "/one.mp4"));
     QVERIFY(touch(folder + "/two.mkv"));
-    const QStringList running{inProgressMark("/in/b.mp4"), "/in/a.mp4~~~/in/~~~/in/a.mp4"};
+    const BatchList running{entryOf("/in/b.mp4", BatchEntry::State::InProgress),
+                            entryOf("/in/a.mp4")};
     app.theFiles = running;
     app.isProcessing = true;
 
@@ -230,7 +231,7 @@ void TestIntakeController::handedOverDuringRunWaitsForItsEnd()
     QCOMPARE(app.theFiles, running);
 
     // The run ends; its outcome stays and the files join it.
-    app.theFiles[1] = doneMark("/in/a.mp4");
+    app.theFiles[1].state = BatchEntry::State::Done;
     app.isProcessing = false;
     app.cleanList = true;
     ownController.runFinished();
@@ -251,11 +252,11 @@ void TestIntakeController::handedOverNoteKeepsTheRunsEndText()
     IntakeController ownController{app, types, dialogs, window};
     const QString handed = dir.filePath("handed.mp4");
     QVERIFY(touch(handed));
-    app.theFiles = QStringList{"/in/a.mp4~~~/in/~~~/in/a.mp4"};
+    app.theFiles = {entryOf("/in/a.mp4")};
     app.isProcessing = true;
     ownController.openDocuments({handed});
 
-    app.theFiles[0] = doneMark("/in/a.mp4");
+    app.theFiles[0].state = BatchEntry::State::Done;
     app.isProcessing = false;
     app.cleanList = true;
     const QString finished = QStringLiteral("Conversion has finished. 1 movie converted.");
@@ -320,7 +321,7 @@ void TestIntakeController::addFolderDialog()
 
 void TestIntakeController::cancelledDialogsChangeNothing()
 {
-    app.theFiles = {"/in/a.mp4~~~/in/~~~/in/a.mp4"};
+    app.theFiles = {entryOf("/in/a.mp4")};
     window.outputFolder = "/kept/";
     controller.FileOpenFile_Action();
     controller.FileOpenFolder_Action();
@@ -337,7 +338,7 @@ void TestIntakeController::cancelledDialogsChangeNothing()
 void TestIntakeController::refusedFilesAreNamed()
 {
     const QString good = dir.filePath("good.mp4");
-    const QString bad = dir.filePath("bad~~~name.mp4");
+    const QString bad = dir.filePath("bad\nname.mp4");
     QVERIFY(touch(good));
     QVERIFY(touch(bad));
 
@@ -345,7 +346,7 @@ void TestIntakeController::refusedFilesAreNamed()
     QCOMPARE(shownTexts(app), QStringList{good});
     QCOMPARE(window.log, QStringList{"ShowFileList S"});
     QCOMPARE(window.messages.size(), 1);
-    QVERIFY(window.messages.first().contains(bad));
+    QVERIFY(window.messages.first().contains(shownOnOneLine(bad)));
     QVERIFY(!window.messages.first().contains(good));
 }
 
@@ -359,11 +360,13 @@ void TestIntakeController::outputFolderChoice_data()
     QTest::newRow("root") << "/"
                           << "/";
     QTest::newRow("blank") << "/home/ann/My Movies"
-                           << "/home/ann/My\\ Movies/";
+                           << "/home/ann/My Movies/";
     QTest::newRow("trailing slash") << "/home/ann/Converted/"
                                     << "/home/ann/Converted/";
     QTest::newRow("specials") << "/in/it's $x"
-                              << "/in/it\\'s\\ \\$x/";
+                              << "/in/it's $x/";
+    QTest::newRow("cleaned") << "/in//a/./b/../c"
+                             << "/in/a/c/";
     QTest::newRow("line break refused") << "/in/two\nlines"
                                         << "/before/";
 }

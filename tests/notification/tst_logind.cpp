@@ -242,7 +242,7 @@ void TestLogind::lockGivenBackWhileTheRunWaits()
     QVERIFY(finished.size() == 1 || finished.wait(60000));
     QVERIFY(!inhibitor.isHeld());
     QTRY_VERIFY_WITH_TIMEOUT(logind->isReleased(1), 60000);
-    QCOMPARE(app->theFiles.constFirst(),
+    QCOMPARE(app->theFiles.constFirst().shownText(),
              doneMark(dir->filePath(QStringLiteral("videos/late.avi"))));
 }
 

@@ -7,7 +7,7 @@
 // and writes "paused".
 // Usage: processonstart <resource folder> <paths...>
 #include "core/app.h"
-#include "core/fileentry.h"
+#include "core/batchentry.h"
 #include "program/programcontroller.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     };
     QTimer progressWatch;
     QObject::connect(&progressWatch, &QTimer::timeout, &program, [&, pause] {
-        const QStringList &files = program.app().theFiles;
+        const QStringList files = program.app().theFiles.shownTexts();
         if (!takenUpTold && startupWorkDone &&
             std::any_of(paths.cbegin(), paths.cend(), [&files](const QString &path) {
                 return files.contains(inProgressMark(path));

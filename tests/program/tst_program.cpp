@@ -15,6 +15,7 @@
 #include "settings/options.h"
 #include "settings/preferences.h"
 #include "startup/updatecheck.h"
+#include "testentries.h"
 #include "testfiles.h"
 #include "ui/aboutwindow.h"
 #include "ui/commandsdialog.h"
@@ -95,6 +96,7 @@ private slots:
     void sourceToTheTrashAndACommandAfterEachFile();
     void otherComputersConvertTheClips();
     void batchComesBackAfterAKill();
+    void keptBatchIsTakenInAnew_data();
     void keptBatchIsTakenInAnew();
     void oversizedKeptBatchIsSetAside();
     void wholeResultLeftBehindIsPlacedAtStart();
@@ -702,7 +704,7 @@ void TestProgram::rowsAfterACorpusRunByKeyboardAlone()
     drop({videos});
     const QStringList sources = rows->rows();
     QCOMPARE(sources.size(), corpus.size());
-    const QStringList entriesBefore = app.theFiles;
+    const BatchList entriesBefore = app.theFiles;
     QList<int> failing;
     for (const MediaTools::CorpusFile &film : corpus) {
         QVERIFY2(sources.contains(film.path), qPrintable(film.path));
@@ -735,12 +737,12 @@ void TestProgram::rowsAfterACorpusRunByKeyboardAlone()
         const QModelIndex index = rows->index(row);
         const QString &source = sources.at(row);
         if (!failing.contains(row)) {
-            QCOMPARE(app.theFiles.at(row), doneMark(source));
+            QCOMPARE(app.theFiles.at(row).shownText(), doneMark(source));
             QVERIFY2(!index.data(Qt::ToolTipRole).isValid(), qPrintable(source));
             QVERIFY2(!drawsIconBeside(window->FileList, index), qPrintable(source));
             continue;
         }
-        QCOMPARE(app.theFiles.at(row), inProgressMark(source));
+        QCOMPARE(app.theFiles.at(row).shownText(), inProgressMark(source));
         QVERIFY2(drawsIconBeside(window->FileList, index), qPrintable(source));
         for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)}) {
             const QString note = index.data(role).toString();
@@ -768,7 +770,7 @@ void TestProgram::rowsAfterACorpusRunByKeyboardAlone()
             QVERIFY(!index.data(Qt::AccessibleDescriptionRole).isValid());
             QVERIFY(!drawsIconBeside(window->FileList, index));
         } else {
-            QCOMPARE(app.theFiles.at(row), doneMark(sources.at(row)));
+            QCOMPARE(app.theFiles.at(row).shownText(), doneMark(sources.at(row)));
         }
     }
 
@@ -785,7 +787,7 @@ void TestProgram::rowsAfterACorpusRunByKeyboardAlone()
     QCOMPARE(rewritten, QSet<int>(failing.cbegin(), failing.cend()));
     for (int row = 0; row < sources.size(); ++row) {
         const bool failed = failing.contains(row);
-        QCOMPARE(app.theFiles.at(row),
+        QCOMPARE(app.theFiles.at(row).shownText(),
                  failed ? inProgressMark(sources.at(row)) : doneMark(sources.at(row)));
         QCOMPARE(drawsIconBeside(window->FileList, rows->index(row)), failed);
     }
@@ -1379,7 +1381,7 @@ void TestProgram::batchComesBackAfterAKill()
             return QStringList();
         const auto batch =
             SavedBatch::fromText(TestFiles::contentOf(keptBatches + u'/' + files.first()));
-        return batch ? batch->entries : QStringList();
+        return batch ? batch->entries.shownTexts() : QStringList();
     };
     // HandBrakeCLI reads the second source, after the first file was marked done.
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -1641,8 +1643,16 @@ void TestProgram::killedProgramLeavesNoConversionRunning()
         QVERIFY2(!record.contains(ofFirst), qPrintable(record));
 }
 
+void TestProgram::keptBatchIsTakenInAnew_data()
+{
+    QTest::addColumn<bool>("earlierVersion");
+    QTest::newRow("kept by this version") << false;
+    QTest::newRow("kept by the earlier version") << true;
+}
+
 void TestProgram::keptBatchIsTakenInAnew()
 {
+    QFETCH(bool, earlierVersion);
     PreferenceSettings settings;
     settings.hasDonated = 1;
     QVERIFY(writePreferencesFile(preferencesFilePath(), settings));
@@ -1651,25 +1661,37 @@ void TestProgram::keptBatchIsTakenInAnew()
     const QString source = folder + QStringLiteral("/x$(touch${IFS}y).avi");
     QVERIFY(QFile::copy(clip, source));
     const QString missing = folder + QStringLiteral("/gone.avi");
-    // A batch file that someone wrote: shell forms that run commands, beside plain paths.
-    SavedBatch kept;
-    kept.entries = {QStringLiteral("x$(touch${IFS}y).avi~~~/~~~") + source,
-                    QStringLiteral("/tmp/$x.avi~~~/tmp/~~~") + missing,
-                    QStringLiteral("Ready : /done.avi~~~~~~")};
-    kept.outputFolderText = QStringLiteral("$(touch${IFS}z)/");
+    // A batch file that someone wrote: texts that would run commands, and a missing file. The
+    // earlier version kept shell forms beside the plain paths.
+    QByteArray text;
+    if (earlierVersion) {
+        text = "ReelBatcher batch 1\npreset=\nextension=\noutput=$(touch${IFS}z)/\n"
+               "saveInSource=0\nautoCrop=0\n[entries]\n";
+        for (const QString &entry : {QStringLiteral("x$(touch${IFS}y).avi~~~/~~~") + source,
+                                     QStringLiteral("/tmp/$x.avi~~~/tmp/~~~") + missing,
+                                     QStringLiteral("Ready : /done.avi~~~~~~")})
+            text += entry.toUtf8() + '\n';
+    } else {
+        SavedBatch kept;
+        kept.entries = {TestEntries::entryOf(source), TestEntries::entryOf(missing),
+                        TestEntries::entryOf(QStringLiteral("/done.avi"), BatchEntry::State::Done)};
+        kept.outputFolder = QStringLiteral("$(touch${IFS}z)/");
+        text = kept.toText();
+    }
     QVERIFY(QDir().mkpath(batchStateFolder()));
     QFile file(batchStateFolder() + QStringLiteral("/batch-1.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kept.toText());
+    file.write(text);
     file.close();
 
     program = startProgram();
     QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
-    // As if the file were added anew: the shell form is made from the plain path.
-    QCOMPARE(program->app().theFiles,
-             (QStringList{shellQuoted(source) + "~~~" + shellQuoted(folder) + "/~~~" + source,
-                          QStringLiteral("Ready : /done.avi~~~~~~")}));
+    // As if the file were added anew, from its plain path.
+    QCOMPARE(program->app().theFiles.shownTexts(),
+             (QStringList{source, QStringLiteral("Ready : /done.avi")}));
+    QCOMPARE(program->app().theFiles.at(0).state, BatchEntry::State::Waiting);
+    QCOMPARE(program->app().theFiles.at(1).state, BatchEntry::State::Done);
     QCOMPARE(program->mainWindow()->TextAreaOutput->text(), QString());
     QVERIFY(program->messages().message());
     const QString message = program->messages().message()->TextArea1->toPlainText();
@@ -1694,7 +1716,7 @@ void TestProgram::oversizedKeptBatchIsSetAside()
     program = startProgram();
     QSignalSpy shown(program.get(), &ProgramController::mainWindowShown);
     QVERIFY(shown.wait(20000));
-    QCOMPARE(program->app().theFiles, QStringList());
+    QCOMPARE(program->app().theFiles.shownTexts(), QStringList());
     const QStringList aside =
         QDir(batchStateFolder()).entryList({QStringLiteral("batch-1-too-large-*.txt")});
     QCOMPARE(aside.size(), 1);

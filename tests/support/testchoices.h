@@ -7,7 +7,7 @@
 class TestChoices : public BatchChoices
 {
 public:
-    QString folderText;
+    QString folder; // plain, with its final "/"
     bool saveInSource = false;
     bool autoCrop = true;
     bool lowPriority = false;
@@ -19,7 +19,7 @@ public:
     UserCommand afterBatch;
     int triesAgain = 0;
 
-    QString outputFolderText() const override { return folderText; }
+    QString outputFolder() const override { return folder; }
     bool saveInSourceTicked() const override { return saveInSource; }
     bool autoCropTicked() const override { return autoCrop; }
     bool lowPriorityTicked() const override { return lowPriority; }

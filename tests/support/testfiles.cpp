@@ -24,6 +24,7 @@ QList<std::pair<const char *, QString>> TestFiles::awkwardFileNames()
         {"leading dash", QStringLiteral("-x.avi")},
         {"percent and star", QStringLiteral("100% *.avi")},
         {"not ASCII", QStringLiteral("Über café.avi")},
+        {"tildes", QStringLiteral("~a~~~b~.avi")},
     };
 }
 
@@ -47,6 +48,8 @@ QList<std::pair<const char *, QByteArray>> TestFiles::hostileTexts()
         {"leading dash", QByteArray("-x --preset y")},
         {"3.5 KiB", longText},
         {"invalid UTF-8", QByteArray("caf\xe9 \xff.x")},
+        // What once separated the fields of a list entry, and a final tilde after it.
+        {"tildes", QByteArray("~a~~~b~")},
     };
 }
 

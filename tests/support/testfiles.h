@@ -19,7 +19,8 @@ QList<std::pair<const char *, QString>> awkwardFileNames();
 
 // Texts that must never change what a command does, as raw bytes (one is not UTF-8), each with
 // the name of its test row: control characters, the shell's quotes and substitutions, a
-// leading dash, 3.5 KiB in folders of 200 bytes (a path must stay below 4 KiB), invalid UTF-8.
+// leading dash, 3.5 KiB in folders of 200 bytes (a path must stay below 4 KiB), invalid UTF-8,
+// tildes.
 QList<std::pair<const char *, QByteArray>> hostileTexts();
 
 // Mounts a small file system of its own (tmpfs of the given size, "64k") over the folder; empty,

@@ -6,7 +6,7 @@
 // row of the main window, open as the Menu key opens it. With "--stay" the window stays
 // open for the desktop's accessibility tools to read until the program is ended.
 #include "core/app.h"
-#include "core/fileentry.h"
+#include "intake/fileentrybuilder.h"
 #include "ui/aboutwindow.h"
 #include "ui/filerowactions.h"
 #include "ui/mainwindow.h"
@@ -96,9 +96,9 @@ void keepEvent(QAccessibleEvent *event)
     events.append({event->object(), event->type()});
 }
 
-QString entry(const QString &path)
+BatchEntry entry(const QString &path)
 {
-    return FileEntry{path, path.left(path.lastIndexOf(u'/') + 1), path, {}}.toText();
+    return makeFileEntry(path);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "batch/run/oneatatimerun.h"
 #include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
-#include "core/fileentry.h"
 #include "core/plaintext.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
@@ -82,7 +81,7 @@ void TestBatchRunPresenter::init()
     messages->setMainWindow(window.get());
     for (int i = 0; i < 40; ++i) {
         const QString path = QStringLiteral("/v/clip%1.avi").arg(i, 2, 10, QLatin1Char('0'));
-        app->theFiles << FileEntry{path, QStringLiteral("/v/"), path, {}}.toText();
+        app->theFiles << makeFileEntry(path);
     }
     window->ShowFileList(QStringLiteral("N"));
     window->show();
@@ -132,9 +131,9 @@ void TestBatchRunPresenter::noFolderCheckComesBeforeTheList()
     const int firstVisible = window->FileList->indexAt(QPoint(1, 1)).row();
     QVERIFY(firstVisible > 0);
     window->PopupMenuEXT->setFocus();
-    const QStringList entries = app->theFiles;
+    const BatchList entries = app->theFiles;
     // Only blanks: the Process command lets it through, the run's own check does not.
-    choices.folderText = QStringLiteral("   ");
+    choices.folder = QStringLiteral("   ");
     QSignalSpy finished(run.get(), &BatchRun::finished);
 
     run->processBatch();
@@ -191,10 +190,11 @@ void TestBatchRunPresenter::takenUpRowIsSelectedAndScrolledTo()
 {
     QFETCH(int, entry);
     QFETCH(int, firstVisible);
-    app->theFiles[entry] = inProgressMark(QStringLiteral("/v/taken.avi"));
+    app->theFiles[entry].sourcePath = QStringLiteral("/v/taken.avi");
+    app->theFiles[entry].takeUp();
     emit run->fileTakenUp(entry);
     const QModelIndex row = window->fileListModel()->index(entry);
-    QCOMPARE(row.data().toString(), FileEntry::parse(app->theFiles.at(entry)).shownText());
+    QCOMPARE(row.data().toString(), inProgressMark(QStringLiteral("/v/taken.avi")));
     QCOMPARE(window->FileList->selectionModel()->selectedIndexes(), QModelIndexList{row});
     QCOMPARE(window->FileList->indexAt(QPoint(1, 1)).row(), firstVisible);
 }
@@ -202,18 +202,18 @@ void TestBatchRunPresenter::takenUpRowIsSelectedAndScrolledTo()
 void TestBatchRunPresenter::endedFileRows()
 {
     // A converted file's row shows the done mark; a failed one keeps its row and selection.
-    app->theFiles[2] = inProgressMark(QStringLiteral("/v/clip02.avi"));
+    app->theFiles[2].takeUp();
     emit run->fileTakenUp(2);
     emit run->fileEnded(2);
     const QModelIndex failed = window->fileListModel()->index(2);
     QCOMPARE(window->FileList->selectionModel()->selectedIndexes(), QModelIndexList{failed});
 
-    app->theFiles[3] = inProgressMark(QStringLiteral("/v/clip03.avi"));
+    app->theFiles[3].takeUp();
     emit run->fileTakenUp(3);
-    app->theFiles[3] = doneMark(QStringLiteral("/v/clip03.avi"));
+    app->theFiles[3].end(BatchEntry::State::Done, {});
     emit run->fileEnded(3);
     QCOMPARE(window->fileListModel()->index(3).data().toString(),
-             FileEntry::parse(app->theFiles.at(3)).shownText());
+             doneMark(QStringLiteral("/v/clip03.avi")));
     QVERIFY(window->fileListModel()->index(3).data().toString().startsWith(u"Ready"));
 }
 
@@ -249,10 +249,10 @@ void TestBatchRunPresenter::stopInTheMessageWindowStopsTheRun()
 {
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    choices.folderText = shellQuoted(out.path()) + u'/';
+    choices.folder = out.path() + u'/';
     // The source's folder is there, or the run would wait for it to come back.
     const QString source = out.filePath(QStringLiteral("clip.avi"));
-    app->theFiles = {FileEntry{source, out.path() + u'/', source, {}}.toText()};
+    app->theFiles = {makeFileEntry(source)};
     // A tool that converts nothing and takes its time.
     app->theToolPath = QStringLiteral("sleep 60;");
     QSignalSpy finished(run.get(), &BatchRun::finished);
@@ -279,7 +279,7 @@ QStringList TestBatchRunPresenter::runWithStandIn(const QString &preset, int job
     app->theToolPath = shellQuoted(tool);
     app->thePreset = preset;
     app->theExtension = QStringLiteral(".mkv");
-    choices.folderText = shellQuoted(runFolder->filePath(QStringLiteral("out"))) + u'/';
+    choices.folder = runFolder->filePath(QStringLiteral("out")) + u'/';
     app->theFiles.clear();
     QStringList sources;
     for (const char *name : {"first.avi", "second.avi", "third.avi"}) {
@@ -381,7 +381,7 @@ void TestBatchRunPresenter::filesUnderWayHaveALineEach()
     QVERIFY(letGo(sources.at(1)) && letGo(sources.at(2)));
     QVERIFY(finished.size() == 1 || finished.wait(30000));
     for (const QString &source : sources)
-        QCOMPARE(app->theFiles.at(sources.indexOf(source)), doneMark(source));
+        QCOMPARE(app->theFiles.at(sources.indexOf(source)).shownText(), doneMark(source));
 }
 
 void TestBatchRunPresenter::reportShowsEveryReasonBeforeAnyLog_data()

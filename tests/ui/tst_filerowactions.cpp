@@ -122,7 +122,7 @@ void TestFileRowActions::init()
     app->theToolPath = tool;
     app->thePreset = QStringLiteral("write");
     app->theExtension = QStringLiteral(".mkv");
-    choices.folderText = shellQuoted(dir->filePath(QStringLiteral("out"))) + u'/';
+    choices.folder = dir->filePath(QStringLiteral("out")) + u'/';
     choices.takeSubtitles = false;
     menus = std::make_unique<MenuBar1>(*app);
     messages = std::make_unique<MessagePresenter>(*app, *menus);
@@ -132,7 +132,6 @@ void TestFileRowActions::init()
     presenter = std::make_unique<BatchRunPresenter>(*app, *window, *messages);
     presenter->follow(*run);
     actions = std::make_unique<FileRowActions>(*app, *window);
-    actions->follow(*run);
     actions->useMenus(*menus);
     // As the program tells the user.
     connect(actions.get(), &FileRowActions::cannotOpen, messages.get(),
@@ -205,7 +204,7 @@ void TestFileRowActions::rowsAfterARunByKeyboard()
     const QStringList sources{makeSource(QStringLiteral("a.avi")),
                               makeSource(QStringLiteral("b-fail.avi")),
                               makeSource(QStringLiteral("c-fail.avi"))};
-    const QStringList entriesBefore = app->theFiles;
+    const BatchList entriesBefore = app->theFiles;
     window->ShowFileList(QStringLiteral("N"));
     runToItsEnd();
     messages->closeMessage();
@@ -213,8 +212,8 @@ void TestFileRowActions::rowsAfterARunByKeyboard()
 
     // The failed rows keep their text and say why; the converted one has no note.
     const FileListModel *model = window->fileListModel();
-    QCOMPARE(app->theFiles.at(1), inProgressMark(sources.at(1)));
-    QCOMPARE(model->index(1).data().toString(), FileEntry::parse(app->theFiles.at(1)).shownText());
+    QCOMPARE(app->theFiles.at(1).shownText(), inProgressMark(sources.at(1)));
+    QCOMPARE(model->index(1).data().toString(), app->theFiles.at(1).shownText());
     for (int row : {1, 2}) {
         QCOMPARE(model->index(row).data(Qt::AccessibleDescriptionRole).toString(),
                  "failed: Error 1");
@@ -247,7 +246,7 @@ void TestFileRowActions::rowsAfterARunByKeyboard()
     choose(menu, 2);
     QCOMPARE(app->theFiles.at(1), entriesBefore.at(1));
     QCOMPARE(model->index(1).data().toString(), sources.at(1));
-    QCOMPARE(app->theFiles.at(2), inProgressMark(sources.at(2)));
+    QCOMPARE(app->theFiles.at(2).shownText(), inProgressMark(sources.at(2)));
     QVERIFY(model->index(2).data(Qt::ToolTipRole).isValid());
 
     // The next Process tries that one alone; Retry failed then puts both failed ones back.
@@ -257,7 +256,7 @@ void TestFileRowActions::rowsAfterARunByKeyboard()
     QCOMPARE(takenUp.first().first().toInt(), 1);
     menus->BatchRetryFailed->trigger();
     QCOMPARE(app->theFiles.mid(1), entriesBefore.mid(1));
-    QCOMPARE(app->theFiles.at(0), doneMark(sources.at(0)));
+    QCOMPARE(app->theFiles.at(0).shownText(), doneMark(sources.at(0)));
 }
 
 void TestFileRowActions::resultShownByTheFileManager_data()
@@ -335,7 +334,8 @@ void TestFileRowActions::nothingActsDuringARun()
     runToItsEnd();
     messages->closeMessage();
     window->ShowFileList(QStringLiteral("N"));
-    QCOMPARE(app->theFiles.at(0), doneMark(dir->filePath(QStringLiteral("videos/a.avi"))));
+    QCOMPARE(app->theFiles.at(0).shownText(),
+             doneMark(dir->filePath(QStringLiteral("videos/a.avi"))));
     std::unique_ptr<QMenu> idle(actions->menuForRow(0));
     QVERIFY(idle->actions().at(0)->isEnabled());
     app->isProcessing = true;
@@ -354,7 +354,6 @@ void TestFileRowActions::rowOpensItsLatestResult()
     ParallelBatchRun twoAtOnce(*app, choices);
     twoAtOnce.setJobCount(2);
     presenter->follow(twoAtOnce);
-    actions->follow(twoAtOnce);
     // One at a time first; then, after Retry, two at once beside the first result.
     runToItsEnd();
     messages->closeMessage();

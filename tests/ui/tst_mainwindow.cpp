@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app.h"
-#include "core/fileentry.h"
+#include "intake/fileentrybuilder.h"
 #include "intake/filelistmodel.h"
 #include "presentation/accesskeys.h"
 #include "presentation/fontscale.h"
@@ -8,6 +8,7 @@
 #include "startup/outputformats.h"
 #include "ui/anchoredarea.h"
 #include "ui/mainwindow.h"
+#include "ui/mainwindowviews.h"
 #include "ui/menubar.h"
 #include "ui/messagewindow.h"
 
@@ -32,15 +33,14 @@
 
 namespace {
 
-QString entryFor(const QString &plainPath)
+BatchEntry entryFor(const QString &plainPath)
 {
-    const qsizetype slash = plainPath.lastIndexOf('/');
-    return FileEntry{plainPath, plainPath.left(slash + 1), plainPath, {}}.toText();
+    return makeFileEntry(plainPath);
 }
 
-QStringList fiveEntries()
+BatchList fiveEntries()
 {
-    QStringList files;
+    BatchList files;
     for (int i = 0; i < 5; ++i)
         files.append(entryFor(QStringLiteral("/v/clip%1.avi").arg(i)));
     return files;
@@ -60,6 +60,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void outputFolderLabel_data();
+    void outputFolderLabel();
     void geometry_data();
     void geometry();
     void minimumSize();
@@ -467,8 +469,8 @@ void TestMainWindow::deletingRowsOneAndThree()
 
     QTest::keyClick(window.FileList, Qt::Key_Delete);
 
-    const QStringList all = fiveEntries();
-    QCOMPARE(app.theFiles, (QStringList{all[0], all[2], all[4]}));
+    const QStringList all = fiveEntries().shownTexts();
+    QCOMPARE(app.theFiles.shownTexts(), (QStringList{all[0], all[2], all[4]}));
     QCOMPARE(window.fileListModel()->rows(),
              (QStringList{"/v/clip0.avi", "/v/clip2.avi", "/v/clip4.avi"}));
     QCOMPARE(window.ProcInfo->text(), App::ltFilesRead() + " 3");
@@ -520,7 +522,7 @@ void TestMainWindow::keysThatRemoveNothing()
         selectRows(window.FileList, {2});
 
     QVERIFY(!window.FileList_KeyDown(key));
-    QCOMPARE(app.theFiles, fiveEntries());
+    QCOMPARE(app.theFiles.shownTexts(), fiveEntries().shownTexts());
     QCOMPARE(window.fileListModel()->rowCount(), 5);
 }
 
@@ -571,7 +573,7 @@ void TestMainWindow::rowRewriteWidensForLongText()
     app.theFiles = fiveEntries();
     window.ShowFileList("N");
 
-    window.setRowText(2, FileEntry::parse(doneMark("/v/clip2.avi")).shownText());
+    window.setRowText(2, doneMark("/v/clip2.avi"));
     QCOMPARE(window.fileListModel()->rows().at(2), App::ltProcessedReady() + " : /v/clip2.avi");
     QCOMPARE(window.width(), 609);
 
@@ -729,6 +731,48 @@ void TestMainWindow::closingIsAnnounced()
     QVERIFY(window.close());
     QCOMPARE(closing.count(), 1);
     QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::outputFolderLabel_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("plain") << "/home/ann/Converted/"
+                           << "/home/ann/Converted/";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("blank") << "/home/ann/My Movies/"
+                           << "/home/ann/My\\ Movies/";
+    QTest::newRow("specials") << "/in/it's $x (2)/"
+                              << "/in/it\\'s\\ \\$x\\ \\(2\\)/";
+    QTest::newRow("backslash") << "/in/a\\b/"
+                               << "/in/a\\\\b/";
+}
+
+// The window shows the output folder, and the preferences file keeps it, in its shell-quoted
+// form; the rest of the program gets the plain path back.
+void TestMainWindow::outputFolderLabel()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, label);
+    App app;
+    MenuBar1 menus(app);
+    MessagePresenter messages(app, menus);
+    Window1 window(app);
+    MainWindowViews views(window, messages);
+
+    views.setOutputFolder(folder);
+    QCOMPARE(window.TextAreaOutput->text(), label);
+    QCOMPARE(views.outputFolderText(), label);
+    QCOMPARE(views.outputFolder(), folder);
+    QCOMPARE(views.chosenOutputFolder(), folder);
+    views.setSaveInSource(true);
+    QCOMPARE(views.chosenOutputFolder(), QString());
+
+    // As the preferences file gives it back, with blanks around it.
+    views.setOutputFolderText(u' ' + label + u' ');
+    QCOMPARE(views.outputFolder(), folder);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run/batchprogress.h"
 #include "core/app.h"
-#include "core/fileentry.h"
 #include "core/translations.h"
+#include "intake/fileentrybuilder.h"
 #include "presentation/accesskeys.h"
 #include "ui/aboutwindow.h"
 #include "ui/commandsdialog.h"
@@ -267,8 +267,7 @@ void TestWindowAccessibility::statusLineAndFolderRead()
     Window1 *window = static_cast<Window1 *>(openWindow(QStringLiteral("main")));
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    app->theFiles = {FileEntry{"/v/a & b.avi", "/v/", "/v/a & b.avi", {}}.toText(),
-                     FileEntry{"/v/c.avi", "/v/", "/v/c.avi", {}}.toText()};
+    app->theFiles = {makeFileEntry("/v/a & b.avi"), makeFileEntry("/v/c.avi")};
     window->ShowFileList(QStringLiteral("S"));
     const QString count = window->ProcInfo->text();
     QVERIFY(!count.isEmpty());
@@ -441,7 +440,7 @@ void TestWindowAccessibility::rowMenuItemsInTheTree()
     Window1 *window = static_cast<Window1 *>(openWindow(QStringLiteral("main")));
     QVERIFY(QTest::qWaitForWindowActive(window));
     FileRowActions actions(*app, *window);
-    app->theFiles = {FileEntry{"/v/a.avi", "/v/", "/v/a.avi", {}}.toText()};
+    app->theFiles = {makeFileEntry("/v/a.avi")};
     window->ShowFileList(QStringLiteral("S"));
     window->FileList->setFocus();
     window->FileList->setCurrentIndex(window->FileList->model()->index(0, 0));

@@ -5,8 +5,8 @@
 // 144 dpi, and on 1366x768 and 1024x768 screens at 96, 144 and 192 dpi (ctest does each).
 #include "batch/run/batchprogress.h"
 #include "core/app.h"
-#include "core/fileentry.h"
 #include "core/translations.h"
+#include "intake/fileentrybuilder.h"
 #include "presentation/accesskeys.h"
 #include "presentation/fontscale.h"
 #include "settings/options.h"
@@ -362,7 +362,7 @@ void TestWindowFit::longRowsWidenTheMainWindowAsFarAsTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&shown.main));
     const int screenWidth = shown.main.screen()->availableGeometry().width();
     const QString path = QStringLiteral("/v/") + QString(300, u'x') + QStringLiteral(".avi");
-    shown.app.theFiles = {FileEntry{path, QStringLiteral("/v/"), path, {}}.toText()};
+    shown.app.theFiles = {makeFileEntry(path)};
 
     // At a pixel ratio of 1.5 the screen's logical width holds half a pixel that is not there.
     const auto reachesTheEdge = [&shown, screenWidth] {
