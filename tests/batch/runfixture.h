@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/result/workfolders.h"
 #include "batch/run/batchrun.h"
 #include "core/app.h"
 #include "core/shellquoting.h"
@@ -85,6 +86,20 @@ private:
 
     const App &app;
 };
+
+// The names of the files with content in the work folders of an output folder: results that
+// the run has written and not yet placed.
+inline QStringList resultsInWorkFolders(const QString &outputFolder)
+{
+    QStringList found;
+    const QDir out(outputFolder);
+    for (const QString &folder :
+         out.entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden))
+        for (const QString &file : QDir(out.filePath(folder)).entryList(QDir::Files))
+            if (QFileInfo(out.filePath(folder + u'/' + file)).size() > 0)
+                found << file;
+    return found;
+}
 
 // Runs processBatch() to its end; empty, or what went wrong with the run's end.
 inline QString runToItsEnd(BatchRun &run, const App &app, const RunRecorder &recorder,

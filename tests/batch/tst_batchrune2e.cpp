@@ -429,19 +429,10 @@ void TestBatchRunEndToEnd::outputShareThatComesBackGetsItsResults()
     choices->triesAgain = 1;
     recorder = std::make_unique<RunRecorder>(*batch, *app);
     QSignalSpy finished(batch.get(), &BatchRun::finished);
-    const auto resultsInWorkFolders = [&out] {
-        QStringList found;
-        for (const QString &folder :
-             QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden))
-            for (const QString &file : QDir(out + u'/' + folder).entryList(QDir::Files))
-                if (QFileInfo(out + u'/' + folder + u'/' + file).size() > 0)
-                    found << file;
-        return found;
-    };
 
     batch->processBatch();
     // Held where it is while the share drops: mid-file.
-    QTRY_VERIFY_WITH_TIMEOUT(!resultsInWorkFolders().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!resultsInWorkFolders(out).isEmpty(), 60000);
     batch->setPaused(true);
     QVERIFY2(finished.isEmpty(), "the batch ended before the share could drop");
     const int holder = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_DIRECTORY);
@@ -466,7 +457,7 @@ void TestBatchRunEndToEnd::outputShareThatComesBackGetsItsResults()
         QVERIFY2(
             MediaTools::probe(out + u'/' + name, QStringLiteral("format=duration")).toDouble() > 7,
             qPrintable(name));
-    QCOMPARE(resultsInWorkFolders(), QStringList());
+    QCOMPARE(resultsInWorkFolders(out), QStringList());
     QCOMPARE(QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden),
              QStringList());
 }

@@ -1075,15 +1075,6 @@ void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
         QProcess::execute(QStringLiteral("umount"), {"-l", share});
     };
     QSignalSpy finished(batch.get(), &BatchRun::finished);
-    const auto resultsInWorkFolders = [&out] {
-        QStringList found;
-        for (const QString &folder :
-             QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden))
-            for (const QString &file : QDir(out + u'/' + folder).entryList(QDir::Files))
-                if (QFileInfo(out + u'/' + folder + u'/' + file).size() > 0)
-                    found << file;
-        return found;
-    };
 
     batch->processBatch();
     // A run that ends without waiting fails here at once, with what it did.
@@ -1106,7 +1097,7 @@ void TestRemoteBatchRun::shareThatComesBackGetsItsResults()
             out + u'/' + QFileInfo(sources.at(i)).completeBaseName() + QStringLiteral(".mkv");
         QVERIFY2(isMatroska(output), qPrintable(output));
     }
-    QCOMPARE(resultsInWorkFolders(), QStringList());
+    QCOMPARE(resultsInWorkFolders(out), QStringList());
     QCOMPARE(QDir(out).entryList({WorkFolders::namePrefix() + u'*'}, QDir::Dirs | QDir::Hidden),
              QStringList());
     // Every round's work folders are gone from the workers too.
