@@ -10,6 +10,7 @@
 #include "batch/run/runendnotice.h"
 #include "batch/run/runjobs.h"
 #include "batch/run/runprogress.h"
+#include "batch/run/runtally.h"
 #include "batch/run/runwait.h"
 #include "core/batchentry.h"
 
@@ -120,7 +121,7 @@ protected:
     // Right before the job's command is handed over to run: its subtitle files are checked and
     // copied again (SubtitleCopies), its commands name those copies, and the report names each
     // file left out.
-    void takeSubtitles(qsizetype job) { report += runJobs.takeSubtitles(job); }
+    void takeSubtitles(qsizetype job) { tally.report() += runJobs.takeSubtitles(job); }
     // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
     // the run holds, looks again now and then, and calls resumeAfterWait() once it may. When a
     // folder of it was deleted, the job fails (jobSettled() follows) and the run does not hold.
@@ -168,8 +169,8 @@ protected:
     // The run cannot convert its jobs at all (the place cannot be used): one report, no row
     // touched.
     void failAllJobs(const QString &reportLines);
-    void addToReport(const QString &lines) { report += lines; }
-    bool hasReport() const { return !report.isEmpty(); }
+    void addToReport(const QString &lines) { tally.report() += lines; }
+    bool hasReport() const { return !tally.report().isEmpty(); }
 
     // The job whose progress the user watches; its command's output arrives by feedProgress().
     void watchProgressOf(qsizetype job);
@@ -270,8 +271,6 @@ private:
     void recordOutcome(const EndedFile &file);
     // Once the place has ended and no check and no program of the user's own is left.
     void concludeWhenChecked();
-    // One failed or refused file in the report, counted under its reason; that reason.
-    QString addFailure(const QString &reportLines, const QString &reason);
     void noteOutcome(qsizetype entryIndex, BatchEntry::State state, const QString &reason,
                      const QString &resultPath = {});
     void finishRun();
@@ -303,10 +302,7 @@ private:
     BatchEntry takenUpEntry;
     bool anyEntry = false;
     int takenUpFiles = 0;
-    int failedFiles = 0;
-    int skippedFiles = 0;
-    RunReport report;
-    QStringList failureReasons;
+    RunTally tally;
     BatchProgress progress;
     RunProgress watched{progress};
     FolderPresence presence;
