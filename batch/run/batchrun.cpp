@@ -17,9 +17,7 @@
 #include "core/app.h"
 #include "core/fileidentity.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -29,17 +27,6 @@ using namespace BatchReport;
 using namespace ConversionVerdict;
 using namespace HandBrakeOutput;
 using namespace RunEntries;
-
-namespace {
-
-// A slice of the planning of a whole run gives the event loop its turn after this many entries
-// or this long, whichever comes first (the files may be on a slow network mount). Each step
-// plans a few entries between looks at the clock.
-constexpr qsizetype entriesPerSlice = 1000;
-constexpr qsizetype entriesPerStep = 50;
-constexpr qint64 sliceMs = 10;
-
-} // namespace
 
 BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *parent)
     : QObject(parent)
@@ -154,32 +141,17 @@ std::optional<qsizetype> BatchRun::planTakenUpEntry()
 void BatchRun::planAllEntries(const std::function<void()> &whenPlanned)
 {
     runPhase = Phase::Planning;
-    planning.emplace(app, *planner);
-    planNextSlice(whenPlanned);
-}
-
-void BatchRun::planNextSlice(const std::function<void()> &whenPlanned)
-{
     const quint64 thisRun = runGeneration;
-    QElapsedTimer slice;
-    slice.start();
-    for (qsizetype planned = 0;
-         planned < entriesPerSlice && !planning->isDone() && !slice.hasExpired(sliceMs);
-         planned += entriesPerStep) {
-        takeUpPlanned(planning->planNext(entriesPerStep));
-        if (thisRun != runGeneration)
-            return;
-    }
-    if (planning->isDone()) {
-        if (runPhase == Phase::Planning)
-            runPhase = Phase::Converting;
-        whenPlanned();
-        return;
-    }
-    QTimer::singleShot(0, this, [this, thisRun, whenPlanned] {
-        if (thisRun == runGeneration)
-            planNextSlice(whenPlanned);
-    });
+    planning.emplace(
+        app, *planner,
+        SlicedPlanning::Steps{[this, thisRun] { return thisRun == runGeneration; },
+                              [this](BatchPlan plan) { takeUpPlanned(std::move(plan)); },
+                              [this, whenPlanned] {
+                                  if (runPhase == Phase::Planning)
+                                      runPhase = Phase::Converting;
+                                  whenPlanned();
+                              }});
+    planning->start();
 }
 
 void BatchRun::takeUpPlanned(BatchPlan plan)

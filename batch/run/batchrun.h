@@ -12,6 +12,7 @@
 #include "batch/run/runprogress.h"
 #include "batch/run/runtally.h"
 #include "batch/run/runwait.h"
+#include "batch/run/slicedplanning.h"
 #include "core/batchentry.h"
 
 #include <QHash>
@@ -253,7 +254,6 @@ private:
     // A failure that may pass is tried again while the user's count of tries allows it; the
     // report names the reason of each try.
     bool triedAgain(qsizetype job, int exitStatus, const QString &output);
-    void planNextSlice(const std::function<void()> &whenPlanned);
     // The planned jobs join the run; the refused entries are taken up, reported and ended.
     void takeUpPlanned(BatchPlan plan);
     // The job's result is recorded in its work folder, then the job joins the run.
@@ -286,7 +286,7 @@ private:
     EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
     std::optional<BatchPlanner> planner;
-    std::optional<BatchPlanning> planning;
+    std::optional<SlicedPlanning> planning;
     // The checks of results still under way, by job.
     QHash<qsizetype, ResultCheck *> checks;
     UserCommands *userCommands;
