@@ -17,9 +17,7 @@
 #include "core/app.h"
 #include "core/fileidentity.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -29,17 +27,6 @@ using namespace BatchReport;
 using namespace ConversionVerdict;
 using namespace HandBrakeOutput;
 using namespace RunEntries;
-
-namespace {
-
-// A slice of the planning of a whole run gives the event loop its turn after this many entries
-// or this long, whichever comes first (the files may be on a slow network mount). Each step
-// plans a few entries between looks at the clock.
-constexpr qsizetype entriesPerSlice = 1000;
-constexpr qsizetype entriesPerStep = 50;
-constexpr qint64 sliceMs = 10;
-
-} // namespace
 
 BatchRun::BatchRun(App &application, const BatchChoices &batchChoices, QObject *parent)
     : QObject(parent)
@@ -73,7 +60,7 @@ void BatchRun::processBatch()
     if (runPhase != Phase::Starting)
         return;
     if (choices.outputFolder().trimmed().isEmpty() && !choices.saveInSourceTicked()) {
-        report += noFolderReport();
+        tally.report() += noFolderReport();
         finishRun();
         return;
     }
@@ -95,11 +82,8 @@ void BatchRun::beginRun()
     takenUpIndex = -1;
     anyEntry = false;
     takenUpFiles = 0;
-    failedFiles = 0;
-    skippedFiles = 0;
     wait->restart();
-    report.clear();
-    failureReasons.clear();
+    tally.clear();
     progress = BatchProgress{};
     progress.pauseOffered = offersPause();
     holdState = Hold::Going;
@@ -157,32 +141,17 @@ std::optional<qsizetype> BatchRun::planTakenUpEntry()
 void BatchRun::planAllEntries(const std::function<void()> &whenPlanned)
 {
     runPhase = Phase::Planning;
-    planning.emplace(app, *planner);
-    planNextSlice(whenPlanned);
-}
-
-void BatchRun::planNextSlice(const std::function<void()> &whenPlanned)
-{
     const quint64 thisRun = runGeneration;
-    QElapsedTimer slice;
-    slice.start();
-    for (qsizetype planned = 0;
-         planned < entriesPerSlice && !planning->isDone() && !slice.hasExpired(sliceMs);
-         planned += entriesPerStep) {
-        takeUpPlanned(planning->planNext(entriesPerStep));
-        if (thisRun != runGeneration)
-            return;
-    }
-    if (planning->isDone()) {
-        if (runPhase == Phase::Planning)
-            runPhase = Phase::Converting;
-        whenPlanned();
-        return;
-    }
-    QTimer::singleShot(0, this, [this, thisRun, whenPlanned] {
-        if (thisRun == runGeneration)
-            planNextSlice(whenPlanned);
-    });
+    planning.emplace(
+        app, *planner,
+        SlicedPlanning::Steps{[this, thisRun] { return thisRun == runGeneration; },
+                              [this](BatchPlan plan) { takeUpPlanned(std::move(plan)); },
+                              [this, whenPlanned] {
+                                  if (runPhase == Phase::Planning)
+                                      runPhase = Phase::Converting;
+                                  whenPlanned();
+                              }});
+    planning->start();
 }
 
 void BatchRun::takeUpPlanned(BatchPlan plan)
@@ -231,20 +200,18 @@ QList<qsizetype> BatchRun::withoutJobsOfDeletedFolders(const QList<qsizetype> &j
 
 qsizetype BatchRun::keepJob(PlannedJob job)
 {
-    report += job.renamedReport;
+    tally.report() += job.renamedReport;
     return runJobs.add(std::move(job));
 }
 
 void BatchRun::refuse(const RefusedEntry &refusal)
 {
     if (refusal.skipped) {
-        report += refusal.reportLines;
-        ++skippedFiles;
         noteOutcome(refusal.entryIndex, BatchEntry::State::Skipped,
-                    reasonOfReport(refusal.reportLines));
+                    tally.addSkipped(refusal.reportLines));
     } else {
         noteOutcome(refusal.entryIndex, BatchEntry::State::Refused,
-                    addFailure(refusal.reportLines, refusal.reason));
+                    tally.addFailure(refusal.reportLines, refusal.reason));
     }
     emit fileEnded(static_cast<int>(refusal.entryIndex));
 }
@@ -354,7 +321,7 @@ bool BatchRun::triedAgain(qsizetype job, int exitStatus, const QString &output)
         runJobs.retries(job) >= choices.timesToTryAgain())
         return false;
     const int tries = runJobs.countRetry(job);
-    report +=
+    tally.report() +=
         triedAgainReport(runJobs.at(job).displayPath, tries + 1, failureReason(exitStatus, output));
     runJobs.removePartialOutput(job);
     runJobs.runAgain(job);
@@ -370,7 +337,8 @@ int BatchRun::triesLeft(qsizetype job) const
 void BatchRun::triedAfterLostWorker(qsizetype job, const QString &host)
 {
     const int tries = runJobs.countRetry(job);
-    report += triedAgainReport(runJobs.at(job).displayPath, tries + 1, lostWorkerReason(host));
+    tally.report() +=
+        triedAgainReport(runJobs.at(job).displayPath, tries + 1, lostWorkerReason(host));
 }
 
 void BatchRun::failGoneJob(qsizetype job, const QString &folder)
@@ -449,7 +417,7 @@ void BatchRun::startResultCheck(qsizetype job, const QString &output, const QStr
         check->deleteLater();
         const ConversionCheck &outcome = check->outcome();
         if (outcome.verdict == ConversionCheck::Verdict::NotChecked)
-            report += notCheckedReport(runJobs.at(job).displayPath);
+            tally.report() += notCheckedReport(runJobs.at(job).displayPath);
         settleJob(job, conversionCheckReport(runJobs.at(job).displayPath, outcome), 0, output, host,
                   outcome.verdict == ConversionCheck::Verdict::Whole);
         concludeWhenChecked();
@@ -476,7 +444,7 @@ void BatchRun::settleJob(qsizetype job, QString failure, int exitStatus, const Q
         }
     }
     runJobs.settle(job);
-    EndedFile file{runJobs.at(job), checkPassed, failure, {}, report, host, output, reason};
+    EndedFile file{runJobs.at(job), checkPassed, failure, {}, tally.report(), host, output, reason};
     for (const AfterFileStep &step : afterFile)
         step(file);
     jobSettled(job);
@@ -495,7 +463,8 @@ void BatchRun::recordOutcome(const EndedFile &file)
         if (!file.host.isEmpty() && !planned.userPresetName.isEmpty())
             lines += sentPresetReport(file.host, planned.userPresetName, planned.userPresetEncoder,
                                       file.commandOutput);
-        noteOutcome(planned.entryIndex, BatchEntry::State::Failed, addFailure(lines, file.reason));
+        noteOutcome(planned.entryIndex, BatchEntry::State::Failed,
+                    tally.addFailure(lines, file.reason));
         return;
     }
     planner->noteWritten(file.resultPath);
@@ -508,12 +477,12 @@ void BatchRun::failJob(qsizetype job, const QString &reportLines, const QString 
     if (hasEnded(job))
         return;
     runJobs.settle(job);
-    const QString failureReason = addFailure(reportLines, reason);
+    const QString failureReason = tally.addFailure(reportLines, reason);
     // A job that never started keeps its row as it was.
     if (hasStarted(job)) {
         runJobs.removePartialOutput(job);
         noteOutcome(runJobs.at(job).entryIndex, BatchEntry::State::Failed, failureReason);
-        EndedFile file{runJobs.at(job), false, reportLines, {}, report};
+        EndedFile file{runJobs.at(job), false, reportLines, {}, tally.report()};
         commandAfterFile(file);
     }
 }
@@ -534,14 +503,6 @@ void BatchRun::failJobUnlessHeld(qsizetype job, const QString &reportLines)
     }
 }
 
-QString BatchRun::addFailure(const QString &reportLines, const QString &reason)
-{
-    report.addFailure(reportLines);
-    failureReasons += reason.isEmpty() ? reasonOfReport(reportLines) : reason;
-    ++failedFiles;
-    return failureReasons.constLast();
-}
-
 void BatchRun::noteOutcome(qsizetype entryIndex, BatchEntry::State state, const QString &reason,
                            const QString &resultPath)
 {
@@ -550,12 +511,12 @@ void BatchRun::noteOutcome(qsizetype entryIndex, BatchEntry::State state, const 
 
 void BatchRun::failAllJobs(const QString &reportLines)
 {
-    report += reportLines;
+    tally.report() += reportLines;
     for (qsizetype job = 0; job < runJobs.size(); ++job) {
         if (hasEnded(job))
             continue;
         runJobs.settle(job);
-        ++failedFiles;
+        tally.countFailure();
     }
 }
 
@@ -674,7 +635,7 @@ void BatchRun::concludeWhenChecked()
         return;
     }
     if (endingBy == EarlyEnd::Stop)
-        report += stoppedReport();
+        tally.report() += stoppedReport();
     finishRun();
 }
 
@@ -698,23 +659,11 @@ void BatchRun::finishRun()
     // The program after the batch, once every file has ended; only a batch that took up files.
     if (runPhase != Phase::AwaitingBatchCommand && commandAfterBatch.isSet() && takenUpFiles > 0) {
         runPhase = Phase::AwaitingBatchCommand;
-        commandAfterBatch(endingBy, failedFiles > 0);
+        commandAfterBatch(endingBy, tally.anyFailed());
         return;
     }
-    // Many failures: a first line tells how many failed for which reason.
-    if (countsFailures(failureReasons.size()))
-        report.prepend(failureCountReport(failureReasons));
-    RunOutcome outcome{failedFiles, report.text()};
-    outcome.reportParts = report.parts();
-    if (failedFiles > 0 || skippedFiles > 0)
-        outcome.countLine = outcomeCountReport(watched.convertedFiles(), skippedFiles, failedFiles);
-    outcome.stopped = endingBy == EarlyEnd::Stop;
-    if (report.isEmpty() && anyEntry) {
-        outcome.finalText = finishedText(app.theFiles.size());
-        outcome.inStatusLine = true;
-    } else if (report.isEmpty()) {
-        outcome.finalText = App::ltProcessedNone();
-    }
+    const RunOutcome outcome = tally.outcome(watched.convertedFiles(), app.theFiles.size(),
+                                             anyEntry, endingBy == EarlyEnd::Stop);
     // Neither a stale continuation nor a Stop may act while the receivers of ended() run.
     ++runGeneration;
     runPhase = Phase::Idle;

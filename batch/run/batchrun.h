@@ -10,7 +10,9 @@
 #include "batch/run/runendnotice.h"
 #include "batch/run/runjobs.h"
 #include "batch/run/runprogress.h"
+#include "batch/run/runtally.h"
 #include "batch/run/runwait.h"
+#include "batch/run/slicedplanning.h"
 #include "core/batchentry.h"
 
 #include <QHash>
@@ -120,7 +122,7 @@ protected:
     // Right before the job's command is handed over to run: its subtitle files are checked and
     // copied again (SubtitleCopies), its commands name those copies, and the report names each
     // file left out.
-    void takeSubtitles(qsizetype job) { report += runJobs.takeSubtitles(job); }
+    void takeSubtitles(qsizetype job) { tally.report() += runJobs.takeSubtitles(job); }
     // Whether the job may start now. When a folder of it is away or its output's disk lacks room,
     // the run holds, looks again now and then, and calls resumeAfterWait() once it may. When a
     // folder of it was deleted, the job fails (jobSettled() follows) and the run does not hold.
@@ -168,8 +170,8 @@ protected:
     // The run cannot convert its jobs at all (the place cannot be used): one report, no row
     // touched.
     void failAllJobs(const QString &reportLines);
-    void addToReport(const QString &lines) { report += lines; }
-    bool hasReport() const { return !report.isEmpty(); }
+    void addToReport(const QString &lines) { tally.report() += lines; }
+    bool hasReport() const { return !tally.report().isEmpty(); }
 
     // The job whose progress the user watches; its command's output arrives by feedProgress().
     void watchProgressOf(qsizetype job);
@@ -252,7 +254,6 @@ private:
     // A failure that may pass is tried again while the user's count of tries allows it; the
     // report names the reason of each try.
     bool triedAgain(qsizetype job, int exitStatus, const QString &output);
-    void planNextSlice(const std::function<void()> &whenPlanned);
     // The planned jobs join the run; the refused entries are taken up, reported and ended.
     void takeUpPlanned(BatchPlan plan);
     // The job's result is recorded in its work folder, then the job joins the run.
@@ -270,8 +271,6 @@ private:
     void recordOutcome(const EndedFile &file);
     // Once the place has ended and no check and no program of the user's own is left.
     void concludeWhenChecked();
-    // One failed or refused file in the report, counted under its reason; that reason.
-    QString addFailure(const QString &reportLines, const QString &reason);
     void noteOutcome(qsizetype entryIndex, BatchEntry::State state, const QString &reason,
                      const QString &resultPath = {});
     void finishRun();
@@ -287,7 +286,7 @@ private:
     EarlyEnd endingBy = EarlyEnd::None;
     quint64 runGeneration = 0;
     std::optional<BatchPlanner> planner;
-    std::optional<BatchPlanning> planning;
+    std::optional<SlicedPlanning> planning;
     // The checks of results still under way, by job.
     QHash<qsizetype, ResultCheck *> checks;
     UserCommands *userCommands;
@@ -303,10 +302,7 @@ private:
     BatchEntry takenUpEntry;
     bool anyEntry = false;
     int takenUpFiles = 0;
-    int failedFiles = 0;
-    int skippedFiles = 0;
-    RunReport report;
-    QStringList failureReasons;
+    RunTally tally;
     BatchProgress progress;
     RunProgress watched{progress};
     FolderPresence presence;
