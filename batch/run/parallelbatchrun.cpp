@@ -508,7 +508,7 @@ void ParallelBatchRun::readProgress()
     // Every running job's progress is read; the earliest one's is the file's that the user
     // watches.
     QList<JobProgress> underWay;
-    qsizetype watched = -1;
+    qsizetype watchedJob = -1;
     QString watchedPiece;
     for (qsizetype number = 1; number <= roundJobs.size(); ++number) {
         const qsizetype job = roundJobs.at(number - 1);
@@ -520,17 +520,17 @@ void ParallelBatchRun::readProgress()
             read.state = JobProgress::State::Converting;
         underWay.append(
             {jobs().at(job).displayPath, read.state, read.parser.percent(), read.parser.eta()});
-        if (watched < 0) {
-            watched = job;
+        if (watchedJob < 0) {
+            watchedJob = job;
             watchedPiece = piece;
         }
     }
-    if (watched < 0)
+    if (watchedJob < 0)
         return;
     const quint64 thisRun = generation();
-    if (watched != progressJob) {
-        progressJob = watched;
-        watchProgressOf(watched);
+    if (watchedJob != progressJob) {
+        progressJob = watchedJob;
+        watchProgressOf(watchedJob);
     }
     if (thisRun == generation() && !watchedPiece.isEmpty())
         feedProgress(watchedPiece);

@@ -295,7 +295,7 @@ QStringList TestBatchRunPresenter::runWithStandIn(const QString &preset, int job
         standInRun = std::make_unique<OneAtATimeRun>(*app, choices);
     } else {
         auto several = std::make_unique<ParallelBatchRun>(*app, choices);
-        several->setTarget({jobs});
+        several->setTarget({jobs, QString(), WorkerStorage::SharedFolders});
         standInRun = std::move(several);
     }
     standInPresenter = std::make_unique<BatchRunPresenter>(*app, *window, *messages);
