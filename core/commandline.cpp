@@ -5,10 +5,10 @@
 
 #include <QStringList>
 
-QString buildOutputPath(const QString &outputFolder, const QString &sourceShellPath,
-                        const QString &sourceShellFolder, const QString &extension)
+QString buildOutputPath(const QString &outputFolder, const QString &sourcePath,
+                        const QString &sourceFolder, const QString &extension)
 {
-    const QString fileName = sourceShellPath.mid(sourceShellFolder.size());
+    const QString fileName = sourcePath.mid(sourceFolder.size());
     QStringList pieces = fileName.split(u'.');
     // A name without a dot keeps its whole name; otherwise only the last extension goes.
     if (pieces.size() > 1)
@@ -16,9 +16,9 @@ QString buildOutputPath(const QString &outputFolder, const QString &sourceShellP
     return outputFolder + pieces.join(u'.') + extension;
 }
 
-bool isSameFile(const QString &sourceShellPath, const QString &outputPath)
+bool isSameFile(const QString &sourcePath, const QString &outputPath)
 {
-    return sourceShellPath.compare(outputPath, Qt::CaseInsensitive) == 0;
+    return sourcePath.compare(outputPath, Qt::CaseInsensitive) == 0;
 }
 
 QString quotedPresetName(const QString &presetName)
@@ -32,13 +32,21 @@ QString quotedPresetName(const QString &presetName)
     return quoted + u'"';
 }
 
-QString presetArguments(const QString &presetName, const QString &presetFileShellPath)
+QString presetArguments(const QString &presetName, const PresetFile &presetFile)
 {
-    if (presetFileShellPath.isEmpty())
+    if (presetFile.place == PresetFile::Place::None)
         return QStringLiteral(" --preset ") + quotedPresetName(presetName);
+    const QString file = presetFile.place == PresetFile::Place::ThisComputer
+                             ? shellQuoted(presetFile.plainPath)
+                             : sentPresetFile();
     // HandBrakeCLI finds an imported preset by -Z and its exact name.
-    return QStringLiteral(" --preset-import-file ") + presetFileShellPath + QStringLiteral(" -Z ") +
+    return QStringLiteral(" --preset-import-file ") + file + QStringLiteral(" -Z ") +
            quotedPresetName(presetName);
+}
+
+QString inFolder(const QString &folderPath, const QString &command)
+{
+    return QStringLiteral("cd ") + shellQuoted(folderPath) + QStringLiteral(" && ") + command;
 }
 
 QString atLowPriority(const QString &command)
@@ -62,19 +70,18 @@ QString subtitleFileArguments(const SubtitleFiles &srt, const SubtitleFiles &ssa
 }
 
 QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
-                     const QString &sourceShellPath, const QString &outputPath,
-                     const QString &presetFileShellPath, const QString &subtitleArguments)
+                     const QString &sourcePath, const QString &outputPath,
+                     const PresetFile &presetFile, const QString &subtitleArguments)
 {
     const QString tracks = QStringLiteral("\"1,2,3,4,5,6\"");
-    QString command = toolPrefix + presetArguments(presetName, presetFileShellPath) +
+    QString command = toolPrefix + presetArguments(presetName, presetFile) +
                       QStringLiteral(" --audio ") + tracks + QStringLiteral(" --subtitle ") +
                       tracks + subtitleArguments;
     if (!autoCrop)
         command += QStringLiteral(" --crop 0:0:0:0 ");
     command += QStringLiteral(" --no-comb-detect --no-deinterlace --no-decomb ");
-    command += QStringLiteral(" -i ") + sourceShellPath;
-    // The folder part may come from the preferences file: bring it into the program's own form.
-    command += QStringLiteral(" -o ") + shellQuoted(shellUnquoted(outputPath));
+    command += QStringLiteral(" -i ") + shellQuoted(sourcePath);
+    command += QStringLiteral(" -o ") + shellQuoted(outputPath);
     return command;
 }
 

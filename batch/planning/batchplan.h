@@ -27,9 +27,9 @@ struct JobCommandParts
     QString presetName;
     bool autoCrop = true;
     bool lowPriority = false;
-    QString sourceShellPath;
-    // A preset of the user's own: the file that this computer reads it from (in shell form), and
-    // its text, which other computers get within the command; both empty for one of
+    QString sourcePath;
+    // A preset of the user's own: the plain path of the file that this computer reads it from,
+    // and its text, which other computers get within the command; both empty for one of
     // HandBrakeCLI's own.
     QString userPresetFile;
     QByteArray userPresetText;

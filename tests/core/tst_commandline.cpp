@@ -21,7 +21,8 @@ private slots:
     void sameFile();
     void presetName_data();
     void presetName();
-    void outputFolderFromOutsideIsQuotedAgain();
+    void plainPathsAreQuotedOnce_data();
+    void plainPathsAreQuotedOnce();
     void userPresetIsReadFromItsFile();
     void sentPresetFileReachesTheCommand();
     void subtitleFiles_data();
@@ -37,10 +38,10 @@ const QString preset = QStringLiteral("Alpha 1080p");
 
 void TestCommandLine::workedExampleSaveInSourceFolder()
 {
-    const QString source = QStringLiteral("/home/ann/Videos/My\\ Trip.avi");
+    const QString source = QStringLiteral("/home/ann/Videos/My Trip.avi");
     const QString folder = QStringLiteral("/home/ann/Videos/");
     const QString output = buildOutputPath(folder, source, folder, QStringLiteral(".mkv"));
-    QCOMPARE(output, QStringLiteral("/home/ann/Videos/My\\ Trip.mkv"));
+    QCOMPARE(output, QStringLiteral("/home/ann/Videos/My Trip.mkv"));
     QVERIFY(!isSameFile(source, output));
     QCOMPARE(
         buildCommand(flatpakPrefix, preset, true, source, output),
@@ -166,8 +167,8 @@ void TestCommandLine::workedExampleSameFileIsRefused()
 void TestCommandLine::outputPath_data()
 {
     QTest::addColumn<QString>("outputFolder");
-    QTest::addColumn<QString>("sourceShellPath");
-    QTest::addColumn<QString>("sourceShellFolder");
+    QTest::addColumn<QString>("sourcePath");
+    QTest::addColumn<QString>("sourceFolder");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("expected");
 
@@ -186,11 +187,16 @@ void TestCommandLine::outputPath_data()
                                                  << "/in/"
                                                  << ".mp4"
                                                  << "/out/README.mp4";
-    QTest::newRow("quoted name stays quoted") << "/out/"
-                                              << "/in/My\\ Trip\\ \\(1\\).avi"
-                                              << "/in/"
-                                              << ".webm"
-                                              << "/out/My\\ Trip\\ \\(1\\).webm";
+    QTest::newRow("blanks, brackets and a backslash stay plain") << "/out/"
+                                                                 << "/in/My Trip (1)\\.avi"
+                                                                 << "/in/"
+                                                                 << ".webm"
+                                                                 << "/out/My Trip (1)\\.webm";
+    QTest::newRow("folders with blanks") << "/my out/"
+                                         << "/my in/a b.avi"
+                                         << "/my in/"
+                                         << ".mkv"
+                                         << "/my out/a b.mkv";
     QTest::newRow("root folder") << "/"
                                  << "/clip.avi"
                                  << "/"
@@ -206,12 +212,11 @@ void TestCommandLine::outputPath_data()
 void TestCommandLine::outputPath()
 {
     QFETCH(QString, outputFolder);
-    QFETCH(QString, sourceShellPath);
-    QFETCH(QString, sourceShellFolder);
+    QFETCH(QString, sourcePath);
+    QFETCH(QString, sourceFolder);
     QFETCH(QString, extension);
     QFETCH(QString, expected);
-    QCOMPARE(buildOutputPath(outputFolder, sourceShellPath, sourceShellFolder, extension),
-             expected);
+    QCOMPARE(buildOutputPath(outputFolder, sourcePath, sourceFolder, extension), expected);
 }
 
 void TestCommandLine::sameFile_data()
@@ -264,22 +269,52 @@ void TestCommandLine::presetName()
     QCOMPARE(quotedPresetName(name), quoted);
 }
 
-void TestCommandLine::outputFolderFromOutsideIsQuotedAgain()
+void TestCommandLine::plainPathsAreQuotedOnce_data()
 {
-    // A hand-edited preferences file may hold the folder unquoted.
+    QTest::addColumn<QString>("sourcePath");
+    QTest::addColumn<QString>("outputFolder");
+    QTest::addColumn<QString>("presetFile");
+    // The end of the command: its preset file, source and output as shell words.
+    QTest::addColumn<QString>("expectedEnd");
+
+    QTest::newRow("blank in the output folder") << "/in/a.avi"
+                                                << "/home/ann/My Movies/"
+                                                << ""
+                                                << " -i /in/a.avi -o /home/ann/My\\ Movies/a.mkv";
+    // A backslash is a character of the name like any other, never an escape.
+    QTest::newRow("backslash in every path") << "/in/a\\ b.avi"
+                                             << "/out\\x/"
+                                             << "/p\\q.json"
+                                             << " -i /in/a\\\\\\ b.avi -o /out\\\\x/a\\\\\\ b.mkv";
+    QTest::newRow("quotes and a dollar in the preset file") << "/in/a.avi"
+                                                            << "/out/"
+                                                            << "/home/ann/it's \"$HOME\".json"
+                                                            << " -i /in/a.avi -o /out/a.mkv";
+}
+
+void TestCommandLine::plainPathsAreQuotedOnce()
+{
+    QFETCH(QString, sourcePath);
+    QFETCH(QString, outputFolder);
+    QFETCH(QString, presetFile);
+    QFETCH(QString, expectedEnd);
+    const QString sourceFolder = sourcePath.left(sourcePath.lastIndexOf(u'/') + 1);
     const QString output =
-        buildOutputPath(QStringLiteral("/home/ann/My Movies/"), QStringLiteral("/in/a.avi"),
-                        QStringLiteral("/in/"), QStringLiteral(".mkv"));
-    const QString command = buildCommand(QStringLiteral("HandBrakeCLI"), preset, true,
-                                         QStringLiteral("/in/a.avi"), output);
-    QVERIFY(command.endsWith(QStringLiteral(" -o /home/ann/My\\ Movies/a.mkv")));
+        buildOutputPath(outputFolder, sourcePath, sourceFolder, QStringLiteral(".mkv"));
+    const PresetFile ownPreset = presetFile.isEmpty() ? PresetFile() : PresetFile::at(presetFile);
+    const QString command =
+        buildCommand(QStringLiteral("HandBrakeCLI"), preset, true, sourcePath, output, ownPreset);
+    QVERIFY2(command.endsWith(expectedEnd), qPrintable(command));
+    if (!presetFile.isEmpty())
+        QVERIFY2(command.contains(" --preset-import-file " + shellQuoted(presetFile) + " -Z "),
+                 qPrintable(command));
 }
 
 void TestCommandLine::userPresetIsReadFromItsFile()
 {
     QCOMPARE(buildCommand("flatpak run fr.handbrake.HandBrakeCLI", "Tiny \"360\"", true,
-                          "/home/ann/Videos/My\\ Trip.avi", "/home/ann/Videos/My\\ Trip.mkv",
-                          "/home/ann/My\\ presets.json"),
+                          "/home/ann/Videos/My Trip.avi", "/home/ann/Videos/My Trip.mkv",
+                          PresetFile::at("/home/ann/My presets.json")),
              "flatpak run fr.handbrake.HandBrakeCLI --preset-import-file /home/ann/My\\ "
              "presets.json -Z \"Tiny \\\"360\\\"\" --audio \"1,2,3,4,5,6\" --subtitle "
              "\"1,2,3,4,5,6\" --no-comb-detect --no-deinterlace --no-decomb  -i "
