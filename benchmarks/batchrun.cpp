@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     const QString outputFolder = work.filePath(QStringLiteral("out")) + u'/';
 
     App app;
-    app.theToolPath = shellQuoted(tool);
+    app.theToolPath = ToolCommand(tool);
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = QStringLiteral(".mp4");
     QFile commands(QString::fromLocal8Bit(argv[4]));

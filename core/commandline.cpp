@@ -5,6 +5,15 @@
 
 #include <QStringList>
 
+QString toolPrefix(const ToolCommand &tool)
+{
+    QStringList quoted;
+    quoted.reserve(tool.words.size());
+    for (const QString &word : tool.words)
+        quoted << shellQuoted(word);
+    return quoted.join(u' ');
+}
+
 QString buildOutputPath(const QString &outputFolder, const QString &sourcePath,
                         const QString &sourceFolder, const QString &extension)
 {
@@ -69,12 +78,12 @@ QString subtitleFileArguments(const SubtitleFiles &srt, const SubtitleFiles &ssa
     return arguments;
 }
 
-QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
+QString buildCommand(const ToolCommand &tool, const QString &presetName, bool autoCrop,
                      const QString &sourcePath, const QString &outputPath,
                      const PresetFile &presetFile, const QString &subtitleArguments)
 {
     const QString tracks = QStringLiteral("\"1,2,3,4,5,6\"");
-    QString command = toolPrefix + presetArguments(presetName, presetFile) +
+    QString command = toolPrefix(tool) + presetArguments(presetName, presetFile) +
                       QStringLiteral(" --audio ") + tracks + QStringLiteral(" --subtitle ") +
                       tracks + subtitleArguments;
     if (!autoCrop)
@@ -101,9 +110,9 @@ QString withPresetFileSent(const QByteArray &presetFileText, const QString &comm
            QStringLiteral("; exit $reelbatcher_status");
 }
 
-QString buildScanCommand(const QString &toolPrefix, const QString &plainPath)
+QString buildScanCommand(const ToolCommand &tool, const QString &plainPath)
 {
-    QString command = toolPrefix;
+    QString command = toolPrefix(tool);
     for (const QString &argument : scanArguments(plainPath))
         command += u' ' + shellQuoted(argument);
     return command;
@@ -115,8 +124,7 @@ QStringList scanArguments(const QString &plainPath)
             QStringLiteral("2:0"),    QStringLiteral("-i"),     plainPath};
 }
 
-QString toolPathOfPrefix(const QString &toolPrefix)
+QString toolProgramPath(const ToolCommand &tool)
 {
-    const QString path = shellUnquoted(toolPrefix);
-    return !path.isEmpty() && shellQuoted(path) == toolPrefix ? path : QString();
+    return tool.words.size() == 1 ? tool.words.first() : QString();
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/toolcommand.h"
+
 #include <QString>
 #include <QStringList>
+
+// The tool's words as they start a command line, each quoted as one word of the shell.
+QString toolPrefix(const ToolCommand &tool);
 
 // The plain output path: the output folder (ending in "/"), the source's file name (what follows
 // its folder, which ends in "/") without its last extension, and the chosen extension.
@@ -65,7 +70,7 @@ QString subtitleFileArguments(const SubtitleFiles &srt, const SubtitleFiles &ssa
 // The HandBrakeCLI command line for one file, in shell syntax, from the plain paths of the source
 // and the output, each quoted here as one word. A preset file makes the preset one of the user's
 // own; subtitle arguments (see subtitleFileArguments()) follow the track lists.
-QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
+QString buildCommand(const ToolCommand &tool, const QString &presetName, bool autoCrop,
                      const QString &sourcePath, const QString &outputPath,
                      const PresetFile &presetFile = {}, const QString &subtitleArguments = {});
 
@@ -81,9 +86,9 @@ QString withPresetFileSent(const QByteArray &presetFileText, const QString &comm
 // HandBrakeCLI's scan of a file, its findings as JSON on standard output ("JSON Title Set") and
 // its messages on standard error. Two previews instead of ten keep it short; with one,
 // HandBrakeCLI finds too few and decodes the file once more.
-QString buildScanCommand(const QString &toolPrefix, const QString &plainPath);
+QString buildScanCommand(const ToolCommand &tool, const QString &plainPath);
 // The same scan's arguments after the tool, for starting it without a shell.
 QStringList scanArguments(const QString &plainPath);
-// The tool's own path when the prefix is nothing but one quoted path, which can start without a
+// The tool's own path when its command is nothing but one program, which can start without a
 // shell; else empty.
-QString toolPathOfPrefix(const QString &toolPrefix);
+QString toolProgramPath(const ToolCommand &tool);

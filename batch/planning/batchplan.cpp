@@ -29,8 +29,8 @@ QString conversionCommand(const JobCommandParts &parts, const QString &sourcePat
                           const QString &outputPath, const PresetFile &presetFile,
                           const QString &subtitleArguments)
 {
-    const QString command = buildCommand(parts.toolPrefix, parts.presetName, parts.autoCrop,
-                                         sourcePath, outputPath, presetFile, subtitleArguments);
+    const QString command = buildCommand(parts.tool, parts.presetName, parts.autoCrop, sourcePath,
+                                         outputPath, presetFile, subtitleArguments);
     return parts.lowPriority ? atLowPriority(command) : command;
 }
 

@@ -4,6 +4,7 @@
 #include "batch/planning/runentries.h"
 #include "batch/subtitles/subtitlesbeside.h"
 #include "core/fileidentity.h"
+#include "core/toolcommand.h"
 #include "settings/options.h"
 
 #include <QHash>
@@ -23,7 +24,7 @@ class BatchList;
 // subtitles are known later, as its conversion starts.
 struct JobCommandParts
 {
-    QString toolPrefix;
+    ToolCommand tool;
     QString presetName;
     bool autoCrop = true;
     bool lowPriority = false;

@@ -107,7 +107,7 @@ void TestBatchPlan::plan()
     QVERIFY(root.mkpath("a") && root.mkpath("b") && root.mkpath("out"));
     QVERIFY(QFile::link(root.filePath("a"), root.filePath("link-to-a")));
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = extension;
     TestChoices choices;
@@ -255,7 +255,7 @@ void TestBatchPlan::sharedOutputNames()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = QStringLiteral(".mkv");
     TestChoices choices;
@@ -354,7 +354,7 @@ void TestBatchPlan::sharedHostileNames()
     QVERIFY(root.mkpath(QFileInfo(root.filePath(QStringLiteral("a/") + name)).path()) &&
             root.mkpath("out"));
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = QStringLiteral(".mkv");
     for (const QString &extension : {QStringLiteral(".avi"), QStringLiteral(".mp4")}) {
@@ -695,7 +695,7 @@ void TestBatchPlan::commandsOfEachPlace()
     QFile file(source);
     QVERIFY(file.open(QIODevice::WriteOnly));
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.theExtension = QStringLiteral(".mkv");
     app.thePreset = preset;
     const UserPreset own{"Tiny \"360\"", dir.filePath("my presets.json"),
@@ -715,7 +715,8 @@ void TestBatchPlan::commandsOfEachPlace()
     const QString workerOutput = QStringLiteral("my clip.mkv");
     const auto converting = [&preset](const QString &sourcePath, const QString &outputPath,
                                       const PresetFile &presetFile) {
-        return buildCommand("HandBrakeCLI", preset, true, sourcePath, outputPath, presetFile);
+        return buildCommand(ToolCommand(QStringLiteral("HandBrakeCLI")), preset, true, sourcePath,
+                            outputPath, presetFile);
     };
     if (!usersOwn) {
         // The command as ever but for the folder after -o, on every computer.
@@ -763,7 +764,7 @@ void TestBatchPlan::subtitlesBesideTheSource()
             file.write("[Script Info]\n");
     }
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.theExtension = QStringLiteral(".mkv");
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theFiles << makeFileEntry(source);
@@ -776,7 +777,7 @@ void TestBatchPlan::subtitlesBesideTheSource()
     PlannedJob &job = plan.jobs[0];
     const QString workFolder = QFileInfo(job.workPlain).path();
     const auto converting = [&app, &source, &job](const QString &subtitleArguments) {
-        return buildCommand("HandBrakeCLI", app.thePreset, true, source, job.workPlain, {},
+        return buildCommand(app.theToolPath, app.thePreset, true, source, job.workPlain, {},
                             subtitleArguments);
     };
     const auto workFolderEntries = [&workFolder] {
@@ -831,7 +832,7 @@ void TestBatchPlan::subtitlesBesideTheSource()
     QCOMPARE(
         job.workerCommand,
         ParallelInvocation::withSentFolderRemoved(buildCommand(
-            "HandBrakeCLI", app.thePreset, true, "in/my clip.avi", "my clip.mkv", {},
+            app.theToolPath, app.thePreset, true, "in/my clip.avi", "my clip.mkv", {},
             subtitleFileArguments({{onWorker(0), onWorker(1)}, {"fre"}, {"UTF-8", "ISO-8859-1"}},
                                   {{onWorker(2)}, {}}))));
     for (const QString &copy : subtitles.copies)

@@ -32,7 +32,7 @@ private slots:
 };
 
 namespace {
-const QString flatpakPrefix = QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI");
+const ToolCommand flatpak({"flatpak", "run", "fr.handbrake.HandBrakeCLI"});
 const QString preset = QStringLiteral("Alpha 1080p");
 } // namespace
 
@@ -44,7 +44,7 @@ void TestCommandLine::workedExampleSaveInSourceFolder()
     QCOMPARE(output, QStringLiteral("/home/ann/Videos/My Trip.mkv"));
     QVERIFY(!isSameFile(source, output));
     QCOMPARE(
-        buildCommand(flatpakPrefix, preset, true, source, output),
+        buildCommand(flatpak, preset, true, source, output),
         QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
                        "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --no-comb-detect "
                        "--no-deinterlace --no-decomb  -i /home/ann/Videos/My\\ Trip.avi -o "
@@ -59,7 +59,7 @@ void TestCommandLine::workedExampleChosenFolderWithoutCrop()
                         QStringLiteral(".m4v"));
     QCOMPARE(output, QStringLiteral("/media/out/G.A.G.m4v"));
     QCOMPARE(
-        buildCommand(flatpakPrefix, preset, false, source, output),
+        buildCommand(flatpak, preset, false, source, output),
         QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
                        "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --crop 0:0:0:0  "
                        "--no-comb-detect --no-deinterlace --no-decomb  -i "
@@ -111,8 +111,8 @@ void TestCommandLine::subtitleFiles()
         subtitleFileArguments({srtFiles, srtLanguages, srtCodesets}, {ssaFiles, ssaLanguages});
     QCOMPARE(arguments, expected);
     // They follow the track lists, one blank before each option.
-    QCOMPARE(buildCommand(QStringLiteral("HandBrakeCLI"), preset, true, QStringLiteral("/in/x.mkv"),
-                          QStringLiteral("/out/x.mkv"), {}, arguments),
+    QCOMPARE(buildCommand(ToolCommand(QStringLiteral("HandBrakeCLI")), preset, true,
+                          QStringLiteral("/in/x.mkv"), QStringLiteral("/out/x.mkv"), {}, arguments),
              QStringLiteral("HandBrakeCLI --preset \"Alpha 1080p\" --audio \"1,2,3,4,5,6\" "
                             "--subtitle \"1,2,3,4,5,6\"") +
                  expected +
@@ -122,37 +122,48 @@ void TestCommandLine::subtitleFiles()
 
 void TestCommandLine::scanWithoutAShell_data()
 {
-    QTest::addColumn<QString>("toolPrefix");
-    // The tool that starts without a shell; empty when a shell must read the prefix.
+    QTest::addColumn<QStringList>("toolWords");
+    // How every command line starts with the tool.
+    QTest::addColumn<QString>("prefix");
+    // The tool that starts without a shell; empty when a shell must run it.
     QTest::addColumn<QString>("toolPath");
 
     QTest::newRow("installed tool")
-        << shellQuoted(QStringLiteral("/usr/bin/HandBrakeCLI")) << "/usr/bin/HandBrakeCLI";
+        << QStringList{"/usr/bin/HandBrakeCLI"} << "/usr/bin/HandBrakeCLI"
+        << "/usr/bin/HandBrakeCLI";
     QTest::newRow("a path with blanks and quotes")
-        << shellQuoted(QStringLiteral("/opt/Hand Brake's/HandBrakeCLI"))
+        << QStringList{"/opt/Hand Brake's/HandBrakeCLI"} << "/opt/Hand\\ Brake\\'s/HandBrakeCLI"
         << "/opt/Hand Brake's/HandBrakeCLI";
     QTest::newRow("a command of several words")
+        << QStringList{"flatpak", "run", "fr.handbrake.HandBrakeCLI"}
         << "flatpak run fr.handbrake.HandBrakeCLI" << QString();
-    QTest::newRow("a word the shell would expand") << "$HOME/HandBrakeCLI" << QString();
-    QTest::newRow("nothing found") << QString() << QString();
+    // A plain word: the shell never expands it.
+    QTest::newRow("a dollar in the path")
+        << QStringList{"/opt/$HOME/HandBrakeCLI"} << "/opt/\\$HOME/HandBrakeCLI"
+        << "/opt/$HOME/HandBrakeCLI";
+    QTest::newRow("nothing found") << QStringList{} << QString() << QString();
 }
 
 void TestCommandLine::scanWithoutAShell()
 {
-    QFETCH(QString, toolPrefix);
+    QFETCH(QStringList, toolWords);
+    QFETCH(QString, prefix);
     QFETCH(QString, toolPath);
-    QCOMPARE(toolPathOfPrefix(toolPrefix), toolPath);
-    if (toolPath.isEmpty())
+    const ToolCommand tool(toolWords);
+    QCOMPARE(toolPrefix(tool), prefix);
+    QCOMPARE(toolProgramPath(tool), toolPath);
+    if (toolWords.isEmpty())
         return;
-    // Without the shell the tool gets the very words that the shell makes of the scan command.
+    // The shell makes of the scan command the tool's very words and the scan's arguments, as the
+    // tool gets them when it starts without a shell.
     const QString result = QStringLiteral("/v/out/Film \"1\" $x.mkv");
     QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("printf '%s\\n' ") + buildScanCommand(toolPrefix, result)});
+    shell.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("printf '%s\\n' ") + buildScanCommand(tool, result)});
     QVERIFY(shell.waitForFinished());
     QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-             QStringList{toolPath} + scanArguments(result));
+             toolWords + scanArguments(result));
 }
 
 void TestCommandLine::workedExampleSameFileIsRefused()
@@ -302,8 +313,8 @@ void TestCommandLine::plainPathsAreQuotedOnce()
     const QString output =
         buildOutputPath(outputFolder, sourcePath, sourceFolder, QStringLiteral(".mkv"));
     const PresetFile ownPreset = presetFile.isEmpty() ? PresetFile() : PresetFile::at(presetFile);
-    const QString command =
-        buildCommand(QStringLiteral("HandBrakeCLI"), preset, true, sourcePath, output, ownPreset);
+    const QString command = buildCommand(ToolCommand(QStringLiteral("HandBrakeCLI")), preset, true,
+                                         sourcePath, output, ownPreset);
     QVERIFY2(command.endsWith(expectedEnd), qPrintable(command));
     if (!presetFile.isEmpty())
         QVERIFY2(command.contains(" --preset-import-file " + shellQuoted(presetFile) + " -Z "),
@@ -312,8 +323,8 @@ void TestCommandLine::plainPathsAreQuotedOnce()
 
 void TestCommandLine::userPresetIsReadFromItsFile()
 {
-    QCOMPARE(buildCommand("flatpak run fr.handbrake.HandBrakeCLI", "Tiny \"360\"", true,
-                          "/home/ann/Videos/My Trip.avi", "/home/ann/Videos/My Trip.mkv",
+    QCOMPARE(buildCommand(flatpak, "Tiny \"360\"", true, "/home/ann/Videos/My Trip.avi",
+                          "/home/ann/Videos/My Trip.mkv",
                           PresetFile::at("/home/ann/My presets.json")),
              "flatpak run fr.handbrake.HandBrakeCLI --preset-import-file /home/ann/My\\ "
              "presets.json -Z \"Tiny \\\"360\\\"\" --audio \"1,2,3,4,5,6\" --subtitle "

@@ -23,7 +23,7 @@ private slots:
 
 private:
     QStringList runThroughShell(const QString &command);
-    QString toolPrefix;
+    ToolCommand tool;
     QTemporaryDir workDir;
 };
 
@@ -31,7 +31,7 @@ void TestShellRoundTrip::initTestCase()
 {
     const QString printArgs = qEnvironmentVariable("PRINTARGS");
     QVERIFY2(QFileInfo(printArgs).isExecutable(), "PRINTARGS must name the printargs tool");
-    toolPrefix = shellQuoted(printArgs);
+    tool = ToolCommand(printArgs);
     QVERIFY(workDir.isValid());
 }
 
@@ -126,7 +126,7 @@ void TestShellRoundTrip::hostileNames()
     const QString output =
         buildOutputPath(outputFolder, source, sourceFolder + u'/', QStringLiteral(".mkv"));
     const QString preset = QStringLiteral("Fast 1080p30");
-    const QString command = buildCommand(toolPrefix, preset, true, source, output);
+    const QString command = buildCommand(tool, preset, true, source, output);
 
     QCOMPARE(runThroughShell(command),
              expectedArguments(preset, source, outputFolder + outputName));
@@ -154,7 +154,7 @@ void TestShellRoundTrip::hostilePresetNames()
     const QString sourceFolder = workDir.path() + "/in/";
     const QString output =
         buildOutputPath(sourceFolder, source, sourceFolder, QStringLiteral(".mp4"));
-    const QString command = buildCommand(toolPrefix, preset, true, source, output);
+    const QString command = buildCommand(tool, preset, true, source, output);
 
     QCOMPARE(runThroughShell(command),
              expectedArguments(preset, source, workDir.path() + "/in/a b.mp4"));
