@@ -33,10 +33,10 @@ int main(int argc, char *argv[])
     const QString tool = QString::fromLocal8Bit(argv[2]);
     const QDir work(QString::fromLocal8Bit(argv[3]));
     work.mkpath(QStringLiteral("out"));
-    const QString outputFolder = shellQuoted(work.filePath(QStringLiteral("out"))) + u'/';
+    const QString outputFolder = work.filePath(QStringLiteral("out")) + u'/';
 
     App app;
-    app.theToolPath = shellQuoted(tool);
+    app.theToolPath = ToolCommand(tool);
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = QStringLiteral(".mp4");
     QFile commands(QString::fromLocal8Bit(argv[4]));
@@ -52,12 +52,10 @@ int main(int argc, char *argv[])
         sourceFile.close();
         app.theFiles.append(makeFileEntry(source));
         // The shell loop's own commands, made as a script's author would.
-        const QString sourceShellPath = shellQuoted(source);
-        const QString output = buildOutputPath(outputFolder, sourceShellPath,
-                                               shellQuoted(work.path()) + u'/', app.theExtension);
-        commands.write(
-            buildCommand(app.theToolPath, app.thePreset, true, sourceShellPath, output).toUtf8() +
-            '\n');
+        const QString output =
+            buildOutputPath(outputFolder, source, work.path() + u'/', app.theExtension);
+        commands.write(buildCommand(app.theToolPath, app.thePreset, true, source, output).toUtf8() +
+                       '\n');
     }
     commands.close();
 

@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
         return usage(argv[0]);
 
     App app;
-    app.theToolPath = shellQuoted(QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI")));
+    app.theToolPath = ToolCommand(QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI")));
     app.thePreset = QStringLiteral("Very Fast 480p30");
     app.theExtension = QStringLiteral(".mp4");
     const QStringList names = clips.entryList(QDir::Files, QDir::Name);

@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     qputenv("PATH", QFile::encodeName(emptyPath.path()));
 
     App app;
-    app.theToolPath = shellQuoted(QStringLiteral("/usr/bin/HandBrakeCLI"));
+    app.theToolPath = ToolCommand(QStringLiteral("/usr/bin/HandBrakeCLI"));
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = QStringLiteral(".mkv");
     const QStringList names = sources.entryList(QDir::Files, QDir::Name);

@@ -37,8 +37,8 @@ int main(int argc, char *argv[])
     QList<double> times;
     ConversionVerdict::ConversionCheck::Verdict verdict{};
     for (int run = 0; run < 5; ++run) {
-        ResultCheck check({QStringLiteral("HandBrakeCLI"), arguments.at(1), arguments.at(2),
-                           HandBrakeOutput::muxedBytes(log), false, intended});
+        ResultCheck check({ToolCommand(QStringLiteral("HandBrakeCLI")), arguments.at(1),
+                           arguments.at(2), HandBrakeOutput::muxedBytes(log), false, intended});
         QObject::connect(&check, &ResultCheck::done, &application, &QCoreApplication::quit);
         QElapsedTimer timer;
         timer.start();

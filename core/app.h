@@ -3,6 +3,7 @@
 
 #include "core/batchentry.h"
 #include "core/messagecatalogue.h"
+#include "core/toolcommand.h"
 #include "core/userpreset.h"
 
 #include <QString>
@@ -40,7 +41,8 @@ public:
     QList<UserPreset> theUserPresets;
     QStringList theExtensions;
     QString theExtension;
-    QString theToolPath;
+    // How HandBrakeCLI starts, in plain words.
+    ToolCommand theToolPath;
     bool isProcessing = false;
     bool cleanList = false;
     int msgOK = 0;

@@ -5,10 +5,19 @@
 
 #include <QStringList>
 
-QString buildOutputPath(const QString &outputFolder, const QString &sourceShellPath,
-                        const QString &sourceShellFolder, const QString &extension)
+QString toolPrefix(const ToolCommand &tool)
 {
-    const QString fileName = sourceShellPath.mid(sourceShellFolder.size());
+    QStringList quoted;
+    quoted.reserve(tool.words.size());
+    for (const QString &word : tool.words)
+        quoted << shellQuoted(word);
+    return quoted.join(u' ');
+}
+
+QString buildOutputPath(const QString &outputFolder, const QString &sourcePath,
+                        const QString &sourceFolder, const QString &extension)
+{
+    const QString fileName = sourcePath.mid(sourceFolder.size());
     QStringList pieces = fileName.split(u'.');
     // A name without a dot keeps its whole name; otherwise only the last extension goes.
     if (pieces.size() > 1)
@@ -16,9 +25,9 @@ QString buildOutputPath(const QString &outputFolder, const QString &sourceShellP
     return outputFolder + pieces.join(u'.') + extension;
 }
 
-bool isSameFile(const QString &sourceShellPath, const QString &outputPath)
+bool isSameFile(const QString &sourcePath, const QString &outputPath)
 {
-    return sourceShellPath.compare(outputPath, Qt::CaseInsensitive) == 0;
+    return sourcePath.compare(outputPath, Qt::CaseInsensitive) == 0;
 }
 
 QString quotedPresetName(const QString &presetName)
@@ -32,13 +41,21 @@ QString quotedPresetName(const QString &presetName)
     return quoted + u'"';
 }
 
-QString presetArguments(const QString &presetName, const QString &presetFileShellPath)
+QString presetArguments(const QString &presetName, const PresetFile &presetFile)
 {
-    if (presetFileShellPath.isEmpty())
+    if (presetFile.place == PresetFile::Place::None)
         return QStringLiteral(" --preset ") + quotedPresetName(presetName);
+    const QString file = presetFile.place == PresetFile::Place::ThisComputer
+                             ? shellQuoted(presetFile.plainPath)
+                             : sentPresetFile();
     // HandBrakeCLI finds an imported preset by -Z and its exact name.
-    return QStringLiteral(" --preset-import-file ") + presetFileShellPath + QStringLiteral(" -Z ") +
+    return QStringLiteral(" --preset-import-file ") + file + QStringLiteral(" -Z ") +
            quotedPresetName(presetName);
+}
+
+QString inFolder(const QString &folderPath, const QString &command)
+{
+    return QStringLiteral("cd ") + shellQuoted(folderPath) + QStringLiteral(" && ") + command;
 }
 
 QString atLowPriority(const QString &command)
@@ -61,20 +78,19 @@ QString subtitleFileArguments(const SubtitleFiles &srt, const SubtitleFiles &ssa
     return arguments;
 }
 
-QString buildCommand(const QString &toolPrefix, const QString &presetName, bool autoCrop,
-                     const QString &sourceShellPath, const QString &outputPath,
-                     const QString &presetFileShellPath, const QString &subtitleArguments)
+QString buildCommand(const ToolCommand &tool, const QString &presetName, bool autoCrop,
+                     const QString &sourcePath, const QString &outputPath,
+                     const PresetFile &presetFile, const QString &subtitleArguments)
 {
     const QString tracks = QStringLiteral("\"1,2,3,4,5,6\"");
-    QString command = toolPrefix + presetArguments(presetName, presetFileShellPath) +
+    QString command = toolPrefix(tool) + presetArguments(presetName, presetFile) +
                       QStringLiteral(" --audio ") + tracks + QStringLiteral(" --subtitle ") +
                       tracks + subtitleArguments;
     if (!autoCrop)
         command += QStringLiteral(" --crop 0:0:0:0 ");
     command += QStringLiteral(" --no-comb-detect --no-deinterlace --no-decomb ");
-    command += QStringLiteral(" -i ") + sourceShellPath;
-    // The folder part may come from the preferences file: bring it into the program's own form.
-    command += QStringLiteral(" -o ") + shellQuoted(shellUnquoted(outputPath));
+    command += QStringLiteral(" -i ") + shellQuoted(sourcePath);
+    command += QStringLiteral(" -o ") + shellQuoted(outputPath);
     return command;
 }
 
@@ -94,9 +110,9 @@ QString withPresetFileSent(const QByteArray &presetFileText, const QString &comm
            QStringLiteral("; exit $reelbatcher_status");
 }
 
-QString buildScanCommand(const QString &toolPrefix, const QString &plainPath)
+QString buildScanCommand(const ToolCommand &tool, const QString &plainPath)
 {
-    QString command = toolPrefix;
+    QString command = toolPrefix(tool);
     for (const QString &argument : scanArguments(plainPath))
         command += u' ' + shellQuoted(argument);
     return command;
@@ -108,8 +124,7 @@ QStringList scanArguments(const QString &plainPath)
             QStringLiteral("2:0"),    QStringLiteral("-i"),     plainPath};
 }
 
-QString toolPathOfPrefix(const QString &toolPrefix)
+QString toolProgramPath(const ToolCommand &tool)
 {
-    const QString path = shellUnquoted(toolPrefix);
-    return !path.isEmpty() && shellQuoted(path) == toolPrefix ? path : QString();
+    return tool.words.size() == 1 ? tool.words.first() : QString();
 }

@@ -27,7 +27,17 @@ std::optional<QString> keptOutputFolder(const QString &plainFolder)
     return checkedOutputFolder(plainFolder);
 }
 
+QString shownOutputFolder(const QString &plainFolder)
+{
+    return shellQuoted(plainFolder);
+}
+
+QString plainOutputFolder(const QString &shownText)
+{
+    return shellUnquoted(shownText);
+}
+
 QString earlierOutputFolder(const QString &keptText)
 {
-    return shellUnquoted(keptText);
+    return plainOutputFolder(keptText);
 }

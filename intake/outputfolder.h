@@ -14,6 +14,12 @@ std::optional<QString> checkedOutputFolder(const QString &plainFolder);
 // folder. Nothing when it does not pass.
 std::optional<QString> keptOutputFolder(const QString &plainFolder);
 
+// The output folder label shows the folder in the shell-quoted form that the preferences file
+// keeps, as earlier versions did: the text shown for a plain folder, and the plain folder of
+// such a text.
+QString shownOutputFolder(const QString &plainFolder);
+QString plainOutputFolder(const QString &shownText);
+
 // The plain path of the output folder of a batch kept by an earlier version, which kept it
 // shell-quoted.
 QString earlierOutputFolder(const QString &keptText);

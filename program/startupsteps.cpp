@@ -44,7 +44,7 @@ void StartupSteps::start()
 
 void StartupSteps::toolLocated(const ToolLocation &location)
 {
-    state.theToolPath = location.prefix;
+    state.theToolPath = location.tool;
     if (!location.found)
         messagePresenter.showMessage(App::ltErrHBinstall());
     found = location.found;

@@ -2,7 +2,6 @@
 #include "startup/handbrakelocator.h"
 
 #include "core/processsession.h"
-#include "core/shellquoting.h"
 
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -25,14 +24,16 @@ ToolLocation decideToolLocation(const QString &searchOutput,
                                 const std::function<QString()> &flatpakListOutput,
                                 const std::function<QString()> &nativeToolPath)
 {
-    const QString searched = shellQuoted(searchOutput.trimmed());
+    const QString trimmed = searchOutput.trimmed();
+    const ToolCommand searched = trimmed.isEmpty() ? ToolCommand() : ToolCommand(trimmed);
     if (searchFindsTool(searchOutput))
         return {searched, true};
     if (flatpakListShowsTool(flatpakListOutput()))
-        return {QString::fromLatin1(HandBrakeSearch::flatpakRunPrefix), true};
+        return {ToolCommand(QString::fromLatin1(HandBrakeSearch::flatpakRunPrefix).split(u' ')),
+                true};
     const QString nativePath = nativeToolPath();
     if (!nativePath.isEmpty())
-        return {shellQuoted(nativePath), true};
+        return {ToolCommand(nativePath), true};
     return {searched, false};
 }
 

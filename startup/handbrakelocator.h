@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/toolcommand.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,10 +12,10 @@
 
 class ProcessSession;
 
-// The command prefix that starts HandBrakeCLI, and whether one of the tests found it.
+// How HandBrakeCLI starts, and whether one of the tests found it.
 struct ToolLocation
 {
-    QString prefix;
+    ToolCommand tool;
     bool found = false;
 
     bool operator==(const ToolLocation &) const = default;
@@ -35,9 +37,8 @@ bool flatpakListShowsTool(const QString &flatpakListOutput);
 
 // The whole decision. The fall-back output is asked for only when the search fails, the native
 // search only when the Flatpak list fails too; the native search returns an absolute path or
-// nothing. Found paths are stored shell-quoted, so that a path with a blank or any other
-// character the shell reads stays one word at the start of every command line; when nothing is
-// found the prefix is the trimmed search output in the same form.
+// nothing. A found path is the tool's one plain word, whatever characters it holds; when nothing
+// is found the word is the trimmed search output.
 ToolLocation decideToolLocation(const QString &searchOutput,
                                 const std::function<QString()> &flatpakListOutput,
                                 const std::function<QString()> &nativeToolPath);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/toolpresetquery.h"
 
+#include "core/commandline.h"
 #include "core/processsession.h"
 
 #include <QProcessEnvironment>
@@ -12,9 +13,9 @@ ToolPresetQuery::ToolPresetQuery(const QString &cacheFolderPath, QObject *parent
 
 ToolPresetQuery::~ToolPresetQuery() = default;
 
-void ToolPresetQuery::ask(const QString &prefix)
+void ToolPresetQuery::ask(const ToolCommand &toolCommand)
 {
-    toolPrefix = prefix;
+    tool = toolCommand;
     cacheFile.clear();
     facts = {};
     run(QStringLiteral("--version"), [this](const QString &output) { versionRead(output); });
@@ -24,7 +25,7 @@ void ToolPresetQuery::versionRead(const QString &output)
 {
     facts.version = toolVersion(output);
     if (!facts.version.isEmpty()) {
-        cacheFile = toolFactsFile(cacheFolder, toolPrefix, facts.version);
+        cacheFile = toolFactsFile(cacheFolder, toolPrefix(tool), facts.version);
         if (const std::optional<ToolPresetFacts> kept = readToolFacts(cacheFile);
             kept && kept->version == facts.version) {
             emit answered(*kept, true);
@@ -44,7 +45,6 @@ void ToolPresetQuery::versionRead(const QString &output)
 
 void ToolPresetQuery::run(const QString &arguments, std::function<void(const QString &)> then)
 {
-    // The prefix is shell text ("flatpak run ..." or a quoted path).
     auto session = std::make_unique<ProcessSession>(QByteArray(), nullptr);
     session->leader().setProcessChannelMode(QProcess::MergedChannels);
     ProcessSession *started = session.get();
@@ -59,6 +59,6 @@ void ToolPresetQuery::run(const QString &arguments, std::function<void(const QSt
     running = std::move(session);
     started->start(
         QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), toolPrefix + u' ' + arguments + QStringLiteral(" </dev/null")},
+        {QStringLiteral("-c"), toolPrefix(tool) + u' ' + arguments + QStringLiteral(" </dev/null")},
         QProcessEnvironment::systemEnvironment());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/toolcommand.h"
 #include "startup/toolpresets.h"
 
 #include <QObject>
@@ -23,8 +24,8 @@ public:
     explicit ToolPresetQuery(const QString &cacheFolder, QObject *parent = nullptr);
     ~ToolPresetQuery() override;
 
-    // Asks the tool that the command prefix starts; an earlier question no longer answers.
-    void ask(const QString &toolPrefix);
+    // Asks the tool that the command starts; an earlier question no longer answers.
+    void ask(const ToolCommand &toolCommand);
     bool isAsking() const { return running != nullptr; }
     // Where the facts of the last answer are kept (empty when the version was not read).
     QString factsFile() const { return cacheFile; }
@@ -39,7 +40,7 @@ private:
     void versionRead(const QString &output);
 
     const QString cacheFolder;
-    QString toolPrefix;
+    ToolCommand tool;
     QString cacheFile;
     ToolPresetFacts facts;
     std::unique_ptr<ProcessSession> running;

@@ -211,8 +211,8 @@ void Splash::fillOnOpening()
     const QString history = AboutContent::readReleaseHistory(
         QDir(resourceFolder()).filePath(QStringLiteral("releasehistory.txt")));
 
-    EditField1->setPlainText(
-        withDisplayLineBreaks(AboutContent::longText(app.osversionText, app.theToolPath, history)));
+    EditField1->setPlainText(withDisplayLineBreaks(
+        AboutContent::longText(app.osversionText, app.theToolPath.words.join(u' '), history)));
 }
 
 void Splash::donated(const char *pageUrl)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindowviews.h"
 
-#include "core/shellquoting.h"
+#include "intake/outputfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/messagewindow.h"
 
@@ -25,7 +25,7 @@ QString MainWindowViews::outputFolderText() const
 
 QString MainWindowViews::outputFolder() const
 {
-    return shellUnquoted(outputFolderText().trimmed());
+    return plainOutputFolder(outputFolderText().trimmed());
 }
 
 bool MainWindowViews::saveInSourceTicked() const
@@ -90,7 +90,7 @@ void MainWindowViews::setOutputFolderText(const QString &text)
 
 void MainWindowViews::setOutputFolder(const QString &plainFolder)
 {
-    setOutputFolderText(shellQuoted(plainFolder));
+    setOutputFolderText(shownOutputFolder(plainFolder));
 }
 
 QString MainWindowViews::statusLineText() const

@@ -11,7 +11,6 @@
 #include "core/commandline.h"
 #include "core/fileidentity.h"
 #include "core/regularfile.h"
-#include "core/shellquoting.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,11 +26,11 @@ namespace {
 
 // The conversion, at low priority when the user chose it.
 QString conversionCommand(const JobCommandParts &parts, const QString &sourcePath,
-                          const QString &outputPath, const QString &presetFile,
+                          const QString &outputPath, const PresetFile &presetFile,
                           const QString &subtitleArguments)
 {
-    const QString command = buildCommand(parts.toolPrefix, parts.presetName, parts.autoCrop,
-                                         sourcePath, outputPath, presetFile, subtitleArguments);
+    const QString command = buildCommand(parts.tool, parts.presetName, parts.autoCrop, sourcePath,
+                                         outputPath, presetFile, subtitleArguments);
     return parts.lowPriority ? atLowPriority(command) : command;
 }
 
@@ -46,32 +45,31 @@ void PlannedJob::makeCommands(const QString &subtitleArguments,
     const auto onWorker = [&parts, userPreset](const QString &line) {
         return userPreset ? withPresetFileSent(parts.userPresetText, line) : line;
     };
-    const QString workerPresetFile = userPreset ? sentPresetFile() : QString();
+    const PresetFile ownPresetFile =
+        userPreset ? PresetFile::at(parts.userPresetFile) : PresetFile();
+    const PresetFile workerPresetFile = userPreset ? PresetFile::sent() : PresetFile();
     // HandBrakeCLI finds the subtitles' copies by their names in the work folder.
     const auto inWorkFolder = [this, &parts](const QString &line) {
         if (!parts.withSubtitles)
             return line;
-        return QStringLiteral("cd ") + shellQuoted(QFileInfo(workPlain).absolutePath()) +
-               QStringLiteral(" && ") + line;
+        return inFolder(QFileInfo(workPlain).absolutePath(), line);
     };
     // A worker that got the subtitles sent with the source got them in a folder.
     const auto sentWithSubtitles = [&parts](const QString &line) {
         return parts.withSubtitles ? ParallelInvocation::withSentFolderRemoved(line) : line;
     };
-    const QString quotedWork = shellQuoted(workPlain);
-    command = inWorkFolder(conversionCommand(parts, parts.sourceShellPath, quotedWork,
-                                             parts.userPresetFile, subtitleArguments));
+    command = inWorkFolder(
+        conversionCommand(parts, parts.sourcePath, workPlain, ownPresetFile, subtitleArguments));
     // With one of HandBrakeCLI's own presets, a worker that shares the paths runs this computer's
     // command as it is.
     sharedFolderCommand =
-        userPreset
-            ? onWorker(inWorkFolder(conversionCommand(parts, parts.sourceShellPath, quotedWork,
-                                                      workerPresetFile, subtitleArguments)))
-            : command;
+        userPreset ? onWorker(inWorkFolder(conversionCommand(parts, parts.sourcePath, workPlain,
+                                                             workerPresetFile, subtitleArguments)))
+                   : command;
     workerCommand = onWorker(sentWithSubtitles(
-        conversionCommand(parts, shellQuoted(ParallelInvocation::workerSourcePath(sourcePlain)),
-                          shellQuoted(ParallelInvocation::workerOutputPath(outputPlain)),
-                          workerPresetFile, workerSubtitleArguments)));
+        conversionCommand(parts, ParallelInvocation::workerSourcePath(sourcePlain),
+                          ParallelInvocation::workerOutputPath(outputPlain), workerPresetFile,
+                          workerSubtitleArguments)));
 }
 
 BatchPlanner::BatchPlanner(const App &application, const BatchChoices &batchChoices)
@@ -262,8 +260,8 @@ std::variant<PlannedJob, RefusedEntry> BatchPlanner::plan(qsizetype entryIndex,
                         app.thePreset,
                         choices.autoCropTicked(),
                         choices.lowPriorityTicked(),
-                        shellQuoted(sourcePlain),
-                        userPreset ? shellQuoted(userPreset->file) : QString(),
+                        sourcePlain,
+                        userPreset ? userPreset->file : QString(),
                         userPreset ? userPreset->singlePresetFile : QByteArray(),
                         !job.subtitlesBeside.isEmpty()};
     job.renamedReport = renamedReport;

@@ -4,6 +4,7 @@
 #include "batch/planning/runentries.h"
 #include "batch/subtitles/subtitlesbeside.h"
 #include "core/fileidentity.h"
+#include "core/toolcommand.h"
 #include "settings/options.h"
 
 #include <QHash>
@@ -23,13 +24,13 @@ class BatchList;
 // subtitles are known later, as its conversion starts.
 struct JobCommandParts
 {
-    QString toolPrefix;
+    ToolCommand tool;
     QString presetName;
     bool autoCrop = true;
     bool lowPriority = false;
-    QString sourceShellPath;
-    // A preset of the user's own: the file that this computer reads it from (in shell form), and
-    // its text, which other computers get within the command; both empty for one of
+    QString sourcePath;
+    // A preset of the user's own: the plain path of the file that this computer reads it from,
+    // and its text, which other computers get within the command; both empty for one of
     // HandBrakeCLI's own.
     QString userPresetFile;
     QByteArray userPresetText;

@@ -70,13 +70,13 @@ void ResultCheck::startScan(Scan &scan, const QString &plainPath)
                     scanEnded(scan);
             });
     // A scan follows every file: a tool that is one path starts without a shell in between.
-    const QString toolPath = toolPathOfPrefix(request.toolPrefix);
+    const QString toolPath = toolProgramPath(request.tool);
     if (!toolPath.isEmpty() && !request.lowPriority) {
         scan.process.start(toolPath, scanArguments(plainPath));
         return;
     }
     // exec: the scan is the shell's own process.
-    const QString command = buildScanCommand(request.toolPrefix, plainPath);
+    const QString command = buildScanCommand(request.tool, plainPath);
     scan.process.start(
         QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "batch/result/conversioncheck.h"
+#include "core/toolcommand.h"
 
 #include <QObject>
 #include <QProcess>
@@ -24,8 +25,8 @@ class ResultCheck : public QObject
 public:
     struct Request
     {
-        // HandBrakeCLI as the batch runs it, in shell syntax.
-        QString toolPrefix;
+        // HandBrakeCLI as the batch runs it.
+        ToolCommand tool;
         QString resultPlain;
         QString sourcePlain;
         // What the conversion's log says that the muxer wrote.

@@ -126,14 +126,14 @@ class RunFixture
 {
 protected:
     // Makes everything anew; false when the folder cannot be made.
-    bool makeFixture(const QString &toolShellPath)
+    bool makeFixture(const ToolCommand &tool)
     {
         dir = std::make_unique<QTemporaryDir>();
         if (!dir->isValid() || !QDir(dir->path()).mkdir(QStringLiteral("videos")) ||
             !QDir(dir->path()).mkdir(QStringLiteral("out")))
             return false;
         app = std::make_unique<App>();
-        app->theToolPath = toolShellPath;
+        app->theToolPath = tool;
         app->thePreset = QStringLiteral("write");
         app->theExtension = QStringLiteral(".mkv");
         choices = TestChoices{};

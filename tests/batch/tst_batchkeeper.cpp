@@ -49,7 +49,7 @@ private:
     std::optional<SavedBatch> batchFoundByALaterStart();
     QString stateFolder() const { return dir->filePath(QStringLiteral("state")); }
 
-    QString tool;
+    ToolCommand tool;
     std::unique_ptr<BatchStore> store;
     std::unique_ptr<BatchKeeper> keeper;
 };
@@ -61,7 +61,7 @@ void TestBatchKeeper::initTestCase()
 {
     const QString path = qEnvironmentVariable("FAKECONVERTER");
     QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
-    tool = shellQuoted(path);
+    tool = ToolCommand(path);
 }
 
 void TestBatchKeeper::init()

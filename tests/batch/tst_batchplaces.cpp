@@ -177,7 +177,7 @@ void TestBatchPlaces::init()
 {
     recorder.reset();
     batch.reset();
-    QVERIFY(makeFixture(shellQuoted(tool)));
+    QVERIFY(makeFixture(ToolCommand(tool)));
 }
 
 void TestBatchPlaces::cleanup()
@@ -656,7 +656,7 @@ void TestBatchPlaces::pauseAndStop(Place place)
 
 void TestBatchPlaces::useHandBrake()
 {
-    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app->thePreset = QStringLiteral("Very Fast 480p30");
 }
 

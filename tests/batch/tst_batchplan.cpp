@@ -6,7 +6,6 @@
 #include "batch/subtitles/subtitlecopies.h"
 #include "core/app.h"
 #include "core/commandline.h"
-#include "core/fileentry.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
 #include "runfixture.h"
@@ -26,13 +25,10 @@ using TestEntries::entryOf;
 
 namespace {
 
-// The shell-quoted forms of an entry's paths, as the output path and the command are made from
-// them.
-FileEntry shellFieldsOf(const BatchEntry &entry)
+// The folder of an entry's source, ending in "/", as its output path is made from it.
+QString sourceFolderOf(const BatchEntry &entry)
 {
-    const QString folder = entry.sourcePath.left(entry.sourcePath.lastIndexOf(u'/'));
-    return {shellQuoted(entry.sourcePath), shellQuoted(folder) + u'/', entry.sourcePath,
-            entry.subfolder};
+    return entry.sourcePath.left(entry.sourcePath.lastIndexOf(u'/') + 1);
 }
 
 } // namespace
@@ -111,7 +107,7 @@ void TestBatchPlan::plan()
     QVERIFY(root.mkpath("a") && root.mkpath("b") && root.mkpath("out"));
     QVERIFY(QFile::link(root.filePath("a"), root.filePath("link-to-a")));
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = extension;
     TestChoices choices;
@@ -132,36 +128,37 @@ void TestBatchPlan::plan()
     QVERIFY(plan.anyEntry);
     QMap<qsizetype, QString> outcome;
     for (const PlannedJob &job : plan.jobs) {
-        const FileEntry entry = shellFieldsOf(app.theFiles.at(job.entryIndex));
-        QCOMPARE(job.displayPath, entry.displayPath);
-        const QString folder = saveInSource ? entry.sourceShellFolder : shellQuoted(choices.folder);
-        const QString outputPlain = shellUnquoted(
-            buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
+        const BatchEntry &entry = app.theFiles.at(job.entryIndex);
+        QCOMPARE(job.displayPath, entry.sourcePath);
+        const QString sourceFolder = sourceFolderOf(entry);
+        const QString folder = saveInSource ? sourceFolder : choices.folder;
+        const QString outputPlain =
+            buildOutputPath(folder, entry.sourcePath, sourceFolder, extension);
         // A file whose output another file of the run has takes the next numbered name.
         const bool renamed = !job.renamedReport.isEmpty();
         QCOMPARE(job.outputPlain,
                  renamed ? WorkFolders::numberedName(outputPlain, 2) : outputPlain);
         // The conversion writes into the work folder.
         QCOMPARE(job.workPlain, WorkFolders::workPathFor(job.outputPlain));
-        const QString workPath = shellQuoted(job.workPlain);
-        QCOMPARE(job.command, buildCommand(app.theToolPath, app.thePreset, false,
-                                           entry.sourceShellPath, workPath));
+        QCOMPARE(job.command, buildCommand(app.theToolPath, app.thePreset, false, entry.sourcePath,
+                                           job.workPlain));
         outcome.insert(job.entryIndex, (renamed ? QStringLiteral("renamed:") : QString()) +
                                            root.relativeFilePath(job.displayPath));
     }
     for (const RefusedEntry &refusal : plan.refusals) {
-        const FileEntry entry = shellFieldsOf(app.theFiles.at(refusal.entryIndex));
-        const QString folder = saveInSource ? entry.sourceShellFolder : shellQuoted(choices.folder);
-        const QString outputPlain = shellUnquoted(
-            buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, extension));
+        const BatchEntry &entry = app.theFiles.at(refusal.entryIndex);
+        const QString sourceFolder = sourceFolderOf(entry);
+        const QString folder = saveInSource ? sourceFolder : choices.folder;
+        const QString outputPlain =
+            buildOutputPath(folder, entry.sourcePath, sourceFolder, extension);
         const QMap<QString, QString> kinds{
-            {BatchReport::sameFileReport(entry.displayPath), "same:"},
-            {BatchReport::outputCollisionReport(entry.displayPath, outputPlain), "collision:"},
-            {BatchReport::outputIsSourceReport(entry.displayPath, outputPlain), "source:"},
+            {BatchReport::sameFileReport(entry.sourcePath), "same:"},
+            {BatchReport::outputCollisionReport(entry.sourcePath, outputPlain), "collision:"},
+            {BatchReport::outputIsSourceReport(entry.sourcePath, outputPlain), "source:"},
         };
         QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
         outcome.insert(refusal.entryIndex,
-                       kinds.value(refusal.reportLines) + root.relativeFilePath(entry.displayPath));
+                       kinds.value(refusal.reportLines) + root.relativeFilePath(entry.sourcePath));
     }
     QCOMPARE(outcome.values(), expected);
 }
@@ -258,7 +255,7 @@ void TestBatchPlan::sharedOutputNames()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = QStringLiteral(".mkv");
     TestChoices choices;
@@ -289,16 +286,16 @@ void TestBatchPlan::sharedOutputNames()
     }
 
     // The name that the entry's result would have alone.
-    const auto plainOutputOf = [&](const FileEntry &entry) {
-        QString folder = saveInSource ? entry.sourceShellFolder : shellQuoted(choices.folder);
+    const auto plainOutputOf = [&](const BatchEntry &entry) {
+        const QString sourceFolder = sourceFolderOf(entry);
+        QString folder = saveInSource ? sourceFolder : choices.folder;
         if (!saveInSource && !entry.subfolder.isEmpty())
-            folder += shellQuoted(entry.subfolder) + u'/';
-        return shellUnquoted(
-            buildOutputPath(folder, entry.sourceShellPath, entry.sourceShellFolder, ".mkv"));
+            folder += entry.subfolder + u'/';
+        return buildOutputPath(folder, entry.sourcePath, sourceFolder, ".mkv");
     };
     QMap<qsizetype, QString> outcome;
     for (const PlannedJob &job : std::as_const(plan.jobs)) {
-        const FileEntry entry = shellFieldsOf(app.theFiles.at(job.entryIndex));
+        const BatchEntry &entry = app.theFiles.at(job.entryIndex);
         // HandBrakeCLI writes the result under its own name in the work folder.
         QCOMPARE(job.workPlain, WorkFolders::workPathFor(job.outputPlain));
         QVERIFY2(job.command.contains(QStringLiteral(" -o ") + shellQuoted(job.workPlain)),
@@ -307,26 +304,26 @@ void TestBatchPlan::sharedOutputNames()
         QString renamed;
         if (!job.renamedReport.isEmpty()) {
             QCOMPARE(job.renamedReport,
-                     BatchReport::outputRenamedReport(entry.displayPath, job.outputPlain,
+                     BatchReport::outputRenamedReport(entry.sourcePath, job.outputPlain,
                                                       plainOutputOf(entry)));
             renamed = QStringLiteral("renamed:");
         }
         outcome.insert(job.entryIndex, renamed + root.relativeFilePath(job.outputPlain));
     }
     for (const RefusedEntry &refusal : std::as_const(plan.refusals)) {
-        const FileEntry entry = shellFieldsOf(app.theFiles.at(refusal.entryIndex));
+        const BatchEntry &entry = app.theFiles.at(refusal.entryIndex);
         const QString plain = plainOutputOf(entry);
         if (refusal.skipped) {
             const QString output = refusal.reportLines.section(u'\'', 3, 3);
-            QCOMPARE(refusal.reportLines, BatchReport::skippedReport(entry.displayPath, output));
+            QCOMPARE(refusal.reportLines, BatchReport::skippedReport(entry.sourcePath, output));
             outcome.insert(refusal.entryIndex,
                            QStringLiteral("skipped:") + root.relativeFilePath(output));
             continue;
         }
         const QMap<QString, QString> kinds{
-            {BatchReport::sameFileReport(entry.displayPath), "same"},
-            {BatchReport::outputCollisionReport(entry.displayPath, plain), "collision"},
-            {BatchReport::outputIsSourceReport(entry.displayPath, plain), "source"},
+            {BatchReport::sameFileReport(entry.sourcePath), "same"},
+            {BatchReport::outputCollisionReport(entry.sourcePath, plain), "collision"},
+            {BatchReport::outputIsSourceReport(entry.sourcePath, plain), "source"},
         };
         QVERIFY2(kinds.contains(refusal.reportLines), qPrintable(refusal.reportLines));
         outcome.insert(refusal.entryIndex, kinds.value(refusal.reportLines));
@@ -357,7 +354,7 @@ void TestBatchPlan::sharedHostileNames()
     QVERIFY(root.mkpath(QFileInfo(root.filePath(QStringLiteral("a/") + name)).path()) &&
             root.mkpath("out"));
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theExtension = QStringLiteral(".mkv");
     for (const QString &extension : {QStringLiteral(".avi"), QStringLiteral(".mp4")}) {
@@ -698,7 +695,7 @@ void TestBatchPlan::commandsOfEachPlace()
     QFile file(source);
     QVERIFY(file.open(QIODevice::WriteOnly));
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.theExtension = QStringLiteral(".mkv");
     app.thePreset = preset;
     const UserPreset own{"Tiny \"360\"", dir.filePath("my presets.json"),
@@ -711,34 +708,32 @@ void TestBatchPlan::commandsOfEachPlace()
     const BatchPlan plan = makeBatchPlan(app, choices);
     QCOMPARE(plan.jobs.size(), 1);
     const PlannedJob &job = plan.jobs.at(0);
-    const QString sourcePath = shellQuoted(source);
     // HandBrakeCLI writes into the output folder's work folder, under the output's own name.
     QCOMPARE(QFileInfo(job.workPlain).fileName(), QStringLiteral("my clip.mkv"));
     QCOMPARE(QFileInfo(QFileInfo(job.workPlain).path()).path(), dir.path());
-    const QString workPath = shellQuoted(job.workPlain);
-    const QString workerSource = shellQuoted("in/my clip.avi");
-    const QString workerOutput = shellQuoted("my clip.mkv");
-    const auto converting = [&preset](const QString &sourceArgument, const QString &outputArgument,
-                                      const QString &presetFile) {
-        return buildCommand("HandBrakeCLI", preset, true, sourceArgument, outputArgument,
-                            presetFile);
+    const QString workerSource = QStringLiteral("in/my clip.avi");
+    const QString workerOutput = QStringLiteral("my clip.mkv");
+    const auto converting = [&preset](const QString &sourcePath, const QString &outputPath,
+                                      const PresetFile &presetFile) {
+        return buildCommand(ToolCommand(QStringLiteral("HandBrakeCLI")), preset, true, sourcePath,
+                            outputPath, presetFile);
     };
     if (!usersOwn) {
         // The command as ever but for the folder after -o, on every computer.
-        QCOMPARE(job.command, converting(sourcePath, workPath, {}));
+        QCOMPARE(job.command, converting(source, job.workPlain, {}));
         QCOMPARE(job.sharedFolderCommand, job.command);
         QCOMPARE(job.workerCommand, converting(workerSource, workerOutput, {}));
         QCOMPARE(job.userPresetName, QString());
         return;
     }
     // This computer reads the preset's file; the others get the preset within the command.
-    QCOMPARE(job.command, converting(sourcePath, workPath, shellQuoted(own.file)));
+    QCOMPARE(job.command, converting(source, job.workPlain, PresetFile::at(own.file)));
     QCOMPARE(job.sharedFolderCommand,
              withPresetFileSent(own.singlePresetFile,
-                                converting(sourcePath, workPath, sentPresetFile())));
+                                converting(source, job.workPlain, PresetFile::sent())));
     QCOMPARE(job.workerCommand,
              withPresetFileSent(own.singlePresetFile,
-                                converting(workerSource, workerOutput, sentPresetFile())));
+                                converting(workerSource, workerOutput, PresetFile::sent())));
     QCOMPARE(job.userPresetName, own.name);
     QCOMPARE(job.userPresetEncoder, QStringLiteral("x264"));
 }
@@ -769,7 +764,7 @@ void TestBatchPlan::subtitlesBesideTheSource()
             file.write("[Script Info]\n");
     }
     App app;
-    app.theToolPath = QStringLiteral("HandBrakeCLI");
+    app.theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app.theExtension = QStringLiteral(".mkv");
     app.thePreset = QStringLiteral("Fast 1080p30");
     app.theFiles << makeFileEntry(source);
@@ -782,8 +777,8 @@ void TestBatchPlan::subtitlesBesideTheSource()
     PlannedJob &job = plan.jobs[0];
     const QString workFolder = QFileInfo(job.workPlain).path();
     const auto converting = [&app, &source, &job](const QString &subtitleArguments) {
-        return buildCommand("HandBrakeCLI", app.thePreset, true, shellQuoted(source),
-                            shellQuoted(job.workPlain), {}, subtitleArguments);
+        return buildCommand(app.theToolPath, app.thePreset, true, source, job.workPlain, {},
+                            subtitleArguments);
     };
     const auto workFolderEntries = [&workFolder] {
         return QDir(workFolder)
@@ -837,8 +832,7 @@ void TestBatchPlan::subtitlesBesideTheSource()
     QCOMPARE(
         job.workerCommand,
         ParallelInvocation::withSentFolderRemoved(buildCommand(
-            "HandBrakeCLI", app.thePreset, true, shellQuoted("in/my clip.avi"),
-            shellQuoted("my clip.mkv"), {},
+            app.theToolPath, app.thePreset, true, "in/my clip.avi", "my clip.mkv", {},
             subtitleFileArguments({{onWorker(0), onWorker(1)}, {"fre"}, {"UTF-8", "ISO-8859-1"}},
                                   {{onWorker(2)}, {}}))));
     for (const QString &copy : subtitles.copies)

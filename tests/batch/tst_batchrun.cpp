@@ -77,7 +77,7 @@ private:
     // until the guard goes.
     QScopeGuard<std::function<void()>> homeInFixtureFolder();
 
-    QString tool;
+    ToolCommand tool;
     std::unique_ptr<OneAtATimeRun> batch;
     std::unique_ptr<RunRecorder> recorder;
 };
@@ -92,7 +92,7 @@ void TestBatchRun::initTestCase()
     installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
     const QString path = qEnvironmentVariable("FAKECONVERTER");
     QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
-    tool = shellQuoted(path);
+    tool = ToolCommand(path);
 }
 
 void TestBatchRun::init()
@@ -282,7 +282,7 @@ void TestBatchRun::resultCheck()
                    .toUtf8());
     file.close();
     QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
-    app->theToolPath = shellQuoted(script);
+    app->theToolPath = ToolCommand(script);
     choices.sourceAfterCheck = trashChosen ? CheckedSource::MoveToTrash : CheckedSource::Keep;
     const auto homeAsItWas = homeInFixtureFolder();
     const QString trash = dir->filePath(QStringLiteral(".local/share/Trash"));
@@ -825,7 +825,7 @@ void TestBatchRun::progressOfARun()
                "printf 'movie' > \"$out\"\n");
     file.close();
     QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
-    app->theToolPath = shellQuoted(script);
+    app->theToolPath = ToolCommand(script);
 
     const QString done = makeSource(QStringLiteral("videos/done.avi"));
     app->theFiles.last().state = BatchEntry::State::Done;

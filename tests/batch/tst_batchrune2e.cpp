@@ -110,7 +110,7 @@ void TestBatchRunEndToEnd::init()
         openUp(dir->filePath(QString::fromLatin1(folder)));
     }
     app = std::make_unique<App>();
-    app->theToolPath = toolName;
+    app->theToolPath = ToolCommand(toolName);
     app->thePreset = preset;
     app->theExtension = QStringLiteral(".mkv");
     choices = std::make_unique<TestChoices>();
@@ -227,7 +227,8 @@ void TestBatchRunEndToEnd::failures()
                                                QFile::ExeOther));
         // Root writes into any folder: the tool then runs as an unprivileged user.
         if (::geteuid() == 0)
-            app->theToolPath = "setpriv --reuid=nobody --regid=nogroup --clear-groups " + toolName;
+            app->theToolPath = ToolCommand(
+                {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", toolName});
     }
     QCOMPARE(run(), QString());
 
@@ -517,7 +518,7 @@ int convertOneFile(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     App state;
-    state.theToolPath = toolName;
+    state.theToolPath = ToolCommand(toolName);
     state.thePreset = preset;
     state.theExtension = QStringLiteral(".mkv");
     state.theFiles << makeFileEntry(QString::fromLocal8Bit(argv[2]));

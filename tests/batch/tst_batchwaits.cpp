@@ -79,7 +79,7 @@ private:
     void unmountSources();
     void bindSourcesAgain();
 
-    QString tool;
+    ToolCommand tool;
     QString videos;
     QString real;
     QString go;
@@ -95,7 +95,7 @@ void TestBatchWaits::initTestCase()
     installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English));
     const QString path = qEnvironmentVariable("FAKECONVERTER");
     QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
-    tool = shellQuoted(path);
+    tool = ToolCommand(path);
 }
 
 void TestBatchWaits::init()
@@ -612,7 +612,7 @@ void TestBatchWaits::converterKilledBySignalIsTriedAgain()
     const QString made = MediaTools::makeClip(source, 40, QStringLiteral("640x480"));
     QVERIFY2(made.isEmpty(), qPrintable(made));
     app->theFiles << makeFileEntry(source);
-    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app->thePreset = QStringLiteral("Very Fast 480p30");
     choices.triesAgain = 1;
     makeRun();
@@ -770,7 +770,7 @@ void TestBatchWaits::realResultTooBigForItsDiskFailsOnce()
     // The margin that a real disk needs would not leave this one room for any file.
     batch->setRoomMargin(1024 * 1024);
     choices.triesAgain = 1;
-    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app->thePreset = QStringLiteral("Production Max");
     const QString noise = dir->filePath(QStringLiteral("videos/noise.avi"));
     const QString clip = dir->filePath(QStringLiteral("videos/clip.avi"));

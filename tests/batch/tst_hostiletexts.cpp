@@ -71,7 +71,7 @@ private:
     // The arguments that the converter wrote into the output, one a line.
     QStringList argumentsIn(const QString &output) const;
 
-    QString tool;
+    ToolCommand tool;
     QTemporaryDir home;
     // The worker runs a copy of the converter that its account can reach.
     std::unique_ptr<WorkerHosts> worker;
@@ -113,7 +113,7 @@ void TestHostileTexts::initTestCase()
     QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty(),
              "GNU parallel is not installed");
-    tool = shellQuoted(path);
+    tool = ToolCommand(path);
     worker = std::make_unique<WorkerHosts>(1);
     skipOtherComputer = worker->skipReason();
     if (skipOtherComputer.isEmpty()) {
@@ -183,7 +183,7 @@ void TestHostileTexts::textReachesTheConverterWholeOrNotAtAll()
     if (place == Place::OtherComputer && !skipOtherComputer.isEmpty())
         QSKIP(qPrintable(skipOtherComputer));
     const bool remote = place == Place::OtherComputer;
-    QVERIFY(makeFixture(remote ? shellQuoted(workerTool.filePath(QStringLiteral("fakeconverter")))
+    QVERIFY(makeFixture(remote ? ToolCommand(workerTool.filePath(QStringLiteral("fakeconverter")))
                                : tool));
     // A command that the shell would run from the text writes here, in the folder it runs in.
     QVERIFY(QDir::setCurrent(dir->path()));

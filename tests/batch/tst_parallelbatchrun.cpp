@@ -7,6 +7,7 @@
 #include "batch/run/parallelbatchrun.h"
 #include "core/app.h"
 #include "core/batchentry.h"
+#include "core/commandline.h"
 #include "core/processsession.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
@@ -62,11 +63,11 @@ private slots:
 
 private:
     QString run();
-    QString makeDeafTool(bool withStray);
+    ToolCommand makeDeafTool(bool withStray);
     bool deafJobSettled(bool withStray, QStringList &deaf) const;
 
     QString converter;
-    QString tool;
+    ToolCommand tool;
     QByteArray originalPath;
     QTemporaryDir home;
     std::unique_ptr<ParallelBatchRun> batch;
@@ -96,7 +97,7 @@ void TestParallelBatchRun::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty(),
              "GNU parallel is not installed");
     converter = path;
-    tool = shellQuoted(path);
+    tool = ToolCommand(path);
     originalPath = qgetenv("PATH");
     // Whatever the run keeps must land under this home folder, in its cache folder.
     QVERIFY(home.isValid());
@@ -145,7 +146,7 @@ void TestParallelBatchRun::cleanup()
 // process that leaves the job's process tree and process group at once, beyond the reach of
 // parallel's own signals but still in the run's session: only the run's SIGKILL ends it.
 // Returns the tool, or nothing when it cannot be made.
-QString TestParallelBatchRun::makeDeafTool(bool withStray)
+ToolCommand TestParallelBatchRun::makeDeafTool(bool withStray)
 {
     const QString path = dir->filePath(QStringLiteral("deaf-converter"));
     QFile script(path);
@@ -156,11 +157,11 @@ QString TestParallelBatchRun::makeDeafTool(bool withStray)
     if (withStray)
         script.write("( exec perl -e 'setpgrp(0, 0); exec @ARGV' /bin/sh -c 'while :; do sleep 1; "
                      "done' \"$0-stray\" & )\n");
-    script.write("exec " + tool.toLocal8Bit() + " \"$@\"\n");
+    script.write("exec " + toolPrefix(tool).toLocal8Bit() + " \"$@\"\n");
     script.close();
     if (!script.setPermissions(script.permissions() | QFile::ExeOwner))
         return {};
-    return shellQuoted(path);
+    return ToolCommand(path);
 }
 
 // Whether the deaf stand-in runs as it should once started: the converter and its child, and

@@ -178,7 +178,7 @@ void TestParallelInvocation::copyingJobOfAwkwardNames()
     QVERIFY(QDir(dir.path()).mkpath("out"));
     const QString source = dir.filePath("videos/" + name);
     App app;
-    app.theToolPath = shellQuoted(printArgs);
+    app.theToolPath = ToolCommand(printArgs);
     app.thePreset = QStringLiteral("Very Fast 480p30");
     app.theExtension = QStringLiteral(".mkv");
     app.theFiles << makeFileEntry(source);

@@ -168,7 +168,7 @@ void TestRemoteBatchRun::init()
     recorder.reset();
     batch.reset();
     app = std::make_unique<App>();
-    app->theToolPath = QStringLiteral("HandBrakeCLI");
+    app->theToolPath = ToolCommand(QStringLiteral("HandBrakeCLI"));
     app->thePreset = fastPreset;
     app->theExtension = QStringLiteral(".mkv");
     choices = std::make_unique<TestChoices>();

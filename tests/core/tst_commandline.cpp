@@ -21,7 +21,8 @@ private slots:
     void sameFile();
     void presetName_data();
     void presetName();
-    void outputFolderFromOutsideIsQuotedAgain();
+    void plainPathsAreQuotedOnce_data();
+    void plainPathsAreQuotedOnce();
     void userPresetIsReadFromItsFile();
     void sentPresetFileReachesTheCommand();
     void subtitleFiles_data();
@@ -31,19 +32,19 @@ private slots:
 };
 
 namespace {
-const QString flatpakPrefix = QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI");
+const ToolCommand flatpak({"flatpak", "run", "fr.handbrake.HandBrakeCLI"});
 const QString preset = QStringLiteral("Alpha 1080p");
 } // namespace
 
 void TestCommandLine::workedExampleSaveInSourceFolder()
 {
-    const QString source = QStringLiteral("/home/ann/Videos/My\\ Trip.avi");
+    const QString source = QStringLiteral("/home/ann/Videos/My Trip.avi");
     const QString folder = QStringLiteral("/home/ann/Videos/");
     const QString output = buildOutputPath(folder, source, folder, QStringLiteral(".mkv"));
-    QCOMPARE(output, QStringLiteral("/home/ann/Videos/My\\ Trip.mkv"));
+    QCOMPARE(output, QStringLiteral("/home/ann/Videos/My Trip.mkv"));
     QVERIFY(!isSameFile(source, output));
     QCOMPARE(
-        buildCommand(flatpakPrefix, preset, true, source, output),
+        buildCommand(flatpak, preset, true, source, output),
         QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
                        "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --no-comb-detect "
                        "--no-deinterlace --no-decomb  -i /home/ann/Videos/My\\ Trip.avi -o "
@@ -58,7 +59,7 @@ void TestCommandLine::workedExampleChosenFolderWithoutCrop()
                         QStringLiteral(".m4v"));
     QCOMPARE(output, QStringLiteral("/media/out/G.A.G.m4v"));
     QCOMPARE(
-        buildCommand(flatpakPrefix, preset, false, source, output),
+        buildCommand(flatpak, preset, false, source, output),
         QStringLiteral("flatpak run fr.handbrake.HandBrakeCLI --preset \"Alpha 1080p\" --audio "
                        "\"1,2,3,4,5,6\" --subtitle \"1,2,3,4,5,6\" --crop 0:0:0:0  "
                        "--no-comb-detect --no-deinterlace --no-decomb  -i "
@@ -110,8 +111,8 @@ void TestCommandLine::subtitleFiles()
         subtitleFileArguments({srtFiles, srtLanguages, srtCodesets}, {ssaFiles, ssaLanguages});
     QCOMPARE(arguments, expected);
     // They follow the track lists, one blank before each option.
-    QCOMPARE(buildCommand(QStringLiteral("HandBrakeCLI"), preset, true, QStringLiteral("/in/x.mkv"),
-                          QStringLiteral("/out/x.mkv"), {}, arguments),
+    QCOMPARE(buildCommand(ToolCommand(QStringLiteral("HandBrakeCLI")), preset, true,
+                          QStringLiteral("/in/x.mkv"), QStringLiteral("/out/x.mkv"), {}, arguments),
              QStringLiteral("HandBrakeCLI --preset \"Alpha 1080p\" --audio \"1,2,3,4,5,6\" "
                             "--subtitle \"1,2,3,4,5,6\"") +
                  expected +
@@ -121,37 +122,48 @@ void TestCommandLine::subtitleFiles()
 
 void TestCommandLine::scanWithoutAShell_data()
 {
-    QTest::addColumn<QString>("toolPrefix");
-    // The tool that starts without a shell; empty when a shell must read the prefix.
+    QTest::addColumn<QStringList>("toolWords");
+    // How every command line starts with the tool.
+    QTest::addColumn<QString>("prefix");
+    // The tool that starts without a shell; empty when a shell must run it.
     QTest::addColumn<QString>("toolPath");
 
     QTest::newRow("installed tool")
-        << shellQuoted(QStringLiteral("/usr/bin/HandBrakeCLI")) << "/usr/bin/HandBrakeCLI";
+        << QStringList{"/usr/bin/HandBrakeCLI"} << "/usr/bin/HandBrakeCLI"
+        << "/usr/bin/HandBrakeCLI";
     QTest::newRow("a path with blanks and quotes")
-        << shellQuoted(QStringLiteral("/opt/Hand Brake's/HandBrakeCLI"))
+        << QStringList{"/opt/Hand Brake's/HandBrakeCLI"} << "/opt/Hand\\ Brake\\'s/HandBrakeCLI"
         << "/opt/Hand Brake's/HandBrakeCLI";
     QTest::newRow("a command of several words")
+        << QStringList{"flatpak", "run", "fr.handbrake.HandBrakeCLI"}
         << "flatpak run fr.handbrake.HandBrakeCLI" << QString();
-    QTest::newRow("a word the shell would expand") << "$HOME/HandBrakeCLI" << QString();
-    QTest::newRow("nothing found") << QString() << QString();
+    // A plain word: the shell never expands it.
+    QTest::newRow("a dollar in the path")
+        << QStringList{"/opt/$HOME/HandBrakeCLI"} << "/opt/\\$HOME/HandBrakeCLI"
+        << "/opt/$HOME/HandBrakeCLI";
+    QTest::newRow("nothing found") << QStringList{} << QString() << QString();
 }
 
 void TestCommandLine::scanWithoutAShell()
 {
-    QFETCH(QString, toolPrefix);
+    QFETCH(QStringList, toolWords);
+    QFETCH(QString, prefix);
     QFETCH(QString, toolPath);
-    QCOMPARE(toolPathOfPrefix(toolPrefix), toolPath);
-    if (toolPath.isEmpty())
+    const ToolCommand tool(toolWords);
+    QCOMPARE(toolPrefix(tool), prefix);
+    QCOMPARE(toolProgramPath(tool), toolPath);
+    if (toolWords.isEmpty())
         return;
-    // Without the shell the tool gets the very words that the shell makes of the scan command.
+    // The shell makes of the scan command the tool's very words and the scan's arguments, as the
+    // tool gets them when it starts without a shell.
     const QString result = QStringLiteral("/v/out/Film \"1\" $x.mkv");
     QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("printf '%s\\n' ") + buildScanCommand(toolPrefix, result)});
+    shell.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("printf '%s\\n' ") + buildScanCommand(tool, result)});
     QVERIFY(shell.waitForFinished());
     QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-             QStringList{toolPath} + scanArguments(result));
+             toolWords + scanArguments(result));
 }
 
 void TestCommandLine::workedExampleSameFileIsRefused()
@@ -166,8 +178,8 @@ void TestCommandLine::workedExampleSameFileIsRefused()
 void TestCommandLine::outputPath_data()
 {
     QTest::addColumn<QString>("outputFolder");
-    QTest::addColumn<QString>("sourceShellPath");
-    QTest::addColumn<QString>("sourceShellFolder");
+    QTest::addColumn<QString>("sourcePath");
+    QTest::addColumn<QString>("sourceFolder");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("expected");
 
@@ -186,11 +198,16 @@ void TestCommandLine::outputPath_data()
                                                  << "/in/"
                                                  << ".mp4"
                                                  << "/out/README.mp4";
-    QTest::newRow("quoted name stays quoted") << "/out/"
-                                              << "/in/My\\ Trip\\ \\(1\\).avi"
-                                              << "/in/"
-                                              << ".webm"
-                                              << "/out/My\\ Trip\\ \\(1\\).webm";
+    QTest::newRow("blanks, brackets and a backslash stay plain") << "/out/"
+                                                                 << "/in/My Trip (1)\\.avi"
+                                                                 << "/in/"
+                                                                 << ".webm"
+                                                                 << "/out/My Trip (1)\\.webm";
+    QTest::newRow("folders with blanks") << "/my out/"
+                                         << "/my in/a b.avi"
+                                         << "/my in/"
+                                         << ".mkv"
+                                         << "/my out/a b.mkv";
     QTest::newRow("root folder") << "/"
                                  << "/clip.avi"
                                  << "/"
@@ -206,12 +223,11 @@ void TestCommandLine::outputPath_data()
 void TestCommandLine::outputPath()
 {
     QFETCH(QString, outputFolder);
-    QFETCH(QString, sourceShellPath);
-    QFETCH(QString, sourceShellFolder);
+    QFETCH(QString, sourcePath);
+    QFETCH(QString, sourceFolder);
     QFETCH(QString, extension);
     QFETCH(QString, expected);
-    QCOMPARE(buildOutputPath(outputFolder, sourceShellPath, sourceShellFolder, extension),
-             expected);
+    QCOMPARE(buildOutputPath(outputFolder, sourcePath, sourceFolder, extension), expected);
 }
 
 void TestCommandLine::sameFile_data()
@@ -264,22 +280,52 @@ void TestCommandLine::presetName()
     QCOMPARE(quotedPresetName(name), quoted);
 }
 
-void TestCommandLine::outputFolderFromOutsideIsQuotedAgain()
+void TestCommandLine::plainPathsAreQuotedOnce_data()
 {
-    // A hand-edited preferences file may hold the folder unquoted.
+    QTest::addColumn<QString>("sourcePath");
+    QTest::addColumn<QString>("outputFolder");
+    QTest::addColumn<QString>("presetFile");
+    // The end of the command: its preset file, source and output as shell words.
+    QTest::addColumn<QString>("expectedEnd");
+
+    QTest::newRow("blank in the output folder") << "/in/a.avi"
+                                                << "/home/ann/My Movies/"
+                                                << ""
+                                                << " -i /in/a.avi -o /home/ann/My\\ Movies/a.mkv";
+    // A backslash is a character of the name like any other, never an escape.
+    QTest::newRow("backslash in every path") << "/in/a\\ b.avi"
+                                             << "/out\\x/"
+                                             << "/p\\q.json"
+                                             << " -i /in/a\\\\\\ b.avi -o /out\\\\x/a\\\\\\ b.mkv";
+    QTest::newRow("quotes and a dollar in the preset file") << "/in/a.avi"
+                                                            << "/out/"
+                                                            << "/home/ann/it's \"$HOME\".json"
+                                                            << " -i /in/a.avi -o /out/a.mkv";
+}
+
+void TestCommandLine::plainPathsAreQuotedOnce()
+{
+    QFETCH(QString, sourcePath);
+    QFETCH(QString, outputFolder);
+    QFETCH(QString, presetFile);
+    QFETCH(QString, expectedEnd);
+    const QString sourceFolder = sourcePath.left(sourcePath.lastIndexOf(u'/') + 1);
     const QString output =
-        buildOutputPath(QStringLiteral("/home/ann/My Movies/"), QStringLiteral("/in/a.avi"),
-                        QStringLiteral("/in/"), QStringLiteral(".mkv"));
-    const QString command = buildCommand(QStringLiteral("HandBrakeCLI"), preset, true,
-                                         QStringLiteral("/in/a.avi"), output);
-    QVERIFY(command.endsWith(QStringLiteral(" -o /home/ann/My\\ Movies/a.mkv")));
+        buildOutputPath(outputFolder, sourcePath, sourceFolder, QStringLiteral(".mkv"));
+    const PresetFile ownPreset = presetFile.isEmpty() ? PresetFile() : PresetFile::at(presetFile);
+    const QString command = buildCommand(ToolCommand(QStringLiteral("HandBrakeCLI")), preset, true,
+                                         sourcePath, output, ownPreset);
+    QVERIFY2(command.endsWith(expectedEnd), qPrintable(command));
+    if (!presetFile.isEmpty())
+        QVERIFY2(command.contains(" --preset-import-file " + shellQuoted(presetFile) + " -Z "),
+                 qPrintable(command));
 }
 
 void TestCommandLine::userPresetIsReadFromItsFile()
 {
-    QCOMPARE(buildCommand("flatpak run fr.handbrake.HandBrakeCLI", "Tiny \"360\"", true,
-                          "/home/ann/Videos/My\\ Trip.avi", "/home/ann/Videos/My\\ Trip.mkv",
-                          "/home/ann/My\\ presets.json"),
+    QCOMPARE(buildCommand(flatpak, "Tiny \"360\"", true, "/home/ann/Videos/My Trip.avi",
+                          "/home/ann/Videos/My Trip.mkv",
+                          PresetFile::at("/home/ann/My presets.json")),
              "flatpak run fr.handbrake.HandBrakeCLI --preset-import-file /home/ann/My\\ "
              "presets.json -Z \"Tiny \\\"360\\\"\" --audio \"1,2,3,4,5,6\" --subtitle "
              "\"1,2,3,4,5,6\" --no-comb-detect --no-deinterlace --no-decomb  -i "

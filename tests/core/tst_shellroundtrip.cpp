@@ -23,7 +23,7 @@ private slots:
 
 private:
     QStringList runThroughShell(const QString &command);
-    QString toolPrefix;
+    ToolCommand tool;
     QTemporaryDir workDir;
 };
 
@@ -31,7 +31,7 @@ void TestShellRoundTrip::initTestCase()
 {
     const QString printArgs = qEnvironmentVariable("PRINTARGS");
     QVERIFY2(QFileInfo(printArgs).isExecutable(), "PRINTARGS must name the printargs tool");
-    toolPrefix = shellQuoted(printArgs);
+    tool = ToolCommand(printArgs);
     QVERIFY(workDir.isValid());
 }
 
@@ -123,12 +123,10 @@ void TestShellRoundTrip::hostileNames()
     const QString source = sourceFolder + "/" + fileName;
     QCOMPARE(nameProblemOf(source), NameProblem::None);
 
-    const QString sourceShellPath = shellQuoted(source);
     const QString output =
-        buildOutputPath(shellQuoted(outputFolder), sourceShellPath,
-                        shellQuoted(sourceFolder) + u'/', QStringLiteral(".mkv"));
+        buildOutputPath(outputFolder, source, sourceFolder + u'/', QStringLiteral(".mkv"));
     const QString preset = QStringLiteral("Fast 1080p30");
-    const QString command = buildCommand(toolPrefix, preset, true, sourceShellPath, output);
+    const QString command = buildCommand(tool, preset, true, source, output);
 
     QCOMPARE(runThroughShell(command),
              expectedArguments(preset, source, outputFolder + outputName));
@@ -153,11 +151,10 @@ void TestShellRoundTrip::hostilePresetNames()
 {
     QFETCH(QString, preset);
     const QString source = workDir.path() + "/in/a b.avi";
-    const QString sourceShellPath = shellQuoted(source);
-    const QString sourceShellFolder = shellQuoted(workDir.path() + "/in") + u'/';
-    const QString output = buildOutputPath(sourceShellFolder, sourceShellPath, sourceShellFolder,
-                                           QStringLiteral(".mp4"));
-    const QString command = buildCommand(toolPrefix, preset, true, sourceShellPath, output);
+    const QString sourceFolder = workDir.path() + "/in/";
+    const QString output =
+        buildOutputPath(sourceFolder, source, sourceFolder, QStringLiteral(".mp4"));
+    const QString command = buildCommand(tool, preset, true, source, output);
 
     QCOMPARE(runThroughShell(command),
              expectedArguments(preset, source, workDir.path() + "/in/a b.mp4"));

@@ -138,7 +138,7 @@ void TestLogind::init()
     QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/login1"), logind.get(),
                                    QDBusConnection::ExportAllSlots));
     QVERIFY(service.registerService(logindName));
-    QVERIFY(makeFixture(shellQuoted(qEnvironmentVariable("FAKECONVERTER"))));
+    QVERIFY(makeFixture(ToolCommand(qEnvironmentVariable("FAKECONVERTER"))));
 }
 
 void TestLogind::cleanup()

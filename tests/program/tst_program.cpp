@@ -3,6 +3,7 @@
 #include "batch/report/runlines.h"
 #include "batch/result/workfolders.h"
 #include "batch/run/batchrun.h"
+#include "core/commandline.h"
 #include "core/savedbatch.h"
 #include "core/shellquoting.h"
 #include "core/startedprocesses.h"
@@ -263,7 +264,7 @@ void TestProgram::firstStartOnAFreshMachine()
     QVERIFY(!window->cbCrop->isChecked());
     // HandBrakeCLI is installed: no message about a missing tool, and commands start with it.
     QVERIFY(!program->messages().isMessageOpen());
-    QVERIFY(program->app().theToolPath.endsWith(QStringLiteral("HandBrakeCLI")));
+    QVERIFY(toolPrefix(program->app().theToolPath).endsWith(QStringLiteral("HandBrakeCLI")));
     QCOMPARE(window->fileListModel()->rows(), QStringList{"Drag movies onto this window..."});
     QVERIFY(waitForStartupWork());
     QCOMPARE(program->hasCheckedForUpdate(), ProgramController::canCheckForUpdates());

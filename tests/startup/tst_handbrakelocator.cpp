@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/commandline.h"
 #include "core/shellquoting.h"
 #include "processes.h"
 #include "startup/handbrakelocator.h"
@@ -193,7 +194,7 @@ void TestHandBrakeLocator::decision()
             askedNative = true;
             return nativePath;
         });
-    QCOMPARE(location.prefix, prefix);
+    QCOMPARE(toolPrefix(location.tool), prefix);
     QCOMPARE(location.found, found);
     QCOMPARE(askedFlatpak, flatpakAsked);
     QCOMPARE(askedNative, nativeAsked);
@@ -255,7 +256,7 @@ void TestHandBrakeLocator::searchesThroughTheShell()
     QTRY_COMPARE_WITH_TIMEOUT(located.count(), 1, processWaitMs);
     const auto location = located.first().first().value<ToolLocation>();
     prefix.replace("{bin}", shellQuoted(bin)).replace("{native}", shellQuoted(native));
-    QCOMPARE(location.prefix, prefix);
+    QCOMPARE(toolPrefix(location.tool), prefix);
     QCOMPARE(location.found, found);
 }
 
@@ -278,7 +279,7 @@ void TestHandBrakeLocator::foundLauncherDoesNotAskTheFlatpakList()
     locator.locateHandBrakeCLI();
     QVERIFY(located.wait(processWaitMs));
     const auto location = located.first().first().value<ToolLocation>();
-    QCOMPARE(location.prefix, shellQuoted(bin + "/fr.handbrake.HandBrakeCLI"));
+    QCOMPARE(toolPrefix(location.tool), shellQuoted(bin + "/fr.handbrake.HandBrakeCLI"));
     QVERIFY(location.found);
     QVERIFY(!locator.isSearching());
     QVERIFY(!QFile::exists(asked));
@@ -329,10 +330,10 @@ void TestHandBrakeLocator::foundPrefixStartsTheInstalledTool()
         ::kill(-static_cast<pid_t>(tool.processId()), SIGKILL);
         tool.waitForFinished(processWaitMs);
     });
-    tool.start("/bin/sh", {"-c", location.prefix + " --version"});
+    tool.start("/bin/sh", {"-c", toolPrefix(location.tool) + " --version"});
     QVERIFY(tool.waitForFinished(2 * processWaitMs));
     QCOMPARE(tool.exitCode(), 0);
-    QVERIFY2(tool.readAll().contains("HandBrake "), qPrintable(location.prefix));
+    QVERIFY2(tool.readAll().contains("HandBrake "), qPrintable(toolPrefix(location.tool)));
 }
 
 QTEST_GUILESS_MAIN(TestHandBrakeLocator)

@@ -83,7 +83,7 @@ private slots:
     void realToolRefusesImportWithMissingEncoder();
 
 private:
-    QString makeStandIn(const QString &version);
+    ToolCommand makeStandIn(const QString &version);
 
     std::unique_ptr<QTemporaryDir> folder;
 };
@@ -94,7 +94,7 @@ void TestToolPresets::init()
     QVERIFY(folder->isValid());
 }
 
-QString TestToolPresets::makeStandIn(const QString &version)
+ToolCommand TestToolPresets::makeStandIn(const QString &version)
 {
     // A copy, so that its files of calls and version are this test's.
     const QString tool = folder->filePath("HandBrakeCLI");
@@ -103,7 +103,7 @@ QString TestToolPresets::makeStandIn(const QString &version)
     QFile versionFile(folder->filePath("version"));
     versionFile.open(QIODevice::WriteOnly);
     versionFile.write(version.toUtf8());
-    return shellQuoted(tool);
+    return ToolCommand(tool);
 }
 
 void TestToolPresets::versionAndLists_data()
@@ -453,7 +453,7 @@ void TestToolPresets::realToolLeavesOutHardwarePresets()
         QSKIP("HandBrakeCLI is not installed");
     ToolPresetQuery query(folder->filePath("cache"));
     QSignalSpy answered(&query, &ToolPresetQuery::answered);
-    query.ask(shellQuoted(realTool()));
+    query.ask(ToolCommand(realTool()));
     QVERIFY(answered.wait(60000));
     const auto facts = answered.at(0).at(0).value<ToolPresetFacts>();
     QVERIFY2(facts.version.startsWith("HandBrake "), qPrintable(facts.version));

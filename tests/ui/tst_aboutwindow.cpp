@@ -92,7 +92,7 @@ void TestAboutWindow::texts()
 {
     App app;
     app.osversionText = "Debian GNU/Linux 12 <b>";
-    app.theToolPath = "flatpak run fr.handbrake.HandBrakeCLI";
+    app.theToolPath = ToolCommand({"flatpak", "run", "fr.handbrake.HandBrakeCLI"});
     MenuBar1 menus(app);
     Splash about(app, menus);
 

@@ -253,8 +253,9 @@ void TestBatchRunPresenter::stopInTheMessageWindowStopsTheRun()
     // The source's folder is there, or the run would wait for it to come back.
     const QString source = out.filePath(QStringLiteral("clip.avi"));
     app->theFiles = {makeFileEntry(source)};
-    // A tool that converts nothing and takes its time.
-    app->theToolPath = QStringLiteral("sleep 60;");
+    // A tool that converts nothing and takes its time: the shell, which leaves its arguments
+    // unread.
+    app->theToolPath = ToolCommand({"sh", "-c", "sleep 60", "slow-tool"});
     QSignalSpy finished(run.get(), &BatchRun::finished);
     run->processBatch();
     QTRY_VERIFY_WITH_TIMEOUT(messages->message() && messages->message()->progressPanel(), 30000);
@@ -276,7 +277,7 @@ QStringList TestBatchRunPresenter::runWithStandIn(const QString &preset, int job
     runFolder = std::make_unique<QTemporaryDir>();
     if (!runFolder->isValid() || !QDir(runFolder->path()).mkdir(QStringLiteral("out")))
         return {};
-    app->theToolPath = shellQuoted(tool);
+    app->theToolPath = ToolCommand(tool);
     app->thePreset = preset;
     app->theExtension = QStringLiteral(".mkv");
     choices.folder = runFolder->filePath(QStringLiteral("out")) + u'/';

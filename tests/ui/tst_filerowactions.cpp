@@ -88,7 +88,7 @@ private:
     QMenu *openRowMenu();
     void choose(QMenu *menu, int downPresses);
 
-    QString tool;
+    ToolCommand tool;
     // The session bus of this test.
     std::unique_ptr<PrivateBus> bus;
     std::unique_ptr<QTemporaryDir> dir;
@@ -106,7 +106,7 @@ void TestFileRowActions::initTestCase()
 {
     const QString path = qEnvironmentVariable("FAKECONVERTER");
     QVERIFY2(QFileInfo(path).isExecutable(), "FAKECONVERTER must name the stand-in tool");
-    tool = shellQuoted(path);
+    tool = ToolCommand(path);
     // The program's first use of the session bus connects it to the test's own.
     bus = std::make_unique<PrivateBus>();
     QVERIFY2(!bus->address().isEmpty(), qPrintable(bus->error()));
