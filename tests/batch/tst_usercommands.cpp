@@ -6,11 +6,23 @@
 #include "processes.h"
 #include "testfiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// A sleep's length that only this test process uses ("600.<pid><n>"), so that its look for the
+// sleeps it left finds no other checkout's run of the same test.
+QString sleepMark(int n)
+{
+    return QStringLiteral("600.%1%2").arg(QCoreApplication::applicationPid()).arg(n);
+}
+
+} // namespace
 
 // The programs of the user's own after each file and after the batch, run by the real shell as
 // the user's program: every text arrives as one exact argument and in the environment, the
@@ -128,7 +140,7 @@ void TestUserCommands::failuresAreReported_data()
     QTest::newRow("killed") << sh << QStringList{"-c", "echo going; kill -KILL $$"} << false
                             << commandKilled() << "going";
     // Silent, so that the report is the same however soon the limit strikes on a busy machine.
-    QTest::newRow("time limit") << sh << QStringList{"-c", "exec sleep 600.25"} << false
+    QTest::newRow("time limit") << sh << QStringList{"-c", "exec sleep " + sleepMark(25)} << false
                                 << commandTimedOut() << QString();
     QTest::newRow("no such program")
         << QStringLiteral("/nonexistent/notify") << QStringList() << false
@@ -165,7 +177,7 @@ void TestUserCommands::failuresAreReported()
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.constFirst().constFirst().toString(),
              BatchReport::commandFailedReport(QStringLiteral("/videos/a.avi"), failure, written));
-    QCOMPARE(Processes::livingProcessesMentioning(QStringLiteral("600.25")), QStringList());
+    QCOMPARE(Processes::livingProcessesMentioning(sleepMark(25)), QStringList());
 }
 
 void TestUserCommands::oneAtATimeInOrder()
@@ -219,7 +231,7 @@ void TestUserCommands::endAllEndsTheRunningProgram()
     QSignalSpy idle(&commands, &UserCommands::idle);
     const UserCommand sleeping{
         QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("echo > \"$0\"; sleep 600.5"), recordFile}};
+        {QStringLiteral("-c"), "echo > \"$0\"; sleep " + sleepMark(5), recordFile}};
     commands.run(
         {sleeping, QStringLiteral("a"), QStringLiteral("a"), {}, QStringLiteral("failed"), false});
     commands.run({sleeping, {}, {}, {}, QStringLiteral("finished"), false});
@@ -231,7 +243,7 @@ void TestUserCommands::endAllEndsTheRunningProgram()
     QVERIFY(commands.isIdle());
     // Ended without a report, and the second never started.
     QCOMPARE(failed.size(), 0);
-    QCOMPARE(Processes::livingProcessesMentioning(QStringLiteral("600.5")), QStringList());
+    QCOMPARE(Processes::livingProcessesMentioning(sleepMark(5)), QStringList());
 }
 
 void TestUserCommands::stopLetsTheRunningProgramEndAndStartsNoMore()
