@@ -29,9 +29,17 @@ bool isPlainCharacter(QChar c)
 // files quotes and unquotes every path several times.
 QString shellQuoted(const QString &plainPath)
 {
-    QString quoted(plainPath.size() * 2, Qt::Uninitialized);
+    QString quoted(plainPath.size() * 3, Qt::Uninitialized);
     QChar *out = quoted.data();
     for (const QChar c : plainPath) {
+        // A backslash before a line feed joins the lines, and the line feed is lost: it stands
+        // between single quotes instead.
+        if (c == u'\n') {
+            *out++ = u'\'';
+            *out++ = c;
+            *out++ = u'\'';
+            continue;
+        }
         if (!isPlainCharacter(c))
             *out++ = u'\\';
         *out++ = c;

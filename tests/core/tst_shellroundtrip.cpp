@@ -2,8 +2,10 @@
 #include "core/commandline.h"
 #include "core/shellquoting.h"
 #include "intake/fileentrybuilder.h"
+#include "testfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +22,8 @@ private slots:
     void hostileNames();
     void hostilePresetNames_data();
     void hostilePresetNames();
+    void hostileToolPaths_data();
+    void hostileToolPaths();
 
 private:
     QStringList runThroughShell(const QString &command);
@@ -158,6 +162,39 @@ void TestShellRoundTrip::hostilePresetNames()
 
     QCOMPARE(runThroughShell(command),
              expectedArguments(preset, source, workDir.path() + "/in/a b.mp4"));
+    QCOMPARE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestShellRoundTrip::hostileToolPaths_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const auto &[row, text] : TestFiles::hostileTexts()) {
+        // No file name holds a NUL.
+        if (!text.contains('\0'))
+            QTest::newRow(row) << text;
+    }
+}
+
+void TestShellRoundTrip::hostileToolPaths()
+{
+    QFETCH(QByteArray, text);
+    // HandBrakeCLI found in a folder whose name is the text: the command starts it, and only it.
+    QTemporaryDir toolDir;
+    QVERIFY(toolDir.isValid());
+    const QString folder = toolDir.path() + u'/' + QFile::decodeName(text);
+    QVERIFY(QDir().mkpath(folder));
+    const QString toolPath = folder + QStringLiteral("/HandBrakeCLI");
+    QVERIFY(QFile::link(tool.words.constFirst(), toolPath));
+    const QString source = workDir.path() + "/in/a.avi";
+    const QString output = workDir.path() + "/in/a.mkv";
+    const QString preset = QStringLiteral("Fast 1080p30");
+
+    QCOMPARE(runThroughShell(buildCommand(ToolCommand(toolPath), preset, true, source, output)),
+             expectedArguments(preset, source, output));
+    QCOMPARE(runThroughShell(buildScanCommand(ToolCommand(toolPath), source)),
+             scanArguments(source));
+    QCOMPARE(toolProgramPath(ToolCommand(toolPath)), toolPath);
     QCOMPARE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
 }
